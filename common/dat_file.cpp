@@ -1,0 +1,152 @@
+#include "common/dat_file.h"
+
+#include <cstring>
+#include <map>
+#include <mutex>
+#include <string>
+
+#include "common/platform.h"
+#include "common/strings.h"
+
+int DatVersion = kDataVersion;
+int DatFileVersion = kDataVersion;
+int DatStripCR = 0;
+
+namespace {
+// The file being read: its size, our position in it and whether a read
+// failed. One file is read at a time (DatFileVersion is process-wide too).
+struct cReadState {
+  FILE* fp = nullptr;
+  int64_t size = 0;
+  int64_t pos = 0;
+  bool failed = false;
+};
+cReadState g_Read;
+
+void BeginRead(FILE* fp) {
+  g_Read = cReadState();
+  g_Read.fp = fp;
+  long start = std::ftell(fp);
+  std::fseek(fp, 0, SEEK_END);
+  long end = std::ftell(fp);
+  std::fseek(fp, start, SEEK_SET);
+  g_Read.pos = start < 0 ? 0 : start;
+  g_Read.size = end < 0 ? 0 : end;
+}
+cReadState& ReadState(FILE* fp) {
+  if (g_Read.fp != fp) BeginRead(fp);  // a file opened by other means
+  return g_Read;
+}
+
+// Files open for writing: their temporary name and their target.
+std::mutex g_WriteMutex;
+std::map<FILE*, std::pair<std::string, std::string>> g_Writes;
+}  // namespace
+
+void DatSetVersion(int version, int strip_cr) {
+  DatVersion = version;
+  DatStripCR = strip_cr;
+}
+
+FILE* DatOpenRead(const char* name) {
+  if (!name || !*name) name = "err";
+  if (std::strlen(name) >= kPathBufferSize) return nullptr;
+  FILE* fp = SysOpenFile(name, "rb");
+  if (!fp) return nullptr;
+  BeginRead(fp);
+  uint32_t version = 0;
+  DatReadU32(fp, version);
+  DatFileVersion = static_cast<int>(version);
+  return fp;
+}
+
+FILE* DatOpenWrite(const char* name) {
+  if (!name || !*name) return nullptr;
+  std::string target = name;
+  std::string temp = target + ".tmp";
+  if (temp.size() >= kPathBufferSize) return nullptr;
+  FILE* fp = SysOpenFile(temp.c_str(), "wb");
+  if (!fp) return nullptr;
+  {
+    std::lock_guard<std::mutex> lock(g_WriteMutex);
+    g_Writes[fp] = {temp, target};
+  }
+  DatWriteU32(fp, static_cast<uint32_t>(DatVersion));
+  return fp;
+}
+
+int DatClose(FILE* fp) {
+  if (!fp) return 0;
+  std::pair<std::string, std::string> names;
+  bool writing = false;
+  {
+    std::lock_guard<std::mutex> lock(g_WriteMutex);
+    auto it = g_Writes.find(fp);
+    if (it != g_Writes.end()) {
+      names = it->second;
+      g_Writes.erase(it);
+      writing = true;
+    }
+  }
+  if (!writing) {
+    int ok = g_Read.fp == fp ? !g_Read.failed : 1;
+    if (g_Read.fp == fp) g_Read.fp = nullptr;
+    std::fclose(fp);
+    return ok;
+  }
+  bool ok = std::fflush(fp) == 0 && !std::ferror(fp);
+  ok = std::fclose(fp) == 0 && ok;
+  if (ok) ok = SysReplaceFile(names.first.c_str(), names.second.c_str());
+  if (!ok) SysRemoveFile(names.first.c_str());
+  return ok ? 1 : 0;
+}
+
+int DatReadBytes(FILE* fp, void* data, uint32_t size) {
+  cReadState& s = ReadState(fp);
+  if (s.failed || size > s.size - s.pos || std::fread(data, 1, size, fp) != size) {
+    s.failed = true;
+    std::memset(data, 0, size);
+    return 0;
+  }
+  s.pos += size;
+  return 1;
+}
+
+int DatReadU32(FILE* fp, uint32_t& value) {
+  unsigned char b[4];
+  int ok = DatReadBytes(fp, b, 4);
+  value = uint32_t(b[0]) | uint32_t(b[1]) << 8 | uint32_t(b[2]) << 16 | uint32_t(b[3]) << 24;
+  return ok;
+}
+int DatReadI32(FILE* fp, int32_t& value) {
+  uint32_t u;
+  int ok = DatReadU32(fp, u);
+  value = static_cast<int32_t>(u);
+  return ok;
+}
+
+int DatReadCount(FILE* fp, uint32_t min_element_bytes, uint32_t& count) {
+  if (!DatReadU32(fp, count)) return 0;
+  if (uint64_t(count) * min_element_bytes > uint64_t(DatBytesLeft(fp))) {
+    DatFailRead();
+    count = 0;
+    return 0;
+  }
+  return 1;
+}
+
+int64_t DatBytesLeft(FILE* fp) {
+  cReadState& s = ReadState(fp);
+  return s.failed ? 0 : s.size - s.pos;
+}
+void DatFailRead() { g_Read.failed = true; }
+int DatReadOk() { return g_Read.failed ? 0 : 1; }
+
+void DatWriteBytes(FILE* fp, const void* data, uint32_t size) {
+  if (size) std::fwrite(data, 1, size, fp);
+}
+void DatWriteU32(FILE* fp, uint32_t v) {
+  unsigned char b[4] = {uint8_t(v), uint8_t(v >> 8), uint8_t(v >> 16), uint8_t(v >> 24)};
+  std::fwrite(b, 1, 4, fp);
+}
+void DatWriteI32(FILE* fp, int32_t v) { DatWriteU32(fp, static_cast<uint32_t>(v)); }

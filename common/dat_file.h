@@ -1,0 +1,55 @@
+// Data-file framing: every data file starts with the u32 data version of the
+// program that wrote it, followed by its records and lists (little-endian).
+//
+// Readers treat files as untrusted: every read is checked against the bytes
+// left in the file, and the first failure (a file that ends early, a count
+// the rest of the file cannot hold, a malformed string) marks the whole read
+// as failed; later reads then return zeros without touching the file, so a
+// corrupted file never makes a loop run long or an allocation grow beyond
+// the file's size. Writers write a temporary file beside the target and
+// replace the target only when the whole write succeeded.
+#pragma once
+#include <cstdint>
+#include <cstdio>
+
+// The data version this program writes (and its text for the logs).
+enum { kDataVersion = 421 };
+#define DATA_VERSION_TEXT "421"
+
+extern int DatVersion;      // written into every file; fields are registered for it
+extern int DatFileVersion;  // version word of the file being read (one file at a time)
+extern int DatStripCR;      // 1 in the Game: CR bytes are removed from strings read
+
+// Sets DatVersion and DatStripCR once at start-up.
+void DatSetVersion(int version, int strip_cr);
+
+// Opens a data file for reading (null or "" opens "err") and reads its
+// version word into DatFileVersion; null when it cannot be opened or the
+// name does not fit 260 bytes.
+FILE* DatOpenRead(const char* name);
+// Opens a temporary file beside name and writes DatVersion; null on failure.
+FILE* DatOpenWrite(const char* name);
+// Closes a file of DatOpenRead or DatOpenWrite. For a write it flushes the
+// temporary file and replaces the target with it: 1 when the target now
+// holds the whole write, 0 when anything failed (the old target is kept).
+// For a read: 1 when every read succeeded.
+int DatClose(FILE* fp);
+
+// Checked reading. Each returns 1 on success, 0 once the read has failed.
+int DatReadBytes(FILE* fp, void* data, uint32_t size);
+int DatReadU32(FILE* fp, uint32_t& value);
+int DatReadI32(FILE* fp, int32_t& value);
+// Reads a list count and checks that count elements of at least
+// min_element_bytes each fit in the rest of the file; 0 (and the read
+// failed) otherwise.
+int DatReadCount(FILE* fp, uint32_t min_element_bytes, uint32_t& count);
+// Bytes between the read position and the end of the file.
+int64_t DatBytesLeft(FILE* fp);
+// Marks the current read as failed (a reader found something it refuses).
+void DatFailRead();
+// 1 while no read of the current file has failed.
+int DatReadOk();
+
+void DatWriteBytes(FILE* fp, const void* data, uint32_t size);
+void DatWriteU32(FILE* fp, uint32_t value);
+void DatWriteI32(FILE* fp, int32_t value);

@@ -1,0 +1,12 @@
+// Frame pacing and frame counting on the program clock (SysTimeMs).
+#pragma once
+
+// Stores the current time as the base time.
+void TimerStart();
+// Counts this call; returns the number of calls in the last full 1,000-ms window.
+int GetFps();
+// Non-blocking pacing: true when a frame is due (always with 0 frames per
+// second). A late frame does not make the following frames come faster.
+bool WaitFrame(int frames_per_second);
+// Forgets the windows of GetFps and WaitFrame (tests and scene changes).
+void ResetFrameTimer();

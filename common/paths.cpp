@@ -1,0 +1,112 @@
+#include "common/paths.h"
+
+#include <cstdio>
+#include <cstring>
+
+#include "common/platform.h"
+#include "common/strings.h"
+
+namespace {
+// Copies text into a 260-byte path buffer; false (buffer untouched) when it
+// does not fit.
+bool CopyPath(char* out, const std::string& text) {
+  if (text.size() >= kPathBufferSize) return false;
+  std::memcpy(out, text.c_str(), text.size() + 1);
+  return true;
+}
+bool FitsPath(const char* p) { return p && std::strlen(p) < kPathBufferSize; }
+bool IsAbsolute(const char* p) {
+  return (p[0] && p[1] == ':') || p[0] == '\\' || p[0] == '/';
+}
+}  // namespace
+
+int PathToRelative(char* path) {
+  std::string cwd, rel;
+  if (!SysGetCurrentDir(cwd)) return 0;
+  if (!IsAbsolute(path)) return 1;
+  if (SysRelativePath(path, rel)) CopyPath(path, rel);
+  return 1;
+}
+int PathToRelativeStr(std::string& path) {
+  char buf[kPathBufferSize];
+  if (!CopyPath(buf, path)) return 0;
+  int r = PathToRelative(buf);
+  path = buf;
+  return r;
+}
+int PathToAbsolute(char* path) {
+  std::string cwd, full;
+  if (!SysGetCurrentDir(cwd)) return 0;
+  if (IsAbsolute(path)) return 1;
+  if (SysFullPath(path, full)) CopyPath(path, full);
+  return 1;
+}
+
+void PathStripDir(char* path) {
+  const char* slash = std::strrchr(path, '\\');
+  if (slash) std::memmove(path, slash + 1, std::strlen(slash + 1) + 1);
+}
+void PathStripDirStr(std::string& path) {
+  size_t slash = path.rfind('\\');
+  if (slash != std::string::npos) path.erase(0, slash + 1);
+}
+
+int PathChangeExt(char* out, const char* path, const char* extension) {
+  std::string s = path;
+  size_t dot = s.rfind('.');
+  int found = dot != std::string::npos;
+  if (found) {
+    s.erase(extension ? dot + 1 : dot);
+    if (extension) s += extension;
+  }
+  if (!CopyPath(out, s)) {
+    out[0] = '\0';
+    return 0;
+  }
+  return found;
+}
+int PathRemoveExt(char* path) {
+  char* dot = std::strrchr(path, '.');
+  if (!dot) return 0;
+  *dot = '\0';
+  return 1;
+}
+int PathRemoveExtStr(std::string& path) {
+  size_t dot = path.rfind('.');
+  if (dot == std::string::npos) return 0;
+  path.erase(dot);
+  return 1;
+}
+int PathGetExt(char* out, const char* path) {
+  const char* dot = std::strrchr(path, '.');
+  if (!dot) return 0;
+  return CopyPath(out, dot + 1) ? 1 : 0;
+}
+int PathHasExt(const char* path, const char* extension) {
+  char ext[kPathBufferSize];
+  return PathGetExt(ext, path) && std::strcmp(ext, extension) == 0;
+}
+
+int FindFiles(cVector<std::string>& list, const char* folder, const char* extension) {
+  std::vector<std::string> names = SysListFolder(folder, extension);
+  for (const std::string& n : names) list.push_back(std::string(folder) + "\\" + n);
+  return names.empty() ? 0 : 1;
+}
+
+int FindNewestVersion(char* out, const char* path, const char* extension) {
+  if (!FitsPath(path)) return 0;
+  char base[kPathBufferSize];
+  PathChangeExt(base, path, extension);
+  char name[kPathBufferSize + 8];
+  for (int v = 999; v >= 0; --v) {
+    std::snprintf(name, sizeof name, "%s_%d%d%d", base, v / 100, v / 10 % 10, v % 10);
+    if (SysFileExists(name)) return CopyPath(out, name) ? 1 : 0;
+  }
+  return 0;
+}
+int FindNewestVersionStr(std::string& out, const char* path, const char* extension) {
+  char buf[kPathBufferSize];
+  if (!FindNewestVersion(buf, path, extension)) return 0;
+  out = buf;
+  return 1;
+}

@@ -1,0 +1,62 @@
+// The narrow seam between the portable code and the operating system.
+// The Win32 build implements it with the real calls (platform_win32.cpp);
+// the native build with plain C++ (platform_native.cpp), where a message box
+// becomes a recorded message that tests can read.
+#pragma once
+#include <cstdint>
+#include <cstdio>
+#include <string>
+#include <vector>
+
+// Message box styles and answers, with the values Win32 gives them.
+enum : unsigned {
+  SYS_MB_OK = 0x0,
+  SYS_MB_OKCANCEL = 0x1,
+  SYS_MB_YESNOCANCEL = 0x3,
+  SYS_MB_YESNO = 0x4,
+  SYS_MB_ICONERROR = 0x10,
+  SYS_MB_ICONQUESTION = 0x20,
+  SYS_MB_ICONWARNING = 0x30,
+  SYS_MB_ICONINFORMATION = 0x40,
+};
+enum : int { SYS_IDOK = 1, SYS_IDCANCEL = 2, SYS_IDYES = 6, SYS_IDNO = 7 };
+
+// Shows a modal message box (owner: a window handle or null) and returns the
+// button pressed.
+int SysMessageBox(const char* text, const char* caption, unsigned style, void* owner = nullptr);
+
+// Tells the main window to close: immediate destroys it at once, otherwise a
+// close request is posted so its normal close handling runs.
+void SysRequestMainClose(bool immediate);
+
+// Milliseconds of the system clock (timeGetTime) and a plain sleep.
+uint32_t SysTimeMs();
+void SysSleep(uint32_t ms);
+
+// Opens a file by a project path; backslashes are the separators everywhere.
+FILE* SysOpenFile(const char* path, const char* mode);
+bool SysFileExists(const char* path);    // a file or a folder
+bool SysFolderExists(const char* path);
+bool SysMakeFolder(const char* path);    // true when it exists afterwards
+bool SysRemoveFile(const char* path);
+// Replaces target by source in one step (the old target stays on failure),
+// retrying briefly while another program holds the file.
+bool SysReplaceFile(const char* source, const char* target);
+// Names (not paths) in folder matching "*.ext" (ext "*" matches all), in the
+// order the system returns them.
+std::vector<std::string> SysListFolder(const char* folder, const char* ext);
+bool SysGetCurrentDir(std::string& out);
+bool SysFullPath(const char* path, std::string& out);
+// Path of target relative to the current directory; false when none exists.
+bool SysRelativePath(const char* target, std::string& out);
+
+// Test hooks of the native build: recorded message boxes and close requests,
+// the answer the next message boxes give, and an injectable clock.
+struct cSysMessage {
+  std::string text, caption;
+  unsigned style;
+};
+std::vector<cSysMessage>& SysRecordedMessages();
+int& SysRecordedCloseRequests();
+void SysSetMessageBoxAnswer(int answer);  // 0: the default button
+void SysSetClock(uint32_t (*clock)());    // null: the real clock

@@ -1,0 +1,130 @@
+// Native implementation of the seam: POSIX files, a recording message box.
+#include "common/platform.h"
+
+#include <dirent.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <chrono>
+#include <climits>
+#include <cstdlib>
+#include <cstring>
+#include <thread>
+
+namespace {
+std::string ToHost(const char* path) {
+  std::string s = path ? path : "";
+  for (char& c : s)
+    if (c == '\\') c = '/';
+  return s;
+}
+std::string FromHost(std::string s) {
+  for (char& c : s)
+    if (c == '/') c = '\\';
+  return s;
+}
+int g_Answer = 0;
+uint32_t (*g_Clock)() = nullptr;
+}  // namespace
+
+std::vector<cSysMessage>& SysRecordedMessages() {
+  static std::vector<cSysMessage> messages;
+  return messages;
+}
+int& SysRecordedCloseRequests() {
+  static int count = 0;
+  return count;
+}
+void SysSetMessageBoxAnswer(int answer) { g_Answer = answer; }
+void SysSetClock(uint32_t (*clock)()) { g_Clock = clock; }
+
+int SysMessageBox(const char* text, const char* caption, unsigned style, void*) {
+  SysRecordedMessages().push_back({text ? text : "", caption ? caption : "", style});
+  if (g_Answer) return g_Answer;
+  switch (style & 0xF) {
+    case SYS_MB_YESNO:
+    case SYS_MB_YESNOCANCEL: return SYS_IDYES;
+    default: return SYS_IDOK;
+  }
+}
+
+void SysRequestMainClose(bool) { ++SysRecordedCloseRequests(); }
+
+uint32_t SysTimeMs() {
+  if (g_Clock) return g_Clock();
+  using namespace std::chrono;
+  return static_cast<uint32_t>(
+      duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count());
+}
+void SysSleep(uint32_t ms) { std::this_thread::sleep_for(std::chrono::milliseconds(ms)); }
+
+FILE* SysOpenFile(const char* path, const char* mode) {
+  // Text and binary modes are the same here; "t" is not a POSIX mode letter.
+  std::string m;
+  for (const char* p = mode; *p; ++p)
+    if (*p != 't') m += *p;
+  return std::fopen(ToHost(path).c_str(), m.c_str());
+}
+bool SysFileExists(const char* path) {
+  struct stat st;
+  return stat(ToHost(path).c_str(), &st) == 0;
+}
+bool SysFolderExists(const char* path) {
+  struct stat st;
+  return stat(ToHost(path).c_str(), &st) == 0 && S_ISDIR(st.st_mode);
+}
+bool SysMakeFolder(const char* path) {
+  std::string p = ToHost(path);
+  while (p.size() > 1 && p.back() == '/') p.pop_back();
+  return mkdir(p.c_str(), 0777) == 0 || errno == EEXIST;
+}
+bool SysRemoveFile(const char* path) { return std::remove(ToHost(path).c_str()) == 0; }
+bool SysReplaceFile(const char* source, const char* target) {
+  return std::rename(ToHost(source).c_str(), ToHost(target).c_str()) == 0;
+}
+
+std::vector<std::string> SysListFolder(const char* folder, const char* ext) {
+  std::vector<std::string> names;
+  DIR* d = opendir(ToHost(folder).c_str());
+  if (!d) return names;
+  std::string want = ext ? ext : "*";
+  while (dirent* e = readdir(d)) {
+    std::string n = e->d_name;
+    if (n == "." || n == "..") continue;
+    if (want != "*") {
+      size_t dot = n.rfind('.');
+      if (dot == std::string::npos || n.compare(dot + 1, std::string::npos, want) != 0) continue;
+    }
+    names.push_back(n);
+  }
+  closedir(d);
+  return names;
+}
+
+bool SysGetCurrentDir(std::string& out) {
+  char buf[PATH_MAX];
+  if (!getcwd(buf, sizeof buf)) return false;
+  out = FromHost(buf);
+  return true;
+}
+bool SysFullPath(const char* path, std::string& out) {
+  std::string p = ToHost(path);
+  if (!p.empty() && p[0] == '/') {
+    out = FromHost(p);
+    return true;
+  }
+  std::string cwd;
+  if (!SysGetCurrentDir(cwd)) return false;
+  out = cwd + "\\" + FromHost(p);
+  return true;
+}
+bool SysRelativePath(const char* target, std::string& out) {
+  std::string cwd;
+  if (!SysGetCurrentDir(cwd)) return false;
+  std::string t = FromHost(ToHost(target));
+  cwd += "\\";
+  if (t.compare(0, cwd.size(), cwd) != 0) return false;
+  out = ".\\" + t.substr(cwd.size());
+  return true;
+}

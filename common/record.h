@@ -1,0 +1,170 @@
+// cRecord: the base of every stored record. A record class registers its
+// scalar members and strings, in on-disk order, for a given data version;
+// that list is the layout of the record's fixed part:
+//   u32 N, N fields raw (count elements of 1, 2, 4 or 8 bytes each),
+//   u32 M, M strings (u32 L = length + 1, then L bytes with the zero when L > 1),
+// followed by the class's own content (lists, optional records) written with
+// the helpers at the end of this file.
+#pragma once
+#include <cstdint>
+#include <cstdio>
+#include <string>
+#include <type_traits>
+
+#include "common/containers.h"
+#include "common/dat_file.h"
+
+class cRecord;
+
+struct cFieldDesc {
+  cRecord* m_pOwner;
+  void* m_pAddress;
+  int32_t m_Count;
+  int8_t m_Size;
+};
+struct cStringDesc {
+  cRecord* m_pOwner;
+  std::string* m_pString;
+};
+
+class cRecord {
+ public:
+  cRecord() = default;
+  // A copy starts with empty descriptor lists: every operation that walks
+  // them registers the copy's own members first.
+  cRecord(const cRecord&) {}
+  // Re-registers the target's own members; the derived class copies the data.
+  cRecord& operator=(const cRecord& other);
+  virtual ~cRecord() = default;
+
+  // Per-version hook, empty in every record class.
+  virtual void Prepare(int version) {}
+  // Rebuilds both descriptor lists for version (begins with ClearFields).
+  virtual void RegisterFields(int version) { ClearFields(); }
+  // Reads the fixed part with DatFileVersion's registration; a derived
+  // class's Read calls this first, then reads its own content and upgrades.
+  virtual void Read(FILE* fp);
+  // Writes the fixed part at DatVersion; a derived Write calls this first.
+  virtual void Write(FILE* fp);
+
+  // Zeroes every registered field and empties every registered string.
+  void Reset();
+  // Copies the fixed part (fields and strings) from a record of the same class.
+  void CopyFrom(cRecord& other);
+  // 1 when the fixed parts of a and b are equal (doubles compared as doubles).
+  static int Equals(cRecord& a, cRecord& b);
+  // Removes every CR byte from every registered string.
+  void StripCR();
+
+  // Whole-file operations: 1 on success. Load leaves the record untouched
+  // when the file cannot be opened and returns 0 when any read failed.
+  int Load(const char* path);
+  int Save(const char* path);
+  // Loads the existing "path-with-extension_ddd" with the highest version.
+  int LoadNewest(const char* path, const char* extension);
+
+  const cVector<cFieldDesc>& Fields() const { return m_Fields; }
+  const cVector<cStringDesc>& Strings() const { return m_Strings; }
+
+ protected:
+  void ClearFields();
+  template <class T>
+  void AddByte(T* p, int count = 1) { Add<T, 1>(p, count); }
+  template <class T>
+  void AddChar(T* p, int count = 1) { Add<T, 1>(p, count); }
+  template <class T>
+  void AddShort(T* p, int count = 1) { Add<T, 2>(p, count); }
+  template <class T>
+  void AddInt(T* p, int count = 1) { Add<T, 4>(p, count); }
+  void AddDouble(double* p, int count = 1) { AddField(p, count, 8); }
+  void AddString(std::string* s) { m_Strings.push_back({this, s}); }
+
+  void ReadStrings(FILE* fp);
+  void WriteStrings(FILE* fp);
+
+ private:
+  template <class T, int Size>
+  void Add(T* p, int count) {
+    static_assert(sizeof(T) == Size, "member size does not match the registration");
+    static_assert(std::is_integral<T>::value || std::is_enum<T>::value, "integer member expected");
+    AddField(p, count, Size);
+  }
+  void AddField(void* p, int count, int size) {
+    m_Fields.push_back({this, p, count, static_cast<int8_t>(size)});
+  }
+
+  cVector<cFieldDesc> m_Fields;
+  cVector<cStringDesc> m_Strings;
+};
+
+// ---- List conventions of record content ---------------------------------
+// Record list: u32 count, then each element's Write. Byte and int lists:
+// u32 count, then the raw elements. Optional record: u32 flag, then the
+// record when the flag is 1.
+
+// The smallest a record can be on disk: its two count words.
+enum { kMinRecordBytes = 8 };
+
+template <class List>
+void DatWriteRecordList(FILE* fp, List& list) {
+  DatWriteU32(fp, static_cast<uint32_t>(list.size()));
+  for (auto& element : list) element.Write(fp);
+}
+
+// Reads a record list, clearing it and refilling it with default elements
+// that each read themselves. 0 when the read failed.
+template <class List>
+int DatReadRecordList(FILE* fp, List& list) {
+  list.clear();
+  uint32_t count;
+  if (!DatReadCount(fp, kMinRecordBytes, count)) return 0;
+  for (uint32_t i = 0; i < count && DatReadOk(); ++i) {
+    list.emplace_back();
+    list.back().Read(fp);
+  }
+  return DatReadOk();
+}
+
+// Reads a top-level list that becomes exactly count long without being
+// cleared: present elements are read over (fields an old file lacks keep
+// their previous values), missing ones are appended, surplus ones removed.
+template <class List>
+int DatReadRecordListExact(FILE* fp, List& list) {
+  uint32_t count;
+  if (!DatReadCount(fp, kMinRecordBytes, count)) return 0;
+  while (list.size() > count) list.pop_back();
+  uint32_t i = 0;
+  for (auto& element : list) {
+    if (!DatReadOk()) break;
+    element.Read(fp);
+    ++i;
+  }
+  for (; i < count && DatReadOk(); ++i) {
+    list.emplace_back();
+    list.back().Read(fp);
+  }
+  return DatReadOk();
+}
+
+// Optional record held by a shared-pointer-like holder (get, reset).
+template <class Holder>
+void DatWriteOptional(FILE* fp, Holder& holder) {
+  DatWriteU32(fp, holder.get() ? 1 : 0);
+  if (holder.get()) holder.get()->Write(fp);
+}
+template <class T, class Holder>
+int DatReadOptional(FILE* fp, Holder& holder) {
+  holder.reset();
+  uint32_t flag;
+  if (!DatReadU32(fp, flag)) return 0;
+  if (flag) {
+    holder.reset(new T());
+    holder.get()->Read(fp);
+  }
+  return DatReadOk();
+}
+
+void DatWriteByteList(FILE* fp, const cVector<uint8_t>& list);
+int DatReadByteList(FILE* fp, cVector<uint8_t>& list);
+void DatWriteIntList(FILE* fp, const cVector<int32_t>& list);
+int DatReadIntList(FILE* fp, cVector<int32_t>& list);

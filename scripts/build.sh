@@ -1,0 +1,28 @@
+#!/usr/bin/env bash
+# Configures and builds the build trees under build/:
+#   build/native   gcc with ASan and UBSan: portable code, tests, benchmarks, demo generator
+#   build/windows  MinGW-w64: Editor.exe, Game.exe, Vox.dll and the Windows-side tests
+#   build/fuzz     clang with libFuzzer: fuzz targets of the file readers
+# Usage: build.sh [native] [windows] [fuzz]   (no argument: all three)
+set -euo pipefail
+root=$(cd "$(dirname "$0")/.." && pwd)
+trees=("$@")
+[ ${#trees[@]} -eq 0 ] && trees=(native windows fuzz)
+jobs=$(nproc)
+
+for t in "${trees[@]}"; do
+  start=$(date +%s)
+  case $t in
+    native)
+      cmake -S "$root" -B "$root/build/native" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null ;;
+    windows)
+      cmake -S "$root" -B "$root/build/windows" -G Ninja -DCMAKE_BUILD_TYPE=Release \
+        -DCMAKE_TOOLCHAIN_FILE="$root/cmake/mingw-w64.cmake" >/dev/null ;;
+    fuzz)
+      CC=clang CXX=clang++ cmake -S "$root" -B "$root/build/fuzz" -G Ninja \
+        -DCMAKE_BUILD_TYPE=RelWithDebInfo -DKV_FUZZ=ON -DKV_BENCH=OFF >/dev/null ;;
+    *) echo "build.sh: unknown tree $t" >&2; exit 2 ;;
+  esac
+  cmake --build "$root/build/$t" -j "$jobs"
+  echo "== build $t: $(( $(date +%s) - start )) s"
+done

@@ -1,0 +1,48 @@
+#!/usr/bin/env bash
+# Runs every test of the project on a fresh Debian 12 machine: installs what
+# is missing, builds the three trees, runs the native tests under the
+# sanitizers, the Windows tests under Wine and Xvfb, and each fuzz target
+# briefly. Prints the time of every stage.
+set -euo pipefail
+root=$(cd "$(dirname "$0")/.." && pwd)
+cd "$root"
+fuzz_seconds=${FUZZ_SECONDS:-20}
+total_start=$(date +%s)
+
+stage() {  # stage NAME COMMAND...
+  local name=$1; shift
+  local start=$(date +%s)
+  echo "== $name"
+  "$@"
+  echo "== $name: $(( $(date +%s) - start )) s"
+}
+
+stage "install packages" scripts/install-deps.sh
+stage "build native" scripts/build.sh native
+stage "build windows" scripts/build.sh windows
+stage "build fuzz" scripts/build.sh fuzz
+
+stage "native tests" ctest --test-dir build/native --output-on-failure -j "$(nproc)"
+
+# One Xvfb display and one Wine server for all the Windows tests.
+display_log=$(mktemp)
+Xvfb :87 -screen 0 1024x768x24 -nolisten tcp >"$display_log" 2>&1 &
+xvfb_pid=$!
+trap 'kill $xvfb_pid 2>/dev/null || true; WINEPREFIX=$root/build/windows/wineprefix wineserver -k 2>/dev/null || true' EXIT
+export DISPLAY=:87
+stage "windows tests (Wine)" ctest --test-dir build/windows --output-on-failure -j 2
+
+run_fuzzers() {
+  local corpus
+  for f in build/fuzz/fuzz/*_fuzz; do
+    [ -x "$f" ] || continue
+    corpus=build/fuzz/corpus/$(basename "$f")
+    mkdir -p "$corpus"
+    echo "-- $(basename "$f") for ${fuzz_seconds}s"
+    "$f" "$corpus" -max_total_time="$fuzz_seconds" -rss_limit_mb=2048 -malloc_limit_mb=256 \
+      -print_final_stats=0 2>&1 | tail -n 2
+  done
+}
+stage "fuzz targets" run_fuzzers
+
+echo "== all tests passed in $(( $(date +%s) - total_start )) s"

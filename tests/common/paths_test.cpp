@@ -1,0 +1,85 @@
+// Path helpers and the newest-version search.
+#include "common/paths.h"
+
+#include <gtest/gtest.h>
+
+#include "common/strings.h"
+#include "tests/support/test_support.h"
+
+namespace {
+
+class PathsTest : public cTempDirTest {};
+
+struct cExtCase {
+  const char* path;
+  const char* ext;
+  const char* expected;
+  int result;
+};
+
+TEST(Paths, ChangeExtension) {
+  const cExtCase cases[] = {
+      {"data\\vesk\\a.vesk", "vesk_421", "data\\vesk\\a.vesk_421", 1},
+      {"data\\a.b.c", nullptr, "data\\a.b", 1},
+      {"my.folder\\file", "dat", "my.dat", 1},  // the last "." of the whole path
+      {"plain", "dat", "plain", 0},
+  };
+  for (const cExtCase& c : cases) {
+    char out[kPathBufferSize];
+    EXPECT_EQ(PathChangeExt(out, c.path, c.ext), c.result) << c.path;
+    EXPECT_STREQ(out, c.expected) << c.path;
+  }
+}
+
+TEST(Paths, SmallHelpers) {
+  char p[kPathBufferSize] = "a.b.c";
+  EXPECT_EQ(PathRemoveExt(p), 1);
+  EXPECT_STREQ(p, "a.b");
+  char q[kPathBufferSize] = "bmp\\chara\\Hero.bmp";
+  PathStripDir(q);
+  EXPECT_STREQ(q, "Hero.bmp");
+  EXPECT_EQ(PathHasExt(q, "bmp"), 1);
+  EXPECT_EQ(PathHasExt(q, "BMP"), 0);
+  std::string s = "x\\y.wav";
+  PathStripDirStr(s);
+  EXPECT_EQ(s, "y.wav");
+  EXPECT_EQ(PathRemoveExtStr(s), 1);
+  EXPECT_EQ(s, "y");
+  std::string f;
+  StrFormat(f, "%s", std::string(6000, 'a').c_str());
+  EXPECT_EQ(f.size(), 5119u);
+}
+
+TEST_F(PathsTest, NewestVersionTakesTheHighestSuffix) {
+  char out[kPathBufferSize] = "unchanged";
+  EXPECT_EQ(FindNewestVersion(out, "st.vesk", "vesk"), 0);
+  EXPECT_STREQ(out, "unchanged");
+  WriteFileBytes("st.vesk_000", {});
+  ASSERT_EQ(FindNewestVersion(out, "st.vesk", "vesk"), 1);
+  EXPECT_STREQ(out, "st.vesk_000");
+  WriteFileBytes("st.vesk_005", {});
+  WriteFileBytes("st.vesk_010", {});
+  ASSERT_EQ(FindNewestVersion(out, "st.vesk_005", "vesk"), 1);
+  EXPECT_STREQ(out, "st.vesk_010");
+}
+
+TEST_F(PathsTest, FindFilesListsMatches) {
+  MakeFolders("data\\wyle");
+  WriteFileBytes("data\\wyle\\a.wyle", {});
+  WriteFileBytes("data\\wyle\\b.txt", {});
+  cVector<std::string> list;
+  EXPECT_EQ(FindFiles(list, "data\\wyle", "wyle"), 1);
+  ASSERT_EQ(list.size(), 1u);
+  EXPECT_EQ(list[0], "data\\wyle\\a.wyle");
+  EXPECT_EQ(FindFiles(list, "data\\wyle", "zip"), 0);
+}
+
+TEST_F(PathsTest, RelativeAndAbsolute) {
+  char p[kPathBufferSize] = "data\\x.dat";
+  ASSERT_EQ(PathToAbsolute(p), 1);
+  EXPECT_NE(std::string(p), "data\\x.dat");
+  ASSERT_EQ(PathToRelative(p), 1);
+  EXPECT_STREQ(p, ".\\data\\x.dat");
+}
+
+}  // namespace

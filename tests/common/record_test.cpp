@@ -1,0 +1,379 @@
+// The record core and the data-file format: exact bytes, version gating,
+// copying, lists, safe saving, and corrupted files.
+#include "common/record.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "common/log.h"
+#include "common/platform.h"
+#include "tests/support/test_support.h"
+
+namespace {
+
+// A record with one field of every size, a three-element array, a field
+// that exists only above version 157 and two strings.
+class cSample : public cRecord {
+ public:
+  int32_t m_Int = 0;
+  int16_t m_Short = 0;
+  uint8_t m_Byte = 0;
+  int8_t m_Char = 0;
+  double m_Double = 0;
+  int16_t m_Array[3] = {};
+  int32_t m_Late = 0;
+  std::string m_Name, m_Text;
+
+  cSample() {
+    RegisterFields(kDataVersion);
+    Reset();
+    m_Late = 77;  // class default
+  }
+  void RegisterFields(int version) override {
+    ClearFields();
+    AddInt(&m_Int);
+    AddShort(&m_Short);
+    AddByte(&m_Byte);
+    AddChar(&m_Char);
+    AddDouble(&m_Double);
+    AddShort(m_Array, 3);
+    if (version > 157) AddInt(&m_Late);
+    AddString(&m_Name);
+    AddString(&m_Text);
+  }
+};
+
+// A record whose content holds a list of samples, an optional sample and
+// byte and int lists.
+class cHolder : public cRecord {
+ public:
+  int32_t m_Id = 0;
+  cVector<cSample> m_Samples;
+  std::shared_ptr<cSample> m_Optional;
+  cVector<uint8_t> m_Bytes;
+  cVector<int32_t> m_Ints;
+
+  cHolder() { RegisterFields(kDataVersion); }
+  void RegisterFields(int) override {
+    ClearFields();
+    AddInt(&m_Id);
+  }
+  void Read(FILE* fp) override {
+    cRecord::Read(fp);
+    DatReadRecordList(fp, m_Samples);
+    DatReadOptional<cSample>(fp, m_Optional);
+    DatReadByteList(fp, m_Bytes);
+    DatReadIntList(fp, m_Ints);
+  }
+  void Write(FILE* fp) override {
+    cRecord::Write(fp);
+    DatWriteRecordList(fp, m_Samples);
+    DatWriteOptional(fp, m_Optional);
+    DatWriteByteList(fp, m_Bytes);
+    DatWriteIntList(fp, m_Ints);
+  }
+};
+
+class cEmpty : public cRecord {
+ public:
+  cEmpty() { RegisterFields(kDataVersion); }
+};
+
+std::vector<uint8_t> Cat(std::initializer_list<std::vector<uint8_t>> parts) {
+  std::vector<uint8_t> all;
+  for (auto& p : parts) all.insert(all.end(), p.begin(), p.end());
+  return all;
+}
+
+class RecordTest : public cTempDirTest {
+ protected:
+  void SetUp() override {
+    cTempDirTest::SetUp();
+    DatSetVersion(kDataVersion, 0);
+  }
+  void TearDown() override {
+    DatSetVersion(kDataVersion, 0);
+    cTempDirTest::TearDown();
+  }
+};
+
+TEST_F(RecordTest, WritesTheDocumentedBytes) {
+  cSample s;
+  s.m_Int = 0x01020304;
+  s.m_Short = -2;
+  s.m_Byte = 0xAB;
+  s.m_Char = -1;
+  s.m_Double = 1.0;
+  s.m_Array[0] = 1, s.m_Array[1] = 2, s.m_Array[2] = 3;
+  s.m_Late = 5;
+  s.m_Name = "";
+  s.m_Text = "abc";
+  ASSERT_EQ(s.Save("r.dat"), 1);
+  std::vector<uint8_t> expected = Cat({
+      {0xA5, 0x01, 0x00, 0x00},  // version 421
+      Le32(7),                   // seven field descriptors (the array is one)
+      {0x04, 0x03, 0x02, 0x01},
+      {0xFE, 0xFF},
+      {0xAB},
+      {0xFF},
+      {0, 0, 0, 0, 0, 0, 0xF0, 0x3F},  // 1.0
+      {1, 0, 2, 0, 3, 0},
+      Le32(5),
+      Le32(2),                         // two strings
+      {0x01, 0x00, 0x00, 0x00},        // ""
+      {0x04, 0, 0, 0, 'a', 'b', 'c', 0},  // "abc"
+  });
+  EXPECT_EQ(ReadFileBytes("r.dat"), expected);
+}
+
+TEST_F(RecordTest, RecordsWithoutFieldsOrStringsWriteZeroCounts) {
+  cEmpty e;
+  ASSERT_EQ(e.Save("e.dat"), 1);
+  EXPECT_EQ(ReadFileBytes("e.dat"), Cat({Le32(421), Le32(0), Le32(0)}));
+  cEmpty back;
+  EXPECT_EQ(back.Load("e.dat"), 1);
+}
+
+TEST_F(RecordTest, RoundTripsEveryKindOfContent) {
+  cHolder h;
+  h.m_Id = 9;
+  h.m_Samples.resize(2);
+  h.m_Samples[1].m_Name = "名前";
+  h.m_Samples[1].m_Array[2] = -7;
+  h.m_Optional = std::make_shared<cSample>();
+  h.m_Optional->m_Double = 2.5;
+  h.m_Bytes = {1, 2, 3};
+  h.m_Ints = {-1, 100000};
+  ASSERT_EQ(h.Save("h.dat"), 1);
+
+  cHolder back;
+  back.m_Samples.resize(5);  // a record list is cleared before it is refilled
+  ASSERT_EQ(back.Load("h.dat"), 1);
+  EXPECT_EQ(back.m_Id, 9);
+  ASSERT_EQ(back.m_Samples.size(), 2u);
+  EXPECT_EQ(back.m_Samples[1].m_Name, "名前");
+  EXPECT_EQ(back.m_Samples[1].m_Array[2], -7);
+  EXPECT_TRUE(cRecord::Equals(back.m_Samples[1], h.m_Samples[1]));
+  ASSERT_TRUE(back.m_Optional);
+  EXPECT_EQ(back.m_Optional->m_Double, 2.5);
+  EXPECT_EQ(back.m_Bytes, h.m_Bytes);
+  EXPECT_EQ(back.m_Ints, h.m_Ints);
+
+  h.m_Samples.clear();
+  h.m_Optional.reset();
+  ASSERT_EQ(h.Save("h.dat"), 1);
+  ASSERT_EQ(back.Load("h.dat"), 1);
+  EXPECT_TRUE(back.m_Samples.empty());
+  EXPECT_FALSE(back.m_Optional);
+}
+
+TEST_F(RecordTest, OldFileKeepsDefaultsOfFieldsItLacks) {
+  // A version-150 file: the field registered only above 157 is absent.
+  std::vector<uint8_t> file = Cat({Le32(150), Le32(6), Le32(11), {2, 0}, {3}, {4},
+                                   {0, 0, 0, 0, 0, 0, 0, 0}, {0, 0, 0, 0, 0, 0}, Le32(2), Le32(1),
+                                   Le32(1)});
+  WriteFileBytes("old.dat", file);
+  cSample s;
+  ASSERT_EQ(s.Load("old.dat"), 1);
+  EXPECT_EQ(DatFileVersion, 150);
+  EXPECT_EQ(s.m_Int, 11);
+  EXPECT_EQ(s.m_Char, 4);
+  EXPECT_EQ(s.m_Late, 77);
+  EXPECT_EQ(s.Fields().size(), 7u) << "the lists are those of version 421 again";
+}
+
+TEST_F(RecordTest, CarriageReturnsAreStrippedInTheGameOnly) {
+  cSample s;
+  s.m_Text = "A\r\nB";
+  ASSERT_EQ(s.Save("cr.dat"), 1);
+  cSample editor;
+  ASSERT_EQ(editor.Load("cr.dat"), 1);
+  EXPECT_EQ(editor.m_Text, "A\r\nB");
+  DatSetVersion(kDataVersion, 1);
+  cSample game;
+  ASSERT_EQ(game.Load("cr.dat"), 1);
+  EXPECT_EQ(game.m_Text, "A\nB");
+}
+
+TEST_F(RecordTest, CopiesKeepDescriptorsOnTheirOwnMembers) {
+  cSample a;
+  a.m_Int = 3;
+  a.m_Name = "x";
+  cSample b;
+  b.CopyFrom(a);
+  EXPECT_EQ(b.m_Int, 3);
+  EXPECT_EQ(b.m_Name, "x");
+  for (const cFieldDesc& f : b.Fields()) EXPECT_EQ(f.m_pOwner, &b);
+  EXPECT_EQ(b.Fields()[0].m_pAddress, &b.m_Int);
+
+  cSample c;
+  c = a;
+  EXPECT_EQ(c.m_Int, 3);
+  EXPECT_EQ(c.Fields()[0].m_pAddress, &c.m_Int);
+  EXPECT_EQ(c.Strings()[0].m_pString, &c.m_Name);
+
+  cSample d(a);  // copy construction: walking operations register d's own members
+  d.m_Int = 4;
+  d.Reset();
+  EXPECT_EQ(d.m_Int, 0);
+  EXPECT_EQ(a.m_Int, 3);
+}
+
+TEST_F(RecordTest, EqualsComparesEveryArrayElement) {
+  cSample a, b;
+  EXPECT_TRUE(cRecord::Equals(a, b));
+  b.m_Array[2] = 1;
+  EXPECT_FALSE(cRecord::Equals(a, b));
+  b = a;
+  b.m_Text = "t";
+  EXPECT_FALSE(cRecord::Equals(a, b));
+}
+
+TEST_F(RecordTest, LongStringsAreWrittenWhole) {
+  cSample s;
+  s.m_Text.assign(9000, 'x');
+  ASSERT_EQ(s.Save("long.dat"), 1);
+  cSample back;
+  ASSERT_EQ(back.Load("long.dat"), 1);
+  EXPECT_EQ(back.m_Text, s.m_Text);
+}
+
+TEST_F(RecordTest, NamesThatDoNotFitThePathBufferAreRefused) {
+  std::string name(300, 'n');
+  EXPECT_EQ(DatOpenRead(name.c_str()), nullptr);
+  cSample s;
+  EXPECT_EQ(s.Save(name.c_str()), 0);
+  EXPECT_EQ(DatOpenRead(nullptr), nullptr) << "opens \"err\", which does not exist";
+  WriteFileBytes("err", Le32(421));
+  FILE* fp = DatOpenRead("");
+  EXPECT_NE(fp, nullptr);
+  DatClose(fp);
+}
+
+TEST_F(RecordTest, FailedSaveKeepsTheOldFile) {
+  cSample s;
+  s.m_Int = 1;
+  ASSERT_EQ(s.Save("keep.dat"), 1);
+  std::vector<uint8_t> old = ReadFileBytes("keep.dat");
+  // A folder standing where the temporary file goes makes the write fail.
+  MakeFolders("keep.dat.tmp");
+  s.m_Int = 2;
+  EXPECT_EQ(s.Save("keep.dat"), 0);
+  EXPECT_EQ(ReadFileBytes("keep.dat"), old);
+}
+
+TEST_F(RecordTest, LoadNewestTakesTheHighestVersion) {
+  cSample s;
+  s.m_Int = 419;
+  s.Save("st.vesk_419");
+  s.m_Int = 421;
+  s.Save("st.vesk_421");
+  cSample back;
+  ASSERT_EQ(back.LoadNewest("st.vesk", "vesk"), 1);
+  EXPECT_EQ(back.m_Int, 421);
+  EXPECT_EQ(back.LoadNewest("none.vesk", "vesk"), 0);
+}
+
+TEST_F(RecordTest, SurplusFieldsAreReportedAndReadIntoTheFirst) {
+  // Eight fields for a record of seven: the eighth (4 bytes, the size of
+  // field 0) goes through the guarded access and lands in field 0.
+  cSample s;
+  ASSERT_EQ(s.Save("s.dat"), 1);
+  std::vector<uint8_t> b = ReadFileBytes("s.dat");
+  b[4] = 8;
+  std::vector<uint8_t> extra = Le32(1234);
+  b.insert(b.begin() + 4 + 4 + 26, extra.begin(), extra.end());
+  WriteFileBytes("s.dat", b);
+  LogOpen("report.txt");
+  cSample back;
+  EXPECT_EQ(back.Load("s.dat"), 1);
+  EXPECT_EQ(back.m_Int, 1234);
+  EXPECT_EQ(SysRecordedCloseRequests(), 1);
+  EXPECT_EQ(ReadLines("report.txt").at(0), "err V[7] ( 7 , 24 )");
+}
+
+// Corrupted files: the read stops and reports failure, without a fault,
+// a long loop or an allocation beyond the file's size.
+TEST_F(RecordTest, TruncatedFilesFailAtEveryOffset) {
+  cHolder h;
+  h.m_Samples.resize(2);
+  h.m_Samples[0].m_Name = "abc";
+  h.m_Optional = std::make_shared<cSample>();
+  h.m_Bytes = {1, 2};
+  h.m_Ints = {3};
+  ASSERT_EQ(h.Save("full.dat"), 1);
+  std::vector<uint8_t> full = ReadFileBytes("full.dat");
+  for (size_t n = 0; n < full.size(); ++n) {
+    WriteFileBytes("cut.dat", std::vector<uint8_t>(full.begin(), full.begin() + n));
+    cHolder back;
+    EXPECT_EQ(back.Load("cut.dat"), 0) << "cut at " << n;
+  }
+  cHolder back;
+  EXPECT_EQ(back.Load("full.dat"), 1);
+}
+
+struct cCorruption {
+  const char* name;
+  std::vector<uint8_t> bytes;
+};
+
+TEST_F(RecordTest, MalformedCountsAndStringsFail) {
+  const std::vector<uint8_t> version = Le32(421);
+  const std::vector<uint8_t> holder_fields = Cat({Le32(1), Le32(5), Le32(0)});
+  const std::vector<cCorruption> cases = {
+      {"huge field count", Cat({version, Le32(0xFFFFFFFF), Le32(5)})},
+      {"huge string count", Cat({version, Le32(1), Le32(5), Le32(0x40000000)})},
+      {"huge list count", Cat({version, holder_fields, Le32(0x7FFFFFFF)})},
+      {"huge byte list", Cat({version, holder_fields, Le32(0), Le32(0), Le32(0xFFFFFF00)})},
+      {"huge int list", Cat({version, holder_fields, Le32(0), Le32(0), Le32(0), Le32(0x10000000)})},
+      {"string length beyond the file",
+       Cat({version, holder_fields, Le32(1), Le32(0), Le32(2), Le32(0x7FFFFFFF), {'a', 0}})},
+      {"string length 0", Cat({version, holder_fields, Le32(1), Le32(0), Le32(1), Le32(0)})},
+      {"string without a zero byte",
+       Cat({version, holder_fields, Le32(1), Le32(0), Le32(1), Le32(3), {'a', 'b', 'c'}, Le32(0),
+            Le32(0), Le32(0)})},
+  };
+  for (const cCorruption& c : cases) {
+    WriteFileBytes("bad.dat", c.bytes);
+    cHolder back;
+    EXPECT_EQ(back.Load("bad.dat"), 0) << c.name;
+    EXPECT_LE(back.m_Samples.size(), 1u) << c.name;
+  }
+  // A non-zero count for a record that registers no fields or no strings.
+  WriteFileBytes("bad.dat", Cat({version, Le32(1), Le32(5), Le32(0)}));
+  cEmpty e;
+  EXPECT_EQ(e.Load("bad.dat"), 0);
+  WriteFileBytes("bad.dat", Cat({version, Le32(0), Le32(1), Le32(1)}));
+  EXPECT_EQ(e.Load("bad.dat"), 0);
+}
+
+TEST_F(RecordTest, ExactListKeepsPresentElementsAndFitsTheCount) {
+  // A list of three written by a version-150 writer lacks m_Late.
+  cVector<cSample> list(3);
+  for (auto& s : list) s.m_Int = 5;
+  DatSetVersion(150, 0);
+  FILE* fp = DatOpenWrite("list.dat");
+  ASSERT_NE(fp, nullptr);
+  DatWriteRecordList(fp, list);
+  ASSERT_EQ(DatClose(fp), 1);
+  DatSetVersion(kDataVersion, 0);
+
+  cVector<cSample> target(1);
+  target[0].m_Late = 1;
+  fp = DatOpenRead("list.dat");
+  ASSERT_EQ(DatReadRecordListExact(fp, target), 1);
+  DatClose(fp);
+  ASSERT_EQ(target.size(), 3u);
+  EXPECT_EQ(target[0].m_Int, 5);
+  EXPECT_EQ(target[0].m_Late, 1) << "a present element is read over, not replaced";
+  EXPECT_EQ(target[2].m_Late, 77) << "an appended element holds the class defaults";
+
+  cVector<cSample> longer(6);
+  fp = DatOpenRead("list.dat");
+  ASSERT_EQ(DatReadRecordListExact(fp, longer), 1);
+  DatClose(fp);
+  EXPECT_EQ(longer.size(), 3u);
+}
+
+}  // namespace

@@ -1,0 +1,24 @@
+#!/usr/bin/env bash
+# Starts Editor.exe and Game.exe under Wine in a fresh project folder and
+# checks that each writes its report log beginning with the version line.
+# Usage: start_programs.sh BUILD_DIR SOURCE_DIR
+set -euo pipefail
+build=$1 src=$2
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+cd "$work"
+status=0
+for program in Editor Game; do
+  timeout 120 "$src/scripts/wine-run.sh" "$build/wineprefix" "$build/bin/$program.exe" || true
+  log="Report_$program.txt"
+  if [ ! -f "$log" ]; then
+    echo "FAIL: $program.exe wrote no $log"; status=1; continue
+  fi
+  first=$(head -n 1 "$log" | tr -d '\r')
+  if [ "$first" != "App : ver 421" ]; then
+    echo "FAIL: $log begins with '$first'"; status=1; continue
+  fi
+  grep -q "^OS : " "$log" || { echo "FAIL: $log has no system report"; status=1; continue; }
+  echo "ok: $program.exe wrote $log"
+done
+exit $status
