@@ -1,0 +1,10 @@
+#!/usr/bin/env bash
+# Builds the native benchmarks without sanitizers (build/bench) and runs them.
+set -euo pipefail
+root=$(cd "$(dirname "$0")/.." && pwd)
+cmake -S "$root" -B "$root/build/bench" -G Ninja -DCMAKE_BUILD_TYPE=Release -DKV_SANITIZE=OFF >/dev/null
+cmake --build "$root/build/bench" -j "$(nproc)"
+for b in "$root"/build/bench/bench/*_bench; do
+  echo "== $(basename "$b")"
+  "$b"
+done
