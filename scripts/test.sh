@@ -25,11 +25,14 @@ stage "build fuzz" scripts/build.sh fuzz
 stage "native tests" ctest --test-dir build/native --output-on-failure -j "$(nproc)"
 
 # One Xvfb display and one Wine server for all the Windows tests.
-display_log=$(mktemp)
-Xvfb :87 -screen 0 1024x768x24 -nolisten tcp >"$display_log" 2>&1 &
+display_file=$(mktemp)
+Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$display_file" 2>/dev/null &
 xvfb_pid=$!
 trap 'kill $xvfb_pid 2>/dev/null || true; WINEPREFIX=$root/build/windows/wineprefix wineserver -k 2>/dev/null || true' EXIT
-export DISPLAY=:87
+for _ in $(seq 50); do [ -s "$display_file" ] && break; sleep 0.1; done
+export DISPLAY=:$(head -n 1 "$display_file")
+export KV_ARTIFACTS=$root/build/windows/artifacts
+mkdir -p "$KV_ARTIFACTS"
 stage "windows tests (Wine)" ctest --test-dir build/windows --output-on-failure -j 2
 
 run_fuzzers() {
