@@ -1,10 +1,14 @@
 // Writes the demo project that the README's run command opens: the project
-// folder tree now; its data files and assets as the data model and the
-// platform layer grow. Everything in it is made here, nothing is copied.
+// folder tree, every picture the Game's standard surface table and the
+// Editor's project load name, and a few sound effects. Everything in it is
+// drawn or synthesised here, nothing is copied.
 // Usage: make_demo_project FOLDER
 #include <cstdio>
 #include <filesystem>
 #include <string>
+
+#include "demo/demo_pictures.h"
+#include "demo/demo_sounds.h"
 
 namespace fs = std::filesystem;
 
@@ -14,9 +18,23 @@ int main(int argc, char** argv) {
     return 2;
   }
   const fs::path root = argv[1];
-  const char* folders[] = {"data", "data/database", "data/vesk", "data/wyle", "default",
-                           "bmp", "wave", "bgm", "user_data", "e_data", "e_bmp"};
-  for (const char* f : folders) fs::create_directories(root / f);
-  std::printf("demo project in %s\n", root.string().c_str());
+  const char* folders[] = {"data",       "data/database", "data/vesk", "data/wyle",   "default",
+                           "bmp",        "bmp/plt",       "bmp/hbt",   "bmp/back",    "bmp/chara_sp",
+                           "bmp/effect", "bmp/picture",   "bmp/sword", "bmp/convert", "wave",
+                           "bgm",        "user_data",     "e_data",    "e_bmp"};
+  std::error_code error;
+  for (const char* f : folders) {
+    fs::create_directories(root / f, error);
+    if (error) {
+      std::fprintf(stderr, "cannot create %s\n", (root / f).string().c_str());
+      return 1;
+    }
+  }
+  auto pictures = WriteDemoPictures(root.string());
+  if (pictures.empty()) return 1;
+  auto sounds = WriteDemoSounds(root.string());
+  if (sounds.empty()) return 1;
+  std::printf("demo project in %s: %d pictures, %d sounds\n", root.string().c_str(), (int)pictures.size(),
+              (int)sounds.size());
   return 0;
 }
