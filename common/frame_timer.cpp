@@ -17,6 +17,8 @@ uint32_t g_LastTime = 0;
 
 void TimerStart() { g_BaseTime = SysTimeMs(); }
 
+uint32_t TimerElapsed() { return SysTimeMs() - g_BaseTime; }
+
 void ResetFrameTimer() {
   g_FpsStarted = g_WaitStarted = false;
   g_FpsCount = g_FpsLast = 0;

@@ -1,8 +1,11 @@
 // Frame pacing and frame counting on the program clock (SysTimeMs).
 #pragma once
+#include <cstdint>
 
 // Stores the current time as the base time.
 void TimerStart();
+// Milliseconds since TimerStart (the Game's timing of long operations).
+uint32_t TimerElapsed();
 // Counts this call; returns the number of calls in the last full 1,000-ms window.
 int GetFps();
 // Non-blocking pacing: true when a frame is due (always with 0 frames per
