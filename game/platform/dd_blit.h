@@ -1,0 +1,26 @@
+// Drawing primitives on DDSURFACEDATA records, each with a DirectDraw path
+// and a Direct3D path (a textured quad into the destination's render target).
+// Blit flag 0 copies opaquely, 1 uses the transparent colour.
+#pragma once
+#include "game/platform/dd_palette.h"
+#include "game/platform/dd_surface.h"
+
+long DDBltFast(DDSURFACEDATA* lpDest, int x, int y, int nWidth, int nHeight, DDSURFACEDATA* lpSrc, int sx,
+               int sy, int nFlags);
+// Stretches (sx, sy, sw, sh) onto (x, y, w, h); a negative source width or
+// height mirrors the picture (Direct3D only).
+long DDBlt(DDSURFACEDATA* lpDest, int x, int y, int nWidth, int nHeight, DDSURFACEDATA* lpSrc, int sx, int sy,
+           int sw, int sh, int nFlags);
+// As DDBlt / DDBltFast with a vertex colour and colour operation for one call.
+void DDBltAlpha(DDSURFACEDATA* lpDest, int x, int y, int nWidth, int nHeight, DDSURFACEDATA* lpSrc, int sx,
+                int sy, int sw, int sh, int nFlags, const int* lpAlpha);
+void DDBltFastAlpha(DDSURFACEDATA* lpDest, int x, int y, int nWidth, int nHeight, DDSURFACEDATA* lpSrc,
+                    int sx, int sy, int nFlags, const int* lpAlpha);
+void DDSetAlpha(uint32_t dwDiffuse);
+void DDResetAlpha();
+void DDSetBlendMode(int nColorOp);
+void DDResetBlendMode();
+
+void DDFillRect(DDSURFACEDATA* lpSD, int x, int y, int nWidth, int nHeight, uint32_t dwPalNum);
+void DDFillSurface(DDSURFACEDATA* lpSD, uint32_t dwPalNum);
+int DDFillSurface_UnPal(DDSURFACEDATA* lpSD, int x, int y, int nWidth, int nHeight, uint32_t dwColor);

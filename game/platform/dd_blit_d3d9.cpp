@@ -1,0 +1,64 @@
+// Direct3D blits: one textured quad from the source's own vertex buffer into
+// the destination's render-target texture.
+#include "common/log.h"
+#include "game/platform/dd_blit.h"
+#include "game/platform/dd_display_win32.h"
+
+long DDBltD3D(DDSURFACEDATA* lpDest, int x, int y, int w, int h, DDSURFACEDATA* lpSrc, int sx, int sy, int sw,
+              int sh, int nFlags) {
+  DDSTATE* st = Display.lpState;
+  if (!lpDest || !lpSrc) return 0;
+  if (!lpDest->lpDT || !lpDest->lpDT->bRenderTarget) {
+    EcLog("DDBlt レンダリングターゲットではないサーフェスに描画しようとしました！");
+    return 0;
+  }
+  DDMirrorOf(&lpDest);
+  DDMirrorOf(&lpSrc);
+  if (st->bCopyingVir) {
+    lpDest = &Display.BackBuffer;
+    lpSrc = &Display.VirBackBuffer;
+  } else {
+    DDMapBackBuffer(&lpDest);
+    DDMapBackBuffer(&lpSrc);
+  }
+  DDTEXDATA* sdt = lpSrc->lpDT;
+  DDTEXDATA* ddt = lpDest->lpDT;
+  if (!sdt || !ddt || !sdt->lpVB || !ddt->lpSurface || lpSrc->nWidth <= 0 || lpSrc->nHeight <= 0) return 0;
+
+  float W = static_cast<float>(lpSrc->nWidth), H = static_cast<float>(lpSrc->nHeight);
+  float x0 = x - 0.5f, y0 = y - 0.5f, x1 = x + w - 0.5f, y1 = y + h - 0.5f;
+  float u0 = sx / W, v0 = sy / H, u1 = (sx + sw) / W, v1 = (sy + sh) / H;
+  D3DCOLOR c = st->dwDiffuse;
+  const DDVERTEX quad[4] = {
+      {x0, y0, 0.0f, 1.0f, c, u0, v0},
+      {x0, y1, 0.0f, 1.0f, c, u0, v1},
+      {x1, y0, 0.0f, 1.0f, c, u1, v0},
+      {x1, y1, 0.0f, 1.0f, c, u1, v1},
+  };
+  void* p = nullptr;
+  if (FAILED(sdt->lpVB->Lock(0, sizeof quad, &p, 0))) return 0;
+  memcpy(p, quad, sizeof quad);
+  sdt->lpVB->Unlock();
+
+  IDirect3DDevice9* d = Display.lpDevice;
+  DDBeginScene();
+  d->SetRenderTarget(0, ddt->lpSurface);
+  if (nFlags == 0 && sdt->bColorKey) {
+    // An opaque copy of a keyed picture copies its transparent pixels too.
+    D3DRECT rc = {x, y, x + w, y + h};
+    D3DCOLOR fill = lpDest == &Display.BackBuffer ? st->dwKeyColor : st->dwTransparentPixel;
+    d->Clear(1, &rc, D3DCLEAR_TARGET, fill, 1.0f, 0);
+  }
+  d->SetTextureStageState(0, D3DTSS_COLOROP, st->nColorOp);
+  d->SetTextureStageState(0, D3DTSS_COLORARG1, D3DTA_TEXTURE);
+  d->SetTextureStageState(0, D3DTSS_COLORARG2, D3DTA_DIFFUSE);
+  d->SetTextureStageState(0, D3DTSS_ALPHAOP, st->nAlphaOp);
+  d->SetTextureStageState(0, D3DTSS_ALPHAARG1, D3DTA_TEXTURE);
+  d->SetTextureStageState(0, D3DTSS_ALPHAARG2, D3DTA_DIFFUSE);
+  d->SetTexture(0, sdt->lpTexture);
+  d->SetStreamSource(0, sdt->lpVB, 0, sizeof(DDVERTEX));
+  d->SetFVF(kDDVertexFVF);
+  HRESULT hr = d->DrawPrimitive(D3DPT_TRIANGLESTRIP, 0, 2);
+  DDRestoreTarget();
+  return hr;
+}

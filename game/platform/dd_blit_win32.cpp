@@ -1,0 +1,190 @@
+// The primitives' mode dispatch, fills by palette number and pixel access.
+#include "common/log.h"
+#include "game/platform/dd_blit.h"
+#include "game/platform/dd_clip.h"
+#include "game/platform/dd_display_win32.h"
+
+void DDMirrorOf(DDSURFACEDATA** lplpSD) {
+  if (DDIsD3D() && *lplpSD && (*lplpSD)->lpTwin) *lplpSD = (*lplpSD)->lpTwin;
+}
+
+long DDBltFast(DDSURFACEDATA* lpDest, int x, int y, int nWidth, int nHeight, DDSURFACEDATA* lpSrc, int sx,
+               int sy, int nFlags) {
+  if (DDIsD3D()) return DDBlt(lpDest, x, y, nWidth, nHeight, lpSrc, sx, sy, nWidth, nHeight, nFlags);
+  return DDBltFastDD(lpDest, x, y, nWidth, nHeight, lpSrc, sx, sy, nFlags);
+}
+
+long DDBlt(DDSURFACEDATA* lpDest, int x, int y, int nWidth, int nHeight, DDSURFACEDATA* lpSrc, int sx, int sy,
+           int sw, int sh, int nFlags) {
+  if (DDIsD3D()) return DDBltD3D(lpDest, x, y, nWidth, nHeight, lpSrc, sx, sy, sw, sh, nFlags);
+  return DDBltDD(lpDest, x, y, nWidth, nHeight, lpSrc, sx, sy, sw, sh, nFlags);
+}
+
+void DDSetAlpha(uint32_t dwDiffuse) {
+  if (Display.lpState) Display.lpState->dwDiffuse = dwDiffuse;
+}
+void DDResetAlpha() { DDSetAlpha(0xFFFFFFFF); }
+void DDSetBlendMode(int nColorOp) {
+  if (Display.lpState) Display.lpState->nColorOp = nColorOp;
+}
+void DDResetBlendMode() { DDSetBlendMode(D3DTOP_MODULATE); }
+
+void DDBltAlpha(DDSURFACEDATA* lpDest, int x, int y, int nWidth, int nHeight, DDSURFACEDATA* lpSrc, int sx,
+                int sy, int sw, int sh, int nFlags, const int* lpAlpha) {
+  if (!DDIsD3D()) {
+    DDBlt(lpDest, x, y, nWidth, nHeight, lpSrc, sx, sy, sw, sh, nFlags);
+    return;
+  }
+  DDSetAlpha(static_cast<uint32_t>(lpAlpha[0]));
+  DDSetBlendMode(lpAlpha[1]);
+  DDBlt(lpDest, x, y, nWidth, nHeight, lpSrc, sx, sy, sw, sh, nFlags);
+  DDResetAlpha();
+  DDResetBlendMode();
+}
+
+void DDBltFastAlpha(DDSURFACEDATA* lpDest, int x, int y, int nWidth, int nHeight, DDSURFACEDATA* lpSrc,
+                    int sx, int sy, int nFlags, const int* lpAlpha) {
+  if (!DDIsD3D()) {
+    DDBltFast(lpDest, x, y, nWidth, nHeight, lpSrc, sx, sy, nFlags);
+    return;
+  }
+  DDBltAlpha(lpDest, x, y, nWidth, nHeight, lpSrc, sx, sy, nWidth, nHeight, nFlags, lpAlpha);
+}
+
+uint32_t PalNumToRGB(uint32_t dwPalNum) {
+  if (dwPalNum > 255) {
+    EcLogf("PalNumToRGB(DWORD dwPalNum) Err dwPalNum = %d", static_cast<int>(dwPalNum));
+    return 0;
+  }
+  uint32_t transparent = Display.lpState ? Display.lpState->dwTransparentPixel : 0;
+  return PalEntryToPixel(dwPalNum, DDPaletteBuffer[dwPalNum], DDCurrentPixelMode(), Display.PixelFormat,
+                         transparent);
+}
+
+void DDFillRect(DDSURFACEDATA* lpSD, int x, int y, int nWidth, int nHeight, uint32_t dwPalNum) {
+  DDFillSurface_UnPal(lpSD, x, y, nWidth, nHeight, PalNumToRGB(dwPalNum));
+}
+
+void DDFillSurface(DDSURFACEDATA* lpSD, uint32_t dwPalNum) {
+  if (lpSD) DDFillRect(lpSD, 0, 0, lpSD->nWidth, lpSD->nHeight, dwPalNum);
+}
+
+int DDFillSurface_UnPal(DDSURFACEDATA* lpSD, int x, int y, int nWidth, int nHeight, uint32_t dwColor) {
+  if (!lpSD) return 0;
+  if (DDIsD3D()) {
+    if (!lpSD->lpDT || !lpSD->lpDT->bRenderTarget) {
+      EcLog("DDFillSurface_UnPal レンダリングターゲットではないサーフェスに描画しようとしました！");
+      return 0;
+    }
+    DDMirrorOf(&lpSD);
+    DDMapBackBuffer(&lpSD);
+    IDirect3DSurface9* s = DDRenderSurface(lpSD);
+    DDClipRect r;
+    if (!s || !ClipFillRect(r, x, y, nWidth, nHeight, lpSD->nWidth, lpSD->nHeight)) return 0;
+    Display.lpDevice->SetRenderTarget(0, s);
+    RECT rc = {r.left, r.top, r.right, r.bottom};
+    HRESULT hr = Display.lpDevice->ColorFill(s, &rc, dwColor);
+    DDRestoreTarget();
+    return hr;
+  }
+  if (!lpSD->lpDDS || !lpSD->lpDDS->lpSurface) return 0;
+  DDClipRect r;
+  if (!ClipFillRect(r, x, y, nWidth, nHeight, lpSD->nWidth, lpSD->nHeight)) return 0;
+  RECT rc = {r.left, r.top, r.right, r.bottom};
+  DDBLTFX fx = {};
+  fx.dwSize = sizeof fx;
+  fx.dwFillColor = dwColor;
+  return lpSD->lpDDS->lpSurface->Blt(&rc, nullptr, nullptr, DDBLT_COLORFILL | DDBLT_WAIT, &fx);
+}
+
+bool DDLock(DDSURFACEDATA* lpSD, DDSURFACEDESC2* lpDesc, void** lplpBits, int nBpp) {
+  if (DDIsD3D()) {
+    EcLog("D3DではDDLockは未対応");
+    return true;
+  }
+  if (!lpSD || !lpSD->lpDDS || !lpSD->lpDDS->lpSurface) return false;
+  *lpDesc = DDSURFACEDESC2();
+  lpDesc->dwSize = sizeof(DDSURFACEDESC2);
+  if (FAILED(lpSD->lpDDS->lpSurface->Lock(nullptr, lpDesc, DDLOCK_WAIT, nullptr))) return false;
+  if (nBpp == 8 || nBpp == 16 || nBpp == 24 || nBpp == 32) *lplpBits = lpDesc->lpSurface;
+  return true;
+}
+
+namespace {
+void DebugBox(const char* text) {
+  // Shown only where the error log would see it; the log keeps the line.
+  EcLog(text);
+}
+}  // namespace
+
+bool cLockSurface::Lock(DDSURFACEDATA* lpSD, int nBpp) {
+  Unlock();
+  m_lpSD = lpSD;
+  m_lpBits = nullptr;
+  m_nBpp = nBpp;
+  m_nBytesPerPixel = nBpp / 8;
+  if (!lpSD || m_nBytesPerPixel <= 0) return false;
+  if (DDIsD3D()) {
+    DDTEXDATA* dt = lpSD->lpDT;
+    if (!dt || !dt->lpSurface) return false;
+    D3DLOCKED_RECT lr = {};
+    if (dt->bRenderTarget && lpSD != &Display.BackBuffer) {
+      if (!dt->lpSystemSurface ||
+          FAILED(Display.lpDevice->GetRenderTargetData(dt->lpSurface, dt->lpSystemSurface))) {
+        DebugBox(
+            "FAILED( lpDevice->GetRenderTargetData(lpSD->lpDT->lpSurface,lpSD->lpDT->lpSystemSurface) )");
+        return false;
+      }
+      if (FAILED(dt->lpSystemSurface->LockRect(&lr, nullptr, 0))) {
+        DebugBox("FAILED( lpSD->lpDT->lpSystemSurface->LockRect(&lock, NULL, 0) )");
+        return false;
+      }
+      m_nLockKind = 1;
+    } else {
+      if (FAILED(dt->lpSurface->LockRect(&lr, nullptr, 0))) {
+        DebugBox(
+            "FAILED( lpDevice->GetRenderTargetData(lpSD->lpDT->lpSurface,lpSD->lpDT->lpSystemSurface) )");
+        return false;
+      }
+      m_nLockKind = 2;
+    }
+    m_lpBits = static_cast<unsigned char*>(lr.pBits);
+    m_nPitch = lr.Pitch / m_nBytesPerPixel;
+    return true;
+  }
+  DDSURFACEDESC2 sd;
+  void* bits = nullptr;
+  if (!DDLock(lpSD, &sd, &bits, nBpp)) return false;
+  m_nLockKind = 3;
+  m_lpBits = static_cast<unsigned char*>(bits);
+  m_nPitch = static_cast<int>(sd.lPitch) / m_nBytesPerPixel;
+  return true;
+}
+
+long cLockSurface::Unlock() {
+  long result = 0;
+  DDSURFACEDATA* sd = m_lpSD;
+  switch (m_nLockKind) {
+    case 1:
+      result = sd->lpDT->lpSystemSurface->UnlockRect();
+      if (FAILED(Display.lpDevice->UpdateSurface(sd->lpDT->lpSystemSurface, nullptr, sd->lpDT->lpSurface,
+                                                 nullptr))) {
+        DebugBox(
+            "FAILED( lpDevice->UpdateSurface(m_lpSD->lpDT->lpSystemSurface, NULL, m_lpSD->lpDT->lpSurface, "
+            "NULL)");
+      }
+      break;
+    case 2:
+      result = sd->lpDT->lpSurface->UnlockRect();
+      break;
+    case 3:
+      result = sd->lpDDS->lpSurface->Unlock(nullptr);
+      break;
+    default:
+      break;
+  }
+  m_nLockKind = 0;
+  m_lpSD = nullptr;
+  m_lpBits = nullptr;
+  return result;
+}

@@ -1,0 +1,221 @@
+// Direct3D 9 start-up, render targets, the virtual back buffer and the two
+// halves of a lost device's recovery.
+#include <cstring>
+
+#include "common/log.h"
+#include "game/platform/dd_blit.h"
+#include "game/platform/dd_display_win32.h"
+#include "game/platform/dd_text.h"
+
+namespace {
+void InitFixedRecord(DDSURFACEDATA& sd) {
+  if (!sd.lpDT) sd.lpDT = new DDTEXDATA();
+}
+}  // namespace
+
+bool DDCreateVertexBuffer(DDTEXDATA* lpDT) {
+  if (FAILED(Display.lpDevice->CreateVertexBuffer(4 * sizeof(DDVERTEX), D3DUSAGE_WRITEONLY, kDDVertexFVF,
+                                                  D3DPOOL_MANAGED, &lpDT->lpVB, nullptr))) {
+    lpDT->lpVB = nullptr;
+    LogBoth("CreateVertexBuffer Err");
+    return false;
+  }
+  return true;
+}
+
+int DDInitD3D(HWND__* hWnd, int nWidth, int nHeight, int nBpp, int nBackBufferMode) {
+  Display.lpD3D = Direct3DCreate9(D3D_SDK_VERSION);
+  if (!Display.lpD3D) {
+    LogBoth("Direct3DCreate9 Err");
+    return 0;
+  }
+  DDSTATE* st = new DDSTATE();
+  st->lpTarget = nullptr;
+  st->bSceneBegun = 0;
+  st->dwDiffuse = 0xFFFFFFFF;
+  st->nColorOp = D3DTOP_MODULATE;
+  st->nAlphaOp = D3DTOP_MODULATE;
+  Display.lpState = st;
+
+  bool windowed = Display.nWindowMode == 1;
+  UINT bw = windowed ? 0 : nWidth, bh = windowed ? 0 : nHeight;
+  // Direct3D always draws at 32 bits per pixel.
+  st->fmtBackBuffer = D3DFMT_X8R8G8B8;
+  st->fmtTexture = D3DFMT_A8R8G8B8;
+  Display.PixelFormat = PixelFormatD3D();
+
+  UINT refresh = windowed ? 0 : 60;
+  if (windowed && Display.bVSync) {
+    DEVMODEA dm = {};
+    dm.dmSize = sizeof dm;
+    dm.dmFields = DM_DISPLAYFREQUENCY;
+    dm.dmDisplayFrequency = 60;
+    if (ChangeDisplaySettingsA(&dm, CDS_TEST) == DISP_CHANGE_SUCCESSFUL) {
+      LONG r = ChangeDisplaySettingsA(&dm, CDS_FULLSCREEN);
+      if (r != 0) LogBoth("ChangeDisplaySettings Err = %x", static_cast<unsigned>(r));
+    }
+  }
+  D3DPRESENT_PARAMETERS pp = {};
+  pp.BackBufferWidth = bw;
+  pp.BackBufferHeight = bh;
+  pp.BackBufferFormat = st->fmtBackBuffer;
+  pp.BackBufferCount = 1;
+  pp.MultiSampleType = D3DMULTISAMPLE_NONE;
+  pp.MultiSampleQuality = 0;
+  pp.SwapEffect = D3DSWAPEFFECT_DISCARD;
+  pp.hDeviceWindow = nullptr;
+  pp.Windowed = windowed;
+  pp.EnableAutoDepthStencil = FALSE;
+  pp.AutoDepthStencilFormat = st->fmtBackBuffer;
+  pp.Flags = D3DPRESENTFLAG_LOCKABLE_BACKBUFFER;
+  pp.FullScreen_RefreshRateInHz = refresh;
+  pp.PresentationInterval = Display.bVSync ? D3DPRESENT_INTERVAL_DEFAULT : D3DPRESENT_INTERVAL_IMMEDIATE;
+  st->d3dpp = pp;
+
+  if (SUCCEEDED(Display.lpD3D->CreateDevice(0, D3DDEVTYPE_HAL, hWnd, D3DCREATE_HARDWARE_VERTEXPROCESSING, &pp,
+                                            &Display.lpDevice))) {
+    LogBoth("Device HAL-HARD");
+  } else {
+    pp = st->d3dpp;
+    if (FAILED(Display.lpD3D->CreateDevice(0, D3DDEVTYPE_HAL, hWnd, D3DCREATE_SOFTWARE_VERTEXPROCESSING, &pp,
+                                           &Display.lpDevice))) {
+      Display.lpDevice = nullptr;
+      return 0;
+    }
+    LogBoth("Device HAL-SOFT");
+  }
+  st->bDeviceReady = 1;
+  DDSetDefaultStates();
+  DDResetAlpha();
+  DDResetBlendMode();
+  st->nAlphaOp = D3DTOP_SELECTARG1;
+
+  DDSURFACEDATA& bb = Display.BackBuffer;
+  InitFixedRecord(bb);
+  bb.nWidth = nWidth;
+  bb.nHeight = nHeight;
+  bb.nMemKind = 0;
+  std::strcpy(bb.szSurfaceType, "BackBuffer");
+  bb.lpDT->bRenderTarget = 1;
+  if (!bb.lpDT->lpVB && !DDCreateVertexBuffer(bb.lpDT)) return 0;
+  Display.lpDevice->GetBackBuffer(0, 0, D3DBACKBUFFER_TYPE_MONO, &bb.lpDT->lpSurface);
+  if (bb.lpDT->lpSurface) bb.lpDT->lpSurface->GetDesc(&bb.lpDT->desc);
+  bb.lpDT->nSerial = 0;
+  st->nSurfaceSerial = 1;
+  st->nFontSerial = 0;
+
+  InitFixedRecord(Display.VirBackBuffer);
+  DDUseVirBackBuffer(0);
+  st->bCopyingVir = 0;
+  DDCreateOffScreen(&Display.VirBackBuffer, bb.nWidth, bb.nHeight, 0, 0, 0, 0);
+  std::strcpy(Display.VirBackBuffer.szSurfaceType, "VirBackBuffer");
+  DDCreateOffScreen(&Display.WorkSD, bb.nWidth, bb.nHeight, 0, 0, 0, 0);
+  std::strcpy(Display.WorkSD.szSurfaceType, "WorkSD");
+  // The resting render target exists only now.
+  DDRestoreTarget();
+
+  if (!windowed) DDShowCursorUntil(false);
+  return 1;
+}
+
+void DDSetDefaultStates() {
+  IDirect3DDevice9* d = Display.lpDevice;
+  if (!d) return;
+  d->SetRenderState(D3DRS_CULLMODE, D3DCULL_NONE);
+  d->SetRenderState(D3DRS_ZENABLE, FALSE);
+  d->SetRenderState(D3DRS_ALPHABLENDENABLE, TRUE);
+  d->SetRenderState(D3DRS_SRCBLEND, D3DBLEND_SRCALPHA);
+  d->SetRenderState(D3DRS_DESTBLEND, D3DBLEND_INVSRCALPHA);
+  d->SetRenderState(D3DRS_DIFFUSEMATERIALSOURCE, D3DMCS_COLOR1);
+  d->SetRenderState(D3DRS_COLORVERTEX, TRUE);
+  for (DWORD s = 0; s < 2; ++s) {
+    d->SetSamplerState(s, D3DSAMP_ADDRESSU, D3DTADDRESS_WRAP);
+    d->SetSamplerState(s, D3DSAMP_ADDRESSV, D3DTADDRESS_WRAP);
+    d->SetSamplerState(s, D3DSAMP_MINFILTER, D3DTEXF_POINT);
+    d->SetSamplerState(s, D3DSAMP_MAGFILTER, D3DTEXF_POINT);
+  }
+}
+
+IDirect3DSurface9* DDRenderSurface(DDSURFACEDATA* lpSD) {
+  return lpSD && lpSD->lpDT ? lpSD->lpDT->lpSurface : nullptr;
+}
+
+void DDSetTarget(DDSURFACEDATA* lpSD) {
+  IDirect3DSurface9* s = DDRenderSurface(lpSD);
+  if (s) Display.lpDevice->SetRenderTarget(0, s);
+}
+
+void DDRestoreTarget() {
+  DDSTATE* st = Display.lpState;
+  if (!st) return;
+  IDirect3DSurface9* s = DDRenderSurface(st->lpTarget);
+  if (!s) s = DDRenderSurface(&Display.BackBuffer);
+  if (s) Display.lpDevice->SetRenderTarget(0, s);
+}
+
+void DDUseVirBackBuffer(int bUse) {
+  DDSTATE* st = Display.lpState;
+  if (!st) return;
+  if (st->bUseVirBackBuffer && !bUse && DDRenderSurface(&Display.VirBackBuffer)) {
+    st->bUseVirBackBuffer = 0;  // so the copy lands on the real back buffer
+    DDCopyVirBackBuffer(&Display.BackBuffer, &Display.VirBackBuffer);
+  }
+  st->bUseVirBackBuffer = bUse;
+  st->lpTarget = bUse ? &Display.BackBuffer : &Display.VirBackBuffer;
+  if (DDRenderSurface(st->lpTarget)) Display.lpDevice->SetRenderTarget(0, DDRenderSurface(st->lpTarget));
+}
+
+bool DDMapBackBuffer(DDSURFACEDATA** lplpSD) {
+  DDSTATE* st = Display.lpState;
+  if (st && st->bUseVirBackBuffer && *lplpSD == &Display.BackBuffer) {
+    *lplpSD = &Display.VirBackBuffer;
+    return true;
+  }
+  return false;
+}
+
+void DDCopyVirBackBuffer(DDSURFACEDATA* lpDest, DDSURFACEDATA* lpSrc) {
+  DDSTATE* st = Display.lpState;
+  if (!st) return;
+  st->bCopyingVir = 1;
+  DDBltFast(lpDest, 0, 0, lpSrc->nWidth, lpSrc->nHeight, lpSrc, 0, 0, 0);
+  st->bCopyingVir = 0;
+}
+
+void DDReleaseDeviceObjects() {
+  if (!DDIsD3D()) return;
+  for (DDSURFACEDATA* sd : DDRestoreList()) {
+    if (!sd->lpDT) continue;
+    if (sd->lpDT->lpTexture) sd->lpDT->lpTexture->Release();
+    if (sd->lpDT->lpSurface) sd->lpDT->lpSurface->Release();
+    sd->lpDT->lpTexture = nullptr;
+    sd->lpDT->lpSurface = nullptr;
+  }
+  for (cFont* f : DDFontList()) f->OnLostDevice();
+  if (Display.BackBuffer.lpDT && Display.BackBuffer.lpDT->lpSurface) {
+    Display.BackBuffer.lpDT->lpSurface->Release();
+    Display.BackBuffer.lpDT->lpSurface = nullptr;
+  }
+}
+
+void DDCreateDeviceObjects() {
+  if (!DDIsD3D()) return;
+  DDSetDefaultStates();
+  if (Display.BackBuffer.lpDT)
+    Display.lpDevice->GetBackBuffer(0, 0, D3DBACKBUFFER_TYPE_MONO, &Display.BackBuffer.lpDT->lpSurface);
+  int i = 0;
+  for (DDSURFACEDATA* sd : DDRestoreList()) {
+    EcLogf("i = %d lpSD->szSurfaceType = %s lpSD->szFileName = %s Size = (%d,%d)", i++, sd->szSurfaceType,
+           sd->szFileName, sd->nWidth, sd->nHeight);
+    int bSizeOnly = sd->lpTwin != nullptr;
+    int bKey = sd->lpDT ? sd->lpDT->bColorKey : 0;
+    if (std::strcmp(sd->szFileName, "E") == 0 || sd->szFileName[0] == '\0') {
+      DDCreateOffScreen(sd, sd->nWidth, sd->nHeight, bKey, sd->nMemKind, bSizeOnly, 1);
+      if (sd->lpDT) sd->lpDT->bRecreated = 1;
+    } else {
+      DDCreateFromFile(sd, sd->szFileName, bKey, 32, sd->nMemKind, bSizeOnly, 0, sd->nCellW, sd->nCellH, 1);
+    }
+  }
+  for (cFont* f : DDFontList()) f->OnResetDevice();
+  DDRestoreTarget();
+}

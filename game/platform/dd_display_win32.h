@@ -1,0 +1,92 @@
+// Windows-side definitions of the display: the two mode parts of a record
+// and the Direct3D state. Included only by *_win32/_d3d9/_ddraw files.
+#pragma once
+#include <windows.h>
+#include <ddraw.h>
+#include <d3d9.h>
+#include <d3dx9.h>
+
+#include "game/platform/dd_display.h"
+#include "game/platform/dd_surface.h"
+
+// Direct3D part of a record.
+struct DDTEXDATA {
+  int nSerial = 0;                               // 0 for the back buffer and size-only records
+  IDirect3DSurface9* lpSurface = nullptr;        // level 0 of the texture, or the back buffer
+  IDirect3DSurface9* lpSystemSurface = nullptr;  // system-memory copy for pixel access
+  IDirect3DVertexBuffer9* lpVB = nullptr;        // this source's four vertices
+  IDirect3DTexture9* lpTexture = nullptr;
+  D3DSURFACE_DESC desc = {};
+  int bColorKey = 0;
+  int bRecreated = 0;  // re-created blank by a device reset; the owner redraws it
+  int bRenderTarget = 0;
+};
+
+// DirectDraw part of a record.
+struct DDDRAWDATA {
+  IDirectDrawSurface7* lpSurface = nullptr;
+  unsigned char* lpIndexImage = nullptr;  // 16 bits: one palette number per pixel
+};
+
+// Direct3D state; its presence is Direct3D mode.
+struct DDSTATE {
+  D3DFORMAT fmtBackBuffer = D3DFMT_X8R8G8B8;
+  D3DFORMAT fmtTexture = D3DFMT_A8R8G8B8;
+  D3DPRESENT_PARAMETERS d3dpp = {};
+  int bDeviceReady = 0;
+  int bUseVirBackBuffer = 0;
+  DDSURFACEDATA* lpTarget = nullptr;  // whose surface is the resting render target
+  int bCopyingVir = 0;
+  BYTE bKeyBlue = 0, bKeyGreen = 0, bKeyRed = 0, bSpare = 0;
+  DWORD dwTransparentPixel = 0;
+  D3DCOLOR dwKeyColor = 0xFF000000;
+  int bSceneBegun = 0;
+  DWORD dwDiffuse = 0xFFFFFFFF;
+  int nColorOp = D3DTOP_MODULATE;
+  int nAlphaOp = D3DTOP_SELECTARG1;
+  int nSurfaceSerial = 1;
+  int nFontSerial = 0;
+};
+
+inline HWND DDWindow() { return reinterpret_cast<HWND>(Display.hWnd); }
+inline IDirect3DDevice9* DDDevice() { return Display.lpDevice; }
+
+// One quad vertex (FVF XYZRHW | DIFFUSE | TEX1).
+struct DDVERTEX {
+  float x, y, z, rhw;
+  D3DCOLOR color;
+  float u, v;
+};
+enum : DWORD { kDDVertexFVF = D3DFVF_XYZRHW | D3DFVF_DIFFUSE | D3DFVF_TEX1 };
+
+// Locks a DirectDraw surface whole (Direct3D: logs and returns true untouched).
+bool DDLock(DDSURFACEDATA* lpSD, DDSURFACEDESC2* lpDesc, void** lplpBits, int nBpp);
+// The Direct3D surface a record draws into (after twin and virtual mapping).
+IDirect3DSurface9* DDRenderSurface(DDSURFACEDATA* lpSD);
+// Sets the device's render target to lpSD's surface / back to lpTarget's.
+void DDSetTarget(DDSURFACEDATA* lpSD);
+void DDRestoreTarget();
+// Creates a record's 112-byte vertex buffer; false logs "CreateVertexBuffer Err".
+bool DDCreateVertexBuffer(DDTEXDATA* lpDT);
+// Direct3D / DirectDraw halves of the surface functions.
+bool DDCreateOffScreenD3D(DDSURFACEDATA* lpSD, int nWidth, int nHeight, int bColorKey, int nMemKind,
+                          int bSizeOnly, int bRecreate);
+bool DDCreateOffScreenDD(DDSURFACEDATA* lpSD, int nWidth, int nHeight, int bColorKey, int nMemKind);
+int DDCreateFromFileD3D(DDSURFACEDATA* lpSD, const char* szFile, int bColorKey, int nBpp, int nMemKind,
+                        int bSizeOnly, int nCellW, int nCellH, int bRecreate);
+int DDCreateFromFileDD(DDSURFACEDATA* lpSD, const char* szFile, int bColorKey, int nBpp, int nMemKind,
+                       int bIndexImage, int nCellW, int nCellH);
+void DDFreeSurfaceD3D(DDSURFACEDATA* lpSD);
+void DDFreeSurfaceDD(DDSURFACEDATA* lpSD);
+long DDBltD3D(DDSURFACEDATA* lpDest, int x, int y, int w, int h, DDSURFACEDATA* lpSrc, int sx, int sy, int sw,
+              int sh, int nFlags);
+long DDBltDD(DDSURFACEDATA* lpDest, int x, int y, int w, int h, DDSURFACEDATA* lpSrc, int sx, int sy, int sw,
+             int sh, int nFlags);
+long DDBltFastDD(DDSURFACEDATA* lpDest, int x, int y, int w, int h, DDSURFACEDATA* lpSrc, int sx, int sy,
+                 int nFlags);
+// Loads a bitmap file as a DIB section (null on failure).
+HBITMAP DDLoadBitmapFile(const char* szFile);
+// Shows/hides the cursor until its display count says so.
+void DDShowCursorUntil(bool bShow);
+// Moves records that a vector reallocation moved in the restore list.
+void DDRelocateRecords(const DDSURFACEDATA* lpOld, int nCount, DDSURFACEDATA* lpNew);

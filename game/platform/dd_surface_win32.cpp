@@ -1,0 +1,267 @@
+// Surfaces of both modes: creation, loading by descriptor rows, lists,
+// release, the palette picture and the transparent colour.
+#include <cstdio>
+#include <cstring>
+
+#include "common/log.h"
+#include "common/out_of_memory.h"
+#include "common/platform.h"
+#include "common/strings.h"
+#include "game/platform/dd_blit.h"
+#include "game/platform/dd_display_win32.h"
+#include "game/platform/pixel_palette.h"
+
+cList<DDSURFACEDATA*>& DDRestoreList() {
+  static cList<DDSURFACEDATA*> list;
+  return list;
+}
+
+void DDRelocateRecords(const DDSURFACEDATA* lpOld, int nCount, DDSURFACEDATA* lpNew) {
+  if (lpOld == lpNew || !lpOld) return;
+  for (DDSURFACEDATA*& p : DDRestoreList())
+    if (p >= lpOld && p < lpOld + nCount) p = lpNew + (p - lpOld);
+}
+
+HBITMAP DDLoadBitmapFile(const char* szFile) {
+  if (!szFile || !*szFile) return nullptr;
+  return static_cast<HBITMAP>(
+      LoadImageA(nullptr, szFile, IMAGE_BITMAP, 0, 0, LR_LOADFROMFILE | LR_CREATEDIBSECTION));
+}
+
+void DDAllocSurfaceData(DDSURFACEDATA* lpSD) {
+  if (Display.bUseD3D) {
+    if (!lpSD->lpDT) lpSD->lpDT = new DDTEXDATA();
+  } else {
+    if (!lpSD->lpDDS) lpSD->lpDDS = new DDDRAWDATA();
+  }
+}
+
+bool DDCreateOffScreen(DDSURFACEDATA* lpSD, int nWidth, int nHeight, int bColorKey, int nMemKind,
+                       int bSizeOnly, int bRecreate) {
+  if (!lpSD) return false;
+  if (DDIsD3D())
+    return DDCreateOffScreenD3D(lpSD, nWidth, nHeight, bColorKey, nMemKind, bSizeOnly, bRecreate);
+  if (!Display.lpDD) return false;
+  return DDCreateOffScreenDD(lpSD, nWidth, nHeight, bColorKey, nMemKind);
+}
+
+int DDCreateFromFile(DDSURFACEDATA* lpSD, const char* szFile, int bColorKey, int nBpp, int nMemKind,
+                     int bSizeOnly, int bIndexImage, int nCellW, int nCellH, int bRecreate) {
+  if (!lpSD) return 4;
+  if (DDIsD3D())
+    return DDCreateFromFileD3D(lpSD, szFile, bColorKey, nBpp, nMemKind, bSizeOnly, nCellW, nCellH, bRecreate);
+  if (!Display.lpDD) return 4;
+  return DDCreateFromFileDD(lpSD, szFile, bColorKey, nBpp, nMemKind, bIndexImage, nCellW, nCellH);
+}
+
+bool DDCheckSurfaceError(int code) {
+  switch (code) {
+    case 4:
+      EcLog("CREATESURFACE_ERR");
+      return false;
+    case 8:
+      EcLog("LOADIMAGE_ERR");
+      return false;
+    case 9:
+      EcLog("SETCOLORKEY_ERR");
+      return false;
+    default:
+      return true;
+  }
+}
+
+bool DDLoadSurfaces(DDSURFACEDATA* lpTable, const int* lpRows, int nCount) {
+  for (int i = 0; i < nCount; ++i) {
+    int r = lpRows[i];
+    DDSURFACEDATA* sd = &lpTable[r];
+    DDReleaseSurface(sd);
+    const DDSURFACEDESCRIPTOR& d = Display.lpDescTable[r];
+    if (std::strcmp(d.szName, "E") == 0) {
+      if (!DDCreateOffScreen(sd, d.nBlankW, d.nBlankH, d.bColorKey, d.nMemKind, d.bTwinOnly, 0) &&
+          !d.bOptional) {
+        OutOfMemory();
+        return false;
+      }
+      continue;
+    }
+    int code = DDCreateFromFile(sd, d.szName, d.bColorKey, Display.nBpp, d.nMemKind, d.bTwinOnly,
+                                d.bIndexImage, d.nCellW, d.nCellH, 0);
+    if (!DDCheckSurfaceError(code) && !d.bOptional) {
+      char text[kMessageBufferSize];
+      std::snprintf(text, sizeof text, "%s の読み込みに失敗！", d.szName);
+      SysMessageBox(text, "エラー", MB_OK | MB_ICONERROR);
+      return false;
+    }
+  }
+  return true;
+}
+
+bool DDReloadSurface(DDSURFACEDATA* lpSD, int nBpp) {
+  if (DDIsD3D()) return true;
+  EcLogf("lpSD->szFileName = %s", lpSD->szFileName);
+  char name[kSurfacePathSize];
+  std::snprintf(name, sizeof name, "%s", lpSD->szFileName);
+  return DDLoadBitmapToSurface(lpSD, name, nBpp, lpSD->lpDDS && lpSD->lpDDS->lpIndexImage, lpSD->nCellW,
+                               lpSD->nCellH);
+}
+
+void DDFreeSurface(DDSURFACEDATA* lpSD) {
+  if (!lpSD) return;
+  if (lpSD->lpDT) DDFreeSurfaceD3D(lpSD);
+  if (lpSD->lpDDS) DDFreeSurfaceDD(lpSD);
+}
+
+void DDReleaseSurface(DDSURFACEDATA* lpSD) { DDFreeSurface(lpSD); }
+
+void DDReleaseSurfaces(cVector<DDSURFACEDATA>& list) {
+  for (int i = 0; i < list.Size(); ++i) DDReleaseSurface(&list.At(i));
+}
+
+void DDReleaseSurfaceList(cList<DDSURFACEDATA>& list) {
+  for (DDSURFACEDATA& sd : list) DDReleaseSurface(&sd);
+}
+
+bool DDCreateListSurface(cVector<DDSURFACEDATA>& list, cVector<DDSURFACEDESCRIPTOR>& descs, int nWidth,
+                         int nHeight, int bColorKey, int nMemKind) {
+  // A growing vector moves its records; the restore list follows them.
+  const DDSURFACEDATA* old = list.empty() ? nullptr : list.data();
+  int count = list.Size();
+  list.push_back(DDSURFACEDATA());
+  DDRelocateRecords(old, count, list.data());
+  descs.push_back(SetSurfaceDesc("", bColorKey, nMemKind, 0, 0, 0, 0, 0, 0, 0));
+  return DDCreateOffScreen(&list.back(), nWidth, nHeight, bColorKey, nMemKind, 0, 0);
+}
+
+bool DDCreateListedSurface(cList<DDSURFACEDATA>& list, cList<DDSURFACEDESCRIPTOR>& descs, int nWidth,
+                           int nHeight, int bColorKey, int nMemKind) {
+  list.push_back(DDSURFACEDATA());
+  descs.push_back(SetSurfaceDesc("", bColorKey, nMemKind, 0, 0, 0, 0, 0, 0, 0));
+  return DDCreateOffScreen(&list.back(), nWidth, nHeight, bColorKey, nMemKind, 0, 0);
+}
+
+bool DDRemoveListedSurface(cList<DDSURFACEDATA>& list, cList<DDSURFACEDESCRIPTOR>& descs,
+                           DDSURFACEDATA* lpSD) {
+  int i = 0;
+  for (auto it = list.begin(); it != list.end(); ++it, ++i) {
+    if (&*it != lpSD) continue;
+    DDReleaseSurface(lpSD);
+    list.erase(it);
+    if (i < descs.Size()) {
+      auto d = descs.begin();
+      std::advance(d, i);
+      descs.erase(d);
+    }
+    return true;
+  }
+  return false;
+}
+
+bool DDCheckBitmapSize(int* lpbTooLarge, const char* szFile, int nMaxWidth, int nMaxHeight) {
+  if (DDIsD3D()) return true;
+  HBITMAP bmp = DDLoadBitmapFile(szFile);
+  if (!bmp) {
+    *lpbTooLarge = 0;
+    return false;
+  }
+  BITMAP bm = {};
+  GetObjectA(bmp, sizeof bm, &bm);
+  DeleteObject(bmp);
+  *lpbTooLarge = (bm.bmWidth > nMaxWidth || bm.bmHeight > nMaxHeight) ? 1 : 0;
+  return true;
+}
+
+void LinkSurfaceRecords() {
+  DDSURFACEDATA* t = Display.lpSDTable;
+  if (!t || Display.nSurfaces < kStdSurfaceCount) return;
+  t[3].lpTwin = &t[2];
+  for (int k = 22; k <= 39; ++k) t[k].lpTwin = &t[k - 18];
+  t[41].lpTwin = &t[40];
+  t[44].lpTwin = &t[43];
+  t[68].lpTwin = &t[67];
+}
+
+bool DDLoadPaletteFromFile(unsigned char (*palette)[4], const DDSURFACEDESCRIPTOR* lpDesc, int nWindowMode) {
+  HBITMAP bmp = DDLoadBitmapFile(lpDesc->szName);
+  if (!bmp) return false;
+  RGBQUAD colours[256] = {};
+  HDC dc = CreateCompatibleDC(nullptr);
+  HGDIOBJ old = SelectObject(dc, bmp);
+  GetDIBColorTable(dc, 0, 256, colours);
+  SelectObject(dc, old);
+  DeleteDC(dc);
+  DeleteObject(bmp);
+  for (int i = 0; i < 256; ++i) {
+    palette[i][0] = colours[i].rgbRed;
+    palette[i][1] = colours[i].rgbGreen;
+    palette[i][2] = colours[i].rgbBlue;
+    palette[i][3] = (i >= 10 && i <= 245) ? PC_RESERVED : PC_EXPLICIT;
+  }
+  if (!DDIsD3D() && Display.nBpp <= 8) {
+    if (Display.lpPalette) Display.lpPalette->SetEntries(0, 0, 256, reinterpret_cast<PALETTEENTRY*>(palette));
+    return true;
+  }
+  // Above 8 bits the colours are read back from the picture's pixels, in
+  // the byte order the mode's conversions expect.
+  DDSURFACEDATA tmp;
+  if (DDCreateFromFile(&tmp, lpDesc->szName, 0, Display.nBpp, 1, 0, 0, 0, 0, 0) == 0) {
+    cLockSurface lock;
+    if (lock.Lock(&tmp, DDIsD3D() ? 32 : Display.nBpp))
+      PixReadPaletteImage(&palette[0][0], DDPixelBufferOf(lock, tmp.nWidth, tmp.nHeight), DDIsD3D(),
+                          Display.PixelFormat);
+    lock.Unlock();
+  }
+  DDFreeSurface(&tmp);
+  return true;
+}
+
+bool DDSetTransmit(const DDSURFACEDESCRIPTOR* lpDesc) {
+  DDSURFACEDATA tmp;
+  if (DDCreateFromFile(&tmp, lpDesc->szName, 0, Display.nBpp, 1, 0, 0, 0, 0, 0) != 0) {
+    EcLogf("%s 生成失敗！", lpDesc->szName);
+    DDFreeSurface(&tmp);
+    return false;
+  }
+  int bpp = DDIsD3D() ? 32 : Display.nBpp;
+  cLockSurface lock;
+  if (!lock.Lock(&tmp, bpp)) {
+    EcLog("Lock 失敗！");
+    DDFreeSurface(&tmp);
+    return false;
+  }
+  uint32_t first = lock.Pixel(0, 0);
+  lock.Unlock();
+  DDFreeSurface(&tmp);
+  if (DDIsD3D()) {
+    DDSetTransmitColor((first >> 16) & 0xFF, (first >> 8) & 0xFF, first & 0xFF);
+  } else {
+    Display.dwTransparent = first;
+    if (bpp == 32 && Display.lpDDColor) {
+      Display.lpDDColor[2] = static_cast<unsigned char>(first >> 16);
+      Display.lpDDColor[1] = static_cast<unsigned char>(first >> 8);
+      Display.lpDDColor[0] = static_cast<unsigned char>(first);
+    }
+  }
+  return true;
+}
+
+void DDSetTransmitColor(int nRed, int nGreen, int nBlue) {
+  if (DDSTATE* st = Display.lpState) {
+    st->bKeyRed = static_cast<BYTE>(nRed);
+    st->bKeyGreen = static_cast<BYTE>(nGreen);
+    st->bKeyBlue = static_cast<BYTE>(nBlue);
+    st->dwTransparentPixel = 0;
+    st->dwKeyColor = D3DCOLOR_ARGB(255, nRed, nGreen, nBlue);
+    Display.dwTransparent = st->dwTransparentPixel;
+    return;
+  }
+  if (Display.nBpp == 16) {
+    Display.dwTransparent = PackRGB16(nRed, nGreen, nBlue, Display.PixelFormat);
+  } else if (Display.nBpp == 32) {
+    Display.dwTransparent = static_cast<uint32_t>(nRed) << 16 | static_cast<uint32_t>(nGreen) << 8 | nBlue;
+    if (Display.lpDDColor) {
+      Display.lpDDColor[2] = static_cast<unsigned char>(nRed);
+      Display.lpDDColor[1] = static_cast<unsigned char>(nGreen);
+      Display.lpDDColor[0] = static_cast<unsigned char>(nBlue);
+    }
+  }
+}
