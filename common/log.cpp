@@ -80,6 +80,8 @@ void EcLogInit(int enable, const char* path) {
   g_EcWritten = false;
 }
 
+int EcLogEnabled() { return g_EcEnabled; }
+
 void EcLog(const char* text) {
   if (!g_EcEnabled) return;
   std::lock_guard<std::mutex> lock(g_LogMutex);

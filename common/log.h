@@ -15,6 +15,8 @@ int LogSystemReport();
 
 // Switches the error log on or off and sets its path (called once at start-up).
 void EcLogInit(int enable, const char* path);
+// 1 while the error log is switched on (debug boxes show only then).
+int EcLogEnabled();
 // Writes one line to the error log when it is on; the first write of a run
 // truncates what an earlier run left.
 void EcLog(const char* text);

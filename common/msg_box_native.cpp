@@ -1,0 +1,3 @@
+#include "common/msg_box.h"
+
+void* MsgBoxActiveWindow() { return nullptr; }
