@@ -93,6 +93,7 @@ bool PixHalfBlendSimpleColor(const cPixelBuffer& destination, int x, int y, int 
   } else if (bpp != 32) {
     return true;
   }
+  const cPix16 pix(fmt, bpp == 16);
   const cSpan o = Overlap(destination, x, y, w, h, source, sx, sy);
   for (int r = o.r0; r < o.r1; ++r) {
     for (int c = o.c0; c < o.c1; ++c) {
@@ -102,10 +103,10 @@ bool PixHalfBlendSimpleColor(const cPixelBuffer& destination, int x, int y, int 
         destination.Put(x + c, y + r, map[p]);
       } else if (bpp == 16) {
         int pr, pg, pb;
-        PixExpand16(p, fmt, pr, pg, pb);
-        destination.Put(x + c, y + r,
-                        PixPack16(TintChannel(pr, cr, level), TintChannel(pg, cg, level),
-                                  TintChannel(pb, cb, level), fmt));
+        pix.Expand(p, pr, pg, pb);
+        destination.Put(
+            x + c, y + r,
+            pix.Pack(TintChannel(pr, cr, level), TintChannel(pg, cg, level), TintChannel(pb, cb, level)));
       } else {
         const uint32_t b0 = TintChannel(p & 0xFF, entry[0], level);
         const uint32_t b1 = TintChannel((p >> 8) & 0xFF, entry[1], level);
@@ -125,6 +126,7 @@ bool PixHalfBlendBlt(const cPixelBuffer& destination, int x, int y, int w, int h
   if (source.nBpp != bpp) return true;
   if (d3d ? bpp != 32 : (bpp != 8 && bpp != 16 && bpp != 32)) return true;
   if (bpp == 8 && !table) return false;
+  const cPix16 pix(fmt, bpp == 16);
   const cSpan o = Overlap(destination, x, y, w, h, source, sx, sy);
   for (int r = o.r0; r < o.r1; ++r) {
     for (int c = o.c0; c < o.c1; ++c) {
@@ -151,9 +153,9 @@ bool PixHalfBlendBlt(const cPixelBuffer& destination, int x, int y, int w, int h
         destination.Put(dx, dy, table[d * 256 + s]);
       } else if (bpp == 16) {
         int sr, sg, sb, dr, dg, db;
-        PixExpand16(s, fmt, sr, sg, sb);
-        PixExpand16(d, fmt, dr, dg, db);
-        destination.Put(dx, dy, PixPack16((dr + sr) >> 1, (dg + sg) >> 1, (db + sb) >> 1, fmt));
+        pix.Expand(s, sr, sg, sb);
+        pix.Expand(d, dr, dg, db);
+        destination.Put(dx, dy, pix.Pack((dr + sr) >> 1, (dg + sg) >> 1, (db + sb) >> 1));
       } else {
         const uint32_t b0 = ((s & 0xFF) + (d & 0xFF)) >> 1;
         const uint32_t b1 = (((s >> 8) & 0xFF) + ((d >> 8) & 0xFF)) >> 1;

@@ -27,17 +27,17 @@ void ClipRange(int64_t lo, int64_t hi, int64_t origin, int64_t size, int& out_lo
 }
 
 // Red, green and blue (0-255) of a 16- or 32-bit pixel, and back.
-inline void Decode(uint32_t p, int bpp, const cPixelFormat& f, int& r, int& g, int& b) {
+inline void Decode(uint32_t p, int bpp, const cPix16& f, int& r, int& g, int& b) {
   if (bpp == 16) {
-    PixExpand16(p, f, r, g, b);
+    f.Expand(p, r, g, b);
   } else {
     r = (p >> 16) & 0xFF;
     g = (p >> 8) & 0xFF;
     b = p & 0xFF;
   }
 }
-inline uint32_t Encode(int r, int g, int b, int bpp, const cPixelFormat& f) {
-  if (bpp == 16) return PixPack16(r, g, b, f);
+inline uint32_t Encode(int r, int g, int b, int bpp, const cPix16& f) {
+  if (bpp == 16) return f.Pack(r, g, b);
   return static_cast<uint32_t>(b) | (static_cast<uint32_t>(g) << 8) | (static_cast<uint32_t>(r) << 16);
 }
 inline void WriteColour(const cPixelBuffer& d, int x, int y, uint32_t v) {
@@ -65,6 +65,7 @@ bool PixMosaic(const cPixelBuffer& destination, int x, int y, int w, int h, int 
   ClipRange(0, w, sx, source.nWidth, rc0, rc1);
   ClipRange(0, h, sy, source.nHeight, rr0, rr1);
   if (wc0 >= wc1 || wr0 >= wr1) return true;
+  const cPix16 pix(fmt, bpp == 16);
   // Only the cells that reach the destination are worked out.
   for (int64_t r0 = wr0 / n * static_cast<int64_t>(n); r0 < wr1; r0 += n) {
     const int64_t r1 = Min64(r0 + n, h);
@@ -82,7 +83,7 @@ bool PixMosaic(const cPixelBuffer& destination, int x, int y, int w, int h, int 
             const uint32_t p = source.Get(sx + static_cast<int>(c), sy + static_cast<int>(r));
             if (flag == 1 && p == transparent) continue;
             int pr, pg, pb;
-            Decode(p, bpp, fmt, pr, pg, pb);
+            Decode(p, bpp, pix, pr, pg, pb);
             sr += pr;
             sg += pg;
             sb += pb;
@@ -91,7 +92,7 @@ bool PixMosaic(const cPixelBuffer& destination, int x, int y, int w, int h, int 
         }
         if (count == 0) continue;
         value = Encode(static_cast<int>(sr / count), static_cast<int>(sg / count),
-                       static_cast<int>(sb / count), bpp, fmt);
+                       static_cast<int>(sb / count), bpp, pix);
         if (flag == 1 && value == transparent) continue;
       }
       for (int64_t r = Max64(r0, wr0); r < Min64(r1, wr1); ++r)
@@ -139,6 +140,7 @@ void BlurRows(const cPixelBuffer& destination, int x, int y, int w, int h, int r
   rx = std::min(rx, w);
   ry = std::min(ry, h);
 
+  const cPix16 pix(fmt, BPP == 16);
   const int columns = rc1 - rc0;
   thread_local std::vector<int32_t> sums;  // red, green, blue, count per readable column
   sums.assign(static_cast<size_t>(columns) * 4, 0);
@@ -152,7 +154,7 @@ void BlurRows(const cPixelBuffer& destination, int x, int y, int w, int h, int r
       if (flag == 1 && raw == transparent) continue;
       int pr, pg, pb;
       if (BPP == 16) {
-        PixExpand16(raw, fmt, pr, pg, pb);
+        pix.Expand(raw, pr, pg, pb);
       } else {
         pr = p[2];
         pg = p[1];
@@ -209,7 +211,7 @@ void BlurRows(const cPixelBuffer& destination, int x, int y, int w, int h, int r
       const int ar = static_cast<int>(tr / tn), ag = static_cast<int>(tg / tn),
                 ab = static_cast<int>(tb / tn);
       if (BPP == 16) {
-        destination.Put(x + c, y + r, PixPack16(ar, ag, ab, fmt));
+        destination.Put(x + c, y + r, pix.Pack(ar, ag, ab));
       } else {
         uint8_t* d = destination.At(x + c, y + r);
         d[0] = static_cast<uint8_t>(ab);

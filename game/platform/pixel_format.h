@@ -47,3 +47,47 @@ inline uint32_t PixPack16(int r, int g, int b, const cPixelFormat& f) {
   return PixPack(r, f.nRedShift, f.nRedMax) | PixPack(g, f.nGreenShift, f.nGreenMax) |
          PixPack(b, f.nBlueShift, f.nBlueMax);
 }
+
+// PixExpand16 and PixPack16 through small tables, for loops over many
+// pixels: built once per call from the format (formats whose channels are
+// wider than 8 bits fall back to the plain arithmetic). Gives exactly the
+// same values as the functions above.
+class cPix16 {
+ public:
+  // use false: the pixels are not 16-bit and the tables are not needed.
+  explicit cPix16(const cPixelFormat& f, bool use = true) : m_F(f) {
+    const int shifts[3] = {f.nRedShift & 31, f.nGreenShift & 31, f.nBlueShift & 31};
+    const int maxes[3] = {f.nRedMax, f.nGreenMax, f.nBlueMax};
+    m_bTables = use;
+    for (int k = 0; k < 3; ++k) {
+      if (maxes[k] > 255) m_bTables = false;
+      m_Shift[k] = shifts[k];
+      m_Mask[k] = maxes[k] > 0 ? static_cast<uint32_t>(maxes[k]) : 0;
+    }
+    if (!m_bTables) return;
+    for (int k = 0; k < 3; ++k)
+      for (int v = 0; v < 256; ++v) {
+        m_Expand[k][v] = static_cast<uint8_t>(PixExpand(static_cast<uint32_t>(v), 0, maxes[k]));
+        m_Pack[k][v] = PixPack(v, shifts[k], maxes[k]);
+      }
+  }
+  void Expand(uint32_t p, int& r, int& g, int& b) const {
+    if (!m_bTables) return PixExpand16(p, m_F, r, g, b);
+    r = m_Expand[0][(p >> m_Shift[0]) & m_Mask[0]];
+    g = m_Expand[1][(p >> m_Shift[1]) & m_Mask[1]];
+    b = m_Expand[2][(p >> m_Shift[2]) & m_Mask[2]];
+  }
+  // r, g, b must be 0-255.
+  uint32_t Pack(int r, int g, int b) const {
+    if (!m_bTables) return PixPack16(r, g, b, m_F);
+    return m_Pack[0][r] | m_Pack[1][g] | m_Pack[2][b];
+  }
+
+ private:
+  const cPixelFormat& m_F;
+  bool m_bTables;
+  int m_Shift[3];
+  uint32_t m_Mask[3];
+  uint8_t m_Expand[3][256];
+  uint32_t m_Pack[3][256];
+};

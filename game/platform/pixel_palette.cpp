@@ -100,14 +100,15 @@ bool PixFadeUnPal(const cPixelBuffer& destination, int w, int r, int g, int b, c
       }
     }
   } else if (destination.nBpp == 16) {
+    const cPix16 pix(fmt);
     for (int y = 0; y < height; ++y) {
       for (int x = 0; x < width; ++x) {
         int pr, pg, pb;
-        PixExpand16(source.Get(x, y), fmt, pr, pg, pb);
+        pix.Expand(source.Get(x, y), pr, pg, pb);
         pr = (r * keep + w * pr) >> 8;
         pg = (g * keep + w * pg) >> 8;
         pb = (b * keep + w * pb) >> 8;
-        destination.Put(x, y, PixPack16(pr, pg, pb, fmt));
+        destination.Put(x, y, pix.Pack(pr, pg, pb));
       }
     }
   }
