@@ -10,6 +10,9 @@
 
 #include "common/dat_file.h"
 #include "common/record.h"
+#include "editor/data/database.h"
+#include "editor/data/flow.h"
+#include "editor/data/palette_entry.h"
 #include "tests/support/test_support.h"
 
 inline std::vector<uint8_t> Cat(std::initializer_list<std::vector<uint8_t>> parts) {
@@ -20,17 +23,24 @@ inline std::vector<uint8_t> Cat(std::initializer_list<std::vector<uint8_t>> part
 inline std::vector<uint8_t> Zeros(size_t n) { return std::vector<uint8_t>(n, 0); }
 inline std::vector<uint8_t> Le16(int v) { return {uint8_t(v), uint8_t(v >> 8)}; }
 
-// Each test in a fresh folder, with the data version of this program before
+// Each test in a fresh folder, with the data version of this program, the
+// default database, no known palette lists and no test-play filter before
 // and after it.
 class cEntryTest : public cTempDirTest {
  protected:
   void SetUp() override {
     cTempDirTest::SetUp();
-    DatSetVersion(kDataVersion, 0);
+    Restore();
   }
   void TearDown() override {
-    DatSetVersion(kDataVersion, 0);
+    Restore();
     cTempDirTest::TearDown();
+  }
+  static void Restore() {
+    DatSetVersion(kDataVersion, 0);
+    Database.SetDefaults();
+    PaletteLists = cEdPaletteLists();
+    TestPlayFlowFilter = 0;
   }
   // Writes record as a program of data version `version` would (the field
   // layout of that version), then returns to the current version.
