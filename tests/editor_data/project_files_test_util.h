@@ -63,6 +63,15 @@ class cProjectFileTest : public cTempDirTest {
   }
 };
 
+// The damaged-file sweeps try every offset in the native tree, where the
+// sanitizers watch each read; under Wine every file operation is a
+// round trip to the server, so there they try every seventh offset.
+#ifdef _WIN32
+enum { kSweepStep = 7 };
+#else
+enum { kSweepStep = 1 };
+#endif
+
 // Writes a scratch file as a new file: truncating an existing one costs a
 // flush on some file systems, which thousands of cases cannot afford.
 inline void WriteScratchFile(const char* path, const std::vector<uint8_t>& bytes) {
@@ -74,7 +83,7 @@ inline void WriteScratchFile(const char* path, const std::vector<uint8_t>& bytes
 // load (path -> result). Each shorter file must fail to load; none may
 // crash, hang or allocate beyond the file (the sanitizers watch that).
 inline void ExpectTruncationsFail(const std::vector<uint8_t>& good,
-                                  const std::function<int(const char*)>& load, size_t step = 1) {
+                                  const std::function<int(const char*)>& load, size_t step = kSweepStep) {
   const char* path = "trunc.dat";
   for (size_t n = 0; n < good.size(); n += step) {
     WriteScratchFile(path, std::vector<uint8_t>(good.begin(), good.begin() + n));
@@ -89,7 +98,7 @@ inline void ExpectTruncationsFail(const std::vector<uint8_t>& good,
 // it must not crash, hang or allocate what the file cannot hold.
 // The default value is the largest count (and -1 where a signed size is read).
 inline void LoadWithHugeValues(const std::vector<uint8_t>& good, const std::function<int(const char*)>& load,
-                               std::initializer_list<uint32_t> values = {0xFFFFFFFFu}, size_t step = 1) {
+                               std::initializer_list<uint32_t> values = {0xFFFFFFFFu}, size_t step = kSweepStep) {
   const char* path = "huge.dat";
   for (uint32_t value : values) {
     for (size_t at = 4; at + 4 <= good.size(); at += step) {
