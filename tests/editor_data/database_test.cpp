@@ -66,8 +66,10 @@ class DatabaseTest : public cTempDirTest {
   void SetUp() override {
     cTempDirTest::SetUp();
     DatSetVersion(kDataVersion, 0);
+    SysSetMessageBoxAnswer(SYS_IDOK);  // message boxes are recorded, not shown
   }
   void TearDown() override {
+    SysSetMessageBoxAnswer(0);
     DatSetVersion(kDataVersion, 0);
     Database.SetDefaults();
     cTempDirTest::TearDown();
