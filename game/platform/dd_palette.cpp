@@ -36,6 +36,30 @@ uint16_t DDRGBToPixel(const unsigned char* entry) {
   return PixelRGBToPixel16(Display.PixelFormat, entry);
 }
 
+void ReadPaletteImagePixels(unsigned char (*palette)[4], const cPixelBuffer& picture, bool bD3D,
+                            const cPixelFormat& pf) {
+  if (!picture.Valid() || (picture.nBpp != 16 && picture.nBpp != 32)) return;
+  for (int row = 8; row < 24 && row < picture.nHeight; ++row) {
+    for (int col = 0; col < 16 && col < picture.nWidth; ++col) {
+      unsigned char* e = palette[16 * (row - 8) + col];
+      uint32_t p = picture.Get(col, row);
+      if (picture.nBpp == 16) {
+        e[0] = static_cast<unsigned char>((p >> pf.nRedShift) & pf.nRedMax);
+        e[1] = static_cast<unsigned char>((p >> pf.nGreenShift) & pf.nGreenMax);
+        e[2] = static_cast<unsigned char>((p >> pf.nBlueShift) & pf.nBlueMax);
+      } else if (bD3D) {
+        e[0] = static_cast<unsigned char>(p >> 16);
+        e[1] = static_cast<unsigned char>(p >> 8);
+        e[2] = static_cast<unsigned char>(p);
+      } else {
+        e[0] = static_cast<unsigned char>(p);
+        e[1] = static_cast<unsigned char>(p >> 8);
+        e[2] = static_cast<unsigned char>(p >> 16);
+      }
+    }
+  }
+}
+
 void BuildIndexImage16(unsigned char* out, const uint16_t* pixels, int nPitch, int nHeight,
                        const unsigned char (*palette)[4], const cPixelFormat& pf) {
   uint16_t colours[256];

@@ -25,6 +25,13 @@ uint32_t PackRGB16(int nRed, int nGreen, int nBlue, const cPixelFormat& pf);
 // with the current pixel format; 0 in Direct3D mode.
 uint16_t DDRGBToPixel(const unsigned char* entry);
 
+// Refills the palette from the palette picture's pixels: the 16 x 16 cells at
+// rows 8-23, columns 0-15 give entries 16 x (row - 8) + column. Direct3D:
+// red, green, blue; DirectDraw 16 bits: raw channel values; 32 bits: the
+// pixel's bytes (blue, green, red). Other depths leave the palette as it was.
+void ReadPaletteImagePixels(unsigned char (*palette)[4], const cPixelBuffer& picture, bool bD3D,
+                            const cPixelFormat& pf);
+
 // DirectDraw 16 bits: per pixel the lowest palette number whose colour equals
 // it (0 when none does). Rows of nPitch pixels; out holds nHeight x nPitch bytes.
 void BuildIndexImage16(unsigned char* out, const uint16_t* pixels, int nPitch, int nHeight,

@@ -9,7 +9,6 @@
 #include "common/strings.h"
 #include "game/platform/dd_blit.h"
 #include "game/platform/dd_display_win32.h"
-#include "game/platform/pixel_palette.h"
 
 cList<DDSURFACEDATA*>& DDRestoreList() {
   static cList<DDSURFACEDATA*> list;
@@ -206,8 +205,8 @@ bool DDLoadPaletteFromFile(unsigned char (*palette)[4], const DDSURFACEDESCRIPTO
   if (DDCreateFromFile(&tmp, lpDesc->szName, 0, Display.nBpp, 1, 0, 0, 0, 0, 0) == 0) {
     cLockSurface lock;
     if (lock.Lock(&tmp, DDIsD3D() ? 32 : Display.nBpp))
-      PixReadPaletteImage(&palette[0][0], DDPixelBufferOf(lock, tmp.nWidth, tmp.nHeight), DDIsD3D(),
-                          Display.PixelFormat);
+      ReadPaletteImagePixels(palette, DDPixelBufferOf(lock, tmp.nWidth, tmp.nHeight), DDIsD3D(),
+                             Display.PixelFormat);
     lock.Unlock();
   }
   DDFreeSurface(&tmp);

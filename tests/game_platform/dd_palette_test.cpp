@@ -2,6 +2,8 @@
 
 #include "game/platform/dd_palette.h"
 
+#include <vector>
+
 namespace {
 
 cPixelFormat Rgb565() {
@@ -53,4 +55,31 @@ TEST(DisplayPalette, IndexImageTakesTheLowestMatchingNumber) {
   EXPECT_EQ(out[3], 0);  // no match
 }
 
+}  // namespace
+
+namespace {
+TEST(DisplayPalette, PaletteFromThePictureCells) {
+  // A 16 x 24 picture at 32 bits: cell (col, row 8 + r) holds colour 16 r + col.
+  std::vector<uint32_t> pixels(16 * 24, 0xDEADBEEF);
+  for (int r = 0; r < 16; ++r)
+    for (int c = 0; c < 16; ++c) pixels[(8 + r) * 16 + c] = 0x00102030u + static_cast<uint32_t>(16 * r + c);
+  cPixelBuffer pic;
+  pic.lpBits = reinterpret_cast<uint8_t*>(pixels.data());
+  pic.nPitch = 16;
+  pic.nWidth = 16;
+  pic.nHeight = 24;
+  pic.nBpp = 32;
+  unsigned char pal[256][4] = {};
+  ReadPaletteImagePixels(pal, pic, true, PixelFormatD3D());
+  EXPECT_EQ(pal[0][0], 0x10);  // Direct3D: red first
+  EXPECT_EQ(pal[255][2], static_cast<unsigned char>(0x30 + 255));
+  ReadPaletteImagePixels(pal, pic, false, PixelFormatD3D());
+  EXPECT_EQ(pal[1][0], 0x31);  // DirectDraw 32 bits: the pixel's bytes
+  EXPECT_EQ(pal[1][2], 0x10);
+  // A picture too short for the cells leaves the rest as it was.
+  pic.nHeight = 9;
+  pal[16][0] = 7;
+  ReadPaletteImagePixels(pal, pic, false, PixelFormatD3D());
+  EXPECT_EQ(pal[16][0], 7);
+}
 }  // namespace

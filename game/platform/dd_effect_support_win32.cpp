@@ -1,0 +1,63 @@
+#include <cstring>
+
+#include "game/platform/dd_effect_win32.h"
+
+void DDEffectMap(DDSURFACEDATA** lplpSD) {
+  if (!DDIsD3D() || !*lplpSD) return;
+  DDMirrorOf(lplpSD);
+  DDMapBackBuffer(lplpSD);
+}
+
+uint32_t DDEffectTransparent() {
+  return DDIsD3D() ? Display.lpState->dwTransparentPixel : Display.dwTransparent;
+}
+
+cEffectLock::cEffectLock(DDSURFACEDATA* lpDest, DDSURFACEDATA* lpSrc, bool map) {
+  if (!lpDest || !lpSrc) return;
+  if (map) {
+    DDEffectMap(&lpDest);
+    DDEffectMap(&lpSrc);
+  }
+  const int bpp = DDEffectBpp();
+  if (!m_DestLock.Lock(lpDest, bpp)) return;
+  m_Dest = DDPixelBufferOf(m_DestLock, lpDest->nWidth, lpDest->nHeight);
+  if (lpSrc == lpDest) {
+    m_Src = m_Dest;
+  } else {
+    if (!m_SrcLock.Lock(lpSrc, bpp)) {
+      m_DestLock.Unlock();
+      m_Dest = cPixelBuffer();
+      return;
+    }
+    m_Src = DDPixelBufferOf(m_SrcLock, lpSrc->nWidth, lpSrc->nHeight);
+  }
+  m_bOk = true;
+}
+
+void cEffectLock::Unlock() {
+  m_SrcLock.Unlock();
+  m_DestLock.Unlock();
+  m_Dest = m_Src = cPixelBuffer();
+  m_bOk = false;
+}
+
+bool DDDrawEffectQuad(DDSURFACEDATA* lpTarget, DDSURFACEDATA* lpOwner, const cQuadVertex* v,
+                      IDirect3DTexture9* lpTexture) {
+  DDTEXDATA* owner = lpOwner ? lpOwner->lpDT : nullptr;
+  IDirect3DSurface9* target = DDRenderSurface(lpTarget);
+  if (!owner || !owner->lpVB || !target) return false;
+  static_assert(sizeof(DDVERTEX) == sizeof(cQuadVertex), "one vertex layout");
+  void* p = nullptr;
+  if (FAILED(owner->lpVB->Lock(0, 4 * sizeof(DDVERTEX), &p, 0))) return false;
+  std::memcpy(p, v, 4 * sizeof(DDVERTEX));
+  owner->lpVB->Unlock();
+  IDirect3DDevice9* d = Display.lpDevice;
+  DDBeginScene();
+  d->SetRenderTarget(0, target);
+  d->SetTexture(0, lpTexture);
+  d->SetStreamSource(0, owner->lpVB, 0, sizeof(DDVERTEX));
+  d->SetFVF(kDDVertexFVF);
+  d->DrawPrimitive(D3DPT_TRIANGLESTRIP, 0, 2);
+  DDRestoreTarget();
+  return true;
+}

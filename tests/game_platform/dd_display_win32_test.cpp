@@ -1,0 +1,433 @@
+// Scenes drawn through the display in each mode, read back and compared:
+// keyed, mirrored, stretched and clipped blits, fills by palette number,
+// Japanese text, symbol cells and digit strips. Each mode also leaves a
+// screenshot of its back buffer under $KV_ARTIFACTS (or the current folder).
+#include <windows.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include "common/bmp_file.h"
+#include "common/log.h"
+#include "common/platform.h"
+#include "game/platform/dd_blit.h"
+#include "game/platform/dd_display.h"
+#include "game/platform/dd_text.h"
+#include "tests/support/test_support.h"
+
+namespace {
+
+// Palette numbers of the test palette.
+enum { kKey = 0, kRed = 1, kGreen = 2, kBlue = 3, kBlack = 4, kGray = 16, kWhite = 240, kYellow = 241 };
+
+void PaletteColour(int i, uint8_t& r, uint8_t& g, uint8_t& b) {
+  r = g = b = static_cast<uint8_t>(i);
+  switch (i) {
+    case kKey:
+      r = 255, g = 0, b = 255;
+      break;
+    case kRed:
+      r = 255, g = 0, b = 0;
+      break;
+    case kGreen:
+      r = 0, g = 255, b = 0;
+      break;
+    case kBlue:
+      r = 0, g = 0, b = 255;
+      break;
+    case kBlack:
+      r = g = b = 0;
+      break;
+    case kWhite:
+      r = g = b = 255;
+      break;
+    case kYellow:
+      r = 255, g = 255, b = 0;
+      break;
+    case kGray:
+      r = g = b = 132;
+      break;
+    default:
+      break;
+  }
+}
+
+void WriteBmp(const std::string& path, const cBmpImage& img) { WriteFileBytes(path, BmpEncode(img)); }
+
+// A 24-bit picture filled cell by cell through a function of (x, y).
+template <class F>
+void WriteRgbBmp(const std::string& path, int w, int h, F colour) {
+  cBmpImage img;
+  img.m_Width = w;
+  img.m_Height = h;
+  img.m_BitCount = 24;
+  img.m_Pixels.resize(static_cast<size_t>(w) * h * 3);
+  for (int y = 0; y < h; ++y)
+    for (int x = 0; x < w; ++x) {
+      uint8_t r, g, b;
+      PaletteColour(colour(x, y), r, g, b);
+      uint8_t* p = &img.m_Pixels[(static_cast<size_t>(y) * w + x) * 3];
+      p[0] = b, p[1] = g, p[2] = r;
+    }
+  WriteBmp(path, img);
+}
+
+// The project files the scene needs: the palette picture (top-left pixel the
+// transparent colour, the 16 x 16 colour cells at rows 8-23), a character
+// sheet of two 32-pixel cells, the box picture and the symbol sheet.
+void WriteAssets() {
+  MakeFolders("bmp\\plt\\");
+  cBmpImage pal;
+  pal.m_Width = 16;
+  pal.m_Height = 24;
+  pal.m_BitCount = 8;
+  pal.m_PaletteCount = 256;
+  for (int i = 0; i < 256; ++i) {
+    uint8_t r, g, b;
+    PaletteColour(i, r, g, b);
+    pal.m_Palette[i][0] = b, pal.m_Palette[i][1] = g, pal.m_Palette[i][2] = r;
+  }
+  pal.m_Pixels.assign(16 * 24, kKey);
+  for (int y = 8; y < 24; ++y)
+    for (int x = 0; x < 16; ++x) pal.m_Pixels[y * 16 + x] = static_cast<uint8_t>(16 * (y - 8) + x);
+  WriteBmp("bmp\\plt\\Palette.bmp", pal);
+  // Cell 0: red columns 0-7; cell 1: green columns 32-39; the rest transparent.
+  WriteRgbBmp("bmp\\Character1.bmp", 64, 32, [](int x, int) {
+    return x < 8 ? kRed : (x >= 32 && x < 40) ? kGreen : kKey;
+  });
+  WriteRgbBmp("bmp\\Window.bmp", 64, 64, [](int, int) { return kGray; });
+  // Symbol cells of 16: cell 0 ("a") green, cell 1 ("b") blue.
+  WriteRgbBmp("bmp\\Symbol.bmp", 16 * 26, 16, [](int x, int) {
+    return x < 16 ? kGreen : x < 32 ? kBlue : kKey;
+  });
+}
+
+LRESULT CALLBACK TestWndProc(HWND h, UINT m, WPARAM w, LPARAM l) { return DefWindowProcA(h, m, w, l); }
+
+HWND MakeWindow() {
+  WNDCLASSA wc = {};
+  wc.lpfnWndProc = TestWndProc;
+  wc.hInstance = GetModuleHandleA(nullptr);
+  wc.lpszClassName = "KvDisplayTest";
+  RegisterClassA(&wc);
+  HWND h = CreateWindowExA(0, "KvDisplayTest", "display", WS_POPUP | WS_VISIBLE, 0, 0, 640, 480, nullptr,
+                           nullptr, wc.hInstance, nullptr);
+  MSG msg;
+  while (PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE)) DispatchMessageA(&msg);
+  return h;
+}
+
+int DesktopBpp() {
+  HDC dc = GetDC(nullptr);
+  int bpp = GetDeviceCaps(dc, BITSPIXEL);
+  ReleaseDC(nullptr, dc);
+  return bpp;
+}
+
+std::string ArtefactPath(const char* name) {
+  const char* dir = std::getenv("KV_ARTIFACTS");
+  return (dir && *dir ? std::string(dir) + "\\" : std::string()) + name;
+}
+
+struct Mode {
+  const char* name;
+  int bUseD3D, nBpp, nWindowMode;
+};
+
+class DisplayScene : public cTempDirTest, public ::testing::WithParamInterface<Mode> {
+ protected:
+  void SetUp() override {
+    cTempDirTest::SetUp();
+    SysSetMessageBoxAnswer(SYS_IDOK);
+    LogOpen("report.txt");
+    EcLogInit(1, "ec.txt");
+    m_Why = Unsupported();
+    if (!m_Why.empty()) return;
+    WriteAssets();
+    m_hWnd = MakeWindow();
+    InitSurfaceDescTable(m_Descs);
+    InitFontSurfaceDescs(m_FontDescs);
+  }
+  void TearDown() override {
+    for (cFont& f : m_Fonts) f.Release();
+    for (DDSURFACEDATA& d : m_Digits) DDReleaseSurface(&d);
+    DDUnInit();
+    for (DDSURFACEDATA& d : m_Table) d = DDSURFACEDATA();
+    if (m_hWnd) DestroyWindow(m_hWnd);
+    SysSetMessageBoxAnswer(0);
+    EcLogInit(0, "ec.txt");
+    cTempDirTest::TearDown();
+  }
+
+  // Why this display cannot run the mode ("" when it can). The full-screen
+  // modes need a 640x480 display, the window modes a desktop of their depth;
+  // ctest runs each under an Xvfb display that fits.
+  std::string Unsupported() const {
+    const Mode& m = GetParam();
+    if (m.nWindowMode == 1 && DesktopBpp() != (m.bUseD3D ? 32 : m.nBpp))
+      return "desktop depth is not " + std::to_string(m.nBpp);
+    if (m.nWindowMode == 0 && GetSystemMetrics(SM_CXSCREEN) != 640)
+      return "full screen needs a 640x480 display";
+    return "";
+  }
+
+  // Starts the mode; false (with a reason) when this display cannot run it.
+  bool Start(std::string& why) {
+    const Mode& m = GetParam();
+    if (!m_Why.empty()) {
+      why = m_Why;
+      return false;
+    }
+    if (!DDInit(m.bUseD3D, m_hWnd, 640, 480, m.nBpp, 0, m.nWindowMode, 1, 60, 0, m_Table, m_Descs,
+                kStdSurfaceCount)) {
+      why = "DDInit failed:";
+      for (const std::string& line : ReadLines("ec.txt")) why += " " + line;
+      return false;
+    }
+    if (m.nWindowMode == 1 && !m.bUseD3D) Display.nBpp = Display.nDesktopBpp;
+    if (DDIsD3D()) LinkSurfaceRecords();
+    return true;
+  }
+
+  void LoadProject() {
+    ASSERT_TRUE(DDLoadPaletteFromFile(DDPaletteBuffer, &m_Descs[0], Display.nWindowMode));
+    ASSERT_TRUE(DDSetTransmit(&m_Descs[0]));
+    const int rows[] = {4, 5, 45, 50};
+    ASSERT_TRUE(DDLoadSurfaces(m_Table, rows, 4));
+    CreateFonts(m_Fonts, FontSettings, kFontCount);
+    CreateDigitSurfaces(m_Digits, m_FontDescs, kFontCount, m_Fonts, FontSettings);
+  }
+
+  int Bpp() const { return DDIsD3D() ? 32 : Display.nBpp; }
+  uint32_t Mask() const { return Bpp() == 16 ? 0xFFFFu : 0xFFFFFFu; }
+  uint32_t Colour(int n) const { return PalNumToRGB(n) & Mask(); }
+
+  HWND m_hWnd = nullptr;
+  std::string m_Why;
+  DDSURFACEDATA m_Table[kStdSurfaceCount];
+  DDSURFACEDESCRIPTOR m_Descs[kStdSurfaceCount];
+  DDSURFACEDESCRIPTOR m_FontDescs[kFontCount];
+  cFont m_Fonts[kFontCount];
+  DDSURFACEDATA m_Digits[kFontCount];
+};
+
+// Reads the back buffer into a plain array of masked pixel values.
+struct Readback {
+  int w = 640, h = 480;
+  std::vector<uint32_t> px;
+  uint32_t At(int x, int y) const { return px[static_cast<size_t>(y) * w + x]; }
+  int Count(int x0, int y0, int x1, int y1, uint32_t v) const {
+    int n = 0;
+    for (int y = y0; y < y1; ++y)
+      for (int x = x0; x < x1; ++x) n += At(x, y) == v;
+    return n;
+  }
+  // Text pixels: exactly the text colour, or (Direct3D, whose fonts are
+  // smoothed) a yellow of any brightness.
+  int CountText(int x0, int y0, int x1, int y1, uint32_t yellow, bool smooth) const {
+    if (!smooth) return Count(x0, y0, x1, y1, yellow);
+    int n = 0;
+    for (int y = y0; y < y1; ++y)
+      for (int x = x0; x < x1; ++x) {
+        uint32_t p = At(x, y);
+        int r = (p >> 16) & 255, g = (p >> 8) & 255, b = p & 255;
+        n += r >= 0x20 && g >= 0x20 && b < r / 2 && (r > g ? r - g : g - r) < 0x30;
+      }
+    return n;
+  }
+};
+
+bool ReadBackBuffer(Readback& rb, int bpp, uint32_t mask) {
+  cLockSurface lock;
+  if (!lock.Lock(&Display.BackBuffer, bpp)) return false;
+  rb.px.resize(static_cast<size_t>(rb.w) * rb.h);
+  for (int y = 0; y < rb.h; ++y)
+    for (int x = 0; x < rb.w; ++x) rb.px[static_cast<size_t>(y) * rb.w + x] = lock.Pixel(x, y) & mask;
+  lock.Unlock();
+  return true;
+}
+
+void SaveScreenshot(const Readback& rb, int bpp, const char* name) {
+  cBmpImage img;
+  img.m_Width = rb.w;
+  img.m_Height = rb.h;
+  img.m_BitCount = 24;
+  img.m_Pixels.resize(static_cast<size_t>(rb.w) * rb.h * 3);
+  const cPixelFormat& f = Display.PixelFormat;
+  for (int i = 0; i < rb.w * rb.h; ++i) {
+    uint32_t p = rb.px[i];
+    int r, g, b;
+    if (bpp == 16) {
+      PixExpand16(p, f, r, g, b);
+    } else {
+      r = (p >> 16) & 255, g = (p >> 8) & 255, b = p & 255;
+    }
+    img.m_Pixels[i * 3] = static_cast<uint8_t>(b);
+    img.m_Pixels[i * 3 + 1] = static_cast<uint8_t>(g);
+    img.m_Pixels[i * 3 + 2] = static_cast<uint8_t>(r);
+  }
+  WriteFileBytes(ArtefactPath(name), BmpEncode(img));
+}
+
+TEST_P(DisplayScene, DrawsAndReadsBack) {
+  std::string why;
+  if (!Start(why)) GTEST_SKIP() << why;
+  LoadProject();
+  if (HasFatalFailure()) return;
+  DDSURFACEDATA* bb = &Display.BackBuffer;
+  DDSURFACEDATA* sheet = &m_Table[4];
+  DDSURFACEDATA* mirrored = &m_Table[5];
+
+  DDFillSurface(bb, kBlack);
+  DDFillRect(bb, 10, 10, 20, 20, kGreen);                                // fill by palette number
+  DDFillRect(bb, -5, 400, 700, 10, kRed);                                // hangs over both edges
+  DDFillRect(bb, 0, 100, 640, 40, kBlue);                                // background of the blits
+  DDBltFast(bb, 100, 100, 32, 32, sheet, 0, 0, 1);                       // keyed: red columns 100-107
+  DDBltFast(bb, 200, 100, 32, 32, mirrored, 0, 0, 1);                    // mirrored cell: red 224-231
+  DDBlt(bb, 300, 100, 64, 32, sheet, 0, 0, 32, 32, 1);                   // stretched: red 300-315
+  DDBltFast(bb, -4, 100, 32, 32, sheet, 0, 0, 1);                        // clipped: red 0-3
+  DDBltFast(bb, 600, 100, 64, 32, sheet, 0, 0, 1);                       // clipped right: green 632-639
+  if (DDIsD3D()) DDBlt(bb, 400, 100, 32, 32, sheet, 32, 0, -32, 32, 1);  // mirrored by drawing: red 424-431
+
+  DDFillRect(bb, 0, 200, 640, 100, kBlack);
+  m_Fonts[1].bSymbols = 1;
+  m_Fonts[1].Draw(bb, 20, 200, "テスト表示", 0);
+  m_Fonts[1].Draw(bb, 20, 240, "ab", 0);                        // symbol cells
+  DDBltFast(bb, 300, 200, 16, 16, &m_Digits[1], 7 * 16, 0, 1);  // digit 7
+  DDBltFast(bb, 320, 200, 16, 16, &m_Digits[1], 1 * 16, 0, 1);  // digit 1
+  m_Fonts[1].DrawBoxEx(bb, 400, 240, 0, 0, "箱", 8);
+
+  Readback rb;
+  ASSERT_TRUE(ReadBackBuffer(rb, Bpp(), Mask()));
+  std::string shot = std::string("display_") + GetParam().name + ".bmp";
+  SaveScreenshot(rb, Bpp(), shot.c_str());
+
+  const uint32_t red = Colour(kRed), green = Colour(kGreen), blue = Colour(kBlue), black = Colour(kBlack),
+                 yellow = Colour(kYellow), gray = Colour(kGray), white = Colour(kWhite);
+  struct Probe {
+    const char* what;
+    int x, y;
+    uint32_t expected;
+  } probes[] = {
+      {"fill", 15, 15, green},
+      {"fill outside", 35, 15, black},
+      {"wide fill left edge", 0, 405, red},
+      {"wide fill right edge", 639, 405, red},
+      {"keyed blit", 103, 110, red},
+      {"keyed blit transparent", 120, 110, blue},
+      {"mirrored cell", 228, 110, red},
+      {"mirrored cell transparent", 203, 110, blue},
+      {"stretched", 312, 110, red},
+      {"stretched end", 317, 110, blue},
+      {"clipped left", 2, 110, red},
+      {"clipped left transparent", 5, 110, blue},
+      {"clipped right", 635, 110, green},
+      {"symbol a", 28, 248, green},
+      {"symbol b", 44, 248, blue},
+      {"box inside", 402, 252, gray},
+      {"box frame", 399, 245, white},
+  };
+  for (const Probe& p : probes)
+    EXPECT_EQ(rb.At(p.x, p.y), p.expected) << p.what << " at " << p.x << "," << p.y;
+  if (DDIsD3D()) {
+    EXPECT_EQ(rb.At(428, 110), red) << "mirrored by a negative source width";
+    EXPECT_EQ(rb.At(405, 110), blue);
+  }
+  // Japanese text: five characters of yellow pixels in the first cells, none
+  // beyond them.
+  const bool smooth = DDIsD3D() != 0;
+  int text = rb.CountText(20, 196, 100, 218, yellow, smooth);
+  EXPECT_GT(text, 60) << "text pixels";
+  EXPECT_EQ(rb.CountText(110, 196, 200, 218, yellow, smooth), 0);
+  for (int c = 0; c < 5; ++c)
+    EXPECT_GT(rb.CountText(20 + 16 * c, 196, 36 + 16 * c, 218, yellow, smooth), 5) << "character " << c;
+  // Digits: both cells carry yellow pixels and differ.
+  int seven = rb.CountText(300, 200, 316, 216, yellow, smooth),
+      one = rb.CountText(320, 200, 336, 216, yellow, smooth);
+  EXPECT_GT(seven, 5);
+  EXPECT_GT(one, 3);
+  bool differ = false;
+  for (int y = 200; y < 216; ++y)
+    for (int x = 0; x < 16; ++x) differ |= rb.At(300 + x, y) != rb.At(320 + x, y);
+  EXPECT_TRUE(differ);
+
+  if (DDIsD3D())
+    EXPECT_EQ(DDFlip(), 1);
+  else
+    EXPECT_EQ(DDPresentDirectDraw(0, 0), 0);
+}
+
+TEST_P(DisplayScene, OpaqueCopyOfAKeyedPicture) {
+  std::string why;
+  if (!Start(why)) GTEST_SKIP() << why;
+  LoadProject();
+  if (HasFatalFailure()) return;
+  const size_t listed = DDRestoreList().size();
+  DDSURFACEDATA work;
+  ASSERT_TRUE(DDCreateOffScreen(&work, 64, 32, 1, 0, 0, 0));
+  DDFillSurface(&work, kBlue);
+  DDBltFast(&work, 0, 0, 32, 32, &m_Table[4], 0, 0, 0);  // opaque: transparent pixels are copied too
+  cLockSurface lock;
+  ASSERT_TRUE(lock.Lock(&work, Bpp()));
+  EXPECT_EQ(lock.Pixel(2, 2) & Mask(), Colour(kRed));
+  // Direct3D: a transparent texel; DirectDraw: the key colour's pixel.
+  if (DDIsD3D())
+    EXPECT_EQ(lock.Pixel(20, 2), 0u);
+  else
+    EXPECT_EQ(lock.Pixel(20, 2) & Mask(), Display.dwTransparent & Mask());
+  EXPECT_EQ(lock.Pixel(40, 2) & Mask(), Colour(kBlue));
+  lock.Unlock();
+  DDFreeSurface(&work);
+  EXPECT_EQ(DDRestoreList().size(), listed);
+}
+
+TEST_P(DisplayScene, MissingPicturesAndListedSurfaces) {
+  std::string why;
+  if (!Start(why)) GTEST_SKIP() << why;
+  LoadProject();
+  if (HasFatalFailure()) return;
+  const int optional[] = {8, 9};  // Character3.bmp is missing and optional
+  EXPECT_TRUE(DDLoadSurfaces(m_Table, optional, 2));
+  EXPECT_TRUE(SysRecordedMessages().empty());
+  const int required[] = {2};  // Block.bmp is missing and required
+  EXPECT_FALSE(DDLoadSurfaces(m_Table, required, 1));
+  ASSERT_EQ(SysRecordedMessages().size(), 1u);
+  EXPECT_EQ(SysRecordedMessages()[0].text, "bmp\\Block.bmp の読み込みに失敗！");
+  const int blank[] = {63};
+  EXPECT_TRUE(DDLoadSurfaces(m_Table, blank, 1));
+  EXPECT_EQ(m_Table[63].nWidth, 256);
+  EXPECT_EQ(m_Table[63].nHeight, 960);
+
+  // Records in a growing vector stay reachable from the restore list.
+  cVector<DDSURFACEDATA> list;
+  cVector<DDSURFACEDESCRIPTOR> descs;
+  for (int i = 0; i < 5; ++i) ASSERT_TRUE(DDCreateListSurface(list, descs, 16, 16, 1, 1));
+  if (DDIsD3D())
+    for (int i = 0; i < list.Size(); ++i) {
+      bool found = false;
+      for (DDSURFACEDATA* p : DDRestoreList()) found |= p == &list[i];
+      EXPECT_TRUE(found) << i;
+    }
+  DDReleaseSurfaces(list);
+
+  cList<DDSURFACEDATA> listed;
+  cList<DDSURFACEDESCRIPTOR> listedDescs;
+  ASSERT_TRUE(DDCreateListedSurface(listed, listedDescs, 8, 8, 0, 1));
+  DDSURFACEDATA stranger;
+  EXPECT_FALSE(DDRemoveListedSurface(listed, listedDescs, &stranger));
+  EXPECT_TRUE(DDRemoveListedSurface(listed, listedDescs, &listed.front()));
+  EXPECT_TRUE(listed.empty());
+  EXPECT_TRUE(listedDescs.empty());
+  for (int r : {8, 9, 63}) DDReleaseSurface(&m_Table[r]);
+}
+
+const Mode kModes[] = {
+    {"d3d9_window", 1, 32, 1},        {"ddraw_window32", 0, 32, 1},     {"ddraw_window16", 0, 16, 1},
+    {"ddraw_fullscreen16", 0, 16, 0}, {"ddraw_fullscreen32", 0, 32, 0},
+};
+INSTANTIATE_TEST_SUITE_P(Modes, DisplayScene, ::testing::ValuesIn(kModes),
+                         [](const ::testing::TestParamInfo<Mode>& i) { return std::string(i.param.name); });
+
+}  // namespace
