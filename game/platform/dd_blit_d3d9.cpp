@@ -1,5 +1,5 @@
-// Direct3D blits: one textured quad from the source's own vertex buffer into
-// the destination's render-target texture.
+// Direct3D blits: one textured quad into the destination's render-target
+// texture.
 #include "common/log.h"
 #include "game/platform/dd_blit.h"
 #include "game/platform/dd_display_win32.h"
@@ -23,7 +23,7 @@ long DDBltD3D(DDSURFACEDATA* lpDest, int x, int y, int w, int h, DDSURFACEDATA* 
   }
   DDTEXDATA* sdt = lpSrc->lpDT;
   DDTEXDATA* ddt = lpDest->lpDT;
-  if (!sdt || !ddt || !sdt->lpVB || !ddt->lpSurface || lpSrc->nWidth <= 0 || lpSrc->nHeight <= 0) return 0;
+  if (!sdt || !ddt || !ddt->lpSurface || lpSrc->nWidth <= 0 || lpSrc->nHeight <= 0) return 0;
 
   float W = static_cast<float>(lpSrc->nWidth), H = static_cast<float>(lpSrc->nHeight);
   float x0 = x - 0.5f, y0 = y - 0.5f, x1 = x + w - 0.5f, y1 = y + h - 0.5f;
@@ -35,14 +35,9 @@ long DDBltD3D(DDSURFACEDATA* lpDest, int x, int y, int w, int h, DDSURFACEDATA* 
       {x1, y0, 0.0f, 1.0f, c, u1, v0},
       {x1, y1, 0.0f, 1.0f, c, u1, v1},
   };
-  void* p = nullptr;
-  if (FAILED(sdt->lpVB->Lock(0, sizeof quad, &p, 0))) return 0;
-  memcpy(p, quad, sizeof quad);
-  sdt->lpVB->Unlock();
-
   IDirect3DDevice9* d = Display.lpDevice;
   DDBeginScene();
-  d->SetRenderTarget(0, ddt->lpSurface);
+  DDSetTarget(lpDest);
   if (nFlags == 0 && sdt->bColorKey) {
     // An opaque copy of a keyed picture copies its transparent pixels too.
     D3DRECT rc = {x, y, x + w, y + h};
@@ -56,9 +51,10 @@ long DDBltD3D(DDSURFACEDATA* lpDest, int x, int y, int w, int h, DDSURFACEDATA* 
   d->SetTextureStageState(0, D3DTSS_ALPHAARG1, D3DTA_TEXTURE);
   d->SetTextureStageState(0, D3DTSS_ALPHAARG2, D3DTA_DIFFUSE);
   d->SetTexture(0, sdt->lpTexture);
-  d->SetStreamSource(0, sdt->lpVB, 0, sizeof(DDVERTEX));
   d->SetFVF(kDDVertexFVF);
-  HRESULT hr = d->DrawPrimitive(D3DPT_TRIANGLESTRIP, 0, 2);
+  // The quad goes with the call: rewriting the source's own vertex buffer for
+  // every sprite of a sheet would make each lock wait for the previous draw.
+  HRESULT hr = d->DrawPrimitiveUP(D3DPT_TRIANGLESTRIP, 2, quad, sizeof(DDVERTEX));
   DDRestoreTarget();
   return hr;
 }

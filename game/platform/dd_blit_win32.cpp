@@ -81,7 +81,7 @@ int DDFillSurface_UnPal(DDSURFACEDATA* lpSD, int x, int y, int nWidth, int nHeig
     IDirect3DSurface9* s = DDRenderSurface(lpSD);
     DDClipRect r;
     if (!s || !ClipFillRect(r, x, y, nWidth, nHeight, lpSD->nWidth, lpSD->nHeight)) return 0;
-    Display.lpDevice->SetRenderTarget(0, s);
+    DDSetTargetSurface(s);
     RECT rc = {r.left, r.top, r.right, r.bottom};
     HRESULT hr = Display.lpDevice->ColorFill(s, &rc, dwColor);
     DDRestoreTarget();

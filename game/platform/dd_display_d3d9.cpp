@@ -140,17 +140,29 @@ IDirect3DSurface9* DDRenderSurface(DDSURFACEDATA* lpSD) {
   return lpSD && lpSD->lpDT ? lpSD->lpDT->lpSurface : nullptr;
 }
 
-void DDSetTarget(DDSURFACEDATA* lpSD) {
-  IDirect3DSurface9* s = DDRenderSurface(lpSD);
-  if (s) Display.lpDevice->SetRenderTarget(0, s);
+// Switching render targets is costly (each switch ends the batch being
+// drawn), so a call that names the device's current target changes nothing.
+void DDSetTargetSurface(IDirect3DSurface9* s) {
+  if (!s) return;
+  IDirect3DSurface9* current = nullptr;
+  if (SUCCEEDED(Display.lpDevice->GetRenderTarget(0, &current)) && current) {
+    current->Release();
+    if (current == s) return;
+  }
+  Display.lpDevice->SetRenderTarget(0, s);
 }
 
+void DDSetTarget(DDSURFACEDATA* lpSD) { DDSetTargetSurface(DDRenderSurface(lpSD)); }
+
 void DDRestoreTarget() {
+  // Every drawing function sets its own target before it draws, so the
+  // resting target is set only when the next draw does not name it anyway:
+  // here it is remembered, and set at once only outside a scene.
   DDSTATE* st = Display.lpState;
   if (!st) return;
   IDirect3DSurface9* s = DDRenderSurface(st->lpTarget);
   if (!s) s = DDRenderSurface(&Display.BackBuffer);
-  if (s) Display.lpDevice->SetRenderTarget(0, s);
+  if (!st->bSceneBegun) DDSetTargetSurface(s);
 }
 
 void DDUseVirBackBuffer(int bUse) {
@@ -162,7 +174,7 @@ void DDUseVirBackBuffer(int bUse) {
   }
   st->bUseVirBackBuffer = bUse;
   st->lpTarget = bUse ? &Display.BackBuffer : &Display.VirBackBuffer;
-  if (DDRenderSurface(st->lpTarget)) Display.lpDevice->SetRenderTarget(0, DDRenderSurface(st->lpTarget));
+  DDSetTargetSurface(DDRenderSurface(st->lpTarget));
 }
 
 bool DDMapBackBuffer(DDSURFACEDATA** lplpSD) {

@@ -64,7 +64,9 @@ bool DDLock(DDSURFACEDATA* lpSD, DDSURFACEDESC2* lpDesc, void** lplpBits, int nB
 // The Direct3D surface a record draws into (after twin and virtual mapping).
 IDirect3DSurface9* DDRenderSurface(DDSURFACEDATA* lpSD);
 // Sets the device's render target to lpSD's surface / back to lpTarget's.
+// A target already set is not set again.
 void DDSetTarget(DDSURFACEDATA* lpSD);
+void DDSetTargetSurface(IDirect3DSurface9* lpSurface);
 void DDRestoreTarget();
 // Creates a record's 112-byte vertex buffer; false logs "CreateVertexBuffer Err".
 bool DDCreateVertexBuffer(DDTEXDATA* lpDT);

@@ -169,7 +169,7 @@ void cFont::Draw(DDSURFACEDATA* lpDest, int x, int y, const char* text, int bNoS
     IDirect3DSurface9* s = DDRenderSurface(dest);
     if (!s || !lpSprite) return;
     DDBeginScene();
-    Display.lpDevice->SetRenderTarget(0, s);
+    DDSetTargetSurface(s);
     lpSprite->Begin(D3DXSPRITE_ALPHABLEND | D3DXSPRITE_SORT_TEXTURE);
     Layout(dest, nullptr, x, y, text, symbolsOn);
     lpSprite->End();
