@@ -10,6 +10,7 @@
 
 #include "editor/data/edit_config.h"
 #include "editor/data/gval_info.h"
+#include "editor/data/prj_option.h"
 #include "editor/data/system_data.h"
 #include "editor/data/world_map.h"
 
@@ -34,5 +35,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   pos.Load(path.c_str());
   cVector<cEdValInfo> names(3);
   LoadValInfoList(names, path.c_str());
+  cEdPrjOption option;
+  option.Load(path.c_str());
+  for (const cVector<uint8_t>& flags : option.m_bbDefInherit)
+    if (flags.Size() < 11) __builtin_trap();  // every flag list has its full length
   return 0;
 }
