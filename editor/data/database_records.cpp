@@ -118,6 +118,12 @@ void cEdAnimeSet::Read(FILE* fp) {
       m_vAnime[3].m_strName = kSlotNames[3];
     }
   }
+  // Every character looks up all four slots: a set read with fewer (only a
+  // file not written by the Editor holds one) gets the missing ones.
+  for (size_t i = m_vAnime.size(); i < kAnimeSetSlotCount; ++i) {
+    m_vAnime.emplace_back();
+    m_vAnime.back().m_strName = kSlotNames[i];
+  }
 }
 
 void cEdAnimeSet::Write(FILE* fp) {

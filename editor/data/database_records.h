@@ -75,6 +75,8 @@ class cEdAnimeSet : public cRecord {
   void Reset();
   // Fixed part, slots, then the upgrades: below 119 and below 128 the slot
   // list becomes exactly four long; below 128 slots 2 and 3 are renamed.
+  // A set of any version read with fewer than four slots gets the missing
+  // ones, named.
   void Read(FILE* fp) override;
   void Write(FILE* fp) override;
   bool operator==(const cEdAnimeSet& other) const;

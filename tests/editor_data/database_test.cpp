@@ -265,6 +265,20 @@ TEST_F(DatabaseTest, OldFilesAreUpgraded) {
          ASSERT_EQ(db.m_vAnimeSet[0].m_vAnime.size(), 5u);
          EXPECT_EQ(db.m_vAnimeSet[0].m_vAnime[2].m_strName, "y");
        }},
+      {"AnimeSet 421 with one slot gets the other three",
+       [](DatabaseTest& t) {
+         cVector<cEdAnimeSet> sets(2);
+         sets[1].m_vAnime.resize(1);
+         sets[1].m_vAnime[0].m_strName = "A";
+         t.SaveAt(421, sets, PathAnimeSet);
+       },
+       [](const cEdDatabase& db) {
+         const cEdAnimeSet& set = db.m_vAnimeSet.At(1);
+         ASSERT_EQ(set.m_vAnime.size(), 4u);
+         EXPECT_EQ(set.m_vAnime[0].m_strName, "A");
+         EXPECT_EQ(set.m_vAnime[1].m_strName, "立ち移動");
+         EXPECT_EQ(set.m_vAnime[3].m_strName, "飛行移動");
+       }},
       {"Anime 54 holds no preview fields",
        [](DatabaseTest& t) {
          cVector<cEdAnime> anime(3);
