@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <bitset>
 
-#include "common/log.h"
+#include "common/msg_box.h"
 
 namespace {
 // Highest pitch shift a map can have (kWorldMapMaxSize = 1 << 10).
@@ -151,19 +151,19 @@ void cEdWorldMap::CalcPitch(int width, int& pitch, int& shift) {
 
 int cEdWorldMap::SetSize(int width, int height) {
   if (width == 0 || height == 0) {
-    EcLog("SetSize()で 0 を指定しました！");
+    DebugBoxf("SetSize()で 0 を指定しました！");
     return 0;
   }
   // Sizes the grid cannot hold are refused the same way as 0.
   if (width < 0 || height < 0 || width > kWorldMapMaxSize || height > kWorldMapMaxSize) {
-    EcLogf("SetSize(%d, %d) は範囲外です！", width, height);
+    DebugBoxf("SetSize(%d, %d) は範囲外です！", width, height);
     return 0;
   }
   cVector<int32_t> old_cells;
   old_cells.swap(m_Cells);
   const int old_width = m_nWidth, old_height = m_nHeight, old_shift = m_nPitchShift;
   if (!old_cells.empty())
-    EcLogf("nBeforeWidth = %d,nBeforePitch = %d,nBeforePitch_Shift = %d", old_width, m_nPitch, old_shift);
+    DebugBoxf("nBeforeWidth = %d,nBeforePitch = %d,nBeforePitch_Shift = %d", old_width, m_nPitch, old_shift);
 
   m_nWidth = width;
   m_nHeight = height;
