@@ -30,15 +30,45 @@ void cCtrlText::TakeData() {
   GetDlgItemStr(m_hDlg, m_Id, *m_lpStr, ReadCount());
 }
 
+namespace {
+// Whether edit controls count their selection in characters rather than
+// bytes (systems differ); asked once of a hidden edit holding one
+// double-byte character.
+bool SelInChars() {
+  static int in_chars = -1;
+  if (in_chars < 0) {
+    in_chars = 0;
+    HWND edit = CreateWindowExA(0, "EDIT", "\x83\x41", WS_POPUP, 0, 0, 10, 10, nullptr, nullptr,
+                                GetModuleHandleA(nullptr), nullptr);
+    if (edit) {
+      DWORD end = 0;
+      SendMessageA(edit, EM_SETSEL, 0, -1);
+      SendMessageA(edit, EM_GETSEL, 0, reinterpret_cast<LPARAM>(&end));
+      in_chars = end == 1;
+      DestroyWindow(edit);
+    }
+  }
+  return in_chars != 0;
+}
+}  // namespace
+
 void cCtrlText::OnUpdate() {
   if (m_bInUpdate || m_bGuard || !m_hWnd) return;
   m_bInUpdate = 1;
   cTextLimitInput in;
   GetDlgItemStr(m_hDlg, m_Id, in.m_Text, ReadCount());
+  // The edit's whole text, for its selection units.
+  std::string shown;
+  {
+    char buffer[kTextBufferSize] = {};
+    ::GetWindowTextA(m_hWnd, buffer, sizeof buffer);
+    shown = buffer;
+  }
+  const bool in_chars = SelInChars();
   DWORD s0 = 0, s1 = 0;
   SendMessageA(m_hWnd, EM_GETSEL, reinterpret_cast<WPARAM>(&s0), reinterpret_cast<LPARAM>(&s1));
-  in.m_SelStart = static_cast<int>(s0);
-  in.m_SelEnd = static_cast<int>(s1);
+  in.m_SelStart = in_chars ? SjisCharsToBytes(shown, static_cast<int>(s0)) : static_cast<int>(s0);
+  in.m_SelEnd = in_chars ? SjisCharsToBytes(shown, static_cast<int>(s1)) : static_cast<int>(s1);
   in.m_PrevText = m_PrevText;
   in.m_PrevSelStart = m_PrevSelStart;
   in.m_PrevSelEnd = m_PrevSelEnd;
@@ -52,16 +82,16 @@ void cCtrlText::OnUpdate() {
 
   // Rewriting the text moves the caret to the start, so the selection is
   // set again afterwards; an unchanged text is left alone (keeps undo).
-  std::string now;
-  char buffer[kTextBufferSize] = {};
-  ::GetWindowTextA(m_hWnd, buffer, sizeof buffer);
-  now = buffer;
-  if (now != r.m_Text) {
+  if (shown != r.m_Text) {
     m_bGuard = 1;
     ::SetWindowTextA(m_hWnd, r.m_Text.c_str());
     m_bGuard = 0;
   }
-  if (!m_bAttaching) SendMessageA(m_hWnd, EM_SETSEL, r.m_SelStart, r.m_SelEnd);
+  if (!m_bAttaching) {
+    int a = in_chars ? SjisBytesToChars(r.m_Text, r.m_SelStart) : r.m_SelStart;
+    int b = in_chars ? SjisBytesToChars(r.m_Text, r.m_SelEnd) : r.m_SelEnd;
+    SendMessageA(m_hWnd, EM_SETSEL, a, b);
+  }
   m_PrevText = r.m_Text;
   m_PrevSelStart = r.m_SelStart;
   m_PrevSelEnd = r.m_SelEnd;

@@ -111,6 +111,18 @@ std::string BoundedItemText(const char* text, int max_count) {
   return s;
 }
 
+int SjisCharsToBytes(const std::string& text, int chars) {
+  size_t i = 0;
+  for (int n = 0; n < chars && i < text.size(); ++n) i += CharBytes(text, i);
+  return static_cast<int>(i < text.size() ? i : text.size());
+}
+
+int SjisBytesToChars(const std::string& text, int bytes) {
+  int n = 0;
+  for (size_t i = 0; i < text.size() && static_cast<int>(i) < bytes; i += CharBytes(text, i)) ++n;
+  return n;
+}
+
 int CountTextLines(const std::string& text) {
   int lines = 1;
   for (size_t pos = text.find(kBreak); pos != std::string::npos; pos = text.find(kBreak, pos + 2)) ++lines;

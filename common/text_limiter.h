@@ -15,6 +15,13 @@ bool SjisIsTrail(unsigned char c);
 // once. A null text counts 0.
 int CountTextChars(const char* text);
 
+// Converts between byte offsets and character offsets (a double-byte
+// character is one character) of a text; offsets beyond the text clamp to
+// its end. Edit controls count their selection in bytes on some systems and
+// in characters on others; the limiter works in bytes.
+int SjisCharsToBytes(const std::string& text, int chars);
+int SjisBytesToChars(const std::string& text, int bytes);
+
 // The text as a dialog item read of at most max_count - 1 bytes gives it,
 // never more than 5,119 bytes, and never ending in half a double-byte
 // character. max_count below 1 gives "".

@@ -107,11 +107,13 @@ int cWndList::PreTranslate(MSG* msg) {
   return 0;
 }
 
+// Shown again without activation: the window that was active (the owner
+// of a modal dialog that just ended) stays so.
 void cWndList::ShowAll(BOOL show) {
   for (cWnd* w : m_Wnds)
-    if (w->m_hWnd && w->m_Kind != kWndPage) ShowWindow(w->m_hWnd, show ? SW_SHOW : SW_HIDE);
+    if (w->m_hWnd && w->m_Kind != kWndPage) ShowWindow(w->m_hWnd, show ? SW_SHOWNA : SW_HIDE);
   for (cSheetEntry& e : m_Sheets)
-    if (e.m_lpSheet->IsOpen()) ShowWindow(e.m_lpSheet->m_hSheet, show ? SW_SHOW : SW_HIDE);
+    if (e.m_lpSheet->IsOpen()) ShowWindow(e.m_lpSheet->m_hSheet, show ? SW_SHOWNA : SW_HIDE);
 }
 
 void cWndList::EnableAll(BOOL enable) {
