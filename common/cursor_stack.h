@@ -16,6 +16,23 @@ class cCursorStack {
   // With two or more records removes the top; mode 0 zeroes the new top,
   // mode 2 gives it the removed top's values, other modes leave it.
   void Pop(int mode);
+  // The Game's additions (defined with the Game's platform layer). Their
+  // records hold column (m_X), row (m_Y), pixel x (m_Value1) and pixel y
+  // (m_Value2).
+  // Back to exactly one zeroed record, the top, with none below it.
+  void Reset();
+  // Moves the top record through a grid of columns x rows by the direction
+  // bits (1 left, 2 right, 4 up, 8 down), wrapping at the edges, and sets
+  // its pixels to (x0 + dx x column, y0 + dy x row). Nothing when a size is
+  // negative.
+  void Move2D(unsigned keys, int x0, int y0, int dx, int dy, int columns, int rows);
+  // Moves the row (second set) or the column through a list of total
+  // entries of which visible show from *first: up and down step with
+  // scrolling, with paging right and left jump a page; never leaves the
+  // list. The moved coordinate's pixel = origin + step x (index - *first),
+  // the other pixel = other.
+  void MoveList(unsigned keys, int second, int* first, int origin, int step, int other, int visible,
+                int total, int paging);
   cCursor* Top() { return m_pTop; }
   cCursor* Below() { return m_pBelow; }
   cVector<cCursor>& Records() { return m_Records; }

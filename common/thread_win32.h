@@ -16,6 +16,12 @@ class cThread {
   // Resumes, posts WM_QUIT and waits in 1 ms polls, terminating the thread
   // from the 200th poll on; then forgets it. Runs on the owning thread.
   void Exit();
+  // The Game's additions (defined with the Game's platform layer):
+  // Waits in 1 ms polls until the thread has ended, then closes and forgets
+  // its handle. Nothing when no thread runs.
+  void Wait();
+  // Suspends the thread; 1 when there is none or suspending worked.
+  int Suspend();
   bool Running() const { return m_hThread != nullptr; }
   unsigned Id() const { return m_ThreadId; }
   HANDLE Handle() const { return m_hThread; }
