@@ -5,7 +5,9 @@
 // test program started in).
 #include <windows.h>
 
+#include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <string>
@@ -255,6 +257,69 @@ TEST_P(EffectScene, FadeOutAndIn) {
     EXPECT_EQ(DDFade_UnPal(bb, 128, 0, 0, 0, &m_Src), 1);
     EXPECT_TRUE(EcLogHas("D3DではDDFade_UnPalは未対応"));
   }
+}
+
+// Milliseconds per frame of the heaviest full-screen effects, each drawn from
+// a copy of the screen into the back buffer and presented, beside an empty
+// frame (fill and present) of the same run. Not part of the test run; start
+// it with --gtest_also_run_disabled_tests --gtest_filter=*FrameTimes*.
+TEST_P(EffectScene, DISABLED_FrameTimes) {
+  SKIP_UNLESS_STARTED();
+  DDSURFACEDATA* bb = &Display.BackBuffer;
+  DDSURFACEDATA screen;
+  ASSERT_TRUE(DDCreateOffScreen(&screen, 640, 480, 0, 1, 0, 0));
+  for (int y = 0; y < 480; y += 32)
+    for (int x = 0; x < 640; x += 32) DDFillRect(&screen, x, y, 32, 32, 16 + (x / 32 + y / 32 * 20) % 200);
+  const int frames = 60;
+  auto present = [] {
+    if (DDIsD3D())
+      DDFlip();
+    else
+      DDPresentDirectDraw(0, 0);
+  };
+  struct cCase {
+    const char* name;
+    void (*draw)(DDSURFACEDATA* bb, DDSURFACEDATA* screen, int frame);
+  } cases[] = {
+      {"empty frame", [](DDSURFACEDATA* bb, DDSURFACEDATA*, int) { DDFillSurface(bb, kBlack); }},
+      {"copy of the screen",
+       [](DDSURFACEDATA* bb, DDSURFACEDATA* s, int) { DDBltFast(bb, 0, 0, 640, 480, s, 0, 0, 0); }},
+      {"blur radius 2",
+       [](DDSURFACEDATA* bb, DDSURFACEDATA* s, int) { DDBlurBlt(bb, 0, 0, 640, 480, 2, 2, s, 0, 0, 0); }},
+      {"lens radius 200",
+       [](DDSURFACEDATA* bb, DDSURFACEDATA* s, int f) {
+         DDBltFast(bb, 0, 0, 640, 480, s, 0, 0, 0);
+         DDLensBlt(bb, 320, 240, 200, 40 + f % 60, s, 320, 240, 0);
+       }},
+      {"rotation",
+       [](DDSURFACEDATA* bb, DDSURFACEDATA* s, int f) {
+         DDFillSurface(bb, kBlack);
+         DDRotationBlt(bb, 320, 240, 640, 480, 320, 240, 7 + f, s, 0, 0, 0);
+       }},
+      {"fade",
+       [](DDSURFACEDATA* bb, DDSURFACEDATA* s, int) {
+         DDBltFast(bb, 0, 0, 640, 480, s, 0, 0, 0);
+         DDFadeOut(DDBasePalette, 0, 255, 0, 0, 0, 0.5, DDPaletteBuffer, 0);
+       }},
+  };
+  for (const cCase& c : cases) {
+    DDFadeAngles = cFadeAngles();
+    std::vector<double> ms;
+    LARGE_INTEGER freq, t0, t1;
+    QueryPerformanceFrequency(&freq);
+    for (int f = 0; f < frames; ++f) {
+      QueryPerformanceCounter(&t0);
+      c.draw(bb, &screen, f);
+      present();
+      QueryPerformanceCounter(&t1);
+      ms.push_back(1000.0 * static_cast<double>(t1.QuadPart - t0.QuadPart) /
+                   static_cast<double>(freq.QuadPart));
+    }
+    std::sort(ms.begin(), ms.end());
+    std::printf("%-20s %-20s %7.2f ms/frame (median of %d)\n", GetParam().name, c.name, ms[ms.size() / 2],
+                frames);
+  }
+  DDFreeSurface(&screen);
 }
 
 INSTANTIATE_TEST_SUITE_P(Modes, EffectScene, ::testing::ValuesIn(kEffectModes),
