@@ -17,7 +17,7 @@ uint16_t Le16At(const uint8_t* p) { return (uint16_t)(p[0] | p[1] << 8); }
 // padded to even sizes, as the RIFF walkers of the system skip them.
 bool FindChunk(const uint8_t* bytes, size_t begin, size_t end, const char* id, size_t* body, size_t* size) {
   size_t at = begin;
-  while (end - at >= 8) {
+  while (at <= end && end - at >= 8) {
     uint32_t length = Le32At(bytes + at + 4);
     size_t left = end - at - 8;
     if (std::memcmp(bytes + at, id, 4) == 0) {
@@ -43,6 +43,7 @@ bool DS_ParseWave(const uint8_t* bytes, size_t size, DSWAVEDATA* data) {
   size_t end = size;
   uint32_t form = Le32At(bytes + 4);
   if ((size_t)form + 8 < end) end = (size_t)form + 8;
+  if (end < 12) return false;
   size_t fmt = 0, fmt_size = 0;
   if (!FindChunk(bytes, 12, end, "fmt ", &fmt, &fmt_size)) return false;
   // At most the size of the format record is taken; a 16-byte chunk

@@ -88,6 +88,15 @@ TEST(WaveParse, HugeChunkSizesAreRefused) {
   EXPECT_FALSE(DS_ParseWave(odd.data(), odd.size(), &data));
 }
 
+TEST(WaveParse, FormSizeSmallerThanItsHeader) {
+  for (uint32_t form : {0u, 3u}) {
+    std::vector<uint8_t> file = WaveMono8(4);
+    for (int i = 0; i < 4; ++i) file[4 + i] = (uint8_t)(form >> (8 * i));
+    DSWAVEDATA data;
+    EXPECT_FALSE(DS_ParseWave(file.data(), file.size(), &data)) << form;
+  }
+}
+
 TEST(WaveParse, TruncatedAtEveryOffset) {
   std::vector<uint8_t> file = WaveMono8(9);
   for (size_t cut = 0; cut < file.size(); ++cut) {
