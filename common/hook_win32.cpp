@@ -76,10 +76,14 @@ LRESULT CALLBACK cHook::HookProc(int code, WPARAM key, LPARAM lparam) {
       } else {
         if (key == VK_CONTROL) t_bCtrlHeld = 1;
         quiet = hook->m_bModeless && t_bCtrlHeld;
-        if (IsHookedKey(key) && !HasComposition(active))
-          PostMessageA(active, WM_HOOK_KEYDOWN, key, lparam);
-        else if (!quiet)
-          PostMessageA(active, WM_KEYDOWN, key, lparam);
+        // Every key-down goes to the dialog as WM_HOOK_KEYDOWN, which the
+        // dialog turns into WM_KEYDOWN itself. A copy posted as WM_KEYDOWN
+        // would pass the message loop's dialog handling a second time: Enter
+        // would press the default button even in a multi-line edit, Escape
+        // would cancel, letters would press buttons by their mnemonics and
+        // accelerators would fire twice.
+        bool hooked = IsHookedKey(key) != 0;
+        if (hooked ? !HasComposition(active) : !quiet) PostMessageA(active, WM_HOOK_KEYDOWN, key, lparam);
       }
     }
   }

@@ -5,9 +5,10 @@
 #pragma once
 #include <windows.h>
 
-// Posted by the hook for space, the arrows, Delete and F1 to F8; the dialog
+// Posted by the hook for the key-downs of the dialog's window; the dialog
 // turns it into WM_KEYDOWN itself, past the message loop's dialog-message
-// handling, which would take these as navigation keys.
+// handling, which would otherwise act on the keys a second time (navigation
+// by the arrows, the default button by Enter, mnemonics by letters).
 #define WM_HOOK_KEYDOWN 2024
 
 class cHook {
