@@ -304,7 +304,7 @@ INT_PTR cDlg::DoModal(int flags) {
   m_Ctrls.clear();
   m_bModal = 1;
   m_bModeless = 0;
-  m_bReady = 0;
+  Reset();
   m_Result = 0;
   HideOthers(flags);
   DLGPROC proc = m_lpDlgProc ? m_lpDlgProc : &cDlg::DefaultDlgProc;
@@ -328,7 +328,7 @@ void cDlg::Create(int flags, int show) {
   if (!m_hInst) m_hInst = GetModuleHandleA(nullptr);
   m_bModeless = 1;
   m_bModal = 0;
-  m_bReady = 0;
+  Reset();
   HideOthers(flags);
   DLGPROC proc = m_lpDlgProc ? m_lpDlgProc : &cDlg::DefaultDlgProc;
   LPARAM self = reinterpret_cast<LPARAM>(this);

@@ -68,6 +68,12 @@ class cWnd {
   virtual void RedrawList() {}
   virtual void OnPaint() {}
 
+  // Clears the ready flag and the right-click arming (a new run of the
+  // window).
+  void Reset() {
+    m_bReady = 0;
+    m_bRightArmed = 0;
+  }
   // Stores the resource id, the parent window and the window list, and
   // takes the instance handle from the main window.
   void Init(WORD resource_id, HWND parent, cWndList* list);
