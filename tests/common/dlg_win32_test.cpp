@@ -246,7 +246,7 @@ TEST(DlgWin32Test, AcceleratorsOfTheActiveWindowAreTranslated) {
   cWndList list;
   cTemplate t = StandardTemplate();
   cTestDlg dlg(&list, t);
-  dlg.Create(0, 1);
+  dlg.Create(0, 0);  // hidden: activation then costs no window-manager wait
   ACCEL accel = {FVIRTKEY, VK_F9, 4321};
   HACCEL table = CreateAcceleratorTableA(&accel, 1);
   dlg.m_Accels.push_back({table, dlg.m_hWnd});
