@@ -105,6 +105,9 @@ int cPropSheet::Create(const char* caption) {
   m_hSheet = reinterpret_cast<HWND>(r);
   m_bCreated = 1;
   for (cDlg* page : m_Pages) page->m_hSheet = m_hSheet;
+  // The list serves the sheet from now on and deletes it once it is closed;
+  // AddPageEntry adds the owner's pointer that it then clears.
+  if (m_lpWndList) m_lpWndList->AddSheet(this, nullptr);
   return 1;
 }
 

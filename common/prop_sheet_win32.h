@@ -27,8 +27,11 @@ class cPropSheet {
 
   // Appends a page; with owned set the sheet deletes it.
   void AddPage(cDlg* page, int owned = 0);
-  // Creates the sheet window with its pages and the caption. 1, or 0 after
-  // "ウインドウの生成に失敗！" and a close request to the parent window.
+  // Creates the sheet window with its pages and the caption, and registers
+  // the sheet in the window list, which deletes it once it is closed (so
+  // sheets are made with new; AddPageEntry names the owner's pointer). 1,
+  // or 0 after "ウインドウの生成に失敗！" and a close request to the parent
+  // window.
   int Create(const char* caption = "");
   static int CALLBACK PropSheetCallback(HWND hwnd, UINT message, LPARAM lparam);
   void SetCurPage(int index);

@@ -29,7 +29,7 @@ void cWndList::AddSheet(cPropSheet* sheet, std::function<void()> clear_holder) {
   if (!sheet) return;
   for (cSheetEntry& e : m_Sheets) {
     if (e.m_lpSheet == sheet) {
-      e.m_ClearHolder = std::move(clear_holder);
+      if (clear_holder) e.m_ClearHolder = std::move(clear_holder);
       return;
     }
   }

@@ -391,8 +391,9 @@ TEST(DlgWin32Test, ClosedSheetIsDeletedByTheWindowListAndItsHolderCleared) {
   sheet->AddPage(&one);
   sheet->AddPage(&two);
   ASSERT_EQ(sheet->Create("sheet"), 1);
+  EXPECT_EQ(list.SheetCount(), 1);  // created sheets are served by the list
   AddPageEntry(&list, sheet, &sheet);
-  EXPECT_EQ(list.SheetCount(), 1);
+  EXPECT_EQ(list.SheetCount(), 1);  // the owner's pointer joins the same entry
   EXPECT_EQ(one.m_Inits, 1);
   EXPECT_EQ(sheet->GetCurPage(), 0);
   EXPECT_EQ(sheet->CurPage(), &one);
