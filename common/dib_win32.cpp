@@ -5,18 +5,7 @@
 #include <string>
 
 #include "common/log.h"
-#include "common/platform.h"
-
-namespace {
-
-// An error box with the caption "エラー" and an OK button.
-void DibErrorBoxf(const char* format, const char* path) {
-  char text[1024];
-  snprintf(text, sizeof text, format, path ? path : "");
-  SysMessageBox(text, "エラー", SYS_MB_OK);
-}
-
-}  // namespace
+#include "common/msg_box.h"
 
 int cDibLoadRequest::SetPath(const char* path) {
   m_szPath[0] = '\0';
@@ -120,7 +109,7 @@ int cDib::Create(int width, int height, int bits, int mask) {
 int cDib::LoadFile(const char* path, int bits, int mask, int cell_width, int cell_height) {
   cDibLoadRequest request;
   if (!request.SetPath(path)) {
-    DibErrorBoxf("%s が読み込めません！", path);
+    ErrorBoxf("%s が読み込めません！", path);
     return 0;
   }
   request.m_nBpp = bits;
@@ -134,17 +123,17 @@ int cDib::Load(const cDibLoadRequest& request) {
   const char* path = request.m_szPath;
   if (!path[0]) {
     if (Create(request.m_nWidth, request.m_nHeight, request.m_nBpp, request.m_bMask)) return 1;
-    DibErrorBoxf("%s が読み込めません！", path);
+    ErrorBoxf("%s が読み込めません！", path);
     return 0;
   }
   cBmpImage image;
   int result = BmpLoadFile(path, image);
   if (result == BMP_ERR_UNSUPPORTED) {
-    DibErrorBoxf("%s の読み込みに失敗しました！\n256色と24bit色以外の形式には対応していません。", path);
+    ErrorBoxf("%s の読み込みに失敗しました！\n256色と24bit色以外の形式には対応していません。", path);
     return 0;
   }
   if (result != BMP_OK || !Create(image.m_Width, image.m_Height, image.m_BitCount, request.m_bMask)) {
-    DibErrorBoxf("%s が読み込めません！", path);
+    ErrorBoxf("%s が読み込めません！", path);
     return 0;
   }
   cDibPixels mask = MaskPixels();
@@ -237,7 +226,7 @@ void cDib::FillLines(int x, int x2, int rows, COLORREF colour) {
 HFONT cDib::CreateFont(const char* face, int width, int height) {
   HFONT font =
       ::CreateFontA(height, width, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE, SHIFTJIS_CHARSET, OUT_DEFAULT_PRECIS,
-                  CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY, DEFAULT_PITCH | FF_DONTCARE, face ? face : "");
+                    CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY, DEFAULT_PITCH | FF_DONTCARE, face ? face : "");
   if (font) {
     if (m_hFont) DeleteObject(m_hFont);
     m_hFont = font;

@@ -4,7 +4,7 @@
 #include <new>
 
 #include "common/out_of_memory.h"
-#include "common/platform.h"
+#include "common/msg_box.h"
 
 const char* cVox::LibraryName = "Vox.dll";
 
@@ -16,7 +16,7 @@ int cVox::Init() {
   if (!m_pCreate) {
     if (m_hModule) FreeLibrary(m_hModule);
     m_hModule = nullptr;
-    SysMessageBox("oggの初期化に失敗！", "エラー", SYS_MB_OK);
+    ErrorBoxf("oggの初期化に失敗！");
     return 0;
   }
   return 1;
