@@ -20,6 +20,8 @@ class cCtrlPicture : public cCtrl {
  public:
   using tParam = cCtrlPictureParam;
   cCtrlPicture() { m_Kind = kCtrlPicture; }
+  cCtrlPicture(cCtrlPicture&&) = default;
+  cCtrlPicture& operator=(cCtrlPicture&&) = default;
   ~cCtrlPicture() override;
 
   // Binds the item, gives the first bitmap the item's device context, sizes

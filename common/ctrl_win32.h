@@ -25,11 +25,14 @@ enum {
   kCtrlScroll = 11,
 };
 
+// Controls may be copied only before they are attached (dialogs fill their
+// vectors of control groups before the window opens); an attached control
+// is tied to its item by its address.
 class cCtrl {
  public:
   cCtrl() = default;
-  cCtrl(const cCtrl&) = delete;
-  cCtrl& operator=(const cCtrl&) = delete;
+  cCtrl(const cCtrl&) = default;
+  cCtrl& operator=(const cCtrl&) = default;
 
   // Virtual operations, in this order, with the base behaviour.
   virtual ~cCtrl() = default;

@@ -285,6 +285,18 @@ TEST(DlgWin32Test, ScrollBarsOfTheDialogSwallowRightClicksAndLetGoOnDestroy) {
   EXPECT_EQ(br.top, 200);
   EXPECT_EQ(br.right - br.left, 300);
 
+  // The size model answers the tracking limits: client limits with the
+  // bars, plus the frame.
+  MINMAXINFO mmi = {};
+  SendMessageA(dlg.m_hWnd, WM_GETMINMAXINFO, 0, reinterpret_cast<LPARAM>(&mmi));
+  RECT outer;
+  GetWindowRect(dlg.m_hWnd, &outer);
+  int frame_w = (outer.right - outer.left) - client.right,
+      frame_h = (outer.bottom - outer.top) - client.bottom;
+  EXPECT_EQ(mmi.ptMinTrackSize.x, 100 + GetSystemMetrics(SM_CXVSCROLL) + frame_w);
+  EXPECT_EQ(mmi.ptMaxTrackSize.y, 600 + GetSystemMetrics(SM_CYHSCROLL) + frame_h);
+
+  EXPECT_EQ(GetWindowLongPtrA(bar, GWLP_WNDPROC), reinterpret_cast<LONG_PTR>(&cCtrlScroll::SubclassProc));
   SendMessageA(bar, WM_RBUTTONUP, 0, MAKELPARAM(5, 5));
   Pump();
   EXPECT_EQ(dlg.m_ContextMenus, 0);
@@ -370,6 +382,27 @@ TEST(DlgWin32Test, TextControlKeepsTheCaretInShiftJisText) {
   // "アエオイ" then "ウ" wrapped to line 2; the caret stays after "オ".
   EXPECT_EQ(typed, "\x83\x41\x83\x47\x83\x49\x83\x43\r\n\x83\x45");
   EXPECT_EQ(caret_units, end_units == 3 ? 3u : 6u);
+}
+
+TEST(DlgWin32Test, DialogsKeepVectorsOfControlGroups) {
+  // Filled before the window opens, attached in OnInitDialog.
+  cWndList list;
+  cTemplate t = StandardTemplate();
+  cTestDlg dlg(&list, t);
+  std::vector<std::string> texts(2, "abc");
+  cVector<cCtrlGroup<cCtrlText>> groups(2);
+  groups[0].m_Param.Set(kEditId, &texts[0], 8, 0);
+  groups[1].m_Param.Set(kMultiId, &texts[1], 8, 0);
+  cVector<cCtrlGroup<cCtrlPicture>> canvases;
+  canvases.resize(1);
+  dlg.m_OnInit = [&](cTestDlg& d) {
+    for (auto& g : groups) {
+      g.m_Ctrl.Attach(&d, g.m_Param);
+      d.AddCtrl(&g.m_Ctrl);
+    }
+    d.End(d.m_Ctrls.Size());
+  };
+  EXPECT_EQ(dlg.DoModal(0), 2);
 }
 
 class cTestPage : public cDlg {
