@@ -1,0 +1,218 @@
+// Sections: default data (data\ from default\), the project load, the
+// stage reopened at start-up, the picture slot table.
+#include "editor/data/project_load.h"
+
+#include <string>
+#include <vector>
+
+#include "common/log.h"
+#include "common/msg_box.h"
+#include "common/palette.h"
+#include "common/paths.h"
+#include "common/platform.h"
+#include "editor/data/data_paths.h"
+#include "editor/data/editor_globals.h"
+#include "editor/data/project_load_internal.h"
+#include "editor/data/stage_load.h"
+
+cStageEditHooks StageEditHooks;
+uint8_t ConvertPalette[256][4];
+
+namespace {
+
+void SetStageState(const char* path, int open) {
+  if (StageEditHooks.m_pSetStage) StageEditHooks.m_pSetStage(path, open);
+}
+
+// ---- Copying and removing folder trees --------------------------------------------
+
+bool CopyFolderTree(const std::string& from, const std::string& to) {
+  if (!SysMakeFolder(to.c_str())) return false;
+  for (const std::string& name : SysListFolder(from.c_str(), "*")) {
+    const std::string source = from + "\\" + name, target = to + "\\" + name;
+    if (SysFolderExists(source.c_str())) {
+      if (!CopyFolderTree(source, target)) return false;
+    } else if (!CopyWholeFile(source.c_str(), target.c_str())) {
+      return false;
+    }
+  }
+  return true;
+}
+
+void RemoveFolderTree(const std::string& folder) {
+  for (const std::string& name : SysListFolder(folder.c_str(), "*")) {
+    const std::string path = folder + "\\" + name;
+    if (SysFolderExists(path.c_str()))
+      RemoveFolderTree(path);
+    else
+      SysRemoveFile(path.c_str());
+  }
+  RemoveEmptyFolder(folder.c_str());
+}
+
+// ---- Loading with fallback ------------------------------------------------------------
+
+// A data\ file that exists but cannot be read is kept beside itself as
+// NAME.bad before a copy from default\ or the defaults replace it.
+void KeepDamagedFile(const std::string& path) {
+  if (!SysFileExists(path.c_str())) return;
+  const std::string bad = path + ".bad";
+  SysRemoveFile(bad.c_str());
+  if (SysReplaceFile(path.c_str(), bad.c_str()))
+    LogBoth("%s could not be read and was kept as %s", path.c_str(), bad.c_str());
+}
+
+// The project file at data_path, else at default_path, else the defaults;
+// in the two fallback cases the result is written to data_path.
+template <class Load, class Save, class Defaults>
+void LoadWithFallback(const std::string& data_path, const std::string& default_path, Load load, Save save,
+                      Defaults defaults) {
+  if (load(data_path.c_str())) return;
+  KeepDamagedFile(data_path);
+  if (!load(default_path.c_str())) defaults();
+  if (!save(data_path.c_str())) LogBoth("%s could not be written", data_path.c_str());
+}
+
+template <class Record>
+void LoadRecordWithFallback(Record& record, const std::string& data_path, const std::string& default_path,
+                            void (Record::*defaults)()) {
+  LoadWithFallback(
+      data_path, default_path, [&](const char* p) { return record.Load(p); },
+      [&](const char* p) { return record.Save(p); }, [&] { (record.*defaults)(); });
+}
+
+// The newest default\vesk\Default.vesk_NNN is copied to data\vesk\ with the
+// same digits when data\vesk\ holds no template stage of any version.
+void CopyTemplateStage() {
+  std::string ours, shipped;
+  if (FindNewestVersionStr(ours, PathDefaultStage.c_str(), ExtStage.c_str())) return;
+  if (!FindNewestVersionStr(shipped, PathDefDefaultStage.c_str(), ExtStage.c_str())) return;
+  std::string name = shipped;
+  PathStripDirStr(name);
+  const std::string target = "data\\vesk\\" + name;
+  if (SysFileExists(target.c_str())) return;
+  if (!CopyWholeFile(shipped.c_str(), target.c_str())) LogBoth("%s could not be written", target.c_str());
+}
+
+}  // namespace
+
+// ---- Default data ---------------------------------------------------------------------
+
+int CreateDefaultData(void* owner) {
+  if (SysFolderExists("data")) return 1;
+  if (!SysFolderExists("default")) return 0;
+  if (MsgBoxOwner(owner, "データが存在しません！デフォルトデータを作成しますか？\n",
+                  "デフォルトデータ作成の確認", SYS_MB_YESNO) != SYS_IDYES)
+    return 0;
+  std::string from = "default", to = "data";
+  SysFullPath("default", from);
+  SysFullPath("data", to);
+  if (CopyFolderTree(from, to)) return 1;
+  RemoveFolderTree(to);
+  return 0;
+}
+
+// ---- The project load -------------------------------------------------------------------
+
+int LoadProject() {
+  for (const char* folder : {"data", "data\\database", "data\\vesk", "data\\wyle"}) SysMakeFolder(folder);
+
+  LoadWithFallback(
+      PathGValInfo, PathDefGValInfo, [](const char* p) { return LoadValInfoList(GValInfoList, p); },
+      [](const char* p) { return SaveValInfoList(GValInfoList, p); },
+      [] { GValInfoList.assign(kCommonVariableCount, cEdValInfo()); });
+  if (!Database.LoadAll()) Database.SetDefaults();
+  LoadRecordWithFallback(SystemData, PathSystem, PathDefSystem, &cEdSystem::SetDefaults);
+  LoadRecordWithFallback(CommonPalette, PathCommonPalette, PathDefCommonPalette,
+                         &cEdCommonPalette::SetDefaults);
+  LoadRecordWithFallback(PrjOptionData, PathPrjOption, PathDefPrjOption, &cEdPrjOption::SetDefaults);
+  LoadRecordWithFallback(WorldMapData, PathWorldMap, PathDefWorldMap, &cEdWorldMap::SetDefaults);
+  CopyTemplateStage();
+
+  const char* palette_path = "bmp\\plt\\Palette.bmp";
+  if (!LoadProjectPalette(palette_path)) {
+    ErrorBoxf("パレットの生成に失敗！\n%s が見つかりません！", palette_path);
+    return 0;
+  }
+  SetTransparentColor(ProjectPalette.m_Entries[0]);
+  SetBackgroundColor(ProjectPalette.m_Entries[15]);
+  const char* convert_path = "bmp\\plt\\Palette2.bmp";
+  if (!ReadBmpPalette(ConvertPalette, convert_path)) {
+    ErrorBoxf("パレットの生成に失敗！\n%s が見つかりません！", convert_path);
+    SysRequestMainClose(true);
+    return 0;
+  }
+  const uint8_t transparent[3] = {SystemData.m_cTransB, SystemData.m_cTransG, SystemData.m_cTransR};
+  SetTransparentColor24(transparent);
+
+  if (!LoadProjectPictures()) return 0;
+  SetStageState("", 0);
+  return 1;
+}
+
+// ---- The stage reopened at start-up ----------------------------------------------------
+
+int ReopenLastStage(const char* path) {
+  int loaded = 0;
+  if (path && path[0]) {
+    cEdStage::RecoverFile(path);
+    loaded = EditStage.Load(path);
+  }
+  if (loaded) {
+    SetStageState(path, 1);
+  } else {
+    if (path && path[0]) {
+      EditStage.Reset();
+      EditStage.SetSize(32, 32, 0, 0);
+    }
+    SetStageState("", 0);
+  }
+  if (StageEditHooks.m_pAllocHistory)
+    StageEditHooks.m_pAllocHistory(EditStage.m_nUndoDepth, EditStage.m_nPitch, EditStage.m_nHeight);
+  return loaded;
+}
+
+// ---- Picture slots ------------------------------------------------------------------------
+
+const cPictureSlotSpec PictureSlotSpecs[kPictureSlotCount] = {
+    {"bmp\\Back.bmp", 0, 0},
+    {"bmp\\Block.bmp", 1, 0},
+    {"bmp\\Character1.bmp", 1, 0},
+    {"bmp\\Character1.bmp", 1, 32},
+    {"bmp\\Character2.bmp", 1, 0},
+    {"bmp\\Character2.bmp", 1, 32},
+    {"bmp\\Character3.bmp", 1, 0},
+    {"bmp\\Character3.bmp", 1, 32},
+    {"bmp\\Character4.bmp", 1, 0},
+    {"bmp\\Character4.bmp", 1, 32},
+    {"bmp\\Character5.bmp", 1, 0},
+    {"bmp\\Character5.bmp", 1, 32},
+    {"bmp\\Character6.bmp", 1, 0},
+    {"bmp\\Character6.bmp", 1, 32},
+    {"bmp\\Character7.bmp", 1, 0},
+    {"bmp\\Character7.bmp", 1, 32},
+    {"bmp\\Character8.bmp", 1, 0},
+    {"bmp\\Character8.bmp", 1, 32},
+    {"bmp\\Item.bmp", 1, 0},
+    {"bmp\\Item_Mini.bmp", 1, 0},
+    {"bmp\\Shot.bmp", 1, 0},
+    {"bmp\\Mark.bmp", 1, 0},
+    {"bmp\\WorldBack.bmp", 0, 0},
+    {"bmp\\WorldMapChip.bmp", 1, 0},
+    {"bmp\\WorldEvent.bmp", 1, 0},
+    {"bmp\\Symbol.bmp", 1, 0},
+    {"bmp\\Accessory.bmp", 1, 0},
+    {"E", 1, 0},
+    {"E", 1, 0},
+    {"E", 1, 0},
+    {"E", 1, 0},
+    {"E", 1, 0},
+};
+
+const char* PictureSlotName(int slot) {
+  if (slot == kPictureSlotStageBack)
+    return EditStage.m_vBackgrounds.empty() ? "" : EditStage.m_vBackgrounds[0].m_strFile.c_str();
+  if (slot == kPictureSlotWorldBack) return WorldMapData.m_strBackImage.c_str();
+  if (slot < 0 || slot >= kPictureSlotCount) return "";
+  return PictureSlotSpecs[slot].m_pName;
+}

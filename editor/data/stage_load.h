@@ -1,0 +1,30 @@
+// The steps of cEdStage::LoadThreaded that both builds share: the
+// preparation on the calling thread, the reader that runs on the worker
+// thread and the hand-over after the worker has ended. The Windows build
+// runs the reader on a cThread while it drops the messages that arrive
+// (stage_load_win32.cpp); the native build on a plain thread.
+#pragma once
+#include <string>
+
+#include "editor/data/stage.h"
+
+// Steps before the worker starts: the newest version of the name when
+// newest is set (0 without a message when there is none), the path made
+// relative, a broken file repaired from its work copy; the path is stored
+// as the stage's load path and the load-done flag cleared. 1 to go on.
+int StageLoadPrepare(cEdStage& stage, const char* path, int newest);
+// The worker's body: reads the load path into a stage of its own (which
+// starts with this stage's wheel direction) and sets the load-done flag
+// when the whole file was read.
+void StageLoadRun(cEdStage& stage);
+// After the worker has ended: without the load-done flag, the error box
+// "ステージファイル %s の読み込みに失敗しました！" and 0; otherwise the stage takes the
+// content read, copy_to (when given) its settings, and 1.
+int StageLoadFinish(cEdStage& stage, cEdStage* copy_to);
+// After an abandoned load (the worker has ended): what was read is
+// dropped; the stage is unchanged.
+void StageLoadAbandon(cEdStage& stage);
+
+// Copies a file byte for byte (the target is created or replaced); false,
+// and no target left, on any failure.
+bool CopyWholeFile(const char* from, const char* to);
