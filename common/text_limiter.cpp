@@ -138,7 +138,11 @@ cTextLimitResult LimitText(const cTextLimitInput& in, const cTextLimits& limits)
   const std::string& prev = in.m_PrevText;
   const int max_lines = limits.m_MaxLines, max_len = limits.m_MaxLineLen, dbcs = limits.m_DoubleByte;
 
+  // Every path ends here: the caret is kept inside the text and off the
+  // middle of a CR LF.
   auto finish = [&]() {
+    SnapSel(t, s0);
+    SnapSel(t, s1);
     r.m_Text = t;
     r.m_SelStart = s0;
     r.m_SelEnd = s1;
@@ -158,8 +162,6 @@ cTextLimitResult LimitText(const cTextLimitInput& in, const cTextLimits& limits)
     if (len >= max_len) {
       t = prev;
       s0 = s1 = static_cast<int>(caret + 2);
-      ClampSel(t, s0);
-      ClampSel(t, s1);
       r.m_bRefused = 1;
       return finish();
     }
@@ -213,7 +215,5 @@ cTextLimitResult LimitText(const cTextLimitInput& in, const cTextLimits& limits)
     }
   }
 
-  SnapSel(t, s0);
-  SnapSel(t, s1);
   return finish();
 }
