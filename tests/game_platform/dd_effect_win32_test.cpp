@@ -56,6 +56,11 @@ class EffectScene : public cEffectDisplayTest, public ::testing::WithParamInterf
     for (DDSURFACEDATA* s : {&m_Src, &m_Yellow, &m_Keyed}) DDFreeSurface(s);
     cEffectDisplayTest::TearDown();
   }
+  cReadback Read() {
+    cReadback rb;
+    EXPECT_TRUE(ReadBackBuffer(rb));
+    return rb;
+  }
   // Reads the back buffer, keeps a screenshot and returns it.
   cReadback Shot(const char* scene) {
     cReadback rb;
@@ -227,7 +232,7 @@ TEST_P(EffectScene, FadeOutAndIn) {
     const bool ended = DDFadeOut(DDBasePalette, 0, 255, 0, 0, 0, 10, DDPaletteBuffer, 0);
     EXPECT_EQ(ended, frame == 10) << "frame " << frame;
     if (frame == 5 || frame == 10) {
-      const cReadback rb = Shot(frame == 5 ? "fadeout5" : "fadeout10");
+      const cReadback rb = frame == 5 ? Shot("fadeout5") : Read();
       // Frame 5 is drawn at 50 degrees: weight sin 50 x 256 = 196.
       const cProbe probes[] = {{"fade", 320, 240, frame == 5 ? FadeOf(white, 196) : black}};
       CheckProbes(rb, probes, tol);
@@ -236,7 +241,7 @@ TEST_P(EffectScene, FadeOutAndIn) {
   // A finished fade starts again; finish draws the end state at once.
   DDFillSurface(bb, kWhite);
   EXPECT_TRUE(DDFadeOut(DDBasePalette, 0, 255, 0, 0, 0, 10, DDPaletteBuffer, 1));
-  cReadback rb = Shot("fadeout_finish");
+  cReadback rb = Read();
   EXPECT_EQ(rb.At(10, 10), black);
 
   int frames = 0;
@@ -246,12 +251,12 @@ TEST_P(EffectScene, FadeOutAndIn) {
     ended = DDFadeIn(DDBasePalette, 0, 255, 0, 0, 0, 30, DDPaletteBuffer, 0);
     ++frames;
     if (frames == 1) {
-      rb = Shot("fadein1");
+      rb = Read();
       EXPECT_EQ(rb.At(100, 100), black) << "a fade-in starts from the colour";
     }
   }
   EXPECT_EQ(frames, 4);
-  rb = Shot("fadein_end");
+  rb = Read();
   EXPECT_EQ(rb.At(100, 100), white);
   if (d3d) {
     EXPECT_EQ(DDFade_UnPal(bb, 128, 0, 0, 0, &m_Src), 1);
