@@ -353,11 +353,17 @@ class cEdStage : public cRecord {
   // object): everything but the load state and the wheel direction.
   void TakeContent(cEdStage& other);
 
- private:
+ protected:
+  // Shared with the Game's stage, which reads and normalises the same file
+  // body with lists of placed entries in place of the grids.
+  // Lowers the scroll limits into the stage.
   void ClampScrollLimits();
+  // The upgrade steps of a file of version v < 421, after the whole body.
+  void Upgrade(int version);
+
+ private:
   void RepairGeometry();
   template <class Entry>
   void PadPalette(cVector<Entry>& list);
   void ReadPlaced(FILE* fp);
-  void Upgrade(int version);
 };
