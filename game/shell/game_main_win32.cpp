@@ -1,20 +1,121 @@
-// Game entry point. For now it opens its logs, writes the version line and
-// the system report, and exits; start-up, the window and the scenes come
-// with the Game shell.
+// Game entry point: the logs, the single instance, the main window, the
+// start-up, the game thread and the main thread's message loop, then the
+// shut-down.
 #include <windows.h>
 
 #include <string>
 
 #include "common/dat_file.h"
 #include "common/log.h"
+#include "common/msg_box.h"
 #include "common/platform.h"
+#include "common/platform_win32.h"
+#include "game/data/game_globals_win32.h"
+#include "game/shell/game_shell_win32.h"
 
-int WINAPI WinMain(HINSTANCE, HINSTANCE, LPSTR, int) {
+namespace {
+const DWORD kWindowStyle = WS_POPUP | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX;
+
+// The command line as the stage path: one pair of surrounding quotes and
+// the blanks around it are not part of the path.
+std::string StagePathOf(const char* cmd_line) {
+  std::string s = cmd_line ? cmd_line : "";
+  while (!s.empty() && (s.back() == ' ' || s.back() == '\t')) s.pop_back();
+  size_t start = 0;
+  while (start < s.size() && (s[start] == ' ' || s[start] == '\t')) ++start;
+  s.erase(0, start);
+  if (s.size() >= 2 && s.front() == '"' && s.back() == '"') s = s.substr(1, s.size() - 2);
+  return s;
+}
+}  // namespace
+
+int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR cmd_line, int show) {
   EcLogInit(0, "EC_Game.txt");
   std::string report;
-  if (!SysFullPath("Report_Game.txt", report) || !LogOpen(report.c_str())) return 1;
+  if (!SysFullPath("Report_Game.txt", report) || report.size() >= MAX_PATH || !LogOpen(report.c_str()))
+    return 0;
   Log("App : ver %s", DATA_VERSION_TEXT);
   LogSystemReport();
-  DatSetVersion(kDataVersion, 1);
-  return 0;
+  TestPlay = (show == SW_SHOW) ? 1 : 0;
+
+  HANDLE mutex = CreateMutexA(nullptr, FALSE, "ゲーム");
+  if (GetLastError() == ERROR_ALREADY_EXISTS) {
+    MessageBoxA(nullptr, "既に起動しています", "二重起動", MB_OK);
+    if (mutex) CloseHandle(mutex);
+    return 0;
+  }
+
+  WNDCLASSEXA wc = {};
+  wc.cbSize = sizeof wc;
+  wc.style = CS_OWNDC | CS_HREDRAW | CS_VREDRAW;
+  wc.lpfnWndProc = MainWndProc;
+  wc.hInstance = instance;
+  wc.hIcon = LoadIconA(instance, MAKEINTRESOURCEA(101));
+  wc.hIconSm = wc.hIcon;
+  wc.hCursor = LoadCursorA(nullptr, IDC_ARROW);
+  wc.hbrBackground = (HBRUSH)GetStockObject(LTGRAY_BRUSH);
+  wc.lpszClassName = kGameWindowClass;
+  if (!RegisterClassExA(&wc)) {
+    if (mutex) CloseHandle(mutex);
+    return 0;
+  }
+
+  GameWnd.m_hInst = instance;
+  GameWnd.SetSizeInfo(640, 480, 100, 100, 640, 480, kWindowStyle, 0, 0, 0, 0, 0);
+  HWND hwnd = CreateWindowExA(0, kGameWindowClass, "", kWindowStyle, 100, 100, GameWnd.m_WindowSize.cx,
+                              GameWnd.m_WindowSize.cy, nullptr, nullptr, instance, nullptr);
+  if (!hwnd) {
+    ErrorBox("ウインドウが生成出来ません！");
+    if (mutex) CloseHandle(mutex);
+    return 0;
+  }
+  GameWnd.m_hWnd = hwnd;
+  hMainWnd = hwnd;
+  GameWnd.CenterOnDesktop();
+  EcLogf("G");
+  if (TestPlay) GameWnd.NotifyEditorStart(1);
+
+  EcLogf("H");
+  const std::string stage = StagePathOf(cmd_line);
+  const bool started = InitGame(stage.c_str(), show);
+  EcLogf("I");
+  if (!started) {
+    UnInitGame();
+    // The window goes too, so a test play's Editor hears of the end.
+    if (IsWindow(hwnd)) DestroyWindow(hwnd);
+    if (mutex) CloseHandle(mutex);
+    return 0;
+  }
+  InitDone = 1;
+  if (GetForegroundWindow() == hwnd) AppActive = 1;
+  if (!thGame.Start(GameLoop, nullptr)) {
+    LogError("ゲームスレッドを開始できません！");
+    UnInitGame();
+    if (IsWindow(hwnd)) DestroyWindow(hwnd);
+    if (mutex) CloseHandle(mutex);
+    return 0;
+  }
+  // The game thread's queue exists once a post to it succeeds; a thread
+  // that has already ended has no queue and is not waited for.
+  while (!PostThreadMessageA(thGame.Id(), WM_APP, 0, 0)) {
+    if (WaitForSingleObject(thGame.Handle(), 0) == WAIT_OBJECT_0) break;
+    Sleep(0);
+  }
+  EcLogf("J");
+
+  MSG msg = {};
+  for (;;) {
+    if (PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE)) {
+      if (msg.message == WM_QUIT) break;
+      TranslateMessage(&msg);
+      DispatchMessageA(&msg);
+    } else if (!AppActive) {
+      WaitMessage();
+    }
+  }
+  UnInitGame();
+  EcLogf("UnInitGame後");
+  if (mutex) CloseHandle(mutex);
+  EcLogf("ReleaseMutex後");
+  return (int)msg.wParam;
 }

@@ -1,0 +1,103 @@
+// The Game's portable global data objects, in their construction order (one
+// translation unit, so the order holds).
+#include "game/data/game_globals.h"
+
+#include "common/text_limiter.h"
+#include "editor/data/palette_entry.h"
+
+int TestPlay = 0;
+int SingleStage = 0;
+int AppActive = 0;
+int InitDone = 0;
+int WindowModeOn = 0;
+int ScreenBpp = 0;
+int PresentByCopy = 0;
+
+cCursorStack MenuCursor;
+cVector<cInput> Input(1);
+
+cVector<DDSURFACEDATA> CharaExcSurfaces;
+cVector<DDSURFACEDESCRIPTOR> CharaExcSurfaceDescs;
+cVector<DDSURFACEDATA> SwordSurfaces;
+cVector<DDSURFACEDESCRIPTOR> SwordSurfaceDescs;
+cVector<DDSURFACEDATA> EffectSurfaces;
+cVector<DDSURFACEDESCRIPTOR> EffectSurfaceDescs;
+cVector<DDSURFACEDATA> PictureSurfaces;
+cVector<DDSURFACEDESCRIPTOR> PictureSurfaceDescs;
+cVector<DDSURFACEDATA> SceneSurfaces;
+cVector<DDSURFACEDESCRIPTOR> SceneSurfaceDescs;
+cList<DDSURFACEDATA> TextSurfaces;
+cList<DDSURFACEDESCRIPTOR> TextSurfaceDescs;
+
+DDSURFACEDATA SystemSurfaces[kStdSurfaceCount];
+DDSURFACEDESCRIPTOR SystemSurfaceDescs[kStdSurfaceCount];
+DDSURFACEDATA DigitSurfaces[kFontCount];
+DDSURFACEDESCRIPTOR DigitSurfaceDescs[kFontCount];
+
+cSoundTable Sounds;
+cSoundDefTable SoundDefs;
+
+cEdCommonPalette CommonPalette;
+cEdSystem SystemData;
+cReplay ReplayData;
+cReplay ReplayDataPrev;
+cEdStage LoadedStage;
+cEdStage StageCopy;
+cEdWorldMap WorldMapData;
+cStorySave PlayData;
+cStorySave PlayDataStart;
+cStorySave PlayDataPrevStart;
+cOptionData OptionData;
+cVector<cIntRecord> StorySlots(kStorySlots);
+cRankingData RankingData;
+
+std::string LoadedStagePath;
+
+void ConnectGameGlobals() {
+  PaletteLists.m_pCommonBlocks = &CommonPalette.m_vBlockPal;
+  PaletteLists.m_pCommonCharas = &CommonPalette.m_vCharaPal;
+  PaletteLists.m_pCommonItems = &CommonPalette.m_vItemPal;
+  PaletteLists.m_pStageBlocks = &LoadedStage.m_vBlockPal;
+  PaletteLists.m_pStageCharas = &LoadedStage.m_vCharaPal;
+  PaletteLists.m_pStageItems = &LoadedStage.m_vItemPal;
+}
+
+namespace {
+// Built after the objects above.
+struct cConnectAtStart {
+  cConnectAtStart() { ConnectGameGlobals(); }
+} ConnectAtStart;
+}  // namespace
+
+const char* FontFaceName(int index) {
+  if (index < 0 || index >= kFontNameRows || index >= FontNames.Size()) return "";
+  return FontNames[index].c_str();
+}
+
+namespace {
+int SysTextMenuChars(int first, int count, int marker) {
+  int longest = 0;
+  for (int i = first; i < first + count; ++i) {
+    const int n = CountTextChars(SystemData.m_vTerm.At(i).c_str());
+    if (n > longest) longest = n;
+  }
+  return longest + (marker ? 1 : 0);
+}
+}  // namespace
+
+int CalcSysTextMenuX(int x, int first, int count, int marker) {
+  return x - (SysTextMenuChars(first, count, marker) * 16) / 2;
+}
+
+std::string SysTextMenuText(int first, int count, int marker, int* width, int* height) {
+  const int chars = SysTextMenuChars(first, count, marker);
+  std::string text;
+  for (int i = first; i < first + count; ++i) {
+    if (marker) text += ' ';
+    text += SystemData.m_vTerm.At(i);
+    text += '\n';
+  }
+  if (width) *width = 16 * chars;
+  if (height) *height = 16 * (count > 0 ? count : 0);
+  return text;
+}

@@ -1,0 +1,44 @@
+// The play scene's requests without a window: recorded for the tests.
+#include <cstdint>
+#include <cstdio>
+
+#include "common/platform.h"
+#include "game/runtime/play_platform.h"
+#include "game/runtime/play_scene.h"
+
+std::vector<std::string>& PlayRecordedRequests() {
+  static std::vector<std::string> requests;
+  return requests;
+}
+
+namespace {
+void Record(const char* what, int value) {
+  char text[64];
+  std::snprintf(text, sizeof text, "%s %d", what, value);
+  PlayRecordedRequests().push_back(text);
+}
+}  // namespace
+
+void RequestSe(int n) { Record("se", n); }
+void RequestDbSe(int k) {
+  k = (int16_t)k;
+  if (k != 0) Record("se", k + 16);
+}
+void RequestMusic(int kind, int bgm) { Record(kind == 4 ? "bgm" : "music", kind == 4 ? bgm : kind); }
+void PlayPostClose() {
+  Record("close", 0);
+  SysRequestMainClose(false);
+}
+int PlayPauseKeyDown() { return 0; }
+int CheckReplaySaveKeys() { return 0; }
+int PlayLoadSurfaces(int full) { return 1; }
+void PlayNameBackgrounds() {}
+void PlayReleaseStageSurfaces() {}
+void PlayReleaseSurfaces() {}
+void PlayRestorePalette() {}
+int PlayFadeIn(int) { return 1; }
+int PlayFadeOut(int) { return 1; }
+void PlayClearFrame() {}
+void PlayEndVirtualBackBuffer() {}
+
+void cPlayScene::Draw(int, int, int, int) {}

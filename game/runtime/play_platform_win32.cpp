@@ -1,0 +1,123 @@
+// The play scene's requests to the main window and its surfaces and fades.
+#include <windows.h>
+
+#include <cstring>
+
+#include "common/platform_win32.h"
+#include "game/data/game_globals_win32.h"
+#include "game/platform/dd_blit.h"
+#include "game/platform/dd_display.h"
+#include "game/platform/dd_effect.h"
+#include "game/runtime/play_platform.h"
+#include "game/runtime/play_scene.h"
+#include "game/runtime/scene_frame.h"
+
+std::vector<std::string>& PlayRecordedRequests() {
+  static std::vector<std::string> requests;
+  return requests;
+}
+
+void RequestSe(int n) {
+  if (hMainWnd) SendMessageA(hMainWnd, kRequestSound, (WPARAM)n, 0);
+}
+void RequestDbSe(int k) {
+  k = (int16_t)k;
+  if (k != 0) RequestSe(k + 16);
+}
+void RequestMusic(int kind, int bgm) {
+  if (hMainWnd) SendMessageA(hMainWnd, kRequestMusic, (WPARAM)kind, (LPARAM)bgm);
+}
+void PlayPostClose() {
+  if (hMainWnd) PostMessageA(hMainWnd, WM_CLOSE, 0, 0);
+}
+int PlayPauseKeyDown() { return (GetAsyncKeyState(VK_SPACE) & 0x8000) ? 1 : 0; }
+int CheckReplaySaveKeys() { return 0; }
+
+namespace {
+// The play scene's table: surfaces 2-47, 49-51 and 55-68.
+int PlayRows(int* rows) {
+  int n = 0;
+  for (int i = 2; i <= 47; ++i) rows[n++] = i;
+  for (int i = 49; i <= 51; ++i) rows[n++] = i;
+  for (int i = 55; i <= 68; ++i) rows[n++] = i;
+  return n;
+}
+}  // namespace
+
+void PlayNameBackgrounds() {
+  for (int i = 0; i < 8; ++i) {
+    DDSURFACEDESCRIPTOR& d = SystemSurfaceDescs[55 + i];
+    d.szName[0] = 0;
+    if (LoadedStage.m_vBackgrounds.InRange(i)) {
+      const cEdBackground& back = LoadedStage.m_vBackgrounds[i];
+      if (!back.m_bUseColor && back.m_strFile.size() < sizeof d.szName)
+        std::memcpy(d.szName, back.m_strFile.c_str(), back.m_strFile.size() + 1);
+    }
+    d.nBlankW = 640;
+    d.nBlankH = 480;
+  }
+}
+
+int PlayLoadSurfaces(int full) {
+  int rows[64];
+  int n;
+  if (full) {
+    n = PlayRows(rows);
+  } else {
+    n = 0;
+    for (int i = 55; i <= 62; ++i) rows[n++] = i;
+  }
+  // A background layer without a picture has no surface.
+  int load[64], m = 0;
+  for (int i = 0; i < n; ++i) {
+    if (rows[i] >= 55 && rows[i] <= 62 && SystemSurfaceDescs[rows[i]].szName[0] == 0) {
+      DDReleaseSurface(&SystemSurfaces[rows[i]]);
+      continue;
+    }
+    load[m++] = rows[i];
+  }
+  return DDLoadSurfaces(SystemSurfaces, load, m) ? 1 : 0;
+}
+
+void PlayReleaseStageSurfaces() {
+  DDReleaseSurfaces(PictureSurfaces);
+  PictureSurfaces.clear();
+  PictureSurfaceDescs.clear();
+  DDReleaseSurfaceList(TextSurfaces);
+  TextSurfaces.clear();
+  TextSurfaceDescs.clear();
+}
+
+void PlayReleaseSurfaces() {
+  int rows[64];
+  const int n = PlayRows(rows);
+  for (int i = 0; i < n; ++i) DDReleaseSurface(&SystemSurfaces[rows[i]]);
+  DDReleaseSurfaces(CharaExcSurfaces);
+  CharaExcSurfaces.clear();
+  CharaExcSurfaceDescs.clear();
+  DDReleaseSurfaces(SwordSurfaces);
+  SwordSurfaces.clear();
+  SwordSurfaceDescs.clear();
+  DDReleaseSurfaces(EffectSurfaces);
+  EffectSurfaces.clear();
+  EffectSurfaceDescs.clear();
+  DDReleaseSurfaces(SceneSurfaces);
+  SceneSurfaces.clear();
+  SceneSurfaceDescs.clear();
+  PlayReleaseStageSurfaces();
+}
+
+void PlayRestorePalette() {
+  if (DDIsD3D() || Display.nBpp != 8) return;
+  std::memcpy(DDBasePalette, DDPaletteBuffer, sizeof DDBasePalette);
+  SetDisplayPalette();
+}
+
+int PlayFadeIn(int step) {
+  return DDFadeIn(DDBasePalette, 0, 255, 0, 0, 0, step, DDPaletteBuffer, 0) ? 1 : 0;
+}
+int PlayFadeOut(int step) {
+  return DDFadeOut(DDBasePalette, 0, 255, 0, 0, 0, step, DDPaletteBuffer, 0) ? 1 : 0;
+}
+void PlayClearFrame() { DDFillSurface(&Display.BackBuffer, 16); }
+void PlayEndVirtualBackBuffer() { DDUseVirBackBuffer(0); }

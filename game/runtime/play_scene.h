@@ -1,0 +1,141 @@
+// cPlayScene: the scene in which a stage is played (scene type 4). A phase
+// machine of eight phases (fade in, start banners, play, pause menu, stage
+// end, menu after a miss, game over, fade out); the play phase runs one play
+// frame of N update passes (N from the stage's hit level) and draws it.
+// SetStage turns LoadedStage into the running state: block grid, hero,
+// characters and items, camera, timers, random seed, music and the replay
+// hand-over.
+//
+// Portable (play_scene.cpp, stage_setup.cpp); what reaches the window, the
+// display or the sound goes through play_platform.h, whose Windows part
+// sends the requests to the main window and draws, and whose native part
+// records them for the tests.
+#pragma once
+#include <cstdint>
+#include <string>
+
+#include "common/containers.h"
+#include "game/runtime/scene.h"
+#include "game/runtime/scroll_axis.h"
+
+class cStorySave;
+
+// What the pause thread waits for.
+struct cWaitRecord {
+  int m_nKind = 0;  // 0 game wait, 1 message, 2 effect, 3 picture, 4 extra-life message
+  int m_nDelay = 0;
+  int m_bKeyWait = 0;
+  int m_nFrames = 0;
+  int m_nReserved = 0;
+  // Delay 10 for a message that waits for the key without the no-delay flag, else 0.
+  void Fill(int kind, int key_wait, int frames, int no_delay);
+};
+
+enum {
+  kPhaseFadeIn = 0,
+  kPhaseReady = 1,
+  kPhasePlay = 2,
+  kPhasePause = 3,
+  kPhaseStageEnd = 4,
+  kPhaseMissMenu = 5,
+  kPhaseGameOver = 6,
+  kPhaseFadeOut = 7,
+  kPlayPhases = 8,
+};
+enum { kStageVars = 255, kGroupMarks = 60, kFactions = 8, kBannerFrames = 80 };
+
+class cPlayScene : public cScene {
+ public:
+  cPlayScene();
+  ~cPlayScene() override;
+
+  int Run() override;
+  void Init() override;
+  int FadeIn() override;
+  int FadeOut() override;
+
+  int PhaseReady();
+  int PhasePlay();
+  int PhasePause();
+  int PhaseStageEnd();
+  int PhaseMissMenu();
+  int PhaseGameOver();
+
+  // Set-up of the stage: reload restores the settings from StageCopy first;
+  // restart_bgm selects the music rule.
+  void SetStage(int reload, int restart_bgm);
+  // A new play: lives, totals, replay buffers, the ranking.
+  void ResetGame();
+  // Takes one life: 0 when none was left.
+  static int LoseLife(cStorySave& play);
+
+  // 1 when the pause key is down (then system sound 4 and the phase saved).
+  int CheckPauseKey();
+  void UpdateTimer();
+  // 1 when the time limit has just run out.
+  int CountDownTime(int delta);
+  // Stores the loop switch in the play data and asks the main window for
+  // the stage music (0 stops it).
+  void RequestBgm(int bgm, int loop);
+
+  // Draws the frame (play_draw_*): frozen draws objects as they stand.
+  void Draw(int step_objects, int frozen, int step_effects, int present_layers);
+
+  typedef int (cPlayScene::*PhaseProc)();
+  PhaseProc m_aPhaseProc[kPlayPhases];
+  int m_nPausedPhase = 0, m_nPausedStep = 0;
+  int m_nStageEnd = 0;
+  cScrollAxis m_ScrollX, m_ScrollY;
+  int m_nScreenColorState[13] = {};
+  int m_nScreenColor = 255;
+  cWaitRecord m_Wait;
+  volatile int m_bClosing = 0;
+  int m_nPass = 0;
+  int m_nPassCount = 0;
+  cVector<int32_t> m_vShotHitPass;
+  int m_nTimeLeft = 0;
+  int m_bNoTimeLimit = 0;
+  int m_nFrames = 0;
+  int m_nTime = 0;
+  int m_nBanner = 0, m_nBanner2 = 0;
+  int m_nSeed = 0;
+  int m_bHoldButtons = 0;
+  int m_bStatusChanged = 0;
+  cVector<int32_t> m_vStageVar;
+  cVector<uint8_t> m_vGroupMark;
+  int m_nNextCharaId = 0, m_nNextItemId = 0, m_nNextShotId = 0;
+  int m_bVanishEnemy = 0, m_bVanishBlockEnemy = 0, m_bVanishItem = 0;
+  int m_nNextPart = 0;
+  int m_bRankIn = 0;
+  cVector<int32_t> m_vRankPos;
+  cVector<int32_t> m_vResult;
+  std::string m_strRankName;
+  int m_bRanked = 0;
+  int m_nFps = 0;          // the frame rate the scene manager measured
+  int m_nDeathFrames = 0;  // frames since the hero's death
+  int m_nMenuEntries = 2;  // entries of the pause menu (3 with retry)
+  cVector<cVector<void*>> m_vCharaByFaction;
+  cVector<cVector<void*>> m_vShotByFaction;
+};
+
+// The play's random numbers: the linear congruential generator of the game
+// thread (x = x * 214013 + 2531011, value (x >> 16) & 32767).
+void PlaySrand(uint32_t seed);
+int PlayRand();
+
+// Which music request a set-up makes: the BGM number to request, or -1 for
+// none. restart: the set-up may restart the music; keep: the stage's
+// keep-playing switch; last: the BGM the main window played last.
+int StageBgmRequest(int restart, int keep, int stage_bgm, int last_bgm);
+
+// The passes (of n) on which characters and shots are tested against each
+// other for a precision p (0: every pass): 1 marks a pass.
+cVector<int32_t> BuildShotHitPasses(int n, int p);
+
+// Makes the play scene the scene manager's scene type 4 (called by the
+// start-up before the first frame).
+void RegisterPlayScene();
+
+// Set by the front end: starts free play of a stage file again (the play
+// scene's fade-out in free mode); 0 on failure. Null: nothing restarts.
+extern int (*StartStageFileHook)(const char* path, int newest);

@@ -1,0 +1,17 @@
+// The scene manager's frame helpers that the game, pause and ranking loops
+// share (Windows).
+#pragma once
+#include "common/containers.h"
+#include "game/platform/input.h"
+
+// Blocks until the frame is due: a busy loop on the frame timer at the
+// scene manager's frame rate; no wait with Direct3D and vertical sync, or
+// without a display.
+void WaitForFrameTime();
+// Reads input state 0 with the configured or the fixed scheme.
+void PollInput(cVector<cInput>& inputs);
+// 8-bit DirectDraw: the options' palette n (0-23) with its half-blend
+// table; 0 after its message on failure, 1 otherwise.
+int SelectPalette(int n);
+// 8-bit DirectDraw: hands entries 0-254 of the base palette to the display.
+void SetDisplayPalette();

@@ -1,0 +1,270 @@
+// Stage set-up: SetStage, ResetGame and LoseLife of the play scene, with
+// the small rules they use (music request, shot-hit passes, the random
+// generator).
+#include <new>
+
+#include "common/log.h"
+#include "common/msg_box.h"
+#include "common/platform.h"
+#include "game/data/game_globals.h"
+#include "game/platform/game_common.h"
+#include "game/runtime/play_platform.h"
+#include "game/runtime/play_scene.h"
+#include "game/runtime/stage_objects.h"
+
+namespace {
+thread_local uint32_t RandState = 1;
+}  // namespace
+
+void PlaySrand(uint32_t seed) { RandState = seed; }
+int PlayRand() {
+  RandState = RandState * 214013u + 2531011u;
+  return int((RandState >> 16) & 32767);
+}
+
+int StageBgmRequest(int restart, int keep, int stage_bgm, int last_bgm) {
+  if (restart) {
+    if (!keep || stage_bgm != last_bgm) return stage_bgm;
+    if (stage_bgm == 0) return 0;
+    return -1;
+  }
+  return stage_bgm != last_bgm ? stage_bgm : -1;
+}
+
+cVector<int32_t> BuildShotHitPasses(int n, int p) {
+  cVector<int32_t> passes;
+  if (n <= 0) return passes;
+  if (p <= 0) {
+    passes.assign(n, 1);
+    return passes;
+  }
+  passes.assign(n, 0);
+  const double step = double(n) / double(p);
+  for (double t = 0.0; int(t) < n; t += step) passes[int(t)] = 1;
+  return passes;
+}
+
+int cPlayScene::LoseLife(cStorySave& play) {
+  if (TestPlay && SingleStage) return 1;
+  if (play.m_nLives == kUnlimitedLives) return 1;
+  if (play.m_nLives <= 0) return 0;
+  --play.m_nLives;
+  return 1;
+}
+
+void cPlayScene::RequestBgm(int bgm, int loop) {
+  PlayData.m_bBgmLoop = loop;
+  RequestMusic(4, bgm);
+}
+
+void cPlayScene::ResetGame() {
+  PlayData.m_nLives = PlayData.m_nInitLives;
+  PlayData.m_nStageScore = PlayData.m_nTotalScore = 0;
+  for (int& r : PlayData.m_nResult) r = 0;
+  m_ScrollX.m_dPos = m_ScrollY.m_dPos = 0;
+  m_nStep = 0;
+  m_nBanner = m_nBanner2 = 0;
+  m_bHoldButtons = 0;
+  m_nTimeLeft = 0;
+  m_bRanked = 0;
+  if (SceneManager.m_nGameMode != kGameReplay) {
+    ReplayData.Clear();
+    ReplayDataPrev.Clear();
+  }
+  if (TestPlay && SingleStage) PlayData.m_nPart = 1;
+}
+
+namespace {
+// The cells of one grid of the stage that are in use, with their cell.
+template <class Entry, class Visit>
+void ForEachPlaced(const cEdStage& stage, const cVector<Entry>& cells, Visit visit) {
+  const int shift = stage.m_nPitchShift;
+  for (int i = 0; i < cells.Size(); ++i) {
+    if (cells[i].m_GraphicNo == 0) continue;
+    const int x = i & ((1 << shift) - 1), y = i >> shift;
+    if (x >= stage.m_nWidth || y >= stage.m_nHeight) continue;
+    visit(cells[i], x, y);
+  }
+}
+}  // namespace
+
+void cPlayScene::SetStage(int reload, int restart_bgm) {
+  cEdStage& stage = LoadedStage;
+  Log("In SetStage");
+  // 2. Lists of the previous attempt.
+  m_vShotByFaction.assign(kFactions, cVector<void*>());
+  m_vCharaByFaction.assign(kFactions, cVector<void*>());
+  CharaList.clear();
+  ItemList.clear();
+  // 3. The settings as loaded.
+  if (reload) stage.CopySettingsFrom(StageCopy, 0);
+  // 4. Replay hand-over and the seed.
+  const bool replay = SceneManager.m_nGameMode == kGameReplay;
+  if (replay) {
+    m_nSeed = ReplayData.m_nSeed;
+    ReplayData.Rewind();
+  } else if (SystemData.m_bReplayKeys) {
+    PlayDataPrevStart.CopyAll(PlayDataStart);
+    PlayDataStart.CopyAll(PlayData);
+    ReplayDataPrev = ReplayData;
+    ReplayData.Clear();
+    m_nSeed = (int)SysTimeMs();
+    ReplayData.m_nSeed = m_nSeed;
+  }
+  // 5.
+  PlaySrand((uint32_t)m_nSeed);
+  // 7. Music.
+  const int bgm = StageBgmRequest(restart_bgm, stage.m_bBgmKeep, stage.m_nBgm, PlayData.m_nBgm);
+  if (bgm >= 0) RequestBgm(bgm, bgm == stage.m_nBgm ? stage.m_bBgmLoop : PlayData.m_bBgmLoop);
+  // 8, 9.
+  m_nNextCharaId = m_nNextItemId = m_nNextShotId = 0;
+  stage.SetHitLevel(stage.m_nHitLevel);
+  const int passes = stage.m_nHitSteps;
+  // 10, 11. The camera's axes.
+  m_ScrollX.Setup(0, stage.m_nWidth);
+  m_ScrollX.SetAutoScroll(stage.m_nScrollModeX, stage.m_nAutoScrollX, passes);
+  m_ScrollX.SetLimits(stage.m_nScrollMinX, stage.m_nScrollMaxX, stage.m_bScrollMinX, stage.m_bScrollMaxX);
+  m_ScrollY.Setup(1, stage.m_nHeight);
+  m_ScrollY.SetAutoScroll(stage.m_nScrollModeY, stage.m_nAutoScrollY, passes);
+  m_ScrollY.SetLimits(stage.m_nScrollMinY, stage.m_nScrollMaxY, stage.m_bScrollMinY, stage.m_bScrollMaxY);
+  // 12. The block grid.
+  const int shift = m_ScrollX.m_nShift;
+  try {
+    StageBlocks.clear();
+    StageBlocks.resize(size_t(stage.m_nHeight + 20) * size_t(m_ScrollX.m_nPitch));
+  } catch (const std::bad_alloc&) {
+    StageBlocks.clear();
+    ErrorBox("メモリ不足により、ステージの初期設定に失敗しました！");
+    PlayPostClose();
+    return;
+  }
+  ForEachPlaced(stage, stage.m_vBlockCells, [&](const cEdBlock& block, int x, int y) {
+    cBlockCell& cell = StageBlocks.At(x + 10 + ((y + 10) << shift));
+    cell.m_Block = block;
+    cell.m_nGraphic = block.m_GraphicNo;
+    cell.m_nType = block.m_BlockType;
+  });
+  // 13, 14. The hero.
+  Player.clear();
+  Player.resize(1);
+  Log("A");
+  {
+    int hx = -1, hy = -1;
+    stage.FindPlayer(hx, hy);
+    cEdChara def;
+    if (hx < 0 || hy < 0) {
+      hx = hy = 0;
+    } else {
+      def = stage.m_vCharaCells.At(stage.CellIndex(hx, hy));
+    }
+    cHero& hero = Player.At(P1);
+    hero.Setup(m_nNextCharaId++, def, (hx + 10) * 32 + 16, (hy + 10) * 32 + 16);
+    hero.PlaceAtCell(hx, hy);
+    hero.m_dX += def.GetStartValueX(0, def.m_FaceRight);
+    hero.m_dY += def.GetStartValueY(0, def.m_FaceRight);
+    hero.m_nAnime = def.m_Flight ? 2 : 0;
+  }
+  Log("B");
+  // 16. The camera on the hero.
+  {
+    const cHero& hero = Player.At(P1);
+    m_ScrollX.m_dPos = hero.m_dX - 320 + hero.m_nW / 2;
+    m_ScrollY.m_dPos = hero.m_dY - 240 + hero.m_nH / 2;
+    m_ScrollX.Clamp();
+    m_ScrollY.Clamp();
+  }
+  // 17.
+  m_vStageVar.assign(kStageVars, 0);
+  // 18, 19. Characters (with the items they carry), then the other items.
+  Log("10");
+  cVector<uint8_t> taken(stage.m_vItemCells.Size(), 0);
+  ForEachPlaced(stage, stage.m_vCharaCells, [&](const cEdChara& def, int x, int y) {
+    if (def.m_Control != 1) return;
+    cChara chara;
+    chara.m_nSerial = m_nNextCharaId++;
+    chara.m_Def = def;
+    chara.m_nHp = def.m_Hp;
+    chara.PlaceAtCell(x, y);
+    const int item = stage.CellIndex(x, y);
+    if (def.m_CarryItem && taken.InRange(item) && stage.m_vItemCells[item].m_GraphicNo != 0) {
+      chara.m_nItem = m_nNextItemId++;
+      taken[item] = 1;
+    }
+    CharaList.push_back(chara);
+  });
+  ForEachPlaced(stage, stage.m_vItemCells, [&](const cEdItem& def, int x, int y) {
+    const int index = stage.CellIndex(x, y);
+    if (taken.InRange(index) && taken[index]) return;
+    cItem item;
+    item.m_nSerial = m_nNextItemId++;
+    item.m_Def = def;
+    item.PlaceAtCell(x, y);
+    ItemList.push_back(item);
+  });
+  Log("11");
+  Log("12");
+  Log("C");
+  Log("D");
+  // 21. Faction lists.
+  {
+    cHero& hero = Player.At(P1);
+    m_vCharaByFaction.At(hero.m_Def.m_Faction & 7).push_back(&hero);
+    for (cChara& c : CharaList) m_vCharaByFaction.At(c.m_Def.m_Faction & 7).push_back(&c);
+  }
+  // 22. Auto-vanish switches.
+  auto any_side = [](const cEdScreenEdge& e) {
+    return (e.m_bEraseL || e.m_bEraseR || e.m_bEraseT || e.m_bEraseB) ? 1 : 0;
+  };
+  m_bVanishEnemy = any_side(stage.m_ScreenEdge[kEdgeEnemy]);
+  m_bVanishBlockEnemy = any_side(stage.m_ScreenEdge[kEdgeEnemyBlock]);
+  m_bVanishItem = any_side(stage.m_ScreenEdge[kEdgeItem]);
+  // 23. Display objects of the previous attempt.
+  PlayReleaseStageSurfaces();
+  for (int& v : m_nScreenColorState) v = 0;
+  m_nScreenColor = 255;
+  m_Wait.m_nReserved = 0;
+  // 24.
+  m_vShotHitPass = BuildShotHitPasses(passes, stage.m_nShotHitPrec);
+  // 25. Timers and counters.
+  m_nStageEnd = 0;
+  m_nBanner = m_nBanner2 = 0;
+  if (stage.m_bTimeLimit) {
+    m_bNoTimeLimit = 0;
+    m_nTimeLeft = stage.m_nTimeLimit;
+  } else {
+    m_nTimeLeft = 999;
+    m_bNoTimeLimit = 1;
+  }
+  m_nFrames = m_nTime = 0;
+  m_vGroupMark.assign(kGroupMarks, 0);
+  m_nNextPart = 0;
+  m_nPass = m_nPassCount = 0;
+  // 26. Scores.
+  PlayData.m_nStageScore = 0;
+  if (replay || (TestPlay && SingleStage)) {
+    PlayData.m_nTotalScore = 0;
+    for (int& r : PlayData.m_nResult) r = 0;
+  }
+  // 27. Input, menu cursor, tick counter.
+  for (cInput& in : Input) {
+    in.ClearHistory();
+    in.TrimLog();
+  }
+  MenuCursor.Reset();
+  CountTicks(0, stage.m_nFrameRate > 0 ? unsigned(stage.m_nFrameRate) : 60u);
+  // 29, 30.
+  PlayRestorePalette();
+  SceneManager.m_nFrameRate = stage.m_nFrameRate;
+  // 31. Characters whose start left them without HP are gone before the first frame.
+  for (auto it = CharaList.begin(); it != CharaList.end();) {
+    if (it->m_bVanished || it->m_nHp < 1) {
+      for (auto& list : m_vCharaByFaction) list.Remove(&*it);
+      it = CharaList.erase(it);
+    } else {
+      ++it;
+    }
+  }
+  // 33, 34.
+  PlayEndVirtualBackBuffer();
+  Log("Out SetStage");
+}

@@ -1,0 +1,373 @@
+// InitGame, UnInitGame, the game thread and the worker suspension of the
+// Game's start-up and shut-down.
+#include <windows.h>
+#include <commctrl.h>
+#include <ddraw.h>
+
+#include <cstdlib>
+#include <cstring>
+#include <string>
+
+#include "common/dat_file.h"
+#include "common/log.h"
+#include "common/msg_box.h"
+#include "common/paths.h"
+#include "common/platform.h"
+#include "common/platform_win32.h"
+#include "common/system_info.h"
+#include "editor/data/data_paths.h"
+#include "editor/data/stage_load.h"
+#include "game/data/game_globals_win32.h"
+#include "game/platform/dd_display.h"
+#include "game/platform/dd_effect.h"
+#include "game/platform/dd_palette.h"
+#include "game/platform/ds_sound.h"
+#include "game/platform/game_common.h"
+#include "game/platform/key_config.h"
+#include "game/runtime/play_scene.h"
+#include "game/runtime/scene.h"
+#include "game/runtime/scene_frame.h"
+#include "game/shell/game_shell_win32.h"
+#include "game/shell/screen_mode.h"
+#include "game/shell/system_ini.h"
+
+const int SeVolumeTable[11] = {-10000, -3000, -2000, -1300, -800, -500, -300, -150, -80, -30, 0};
+
+namespace {
+const char* const kFolders[] = {"user_data",
+                                "user_data\\story",
+                                "user_data\\challenge",
+                                "user_data\\free",
+                                "user_data\\qorn",
+                                "data",
+                                "data\\database",
+                                "data\\vesk",
+                                "data\\vesk\\old_ver",
+                                "data\\work",
+                                "data\\wyle",
+                                "bmp",
+                                "bmp\\back",
+                                "bmp\\chara_sp",
+                                "bmp\\effect",
+                                "bmp\\picture",
+                                "bmp\\sword",
+                                "bmp\\convert",
+                                "bmp\\plt",
+                                "bmp\\hbt",
+                                "wave",
+                                "bgm"};
+
+char BgmOggNames[kMusicSlots][kBgmOggNameSize];
+char BgmMidiNames[kMusicSlots][kBgmMidiNameSize];
+
+// Copies the folder tree from into to; false on the first failure.
+bool CopyTree(const std::string& from, const std::string& to) {
+  if (!SysMakeFolder(to.c_str())) return false;
+  for (const std::string& name : SysListFolder(from.c_str(), "*")) {
+    if (name == "." || name == "..") continue;
+    const std::string a = from + "\\" + name, b = to + "\\" + name;
+    if (SysFolderExists(a.c_str())) {
+      if (!CopyTree(a, b)) return false;
+    } else if (!CopyWholeFile(a.c_str(), b.c_str())) {
+      return false;
+    }
+  }
+  return true;
+}
+
+void RemoveTree(const std::string& folder) {
+  for (const std::string& name : SysListFolder(folder.c_str(), "*")) {
+    if (name == "." || name == "..") continue;
+    const std::string path = folder + "\\" + name;
+    if (SysFolderExists(path.c_str()))
+      RemoveTree(path);
+    else
+      SysRemoveFile(path.c_str());
+  }
+  RemoveDirectoryA(folder.c_str());
+}
+
+// data\ exists, or is made from default\ after the user agrees; a partial
+// copy is removed again. (The Editor's routine lives beside the Editor's
+// global objects, which the Game does not link.)
+int GameCreateDefaultData(HWND owner) {
+  if (SysFolderExists("data")) return 1;
+  if (!SysFolderExists("default")) return 0;
+  if (MsgBoxOwner(owner, "データが存在しません！デフォルトデータを作成しますか？\n",
+                  "デフォルトデータ作成の確認", SYS_MB_YESNO) != SYS_IDYES)
+    return 0;
+  if (CopyTree("default", "data")) return 1;
+  RemoveTree("data");
+  return 0;
+}
+
+// The screen-mode rules on the running system; false after the error box.
+bool CheckScreenMode(int* show) {
+  cScreenModeIn in;
+  in.bDirect3D = SystemIni.Direct3D != 0;
+  in.bWindow = SystemIni.WindowMode != 0;
+  in.nBpp = SystemIni.Bpp;
+  in.nVSync = SystemIni.VSync;
+  in.n24BitBitmaps = SystemData.m_nColorDepth != 0;
+  in.bVistaOrLater = IsWinVerAtLeast(6, 0);
+  HDC dc = GetDC(hMainWnd);
+  in.nDesktopBpp = GetDeviceCaps(dc, BITSPIXEL);
+  ReleaseDC(hMainWnd, dc);
+  cScreenModeOut out;
+  const bool ok = ResolveScreenMode(in, out);
+  WindowModeOn = out.bWindowModeOn;
+  SystemIni.VSync = out.nVSync;
+  if (out.bBppWrittenBack) SystemIni.Bpp = out.nBpp;
+  ScreenBpp = out.nBpp;
+  if (!ok) {
+    ErrorBox(out.lpError);
+    return false;
+  }
+  if (out.bMaximize) *show = SW_SHOWMAXIMIZED;
+  return true;
+}
+
+bool SetUpSounds() {
+  const int slots = Database.m_vSound.Size() + 16;
+  Sounds.resize(slots > 0 ? slots : 0);
+  SoundDefs.resize(slots > 0 ? slots : 0);
+  for (int i = 0; i < SoundDefs.Size(); ++i) {
+    DSSOUNDDEF& def = SoundDefs[i];
+    std::memset(&def, 0, sizeof def);
+    std::string file;
+    if (i <= 16) {
+      if (SystemData.m_vSoundFile.InRange(i)) file = SystemData.m_vSoundFile[i];
+    } else if (Database.m_vSound.InRange(i - 16)) {
+      file = Database.m_vSound[i - 16].m_strFile;
+    }
+    if (file.size() < sizeof def.szName) std::memcpy(def.szName, file.c_str(), file.size() + 1);
+    def.nCount = 1;
+    def.nVolume = 0;
+    def.nUse = 1;
+  }
+  if (!DS_Init(hMainWnd, 22050, 8, 1)) {
+    EcLogf("DS_Init失敗！");
+    return false;
+  }
+  const int volume = OptionData.m_nVolume >= 0 && OptionData.m_nVolume <= 10 ? OptionData.m_nVolume : 7;
+  DS_LoadSounds(&Sounds, &SoundDefs, SeVolumeTable[volume]);
+  return true;
+}
+
+// Step 32: the stage given at start.
+void StartGivenStage() {
+  if (!SystemIni.FreeStage[0]) return;
+  char newest[MAX_PATH];
+  if (FindNewestVersion(newest, SystemIni.FreeStage, ExtStage.c_str())) {
+    if (std::strlen(newest) < sizeof SystemIni.FreeStage) std::strcpy(SystemIni.FreeStage, newest);
+  }
+  if (!SysFileExists(SystemIni.FreeStage)) {
+    LogBoth("「%s」の読み込みに失敗しました！", SystemIni.FreeStage);
+    SystemIni.FreeStage[0] = 0;
+    return;
+  }
+  SingleStage = 1;
+  if (StartFromStageFile(SystemIni.FreeStage, 1)) {
+    PlayData.m_bNumberedStage = 0;
+    SceneManager.m_nPlayMode = kPlayFree;
+    SceneManager.m_bRanking = 1;
+    SceneManager.m_nGameMode = kGameFree;
+    SceneManager.m_nScene = kScenePlay;
+    SceneManager.m_nPrevScene = kSceneTitle;
+  } else {
+    PostMessageA(hMainWnd, WM_CLOSE, 0, 0);
+  }
+}
+}  // namespace
+
+int StartFromStageFile(const char* path, int newest) {
+  if (!LoadedStage.LoadThreaded(path, newest, &StageCopy)) return 0;
+  if (!LoadedStage.HasPlayer()) {
+    ErrorBox("プレイヤーが配置されていません！");
+    return 0;
+  }
+  LoadedStagePath = LoadedStage.m_strLoadPath.empty() ? path : LoadedStage.m_strLoadPath;
+  PlayData.NewGame();
+  PlayData.m_nInitLives = (TestPlay && SingleStage) ? kUnlimitedLives : SystemData.m_nLives.At(kPlayFree);
+  if (SystemData.m_bInfiniteLives.InRange(kPlayFree) && SystemData.m_bInfiniteLives[kPlayFree])
+    PlayData.m_nInitLives = kUnlimitedLives;
+  PlayData.m_nLives = PlayData.m_nInitLives;
+  PlayData.m_nPart = 1;
+  PlayData.m_bSeries = 0;
+  std::string stem = LoadedStagePath;
+  const size_t dot = stem.rfind('.');
+  if (dot != std::string::npos) stem.resize(dot + 1);
+  PlayData.m_strStageName = stem;
+  return 1;
+}
+
+bool InitGame(const char* cmd_line, int show) {
+  timeBeginPeriod(1);
+  srand(timeGetTime());
+  DatSetVersion(kDataVersion, 1);
+  if (!GameCreateDefaultData(hMainWnd)) {
+    LogError("「data」フォルダの作成に失敗…\n「default」フォルダに問題がある可能性があります。");
+    return false;
+  }
+  for (const char* folder : kFolders) CreateDirectoryA(folder, nullptr);
+  if (!Database.Load()) {
+    LogError("データベースの読み込みに失敗…");
+    return false;
+  }
+  if (!SystemData.Load(PathSystem.c_str())) {
+    LogError("%s の読み込みに失敗…", PathSystem.c_str());
+    return false;
+  }
+  SetSystemIniDefaults(SystemIni, SystemData.m_vIniItem);
+  if (!ReadSystemIni("System.ini", SystemIni, SystemData.m_vIniItem)) {
+    LogError("System.ini の読み込みに失敗しました！");
+    SetSystemIniDefaults(SystemIni, SystemData.m_vIniItem);
+  }
+  if (cmd_line && *cmd_line) {
+    if (std::strlen(cmd_line) >= sizeof SystemIni.FreeStage) {
+      // A path the buffer cannot hold is refused whole, never cut.
+      LogError("「%.200s…」のパスが長すぎます！", cmd_line);
+      SystemIni.FreeStage[0] = 0;
+    } else {
+      std::strcpy(SystemIni.FreeStage, cmd_line);
+    }
+  }
+  SceneManager.m_nFrameRate = 60;
+  SceneManager.m_nFadeStep = 10;
+  SceneManager.m_bShowFps = SystemIni.ShowFps != 0;
+  RegisterPlayScene();
+  for (cInput& in : Input) in.SetRepeat(18, 6);
+  if (!CheckScreenMode(&show)) return false;
+
+  ShowWindow(hMainWnd, show);
+  InitCommonControls();
+  GameWnd.Attach(hMainWnd);
+  SetWindowTextA(hMainWnd, SystemData.m_strTitle.c_str());
+
+  InitSurfaceDescTable(SystemSurfaceDescs);
+  InitFontSurfaceDescs(DigitSurfaceDescs);
+  const int vsync = SystemIni.VSync != 0 ? 1 : 0;
+  bool ok = DDInit(SystemIni.Direct3D, hMainWnd, 640, 480, ScreenBpp, vsync, WindowModeOn, 1, 60, vsync,
+                   SystemSurfaces, SystemSurfaceDescs, kStdSurfaceCount);
+  if (!ok && SystemIni.Direct3D) {
+    DDUnInit();
+    SystemIni.Direct3D = 0;
+    ScreenBpp = SystemIni.Bpp = 32;
+    ShowWindow(hMainWnd, WindowModeOn ? show : SW_SHOWMAXIMIZED);
+    ok = DDInit(0, hMainWnd, 640, 480, ScreenBpp, vsync, WindowModeOn, 1, 60, vsync, SystemSurfaces,
+                SystemSurfaceDescs, kStdSurfaceCount);
+  }
+  if (!ok) {
+    EcLogf("DDInit失敗");
+    return false;
+  }
+  if (DDIsD3D()) LinkSurfaceRecords();
+  LogDisplayReport();
+  EcLogf("DDInit成功");
+  // The palette: every mode converts palette numbers through it.
+  const bool paletted = DDIsD3D() || Display.nBpp == 8;
+  if (!DDLoadPaletteFromFile(DDPaletteBuffer, SystemSurfaceDescs, WindowModeOn) && paletted) {
+    EcLogf("DDLoadPaletteFromFile失敗");
+    return false;
+  }
+  std::memcpy(DDBasePalette, DDPaletteBuffer, sizeof DDBasePalette);
+  if (SystemData.m_nColorDepth == 0) {
+    if (!DDSetTransmit(SystemSurfaceDescs)) {
+      EcLogf("DDSetTransmit失敗");
+      return false;
+    }
+  } else {
+    DDSetTransmitColor(SystemData.m_cTransR, SystemData.m_cTransG, SystemData.m_cTransB);
+  }
+  if (!DDIsD3D()) {
+    if (WindowModeOn || !vsync) {
+      PresentByCopy = 1;
+    } else {
+      DWORD hz = 0;
+      PresentByCopy = (Display.lpDD && Display.lpDD->GetMonitorFrequency(&hz) == DD_OK && hz < 60) ? 1 : 0;
+    }
+  }
+  const int debug_row = 1;
+  if (!DDLoadSurfaces(SystemSurfaces, &debug_row, 1)) return false;
+  // Fonts: the System font's face in all four settings.
+  const char* face = FontFaceName(SystemData.m_nFont);
+  for (int i = 0; i < kFontCount; ++i)
+    if (*face) std::snprintf(FontSettings[i].szFace, sizeof FontSettings[i].szFace, "%s", face);
+  if (!CreateFonts(Fonts, FontSettings, kFontCount)) return false;
+  Fonts[1].bSymbols = SystemData.m_bSymbol;
+  Fonts[1].bCentre = SystemData.m_bEvenSpacing;
+  if (!CreateDigitSurfaces(DigitSurfaces, DigitSurfaceDescs, kFontCount, Fonts, FontSettings)) return false;
+  for (cInput& in : Input) in.InitButtonMasks();
+  if (!LoadKeyConfig(PathKeyConfig.c_str(), &KeyConfig)) SetDefaultKeyConfig(&KeyConfig);
+  OptionData.Load(PathOption.c_str());
+  if (!DDIsD3D() && Display.nBpp == 8 && !SelectPalette(OptionData.m_nPalette)) return false;
+  if (OptionData.m_bMusic) {
+    std::snprintf(BgmOggNames[0], kBgmOggNameSize, "bgm\\Title.ogg");
+    std::snprintf(BgmMidiNames[0], kBgmMidiNameSize, "bgm\\Title.mid");
+    cBgmInitParam param;
+    param.m_nSlots = 1;
+    param.m_pOggNames = BgmOggNames;
+    param.m_pMidiNames = BgmMidiNames;
+    param.m_nTableSize = kMusicSlots;
+    BgmPlayer.Init(param);
+  }
+  if (!SetUpSounds()) return false;
+  if (!WorldMapData.Load(PathWorldMap.c_str())) {
+    LogError("%s のロードに失敗！", PathWorldMap.c_str());
+    return false;
+  }
+  if (!CommonPalette.Load(PathCommonPalette.c_str())) {
+    LogError("%s のロードに失敗！", PathCommonPalette.c_str());
+    return false;
+  }
+  StartGivenStage();
+  return true;
+}
+
+void UnInitGame() {
+  timeEndPeriod(1);
+  DS_UnInit();
+  BgmPlayer.Release();
+  SceneManager.DeleteAll();
+  for (cFont& font : Fonts) font.Release();
+  for (DDSURFACEDATA& sd : DigitSurfaces) DDReleaseSurface(&sd);
+  if (WindowModeOn)
+    DDExit();
+  else
+    DDUnInit();
+}
+
+unsigned __stdcall GameLoop(void*) {
+  for (;;) {
+    MSG msg;
+    if (PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE)) {
+      if (msg.message == WM_QUIT) {
+        EcLogf("GameLoop WM_QUIT!");
+        return 1;
+      }
+      continue;
+    }
+    if (AppActive) {
+      if (!SceneManager.Frame()) {
+        PostMessageA(hMainWnd, WM_CLOSE, 0, 0);
+        return 1;
+      }
+    } else {
+      Sleep(1);
+    }
+  }
+}
+
+void SuspendWorkers() {
+  thGame.Suspend();
+  thPause.Suspend();
+  thRanking.Suspend();
+  thStageLoad.Suspend();
+}
+
+void ResumeWorkers() {
+  thGame.Resume();
+  thPause.Resume();
+  thRanking.Resume();
+  thStageLoad.Resume();
+}

@@ -1,0 +1,57 @@
+// The Game's start-up and shut-down, the game thread and the main window
+// (Windows). WinMain (game_main_win32.cpp) sets up the logs, refuses a
+// second instance, creates the main window, calls InitGame, runs GameLoop
+// on thGame and pumps the main thread's messages until WM_QUIT, then calls
+// UnInitGame.
+#pragma once
+#include <windows.h>
+
+#include "common/wnd_win32.h"
+
+// The Game's main window object: the base's behaviour plus the Game's own
+// message handling (closing and the thread stop order, activation,
+// painting, palettes, Escape, the workers' requests, the Editor link).
+class cGameWnd : public cMainWnd {
+ public:
+  LRESULT OnMessage(HWND hwnd, UINT message, WPARAM wparam, LPARAM lparam) override;
+  // Initialises the base (resource 0, no parent, no window list) on the
+  // created window and takes MainWndProc as its procedure.
+  void Attach(HWND hwnd);
+  // WM_COPYDATA type 1 (start) and 0 (end) to the Editor's frame window
+  // (class and caption "Kelvane"); lost without error when there is none.
+  void NotifyEditorStart(int value);
+  void NotifyEditorEnd(int value);
+};
+
+extern cGameWnd GameWnd;
+extern const char* const kGameWindowClass;  // "Kelvane"
+
+// The registered window procedure: every message to GameWnd.OnMessage.
+LRESULT CALLBACK MainWndProc(HWND hwnd, UINT message, WPARAM wparam, LPARAM lparam);
+
+// Everything the Game needs before its first frame; false when it cannot
+// run (the reason has been reported). cmd_line: a stage file to play at
+// once when not null and not empty.
+bool InitGame(const char* cmd_line, int show);
+// Releases what InitGame created; safe after a partial start.
+void UnInitGame();
+// Thread procedure of thGame: frames while the program is active.
+unsigned __stdcall GameLoop(void*);
+// Suspend / resume thGame, thPause, thRanking and thStageLoad, in that order.
+void SuspendWorkers();
+void ResumeWorkers();
+
+// Loads a stage file for free play (the newest numbered version when
+// newest is set) into LoadedStage and StageCopy and prepares the play
+// data; 0 after its message when the file cannot be played.
+int StartFromStageFile(const char* path, int newest);
+
+// Globals of the request protocol.
+extern volatile int FileRequestDone;
+extern volatile int FileRequestResult;
+extern volatile int NameDlgDone;
+extern RECT ClientRectOnScreen;
+// Music slots of BgmPlayer: 0 title, 1 story, 2 challenge, 3 options, 4 stage.
+enum { kMusicSlots = 5 };
+// Sound-effect volume by the options' volume 0-10 (hundredths of a decibel).
+extern const int SeVolumeTable[11];

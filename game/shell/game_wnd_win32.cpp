@@ -1,0 +1,176 @@
+// The Game's main window: message handling, the workers' requests to the
+// main thread and the two notifications of the Editor's test play.
+#include <windows.h>
+#include <ddraw.h>
+
+#include "common/log.h"
+#include "common/platform_win32.h"
+#include "game/data/game_globals_win32.h"
+#include "game/platform/dd_display.h"
+#include "game/platform/dd_display_win32.h"
+#include "game/platform/dd_recover.h"
+#include "game/platform/ds_sound.h"
+#include "game/runtime/play_platform.h"
+#include "game/runtime/play_scene.h"
+#include "game/shell/game_shell_win32.h"
+
+cGameWnd GameWnd;
+const char* const kGameWindowClass = "Kelvane";
+
+volatile int FileRequestDone = 0;
+volatile int FileRequestResult = 0;
+volatile int NameDlgDone = 0;
+RECT ClientRectOnScreen = {0, 0, 0, 0};
+
+LRESULT CALLBACK MainWndProc(HWND hwnd, UINT message, WPARAM wparam, LPARAM lparam) {
+  return GameWnd.OnMessage(hwnd, message, wparam, lparam);
+}
+
+void cGameWnd::Attach(HWND hwnd) {
+  Init(0, nullptr, nullptr);
+  m_hWnd = hwnd;
+  m_lpWndProc = MainWndProc;
+}
+
+namespace {
+void NotifyEditor(HWND self, int type, int value) {
+  HWND editor = FindWindowA(kGameWindowClass, kGameWindowClass);
+  if (!editor || editor == self) return;
+  int32_t data = value;
+  COPYDATASTRUCT cds;
+  cds.dwData = (ULONG_PTR)type;
+  cds.cbData = sizeof data;
+  cds.lpData = &data;
+  SendMessageA(editor, WM_COPYDATA, (WPARAM)self, (LPARAM)&cds);
+}
+
+// Music control: kind 0-3 the scene music of System data, 4 the stage's.
+void PlayMusic(int kind, int bgm) {
+  if (kind < 0 || kind >= kMusicSlots) return;
+  int number = bgm, loop = 0, restart = 1;
+  if (kind == 4) {
+    PlayData.m_nBgm = bgm;
+    loop = PlayData.m_bBgmLoop;
+    if (bgm == 0) {
+      BgmPlayer.Stop();
+      return;
+    }
+  } else {
+    number = SystemData.m_nBgm.At(kind);
+    loop = SystemData.m_bbBgmLoop.At(kind);
+    if (kind == 1) {
+      const int a = SceneManager.m_nScene, b = SceneManager.m_nPrevScene;
+      if ((a == kSceneWorldMap && b == kSceneWorldMapMenu) ||
+          (a == kSceneWorldMapMenu && b == kSceneWorldMap))
+        restart = 0;
+    }
+  }
+  BgmPlayer.SetFile(kind, Database.m_vBgm.At(number).m_strFile.c_str());
+  BgmPlayer.Play(0, kind, loop, 0, restart);
+}
+}  // namespace
+
+void cGameWnd::NotifyEditorStart(int value) { NotifyEditor(m_hWnd, 1, value); }
+void cGameWnd::NotifyEditorEnd(int value) { NotifyEditor(nullptr, 0, value); }
+
+LRESULT cGameWnd::OnMessage(HWND hwnd, UINT message, WPARAM wparam, LPARAM lparam) {
+  UpdateMouse(0, 7);
+  switch (message) {
+    case WM_CREATE:
+      m_bReady = 1;
+      return 0;
+    case WM_DESTROY:
+      EcLogf("WM_DESTROY");
+      m_hWnd = nullptr;
+      hMainWnd = nullptr;
+      if (TestPlay) NotifyEditorEnd(1);
+      PostQuitMessage(0);
+      return 0;
+    case WM_MOVE: {
+      RECT rc;
+      ::GetClientRect(hwnd, &rc);
+      POINT a = {rc.left, rc.top}, b = {rc.right, rc.bottom};
+      ClientToScreen(hwnd, &a);
+      ClientToScreen(hwnd, &b);
+      ClientRectOnScreen = {a.x, a.y, b.x, b.y};
+      Display.rcClient[0] = a.x;
+      Display.rcClient[1] = a.y;
+      Display.rcClient[2] = b.x;
+      Display.rcClient[3] = b.y;
+      return 0;
+    }
+    case WM_SIZE:
+      UpdateStyle();
+      return 0;
+    case WM_PAINT: {
+      PAINTSTRUCT ps;
+      BeginPaint(hwnd, &ps);
+      if (!DDIsD3D() && InitDone && Display.Primary.lpDDS && Display.Primary.lpDDS->lpSurface &&
+          Display.BackBuffer.lpDDS && Display.BackBuffer.lpDDS->lpSurface)
+        Display.Primary.lpDDS->lpSurface->Blt(&ClientRectOnScreen, Display.BackBuffer.lpDDS->lpSurface,
+                                              nullptr, DDBLT_WAIT, nullptr);
+      EndPaint(hwnd, &ps);
+      return 0;
+    }
+    case WM_CLOSE:
+      if (thPause.Running()) {
+        EcLogf("WM_CLOSE thPause.m_hThread");
+        if (PlayScene) PlayScene->m_bClosing = 1;
+        PostThreadMessageA(thPause.Id(), WM_QUIT, 0, 0);
+        return 0;
+      }
+      EcLogf("WM_CLOSE 成功！");
+      BgmPlayer.Stop();
+      thStageLoad.Exit();
+      thPause.Exit();
+      thRanking.Exit();
+      EcLogf("thPause.Exit()");
+      thGame.Exit();
+      EcLogf("thGame.Exit()");
+      DestroyWindow(hwnd);
+      return 0;
+    case WM_ACTIVATEAPP:
+      AppActive = (int)wparam;
+      return 0;
+    case WM_GETMINMAXINFO:
+      GetMinMaxInfo(reinterpret_cast<MINMAXINFO*>(lparam));
+      return 0;
+    case WM_KEYDOWN:
+      if (wparam == VK_ESCAPE) PostMessageA(hwnd, WM_CLOSE, 0, 0);
+      return 0;
+    case WM_COMMAND:
+    case WM_MOUSEMOVE:
+    case WM_LBUTTONDOWN:
+    case WM_RBUTTONDOWN:
+      return 0;
+    case WM_PALETTECHANGED:
+      if ((HWND)wparam == hwnd) return 0;
+      // fall through
+    case WM_QUERYNEWPALETTE:
+      if (!DDIsD3D() && Display.Primary.lpDDS && Display.Primary.lpDDS->lpSurface && Display.lpPalette)
+        Display.Primary.lpDDS->lpSurface->SetPalette(Display.lpPalette);
+      return 0;
+    case kRequestNameDialog:
+      // The ranking name dialog comes with the ranking registration; until
+      // then the name stays as it is.
+      NameDlgDone = 1;
+      return 0;
+    case kRequestStageFile:
+    case kRequestReplayFile:
+    case kRequestSaveReplay:
+      FileRequestResult = 0;
+      FileRequestDone = 1;
+      return 0;
+    case kRequestSound:
+      if (Sounds.Size() > 0) DS_Play(&Sounds.At((int)wparam), 0);
+      return 0;
+    case kRequestMusic:
+      PlayMusic((int)wparam, (int)lparam);
+      return 0;
+    case kRequestDeviceReset:
+      DDRestoreSurface();
+      return 0;
+    default:
+      return DefWindowProcA(hwnd, message, wparam, lparam);
+  }
+}
