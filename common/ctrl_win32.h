@@ -1,5 +1,5 @@
 // cCtrl, the base of every dialog control object: it binds one dialog item
-// to a piece of data and answers the dialog's calls (show the data, take it
+// to an item of data and answers the dialog's calls (show the data, take it
 // back, react to a change, a notification, a scroll, a key). The dialog
 // (cDlg) routes notifications by the control's kind. This file also holds
 // the plain control and the dialog-item text helpers.
