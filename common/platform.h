@@ -60,3 +60,5 @@ std::vector<cSysMessage>& SysRecordedMessages();
 int& SysRecordedCloseRequests();
 void SysSetMessageBoxAnswer(int answer);  // 0: the default button
 void SysSetClock(uint32_t (*clock)());    // null: the real clock
+int SysMessageBoxAnswer();                // as set by SysSetMessageBoxAnswer
+uint32_t (*SysClock())();                 // as set by SysSetClock

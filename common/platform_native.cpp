@@ -24,24 +24,12 @@ std::string FromHost(std::string s) {
     if (c == '/') c = '\\';
   return s;
 }
-int g_Answer = 0;
-uint32_t (*g_Clock)() = nullptr;
 }  // namespace
 
-std::vector<cSysMessage>& SysRecordedMessages() {
-  static std::vector<cSysMessage> messages;
-  return messages;
-}
-int& SysRecordedCloseRequests() {
-  static int count = 0;
-  return count;
-}
-void SysSetMessageBoxAnswer(int answer) { g_Answer = answer; }
-void SysSetClock(uint32_t (*clock)()) { g_Clock = clock; }
 
 int SysMessageBox(const char* text, const char* caption, unsigned style, void*) {
   SysRecordedMessages().push_back({text ? text : "", caption ? caption : "", style});
-  if (g_Answer) return g_Answer;
+  if (SysMessageBoxAnswer()) return SysMessageBoxAnswer();
   switch (style & 0xF) {
     case SYS_MB_YESNO:
     case SYS_MB_YESNOCANCEL: return SYS_IDYES;
@@ -52,7 +40,7 @@ int SysMessageBox(const char* text, const char* caption, unsigned style, void*) 
 void SysRequestMainClose(bool) { ++SysRecordedCloseRequests(); }
 
 uint32_t SysTimeMs() {
-  if (g_Clock) return g_Clock();
+  if (SysClock()) return SysClock()();
   using namespace std::chrono;
   return static_cast<uint32_t>(
       duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count());

@@ -7,26 +7,12 @@
 
 HWND hMainWnd = nullptr;
 
-namespace {
-uint32_t (*g_Clock)() = nullptr;
-int g_Answer = 0;
-}  // namespace
 
-std::vector<cSysMessage>& SysRecordedMessages() {
-  static std::vector<cSysMessage> messages;
-  return messages;
-}
-int& SysRecordedCloseRequests() {
-  static int count = 0;
-  return count;
-}
-void SysSetMessageBoxAnswer(int answer) { g_Answer = answer; }
-void SysSetClock(uint32_t (*clock)()) { g_Clock = clock; }
 
 int SysMessageBox(const char* text, const char* caption, unsigned style, void* owner) {
-  if (g_Answer) {  // tests answer without a window
+  if (SysMessageBoxAnswer()) {  // tests answer without a window
     SysRecordedMessages().push_back({text ? text : "", caption ? caption : "", style});
-    return g_Answer;
+    return SysMessageBoxAnswer();
   }
   return MessageBoxA(static_cast<HWND>(owner), text, caption, style);
 }
@@ -40,7 +26,7 @@ void SysRequestMainClose(bool immediate) {
     PostMessageA(hMainWnd, WM_CLOSE, 0, 0);
 }
 
-uint32_t SysTimeMs() { return g_Clock ? g_Clock() : timeGetTime(); }
+uint32_t SysTimeMs() { return SysClock() ? SysClock()() : timeGetTime(); }
 void SysSleep(uint32_t ms) { Sleep(ms); }
 
 FILE* SysOpenFile(const char* path, const char* mode) { return std::fopen(path, mode); }

@@ -9,7 +9,9 @@ here=$(cd "$(dirname "$0")" && pwd)
 
 export WINEPREFIX=$prefix
 export WINEDEBUG=${WINEDEBUG:--all}
-export WINEDLLOVERRIDES=${WINEDLLOVERRIDES:-mscoree,mshtml=}
+# No Gecko or Mono downloads, and no debugger on a crash: a crashing test
+# program must end with a failure, not wait in winedbg.
+export WINEDLLOVERRIDES=${WINEDLLOVERRIDES:-mscoree,mshtml=;winedbg.exe=d}
 export LANG=ja_JP.UTF-8 LC_ALL=ja_JP.UTF-8
 export ALSA_CONFIG_PATH=$here/asound-null.conf
 
