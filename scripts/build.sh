@@ -14,13 +14,17 @@ for t in "${trees[@]}"; do
   start=$(date +%s)
   case $t in
     native)
-      cmake -S "$root" -B "$root/build/native" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null ;;
+      # -O1 with line tables: what the sanitizers want, and quick to compile.
+      cmake -S "$root" -B "$root/build/native" -G Ninja -DCMAKE_BUILD_TYPE=Debug \
+        -DCMAKE_CXX_FLAGS_DEBUG="-O1 -g1" -DCMAKE_C_FLAGS_DEBUG="-O1 -g1" >/dev/null ;;
     windows)
       cmake -S "$root" -B "$root/build/windows" -G Ninja -DCMAKE_BUILD_TYPE=Release \
+        -DCMAKE_CXX_FLAGS_RELEASE="-O2 -DNDEBUG" -DCMAKE_C_FLAGS_RELEASE="-O2 -DNDEBUG" \
         -DCMAKE_TOOLCHAIN_FILE="$root/cmake/mingw-w64.cmake" >/dev/null ;;
     fuzz)
       CC=clang CXX=clang++ cmake -S "$root" -B "$root/build/fuzz" -G Ninja \
-        -DCMAKE_BUILD_TYPE=RelWithDebInfo -DKV_FUZZ=ON -DKV_BENCH=OFF >/dev/null ;;
+        -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG="-O1 -g1" -DCMAKE_C_FLAGS_DEBUG="-O1 -g1" \
+        -DKV_FUZZ=ON -DKV_BENCH=OFF >/dev/null ;;
     *) echo "build.sh: unknown tree $t" >&2; exit 2 ;;
   esac
   cmake --build "$root/build/$t" -j "$jobs"
