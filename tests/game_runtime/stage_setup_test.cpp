@@ -1,0 +1,121 @@
+// Stage set-up on a small stage: the report-log markers, the block grid,
+// the hero, the characters and items (a carried item is not placed on its
+// own), the camera, the timers, the frame rate and the music request; and
+// the hand-over of the play state and replays at a stage start.
+#include "common/log.h"
+#include "game/data/game_globals.h"
+#include "game/runtime/play_platform.h"
+#include "game/runtime/play_scene.h"
+#include "game/runtime/stage_objects.h"
+#include "tests/support/test_support.h"
+
+namespace {
+class StageSetupTest : public cTempDirTest {
+ protected:
+  void SetUp() override {
+    cTempDirTest::SetUp();
+    ASSERT_TRUE(LogOpen("Report_Game.txt"));
+    LoadedStage = cEdStage();
+    cEdStage& s = LoadedStage;
+    for (int x = 0; x < s.m_nWidth; ++x) {  // a floor on the bottom row
+      cEdBlock& b = s.m_vBlockCells.At(s.CellIndex(x, s.m_nHeight - 1));
+      b.m_GraphicNo = 3;
+      b.m_BlockType = 1;
+    }
+    cEdChara hero;
+    hero.m_GraphicNo = 1;
+    hero.m_Control = 0;
+    s.m_vCharaCells.At(s.CellIndex(2, 13)) = hero;
+    cEdChara enemy;
+    enemy.m_GraphicNo = 5;
+    enemy.m_Control = 1;
+    enemy.m_Hp = 3;
+    enemy.m_CarryItem = 1;
+    s.m_vCharaCells.At(s.CellIndex(8, 13)) = enemy;
+    cEdItem item;
+    item.m_GraphicNo = 2;
+    s.m_vItemCells.At(s.CellIndex(8, 13)) = item;  // carried by the enemy
+    s.m_vItemCells.At(s.CellIndex(12, 13)) = item;
+    s.m_nFrameRate = 45;
+    s.m_nHitLevel = 4;
+    s.m_nShotHitPrec = 2;
+    s.m_nBgm = 2;
+    s.m_bTimeLimit = 1;
+    s.m_nTimeLimit = 90;
+    StageCopy = cEdStage();
+    StageCopy.CopySettingsFrom(s, 1);
+    PlayRecordedRequests().clear();
+    SceneManager.m_nGameMode = kGameFree;
+    PlayData.NewGame();
+  }
+  void TearDown() override {
+    Player.clear();
+    StageBlocks.clear();
+    CharaList.clear();
+    ItemList.clear();
+    cTempDirTest::TearDown();
+  }
+};
+
+TEST_F(StageSetupTest, BuildsTheStage) {
+  cPlayScene scene;
+  scene.SetStage(0, 1);
+  EXPECT_EQ((std::vector<std::string>{"In SetStage", "A", "B", "10", "11", "12", "C", "D", "Out SetStage"}),
+            ReadLines("Report_Game.txt"));
+  // The grid: (15 + 20) rows of 64 cells; the floor at row 14 + 10.
+  EXPECT_EQ(35 * 64, StageBlocks.Size());
+  EXPECT_EQ(3, StageBlocks.At(10 + (24 << 6)).m_nGraphic);
+  EXPECT_EQ(1, StageBlocks.At(10 + (24 << 6)).m_nType);
+  EXPECT_EQ(0, StageBlocks.At(10 + (23 << 6)).m_nGraphic);
+  // The hero stands on its cell; one enemy with its item, one item alone.
+  ASSERT_EQ(1, Player.Size());
+  EXPECT_EQ((2 + 10) * 32, Player[0].m_dX);
+  EXPECT_EQ((13 + 10) * 32, Player[0].m_dY);
+  ASSERT_EQ(1u, CharaList.size());
+  EXPECT_EQ(0, CharaList.front().m_nItem);
+  ASSERT_EQ(1u, ItemList.size());
+  EXPECT_EQ((12 + 10) * 32, ItemList.front().m_dX);
+  // Camera clamped to the stage; timers; frame rate; passes; music.
+  EXPECT_EQ(320, scene.m_ScrollX.m_dPos);
+  EXPECT_EQ(320, scene.m_ScrollY.m_dPos);
+  EXPECT_EQ(90, scene.m_nTimeLeft);
+  EXPECT_EQ(0, scene.m_bNoTimeLimit);
+  EXPECT_EQ(45, SceneManager.m_nFrameRate);
+  EXPECT_EQ(4, scene.m_vShotHitPass.Size());
+  EXPECT_EQ(255, scene.m_vStageVar.Size());
+  EXPECT_EQ(60, scene.m_vGroupMark.Size());
+  EXPECT_EQ((std::vector<std::string>{"bgm 2"}), PlayRecordedRequests());
+}
+
+TEST_F(StageSetupTest, RetryRestoresSettingsAndKeepsTheMusic) {
+  cPlayScene scene;
+  scene.SetStage(0, 1);
+  PlayData.m_nBgm = 2;  // what the main window recorded
+  LoadedStage.m_nAutoScrollX = 77;
+  PlayRecordedRequests().clear();
+  scene.SetStage(1, 0);
+  EXPECT_EQ(StageCopy.m_nAutoScrollX, LoadedStage.m_nAutoScrollX);
+  EXPECT_TRUE(PlayRecordedRequests().empty());
+  EXPECT_EQ(1u, CharaList.size());  // rebuilt, not added to
+}
+
+TEST_F(StageSetupTest, ReplayHandOver) {
+  SystemData.m_bReplayKeys = 1;
+  cPlayScene scene;
+  PlayData.m_nTotalScore = 11;
+  scene.SetStage(0, 1);
+  ReplayData.Record(1, 2);
+  PlayData.m_nTotalScore = 22;
+  scene.SetStage(1, 0);
+  EXPECT_EQ(11, PlayDataPrevStart.m_nTotalScore);
+  EXPECT_EQ(22, PlayDataStart.m_nTotalScore);
+  EXPECT_EQ(1, ReplayDataPrev.Frames());
+  EXPECT_EQ(0, ReplayData.Frames());
+  EXPECT_EQ(ReplayData.m_nSeed, scene.m_nSeed);
+  SystemData.m_bReplayKeys = 0;
+  ReplayData.Record(1, 2);
+  scene.SetStage(1, 0);
+  EXPECT_EQ(1, ReplayData.Frames());  // recording off: nothing handed over
+  SystemData.m_bReplayKeys = 1;
+}
+}  // namespace
