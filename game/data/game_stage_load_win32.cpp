@@ -1,0 +1,43 @@
+#include "game/data/game_stage_load_win32.h"
+
+#include <windows.h>
+
+#include "common/log.h"
+
+namespace {
+// LoadStageThreadProc: the reader on the stage-load thread.
+unsigned __stdcall LoadStageThreadProc(void* argument) {
+  GameStageLoadRun(*static_cast<cGameStage*>(argument));
+  return 0;
+}
+}  // namespace
+
+int LoadStageFileOn(cThread& thread, cGameStage& stage, const char* path, int newest, cGameStage* copy_to) {
+  if (!GameStageLoadPrepare(stage, path, newest)) return 0;
+  if (!thread.Start(LoadStageThreadProc, &stage)) {
+    GameStageLoadAbandon(stage);
+    return GameStageLoadFinish(stage, copy_to);  // reports the failed load
+  }
+  HANDLE handle = thread.Handle();
+  while (WaitForSingleObject(handle, 0) == WAIT_TIMEOUT) {
+    MSG msg;
+    if (PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE)) {
+      if (msg.message == WM_QUIT) {
+        EcLog("msg.message == WM_QUIT");
+        StageReadCancel = 1;
+        WaitForSingleObject(handle, INFINITE);
+        thread.Exit();
+        GameStageLoadAbandon(stage);
+        PostQuitMessage(static_cast<int>(msg.wParam));
+        return 0;
+      }
+      TranslateMessage(&msg);
+      DispatchMessageA(&msg);
+      continue;
+    }
+    // Nothing pending: sleep until a message arrives or the reader ends.
+    MsgWaitForMultipleObjects(1, &handle, FALSE, 10, QS_ALLINPUT);
+  }
+  thread.Exit();
+  return GameStageLoadFinish(stage, copy_to);
+}

@@ -1,0 +1,44 @@
+#include "game/data/story_records.h"
+
+cStoryText::cStoryText() {
+  RegisterFields(kDataVersion);
+  Reset();
+}
+
+void cStoryText::RegisterFields(int) {
+  ClearFields();
+  AddInt(&m_Value);
+  AddString(&m_Text);
+}
+
+cStoryPair::cStoryPair() {
+  RegisterFields(kDataVersion);
+  Reset();
+}
+
+void cStoryPair::RegisterFields(int) {
+  ClearFields();
+  AddInt(&m_First);
+  AddInt(&m_Second);
+}
+
+cStoryChara::cStoryChara() {
+  RegisterFields(kDataVersion);
+  Reset();
+}
+
+void cStoryChara::RegisterFields(int) {
+  ClearFields();
+  for (int32_t& value : m_Values) AddInt(&value);  // four scalars of their own
+  AddInt(&m_Extra);
+}
+
+void cStoryChara::Read(FILE* fp) {
+  cRecord::Read(fp);
+  m_Chara.Read(fp);
+}
+
+void cStoryChara::Write(FILE* fp) {
+  cRecord::Write(fp);
+  m_Chara.Write(fp);
+}
