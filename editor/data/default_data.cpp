@@ -14,6 +14,14 @@
 
 namespace {
 
+// Creates the folder and every missing folder above it.
+void MakeFolderPath(const std::string& path) {
+  for (size_t at = path.find_first_of("\\/", 1); at != std::string::npos;
+       at = path.find_first_of("\\/", at + 1))
+    SysMakeFolder(path.substr(0, at).c_str());
+  SysMakeFolder(path.c_str());
+}
+
 // The demo stage: 40 x 15 cells, a floor on the bottom two rows, a few
 // platforms, the hero standing on the floor near the left edge.
 void BuildDemoStage(cEdStage& stage, const cEdPrjOption& options) {
@@ -40,7 +48,7 @@ int WriteDefaultProject(const char* folder) {
   root += "\\";
   for (const char* sub : {"data", "data\\database", "data\\vesk", "data\\wyle", "default",
                           "default\\database", "default\\vesk"})
-    SysMakeFolder((root + sub).c_str());
+    MakeFolderPath(root + sub);
 
   cEdPrjOption options;
   const cEdPrjOption* saved_defaults = ProjectDefaults;
