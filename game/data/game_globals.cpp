@@ -2,8 +2,8 @@
 // translation unit, so the order holds).
 #include "game/data/game_globals.h"
 
-#include "common/text_limiter.h"
-#include "editor/data/palette_entry.h"
+#include "game/platform/dd_text_layout.h"
+#include "game/data/game_palettes.h"
 
 int TestPlay = 0;
 int SingleStage = 0;
@@ -39,10 +39,16 @@ cSoundDefTable SoundDefs;
 
 cEdCommonPalette CommonPalette;
 cEdSystem SystemData;
+cVector<cAnimePattern> AnimeSteps;
+cVector<cAnimePattern> EffectSteps;
+cVector<cCharaEffectPreset> CharaEffectTemplates;
+cVector<cScrEffectPreset> ScrEffectTemplates;
+cVector<cCharaEffectPreset> CharaEffectTemplatesRev;
+cVector<cScrEffectPreset> ScrEffectTemplatesRev;
 cReplay ReplayData;
 cReplay ReplayDataPrev;
-cEdStage LoadedStage;
-cEdStage StageCopy;
+cGameStage LoadedStage;
+cGameStage StageCopy;
 cEdWorldMap WorldMapData;
 cStorySave PlayData;
 cStorySave PlayDataStart;
@@ -53,14 +59,7 @@ cRankingData RankingData;
 
 std::string LoadedStagePath;
 
-void ConnectGameGlobals() {
-  PaletteLists.m_pCommonBlocks = &CommonPalette.m_vBlockPal;
-  PaletteLists.m_pCommonCharas = &CommonPalette.m_vCharaPal;
-  PaletteLists.m_pCommonItems = &CommonPalette.m_vItemPal;
-  PaletteLists.m_pStageBlocks = &LoadedStage.m_vBlockPal;
-  PaletteLists.m_pStageCharas = &LoadedStage.m_vCharaPal;
-  PaletteLists.m_pStageItems = &LoadedStage.m_vItemPal;
-}
+void ConnectGameGlobals() { ConnectGamePalettes(CommonPalette, LoadedStage); }
 
 namespace {
 // Built after the objects above.
@@ -75,10 +74,21 @@ const char* FontFaceName(int index) {
 }
 
 namespace {
+// Characters of a text: a double-byte character once, a line feed not at all.
+int CountMenuChars(const char* text) {
+  int n = 0;
+  while (*text) {
+    if (*text != '\n') ++n;
+    const int bytes = SjisCharBytes(text);
+    for (int i = 0; i < bytes && *text; ++i) ++text;
+  }
+  return n;
+}
+
 int SysTextMenuChars(int first, int count, int marker) {
   int longest = 0;
   for (int i = first; i < first + count; ++i) {
-    const int n = CountTextChars(SystemData.m_vTerm.At(i).c_str());
+    const int n = CountMenuChars(SystemData.m_vTerm.At(i).c_str());
     if (n > longest) longest = n;
   }
   return longest + (marker ? 1 : 0);

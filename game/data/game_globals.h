@@ -7,7 +7,8 @@
 //   effects, pictures, scene work surfaces, text windows) with their
 //   descriptors, SystemSurfaces, SystemSurfaceDescs, DigitSurfaces,
 //   DigitSurfaceDescs, Sounds, SoundDefs, CommonPalette, SystemData,
-//   ReplayData, ReplayDataPrev, LoadedStage, StageCopy, WorldMapData,
+//   AnimeSteps, EffectSteps, CharaEffectTemplates, ScrEffectTemplates,
+//   CharaEffectTemplatesRev, ScrEffectTemplatesRev, ReplayData, ReplayDataPrev, LoadedStage, StageCopy, WorldMapData,
 //   PlayData, PlayDataStart, PlayDataPrevStart, OptionData, StorySlots,
 //   RankingData.
 // The window list, the four thread objects, the fonts and the music player
@@ -21,10 +22,12 @@
 #include "common/cursor_stack.h"
 #include "editor/data/common_palette.h"
 #include "editor/data/database.h"
-#include "editor/data/stage.h"
 #include "editor/data/system_data.h"
 #include "editor/data/world_map.h"
+#include "common/anime_stepper.h"
+#include "game/data/effect_presets.h"
 #include "game/data/game_globals_records.h"
+#include "game/data/game_stage.h"
 #include "game/platform/ds_sound.h"
 #include "game/platform/dd_surface.h"
 #include "game/platform/input.h"
@@ -67,10 +70,17 @@ extern cSoundDefTable SoundDefs;  // the sound table InitGame builds
 
 extern cEdCommonPalette CommonPalette;
 extern cEdSystem SystemData;
+// Built from the database at start-up (BuildDatabaseTables).
+extern cVector<cAnimePattern> AnimeSteps;
+extern cVector<cAnimePattern> EffectSteps;
+extern cVector<cCharaEffectPreset> CharaEffectTemplates;
+extern cVector<cScrEffectPreset> ScrEffectTemplates;
+extern cVector<cCharaEffectPreset> CharaEffectTemplatesRev;
+extern cVector<cScrEffectPreset> ScrEffectTemplatesRev;
 extern cReplay ReplayData;      // the attempt being played (or played back)
 extern cReplay ReplayDataPrev;  // the attempt before it
-extern cEdStage LoadedStage;    // the stage being played, as read
-extern cEdStage StageCopy;      // its settings part, palettes and cells empty
+extern cGameStage LoadedStage;  // the stage being played, as read
+extern cGameStage StageCopy;    // its settings part, palettes and placements empty
 extern cEdWorldMap WorldMapData;
 extern cStorySave PlayData;
 extern cStorySave PlayDataStart;

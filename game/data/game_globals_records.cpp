@@ -68,6 +68,10 @@ void cStorySave::RegisterFields(int) {
 
 void cStorySave::NewGame() {
   Reset();
+  m_vChara.clear();
+  m_vChara.emplace_back();
+  m_vText.clear();
+  m_vPair.clear();
   m_vClearFlags.assign(kStageClearFlags, 0);
   m_vClearFlags[0] = 1;
   m_vCommonVar.assign(kCommonVariables, 0);
@@ -81,6 +85,9 @@ void cStorySave::CopyAll(cStorySave& other) {
   CopyFrom(other);
   m_vClearFlags = other.m_vClearFlags;
   m_vCommonVar = other.m_vCommonVar;
+  m_vChara = other.m_vChara;
+  m_vText = other.m_vText;
+  m_vPair = other.m_vPair;
   for (int i = 0; i < 8; ++i) m_SaveDate[i] = other.m_SaveDate[i];
 }
 

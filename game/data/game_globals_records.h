@@ -15,6 +15,7 @@
 
 #include "common/containers.h"
 #include "common/record.h"
+#include "game/data/story_records.h"
 
 // ---- Options -----------------------------------------------------------------
 
@@ -69,6 +70,9 @@ class cStorySave : public cRecord {
   // Content stored by the record's own read and write.
   cVector<int32_t> m_vClearFlags;  // 1000, indexed by stage number
   cVector<int32_t> m_vCommonVar;   // 256 common variables
+  cVector<cStoryChara> m_vChara;   // stored characters
+  cVector<cStoryText> m_vText;
+  cVector<cStoryPair> m_vPair;
   uint16_t m_SaveDate[8] = {};     // a system time
   // Neither registered nor stored.
   cVector<int32_t> m_vWork;
@@ -80,10 +84,9 @@ class cStorySave : public cRecord {
   cStorySave& operator=(const cStorySave&) = default;
   void RegisterFields(int version) override;
 
-  // New game: every registered field 0, stage 0 marked cleared, 256
-  // common variables 0, furthest stage 1, save slot -1, player name "aaa".
-  // (The stored characters, texts and pairs of a story save come with the
-  // story-save files.)
+  // New game: every registered field 0, one stored character, stage 0
+  // marked cleared, 256 common variables 0, no texts or pairs, furthest
+  // stage 1, save slot -1, player name "aaa".
   void NewGame();
   // Copies every registered field and every stored list of other.
   void CopyAll(cStorySave& other);

@@ -74,22 +74,8 @@ void cPlayScene::ResetGame() {
   if (TestPlay && SingleStage) PlayData.m_nPart = 1;
 }
 
-namespace {
-// The cells of one grid of the stage that are in use, with their cell.
-template <class Entry, class Visit>
-void ForEachPlaced(const cEdStage& stage, const cVector<Entry>& cells, Visit visit) {
-  const int shift = stage.m_nPitchShift;
-  for (int i = 0; i < cells.Size(); ++i) {
-    if (cells[i].m_GraphicNo == 0) continue;
-    const int x = i & ((1 << shift) - 1), y = i >> shift;
-    if (x >= stage.m_nWidth || y >= stage.m_nHeight) continue;
-    visit(cells[i], x, y);
-  }
-}
-}  // namespace
-
 void cPlayScene::SetStage(int reload, int restart_bgm) {
-  cEdStage& stage = LoadedStage;
+  cGameStage& stage = LoadedStage;
   Log("In SetStage");
   // 2. Lists of the previous attempt.
   m_vShotByFaction.assign(kFactions, cVector<void*>());
@@ -138,25 +124,21 @@ void cPlayScene::SetStage(int reload, int restart_bgm) {
     PlayPostClose();
     return;
   }
-  ForEachPlaced(stage, stage.m_vBlockCells, [&](const cEdBlock& block, int x, int y) {
-    cBlockCell& cell = StageBlocks.At(x + 10 + ((y + 10) << shift));
+  for (const cEdBlock& block : stage.m_vPlacedBlocks) {
+    cBlockCell& cell = StageBlocks.At(block.m_X + 10 + ((block.m_Y + 10) << shift));
     cell.m_Block = block;
     cell.m_nGraphic = block.m_GraphicNo;
     cell.m_nType = block.m_BlockType;
-  });
+  }
   // 13, 14. The hero.
   Player.clear();
   Player.resize(1);
   Log("A");
   {
-    int hx = -1, hy = -1;
-    stage.FindPlayer(hx, hy);
+    const int found = stage.FindPlayer();
     cEdChara def;
-    if (hx < 0 || hy < 0) {
-      hx = hy = 0;
-    } else {
-      def = stage.m_vCharaCells.At(stage.CellIndex(hx, hy));
-    }
+    if (found >= 0) def = stage.m_vPlacedCharas.At(found);
+    const int hx = found >= 0 ? def.m_X : 0, hy = found >= 0 ? def.m_Y : 0;
     cHero& hero = Player.At(P1);
     hero.Setup(m_nNextCharaId++, def, (hx + 10) * 32 + 16, (hy + 10) * 32 + 16);
     hero.PlaceAtCell(hx, hy);
@@ -177,30 +159,30 @@ void cPlayScene::SetStage(int reload, int restart_bgm) {
   m_vStageVar.assign(kStageVars, 0);
   // 18, 19. Characters (with the items they carry), then the other items.
   Log("10");
-  cVector<uint8_t> taken(stage.m_vItemCells.Size(), 0);
-  ForEachPlaced(stage, stage.m_vCharaCells, [&](const cEdChara& def, int x, int y) {
-    if (def.m_Control != 1) return;
+  cVector<uint8_t> taken(stage.m_vPlacedItems.Size(), 0);
+  for (const cEdChara& def : stage.m_vPlacedCharas) {
+    if (def.m_Control != 1) continue;
     cChara chara;
     chara.m_nSerial = m_nNextCharaId++;
     chara.m_Def = def;
     chara.m_nHp = def.m_Hp;
-    chara.PlaceAtCell(x, y);
-    const int item = stage.CellIndex(x, y);
-    if (def.m_CarryItem && taken.InRange(item) && stage.m_vItemCells[item].m_GraphicNo != 0) {
+    chara.PlaceAtCell(def.m_X, def.m_Y);
+    const int item = def.m_CarryItemIndex;
+    if (taken.InRange(item)) {
       chara.m_nItem = m_nNextItemId++;
       taken[item] = 1;
     }
     CharaList.push_back(chara);
-  });
-  ForEachPlaced(stage, stage.m_vItemCells, [&](const cEdItem& def, int x, int y) {
-    const int index = stage.CellIndex(x, y);
-    if (taken.InRange(index) && taken[index]) return;
+  }
+  for (int i = 0; i < stage.m_vPlacedItems.Size(); ++i) {
+    if (taken[i]) continue;
+    const cEdItem& def = stage.m_vPlacedItems[i];
     cItem item;
     item.m_nSerial = m_nNextItemId++;
     item.m_Def = def;
-    item.PlaceAtCell(x, y);
+    item.PlaceAtCell(def.m_X, def.m_Y);
     ItemList.push_back(item);
-  });
+  }
   Log("11");
   Log("12");
   Log("C");

@@ -17,6 +17,10 @@
 #include "common/system_info.h"
 #include "editor/data/data_paths.h"
 #include "editor/data/stage_load.h"
+#include "game/data/game_load.h"
+#include "game/data/game_stage_load_win32.h"
+#include "game/data/game_tables.h"
+#include "game/data/test_play.h"
 #include "game/data/game_globals_win32.h"
 #include "game/platform/dd_display.h"
 #include "game/platform/dd_effect.h"
@@ -181,11 +185,7 @@ void StartGivenStage() {
 }  // namespace
 
 int StartFromStageFile(const char* path, int newest) {
-  if (!LoadedStage.LoadThreaded(path, newest, &StageCopy)) return 0;
-  if (!LoadedStage.HasPlayer()) {
-    ErrorBox("プレイヤーが配置されていません！");
-    return 0;
-  }
+  if (!LoadStageFileOn(thStageLoad, LoadedStage, path, newest, &StageCopy)) return 0;
   LoadedStagePath = LoadedStage.m_strLoadPath.empty() ? path : LoadedStage.m_strLoadPath;
   PlayData.NewGame();
   PlayData.m_nInitLives = (TestPlay && SingleStage) ? kUnlimitedLives : SystemData.m_nLives.At(kPlayFree);
@@ -214,10 +214,14 @@ bool InitGame(const char* cmd_line, int show) {
     LogError("データベースの読み込みに失敗…");
     return false;
   }
-  if (!SystemData.Load(PathSystem.c_str())) {
+  BuildDatabaseTables(AnimeSteps, EffectSteps, CharaEffectTemplates, CharaEffectTemplatesRev, ScrEffectTemplates,
+                      ScrEffectTemplatesRev);
+  if (!LoadGameFile(SystemData, PathSystem.c_str())) {
     LogError("%s の読み込みに失敗…", PathSystem.c_str());
     return false;
   }
+  ApplyTestPlayFilter(SystemData);
+  ConnectGameGlobals();
   SetSystemIniDefaults(SystemIni, SystemData.m_vIniItem);
   if (!ReadSystemIni("System.ini", SystemIni, SystemData.m_vIniItem)) {
     LogError("System.ini の読み込みに失敗しました！");
@@ -312,11 +316,11 @@ bool InitGame(const char* cmd_line, int show) {
     BgmPlayer.Init(param);
   }
   if (!SetUpSounds()) return false;
-  if (!WorldMapData.Load(PathWorldMap.c_str())) {
+  if (!LoadGameFile(WorldMapData, PathWorldMap.c_str())) {
     LogError("%s のロードに失敗！", PathWorldMap.c_str());
     return false;
   }
-  if (!CommonPalette.Load(PathCommonPalette.c_str())) {
+  if (!LoadGameFile(CommonPalette, PathCommonPalette.c_str())) {
     LogError("%s のロードに失敗！", PathCommonPalette.c_str());
     return false;
   }

@@ -11,6 +11,8 @@
 #include "common/platform.h"
 #include "common/platform_win32.h"
 #include "game/data/game_globals_win32.h"
+#include "game/data/test_play.h"
+#include "game/platform/game_common.h"
 #include "game/shell/game_shell_win32.h"
 
 namespace {
@@ -37,6 +39,7 @@ int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR cmd_line, int show) {
   Log("App : ver %s", DATA_VERSION_TEXT);
   LogSystemReport();
   TestPlay = (show == SW_SHOW) ? 1 : 0;
+  SetTestPlayMode(show);
 
   HANDLE mutex = CreateMutexA(nullptr, FALSE, "ゲーム");
   if (GetLastError() == ERROR_ALREADY_EXISTS) {

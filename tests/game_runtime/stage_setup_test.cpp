@@ -15,34 +15,46 @@ class StageSetupTest : public cTempDirTest {
   void SetUp() override {
     cTempDirTest::SetUp();
     ASSERT_TRUE(LogOpen("Report_Game.txt"));
-    LoadedStage = cEdStage();
-    cEdStage& s = LoadedStage;
+    LoadedStage = cGameStage();
+    cGameStage& s = LoadedStage;
+    s.m_nWidth = 20;
+    s.m_nHeight = 15;
     for (int x = 0; x < s.m_nWidth; ++x) {  // a floor on the bottom row
-      cEdBlock& b = s.m_vBlockCells.At(s.CellIndex(x, s.m_nHeight - 1));
+      cEdBlock b;
       b.m_GraphicNo = 3;
       b.m_BlockType = 1;
+      b.m_X = (int16_t)x;
+      b.m_Y = 14;
+      s.m_vPlacedBlocks.push_back(b);
     }
     cEdChara hero;
     hero.m_GraphicNo = 1;
     hero.m_Control = 0;
-    s.m_vCharaCells.At(s.CellIndex(2, 13)) = hero;
+    hero.m_X = 2;
+    hero.m_Y = 13;
+    s.m_vPlacedCharas.push_back(hero);
     cEdChara enemy;
     enemy.m_GraphicNo = 5;
     enemy.m_Control = 1;
     enemy.m_Hp = 3;
-    enemy.m_CarryItem = 1;
-    s.m_vCharaCells.At(s.CellIndex(8, 13)) = enemy;
+    enemy.m_X = 8;
+    enemy.m_Y = 13;
+    enemy.m_CarryItemIndex = 0;  // carries the first item
+    s.m_vPlacedCharas.push_back(enemy);
     cEdItem item;
     item.m_GraphicNo = 2;
-    s.m_vItemCells.At(s.CellIndex(8, 13)) = item;  // carried by the enemy
-    s.m_vItemCells.At(s.CellIndex(12, 13)) = item;
+    item.m_X = 8;
+    item.m_Y = 13;
+    s.m_vPlacedItems.push_back(item);
+    item.m_X = 12;
+    s.m_vPlacedItems.push_back(item);
     s.m_nFrameRate = 45;
     s.m_nHitLevel = 4;
     s.m_nShotHitPrec = 2;
     s.m_nBgm = 2;
     s.m_bTimeLimit = 1;
     s.m_nTimeLimit = 90;
-    StageCopy = cEdStage();
+    StageCopy = cGameStage();
     StageCopy.CopySettingsFrom(s, 1);
     PlayRecordedRequests().clear();
     SceneManager.m_nGameMode = kGameFree;
