@@ -2,7 +2,9 @@
 // view, the items and characters, the hero, and what the phases put on top
 // (start banners, pause menu, menu after a miss, game over). Every
 // character and item is drawn as the cell of its graphic number on its
-// sheet (column = number div 15, row = number mod 15).
+// sheet: blocks and items by column = number div 15 and row = number mod
+// 15 (item columns are two frames wide); characters 15 to a sheet pair, one
+// row each, frame 0.
 #include "game/data/game_globals_win32.h"
 #include "game/platform/dd_blit.h"
 #include "game/platform/dd_effect.h"
@@ -19,9 +21,16 @@ enum {
   kPlayBack1 = 55
 };
 
-void DrawCell(DDSURFACEDATA* back, int sheet, int number, int x, int y) {
+void DrawCell(DDSURFACEDATA* back, int sheet, int number, int x, int y, int column_width = 32) {
   if (number <= 0) return;
-  DDBltFast(back, x, y, 32, 32, &SystemSurfaces[sheet], (number / 15) * 32, (number % 15) * 32, 1);
+  DDBltFast(back, x, y, 32, 32, &SystemSurfaces[sheet], (number / 15) * column_width, (number % 15) * 32, 1);
+}
+
+void DrawChara(DDSURFACEDATA* back, const cEdChara& def, int x, int y) {
+  const int n = def.m_GraphicNo - 1;
+  if (n < 0 || n >= 120) return;
+  const int sheet = kPlaySheetChara + 2 * (n / 15) + (def.m_FaceRight ? 1 : 0);
+  DDBltFast(back, x, y, 32, 32, &SystemSurfaces[sheet], 0, (n % 15) * 32, 1);
 }
 
 void DrawMenu(DDSURFACEDATA* back, int first, int count) {
@@ -65,16 +74,13 @@ void cPlayScene::Draw(int, int, int, int) {
   }
   for (const cItem& item : ItemList)
     if (!item.m_Def.m_Transparent)
-      DrawCell(back, kPlaySheetItem, item.m_Def.m_GraphicNo, (int)item.m_dX - vx, (int)item.m_dY - vy);
+      DrawCell(back, kPlaySheetItem, item.m_Def.m_GraphicNo, (int)item.m_dX - vx, (int)item.m_dY - vy, 64);
   for (const cChara& c : CharaList)
-    if (!c.m_Def.m_Transparent)
-      DrawCell(back, kPlaySheetChara + (c.m_Def.m_FaceRight ? 1 : 0), c.m_Def.m_GraphicNo, (int)c.m_dX - vx,
-               (int)c.m_dY - vy);
+    if (!c.m_Def.m_Transparent) DrawChara(back, c.m_Def, (int)c.m_dX - vx, (int)c.m_dY - vy);
   if (Player.Size() > 0) {
     const cHero& hero = Player[P1];
     if (!hero.m_bDying || (m_nDeathFrames / 4) % 2 == 0)
-      DrawCell(back, kPlaySheetChara + (hero.m_Def.m_FaceRight ? 1 : 0), hero.m_Def.m_GraphicNo,
-               (int)hero.m_dX - vx, (int)hero.m_dY - vy);
+      DrawChara(back, hero.m_Def, (int)hero.m_dX - vx, (int)hero.m_dY - vy);
   }
   // What the phases put on top.
   DDSURFACEDATA* word = &SystemSurfaces[kPlaySheetWord];

@@ -1,0 +1,104 @@
+// The demo project's data files and its stages: the data files of a new
+// project (editor/data/default_data.h), then stages for play built through
+// the data model: ground and platforms of blocks, the hero, a few other
+// characters and items.
+#include "demo/demo_stages.h"
+
+#include <cstdio>
+#include <string>
+
+#include "common/dat_file.h"
+#include "editor/data/data_paths.h"
+#include "editor/data/default_data.h"
+#include "editor/data/prj_option.h"
+#include "editor/data/stage.h"
+
+namespace {
+struct cDemoStageSpec {
+  const char* m_pFile;  // name in data\vesk\ before the version
+  const char* m_pName;
+  int m_nWidth;
+  int m_nFrameRate;
+  int m_nHitLevel;
+};
+
+void BuildStage(cEdStage& stage, const cEdPrjOption& options, const cDemoStageSpec& spec) {
+  stage.SetSize(spec.m_nWidth, 15, 0, 0);
+  stage.m_strName = spec.m_pName;
+  stage.m_nFrameRate = spec.m_nFrameRate;
+  stage.SetHitLevel(spec.m_nHitLevel);
+  stage.m_bShowStageX = 1;
+  stage.m_bShowReady = 1;
+  stage.m_bShowGameOver = 1;
+  stage.m_bTimeLimit = 1;
+  stage.m_nTimeLimit = 300;
+  auto block = [&](int graphic) {
+    cEdBlock b = options.m_DefBlock;
+    b.m_GraphicNo = (int16_t)graphic;
+    b.m_BlockType = 1;
+    return b;
+  };
+  // Ground on the two bottom rows with a gap, brick and stone platforms.
+  for (int x = 0; x < stage.m_nWidth; ++x) {
+    if (x >= 18 && x < 21) continue;
+    stage.m_vBlockCells[stage.CellIndex(x, 13)] = block(1);
+    stage.m_vBlockCells[stage.CellIndex(x, 14)] = block(2);
+  }
+  for (int x = 8; x < 12; ++x) stage.m_vBlockCells[stage.CellIndex(x, 10)] = block(3);
+  for (int x = 14; x < 17; ++x) stage.m_vBlockCells[stage.CellIndex(x, 7)] = block(4);
+  for (int y = 11; y < 13; ++y) stage.m_vBlockCells[stage.CellIndex(24, y)] = block(3);
+  // The hero near the left edge.
+  cEdChara hero = options.m_DefChara;
+  hero.m_GraphicNo = 1;
+  hero.m_Control = 0;
+  hero.m_FaceRight = 1;
+  hero.m_Name = "主人公";
+  stage.PutChara(stage.CellIndex(2, 12), hero);
+  // Three other characters, one of them standing on the item it carries.
+  const int enemies[][2] = {{10, 9}, {15, 6}, {28, 12}};
+  for (int i = 0; i < 3; ++i) {
+    cEdChara enemy = options.m_DefChara;
+    enemy.m_GraphicNo = (int16_t)(3 + i);
+    enemy.m_Control = 1;
+    enemy.m_Faction = 1;
+    enemy.m_Name = "敵";
+    stage.PutChara(stage.CellIndex(enemies[i][0], enemies[i][1]), enemy);
+  }
+  // Items: coins over the platforms, one carried by the last character.
+  const int items[][2] = {{9, 9}, {11, 9}, {15, 5}, {28, 12}, {32, 12}};
+  for (int i = 0; i < 5; ++i) {
+    cEdItem item = options.m_DefItem;
+    item.m_GraphicNo = (int16_t)(1 + i % 3);
+    item.m_Name = "コイン";
+    stage.m_vItemCells[stage.CellIndex(items[i][0], items[i][1])] = item;
+  }
+}
+
+const cDemoStageSpec kStages[] = {
+    {"Stage01", "はじめのステージ", 40, 60, 4},
+    {"Stage02", "はやいステージ", 40, 120, 2},
+};
+}  // namespace
+
+int WriteDemoStages(const std::string& root) {
+  const std::string folder = root.empty() ? std::string(".") : root;
+  if (!WriteDefaultProject(folder.c_str())) return 0;
+  cEdPrjOption options;
+  const cEdPrjOption* saved = ProjectDefaults;
+  ProjectDefaults = &options;
+  int written = 0;
+  for (const cDemoStageSpec& spec : kStages) {
+    cEdStage stage;
+    BuildStage(stage, options, spec);
+    const std::string path =
+        folder + "\\data\\vesk\\" + spec.m_pFile + "." + ExtStage + "_" + DATA_VERSION_TEXT;
+    if (!stage.Save(path.c_str())) {
+      std::fprintf(stderr, "cannot write %s\n", path.c_str());
+      ProjectDefaults = saved;
+      return 0;
+    }
+    ++written;
+  }
+  ProjectDefaults = saved;
+  return written;
+}
