@@ -9,6 +9,7 @@
 
 #include "demo/demo_pictures.h"
 #include "demo/demo_sounds.h"
+#include "demo/demo_stages.h"
 
 namespace fs = std::filesystem;
 
@@ -34,6 +35,7 @@ int main(int argc, char** argv) {
   if (pictures.empty()) return 1;
   auto sounds = WriteDemoSounds(root.string());
   if (sounds.empty()) return 1;
+  if (!WriteDemoStages(root.string())) return 1;
   std::printf("demo project in %s: %d pictures, %d sounds\n", root.string().c_str(), (int)pictures.size(),
               (int)sounds.size());
   return 0;
