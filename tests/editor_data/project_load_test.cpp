@@ -17,28 +17,6 @@ namespace fs = std::filesystem;
 
 namespace {
 
-// An uncompressed 8-bit BMP of w x h pixels of colour index 1, with a
-// 256-entry colour table (entry i = i, i, i).
-std::vector<uint8_t> Bmp8(int w, int h) {
-  const int stride = (w + 3) & ~3;
-  const uint32_t offset = 14 + 40 + 1024, size = offset + stride * h;
-  cBytes b;
-  b.U8('B').U8('M').U32(size).U32(0).U32(offset);
-  b.U32(40).I32(w).I32(h).I16(1).I16(8).U32(0).U32(stride * h).U32(2835).U32(2835).U32(256).U32(0);
-  for (int i = 0; i < 256; ++i) b.U8(uint8_t(i)).U8(uint8_t(i)).U8(uint8_t(i)).U8(0);
-  for (int y = 0; y < h; ++y)
-    for (int x = 0; x < stride; ++x) b.U8(x < w ? 1 : 0);
-  return b.m_Bytes;
-}
-
-const char* const kPictures[] = {
-    "bmp\\plt\\Palette.bmp", "bmp\\plt\\Palette2.bmp", "bmp\\Block.bmp",      "bmp\\Character1.bmp",
-    "bmp\\Character2.bmp",   "bmp\\Character3.bmp",    "bmp\\Character4.bmp", "bmp\\Character5.bmp",
-    "bmp\\Character6.bmp",   "bmp\\Character7.bmp",    "bmp\\Character8.bmp", "bmp\\Item.bmp",
-    "bmp\\Item_Mini.bmp",    "bmp\\Shot.bmp",          "bmp\\Mark.bmp",       "bmp\\WorldMapChip.bmp",
-    "bmp\\WorldEvent.bmp",   "bmp\\Symbol.bmp",        "bmp\\Accessory.bmp",
-};
-
 // The files the project load writes to data\ when it has to supply all.
 const std::set<std::string> kDataFiles = {
     "data\\GValInfo.dat",
@@ -68,16 +46,6 @@ class ProjectLoadTest : public cStageTest {
     StageEditHooks.m_pAllocHistory = [](int depth, int pitch, int height) {
       s_History.push_back({depth, pitch, height});
     };
-  }
-  static void WritePictures() {
-    MakeFolders("bmp\\plt");
-    for (const char* name : kPictures) WriteFileBytes(name, Bmp8(64, 32));
-  }
-  // default\ as a new project ships it.
-  static void WriteDefaultFolder() {
-    ASSERT_EQ(WriteDefaultProject("src"), 1);
-    fs::copy("src/default", "default", fs::copy_options::recursive);
-    fs::remove_all("src");
   }
   // Every file below folder, as project paths.
   static std::set<std::string> FilesIn(const std::string& folder) {

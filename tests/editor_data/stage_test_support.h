@@ -4,12 +4,53 @@
 #pragma once
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "common/dat_file.h"
 #include "common/platform.h"
+#include "editor/data/default_data.h"
 #include "editor/data/editor_globals.h"
 #include "editor/data/project_load.h"
 #include "tests/editor_data/entry_test_support.h"
 #include "tests/editor_data/project_files_test_util.h"
+
+// ---- Project folders -------------------------------------------------------------------
+
+// An uncompressed 8-bit BMP of w x h pixels of colour index 1, with a
+// 256-entry colour table (entry i = i, i, i).
+inline std::vector<uint8_t> Bmp8(int w, int h) {
+  const int stride = (w + 3) & ~3;
+  const uint32_t offset = 14 + 40 + 1024, size = offset + stride * h;
+  cBytes b;
+  b.U8('B').U8('M').U32(size).U32(0).U32(offset);
+  b.U32(40).I32(w).I32(h).I16(1).I16(8).U32(0).U32(stride * h).U32(2835).U32(2835).U32(256).U32(0);
+  for (int i = 0; i < 256; ++i) b.U8(uint8_t(i)).U8(uint8_t(i)).U8(uint8_t(i)).U8(0);
+  for (int y = 0; y < h; ++y)
+    for (int x = 0; x < stride; ++x) b.U8(x < w ? 1 : 0);
+  return b.m_Bytes;
+}
+
+inline const char* const kPictures[] = {
+    "bmp\\plt\\Palette.bmp", "bmp\\plt\\Palette2.bmp", "bmp\\Block.bmp",      "bmp\\Character1.bmp",
+    "bmp\\Character2.bmp",   "bmp\\Character3.bmp",    "bmp\\Character4.bmp", "bmp\\Character5.bmp",
+    "bmp\\Character6.bmp",   "bmp\\Character7.bmp",    "bmp\\Character8.bmp", "bmp\\Item.bmp",
+    "bmp\\Item_Mini.bmp",    "bmp\\Shot.bmp",          "bmp\\Mark.bmp",       "bmp\\WorldMapChip.bmp",
+    "bmp\\WorldEvent.bmp",   "bmp\\Symbol.bmp",        "bmp\\Accessory.bmp",
+};
+
+// Every picture the project load needs, 64 x 32 each.
+inline void WritePictures() {
+  MakeFolders("bmp\\plt");
+  for (const char* name : kPictures) WriteFileBytes(name, Bmp8(64, 32));
+}
+// default\ as a new project ships it.
+inline void WriteDefaultFolder() {
+  ASSERT_EQ(WriteDefaultProject("src"), 1);
+  std::filesystem::copy("src/default", "default", std::filesystem::copy_options::recursive);
+  std::filesystem::remove_all("src");
+}
+
+// ---- The fixture ---------------------------------------------------------------------------
 
 class cStageTest : public cTempDirTest {
  protected:
