@@ -1,0 +1,133 @@
+// The Game's loading: the data files of a new project (the ten database
+// lists with the derived step tables and effect presets, System.dat, the
+// world map and the common palette) and a large stage of 256 x 256 cells
+// with 2,000 characters (each with three flows of five commands), 512
+// ground blocks and 200 items, read for play into the Game's placement
+// lists; the Editor's grid read of the same file and the Game's replay
+// layout write beside it.
+#include <benchmark/benchmark.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <string>
+
+#include "common/dat_file.h"
+#include "editor/data/common_palette.h"
+#include "editor/data/database.h"
+#include "editor/data/default_data.h"
+#include "editor/data/system_data.h"
+#include "editor/data/world_map.h"
+#include "game/data/game_load.h"
+#include "game/data/game_palettes.h"
+#include "game/data/game_stage.h"
+#include "game/data/game_stage_load.h"
+#include "game/data/game_tables.h"
+
+namespace {
+
+const char* const kLargeStage = "data\\vesk\\Large.vesk_421";
+const int kSize = 256, kCharas = 2000, kItems = 200;
+
+// The project folder of the run: a new project's data files and the large
+// stage, made once.
+struct cBenchProject {
+  cEdCommonPalette m_Common;
+  cGameStage m_Played;
+  bool m_Ok = false;
+
+  cBenchProject() {
+    const std::filesystem::path folder = std::filesystem::temp_directory_path() / "kv_game_load_bench";
+    std::filesystem::remove_all(folder);
+    std::filesystem::create_directories(folder);
+    std::filesystem::current_path(folder);
+    DatSetVersion(kDataVersion, 0);
+    if (!WriteDefaultProject(".")) return;
+    cEdStage stage;
+    stage.SetSize(kSize, kSize, 0, 0);
+    stage.m_strName = "large";
+    for (int x = 0; x < kSize; ++x)
+      for (int y = kSize - 2; y < kSize; ++y) stage.m_vBlockCells[stage.CellIndex(x, y)].m_GraphicNo = 1;
+    for (int i = 0; i < kCharas; ++i) {
+      cEdChara c;
+      c.m_GraphicNo = 1;
+      c.m_Control = i == 0 ? 0 : 1;
+      c.m_Name = "キャラクター";
+      c.m_Flows.resize(3);
+      for (cEdFlow& f : c.m_Flows) f.m_Commands.resize(5);
+      stage.m_vCharaCells[stage.CellIndex((i * 7) % kSize, (i * 13) % (kSize - 2))] = c;
+    }
+    for (int i = 0; i < kItems; ++i)
+      stage.m_vItemCells[stage.CellIndex((i * 11) % kSize, (i * 5) % (kSize - 2))].m_GraphicNo = 2;
+    if (!stage.Save(kLargeStage)) return;
+    DatSetVersion(kDataVersion, 1);  // the Game strips CR from every string read
+    ConnectGamePalettes(m_Common, m_Played);
+    m_Ok = true;
+  }
+};
+
+cBenchProject& Project() {
+  static cBenchProject project;
+  return project;
+}
+
+void BM_GameLoadProjectData(benchmark::State& state) {
+  cBenchProject& project = Project();
+  if (!project.m_Ok) return state.SkipWithError("project not written");
+  cVector<cAnimePattern> anime, effect;
+  cVector<cCharaEffectPreset> cf, cr;
+  cVector<cScrEffectPreset> sf, sr;
+  for (auto _ : state) {
+    int ok = Database.Load();
+    BuildDatabaseTables(anime, effect, cf, cr, sf, sr);
+    cEdSystem system;
+    ok &= system.Load("data\\System.dat");
+    cEdWorldMap map;
+    ok &= LoadGameFile(map, "data\\WorldMap.dat");
+    ok &= LoadGameFile(project.m_Common, "data\\CommonPalette.nwyle");
+    if (!ok) return state.SkipWithError("load failed");
+  }
+}
+BENCHMARK(BM_GameLoadProjectData)->Unit(benchmark::kMillisecond);
+
+void BM_GameLoadLargeStage(benchmark::State& state) {
+  cBenchProject& project = Project();
+  if (!project.m_Ok) return state.SkipWithError("project not written");
+  cGameStage copy;
+  for (auto _ : state) {
+    if (!LoadStageFileInto(project.m_Played, kLargeStage, 0, &copy))
+      return state.SkipWithError("load failed");
+  }
+  state.counters["placed"] =
+      double(project.m_Played.m_vPlacedBlocks.size() + project.m_Played.m_vPlacedCharas.size() +
+             project.m_Played.m_vPlacedItems.size());
+  state.counters["file MB"] = double(std::filesystem::file_size("data/vesk/Large.vesk_421")) / 1048576.0;
+}
+BENCHMARK(BM_GameLoadLargeStage)->Unit(benchmark::kMillisecond);
+
+// The Editor's read of the same file into its grids, for comparison.
+void BM_EditorReadLargeStage(benchmark::State& state) {
+  if (!Project().m_Ok) return state.SkipWithError("project not written");
+  for (auto _ : state) {
+    cEdStage stage;
+    if (!stage.Load(kLargeStage)) return state.SkipWithError("load failed");
+  }
+}
+BENCHMARK(BM_EditorReadLargeStage)->Unit(benchmark::kMillisecond);
+
+void BM_GameWriteReplayLayout(benchmark::State& state) {
+  cBenchProject& project = Project();
+  if (!project.m_Ok) return state.SkipWithError("project not written");
+  cGameStage copy;
+  if (!LoadStageFileInto(project.m_Played, kLargeStage, 0, &copy)) return state.SkipWithError("load failed");
+  for (auto _ : state) {
+    FILE* fp = DatOpenWrite("replay.qorn_421");
+    if (!fp) return state.SkipWithError("cannot write");
+    project.m_Played.WriteAll(fp, copy);
+    if (!DatClose(fp)) return state.SkipWithError("write failed");
+  }
+}
+BENCHMARK(BM_GameWriteReplayLayout)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();
