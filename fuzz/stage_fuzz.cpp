@@ -1,0 +1,52 @@
+// Feeds arbitrary bytes to the stage file reader, the common palette reader
+// and the stage-palette file reader (the first byte picks one, and whether
+// the project's default entries fill up short palettes). What was read is
+// written back, and a stage is resized and its hero kept. Any crash, leak,
+// hang or huge allocation is a bug.
+#include <unistd.h>
+
+#include <cstdint>
+#include <cstdio>
+#include <string>
+
+#include "editor/data/common_palette.h"
+#include "editor/data/prj_option.h"
+#include "editor/data/stage.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+  static const std::string in = "/tmp/kv_stage_fuzz_" + std::to_string(getpid()) + ".dat";
+  static const std::string out = in + ".out";
+  static cEdPrjOption options;
+  if (size < 1) return 0;
+  FILE* fp = std::fopen(in.c_str(), "wb");
+  if (!fp) return 0;
+  std::fwrite(data + 1, 1, size - 1, fp);
+  std::fclose(fp);
+
+  ProjectDefaults = (data[0] & 4) ? &options : nullptr;
+  cEdCommonPalette common;
+  PaletteLists.m_pCommonBlocks = &common.m_vBlockPal;
+  PaletteLists.m_pCommonCharas = &common.m_vCharaPal;
+  PaletteLists.m_pCommonItems = &common.m_vItemPal;
+  cEdStage stage;
+  switch (data[0] & 3) {
+    case 0:
+    case 3:
+      if (stage.Load(in.c_str())) {
+        stage.KeepOnePlayer();
+        stage.SetSize(stage.m_nWidth + 1, stage.m_nHeight, data[0] >> 7, 0);
+      }
+      stage.Save(out.c_str());
+      break;
+    case 1:
+      common.Load(in.c_str());
+      common.Save(out.c_str());
+      break;
+    case 2:
+      if (stage.LoadPaletteFile(in.c_str())) stage.Save(out.c_str());
+      break;
+  }
+  PaletteLists = cEdPaletteLists();
+  ProjectDefaults = nullptr;
+  return 0;
+}
