@@ -2,7 +2,7 @@
 // the reader: even, a stage file for play (the end-marker check, then the
 // Game's stage read with its placement lists, the hero lookup and, when
 // read whole, the replay layout written back); odd, a replay's embedded
-// stage read whole or not at all, followed by what comes after it. The
+// stage read whole or not at all, followed by the replay's key log. The
 // second byte picks the test-play filter. Entries inherit from a small
 // common palette. Any crash, leak, hang or huge allocation is a bug.
 #include <unistd.h>
@@ -15,9 +15,11 @@
 #include "common/platform.h"
 #include "editor/data/common_palette.h"
 #include "editor/data/flow.h"
+#include "game/data/game_globals_records.h"
 #include "game/data/game_palettes.h"
 #include "game/data/game_stage.h"
 #include "game/data/game_stage_load.h"
+#include "game/data/replay_key_log.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   static const std::string in = "/tmp/kv_game_stage_fuzz_" + std::to_string(getpid()) + ".vesk_421";
@@ -51,9 +53,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     FILE* r = DatOpenRead(in.c_str());
     if (r) {
       if (ReadStageLayout(r, played)) {
-        uint32_t word;
-        while (DatReadU32(r, word)) {
-        }
+        cReplay log;
+        log.cRecord::Read(r);
+        ReadReplayRuns(r, log.m_vDirection, log.m_vButtons, log.m_vDirFrames, log.m_vButtonFrames);
       }
       DatClose(r);
     }
