@@ -1,10 +1,10 @@
 // The Game's loading: the data files of a new project (the ten database
 // lists with the derived step tables and effect presets, System.dat, the
-// world map and the common palette) and a large stage of 256 x 256 cells
-// with 2,000 characters (each with three flows of five commands), 512
-// ground blocks and 200 items, read for play into the Game's placement
-// lists; the Editor's grid read of the same file and the Game's replay
-// layout write beside it.
+// world map and the common palette) and the large stage of the stage
+// document's benchmark (256 x 256 cells, 2,000 placed characters, full
+// stage palettes) read for play into the Game's placement lists; the
+// Editor's grid read of the same file and the Game's replay layout write
+// beside it.
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
@@ -26,7 +26,42 @@
 namespace {
 
 const char* const kLargeStage = "data\\vesk\\Large.vesk_421";
-const int kSize = 256, kCharas = 2000, kItems = 200;
+const int kSize = 256, kPlaced = 2000, kPaletteEntries = 1000;
+
+// The large stage of the stage document's benchmark: full stage palettes
+// (1,000 blocks, 1,000 characters with two flows of five commands each,
+// 1,000 items) and 2,000 placed characters, each on a cell of its own, that
+// inherit most groups from their palette entry; the first is the hero.
+void MakeLargeStage(cEdStage& s) {
+  s.SetSize(kSize, kSize, 0, 0);
+  s.m_strName = "large";
+  s.m_vBlockPal.assign(kPaletteEntries, cEdBlock());
+  s.m_vCharaPal.assign(kPaletteEntries, cEdChara());
+  s.m_vItemPal.assign(kPaletteEntries, cEdItem());
+  for (int i = 1; i < kPaletteEntries; ++i) {
+    s.m_vBlockPal[i].m_GraphicNo = int16_t(1 + i % 119);
+    s.m_vItemPal[i].m_GraphicNo = int16_t(1 + i % 119);
+    cEdChara& c = s.m_vCharaPal[i];
+    c.m_GraphicNo = int16_t(1 + i % 119);
+    c.m_Name = "キャラクター";
+    c.m_Flows.resize(2);
+    for (cEdFlow& f : c.m_Flows) {
+      f.m_Commands.resize(5);
+      for (cEdCommand& cmd : f.m_Commands) cmd.m_Kind = 1;
+    }
+  }
+  for (int n = 0; n < kPlaced; ++n) {
+    cEdChara c = s.m_vCharaPal[1 + n % (kPaletteEntries - 1)];
+    c.m_InheritKind = kPaletteStage;
+    c.m_InheritNo = int16_t(1 + n % (kPaletteEntries - 1));
+    c.m_bbInherit.assign(kCharaInheritGroups, 1);
+    c.m_bbInherit[1] = 0;  // control stays the entry's own
+    c.m_Control = n == 0 ? 0 : 1;
+    // Distinct cells for all 2,000 (n and n + 256 share x, so y moves on).
+    const int x = (n * 37) % kSize, y = (n * 11 + n / kSize) % kSize;
+    s.m_vCharaCells[s.CellIndex(x, y)] = c;
+  }
+}
 
 // The project folder of the run: a new project's data files and the large
 // stage, made once.
@@ -43,21 +78,7 @@ struct cBenchProject {
     DatSetVersion(kDataVersion, 0);
     if (!WriteDefaultProject(".")) return;
     cEdStage stage;
-    stage.SetSize(kSize, kSize, 0, 0);
-    stage.m_strName = "large";
-    for (int x = 0; x < kSize; ++x)
-      for (int y = kSize - 2; y < kSize; ++y) stage.m_vBlockCells[stage.CellIndex(x, y)].m_GraphicNo = 1;
-    for (int i = 0; i < kCharas; ++i) {
-      cEdChara c;
-      c.m_GraphicNo = 1;
-      c.m_Control = i == 0 ? 0 : 1;
-      c.m_Name = "キャラクター";
-      c.m_Flows.resize(3);
-      for (cEdFlow& f : c.m_Flows) f.m_Commands.resize(5);
-      stage.m_vCharaCells[stage.CellIndex((i * 7) % kSize, (i * 13) % (kSize - 2))] = c;
-    }
-    for (int i = 0; i < kItems; ++i)
-      stage.m_vItemCells[stage.CellIndex((i * 11) % kSize, (i * 5) % (kSize - 2))].m_GraphicNo = 2;
+    MakeLargeStage(stage);
     if (!stage.Save(kLargeStage)) return;
     DatSetVersion(kDataVersion, 1);  // the Game strips CR from every string read
     ConnectGamePalettes(m_Common, m_Played);
