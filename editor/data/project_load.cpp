@@ -174,7 +174,7 @@ int ReopenLastStage(const char* path) {
 
 // ---- Picture slots ------------------------------------------------------------------------
 
-const cPictureSlotSpec PictureSlotSpecs[kPictureSlotCount] = {
+const cPictureSlotInfo PictureSlotTable[kPictureSlotCount] = {
     {"bmp\\Back.bmp", 0, 0},
     {"bmp\\Block.bmp", 1, 0},
     {"bmp\\Character1.bmp", 1, 0},
@@ -214,5 +214,5 @@ const char* PictureSlotName(int slot) {
     return EditStage.m_vBackgrounds.empty() ? "" : EditStage.m_vBackgrounds[0].m_strFile.c_str();
   if (slot == kPictureSlotWorldBack) return WorldMapData.m_strBackImage.c_str();
   if (slot < 0 || slot >= kPictureSlotCount) return "";
-  return PictureSlotSpecs[slot].m_pName;
+  return PictureSlotTable[slot].m_pName;
 }

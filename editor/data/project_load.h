@@ -38,12 +38,12 @@ extern uint8_t ConvertPalette[256][4];
 // accessories, 27..31 the composite palette pictures ("E": an empty 8-bit
 // 256 x 480 picture with a mask).
 enum { kPictureSlotCount = 32, kPictureSlotStageBack = 0, kPictureSlotWorldBack = 22 };
-struct cPictureSlotSpec {
+struct cPictureSlotInfo {
   const char* m_pName;  // the initial file name
   int m_bMask;
   int m_nCellW;  // mirror columns of cells this wide (0: none)
 };
-extern const cPictureSlotSpec PictureSlotSpecs[kPictureSlotCount];
+extern const cPictureSlotInfo PictureSlotTable[kPictureSlotCount];
 // The file name slot i loads now: the stage's first background picture for
 // slot 0, the world map backdrop for slot 22, the table's name otherwise.
 const char* PictureSlotName(int slot);

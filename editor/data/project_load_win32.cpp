@@ -67,8 +67,8 @@ int LoadProjectPictures() {
       request.m_bMask = 1;
     } else {
       request.SetPath(name);
-      request.m_bMask = PictureSlotSpecs[slot].m_bMask;
-      request.m_nCellW = PictureSlotSpecs[slot].m_nCellW;
+      request.m_bMask = PictureSlotTable[slot].m_bMask;
+      request.m_nCellW = PictureSlotTable[slot].m_nCellW;
       if (optional) {
         // A missing backdrop leaves its slot empty without a message.
         cBmpImage probe;

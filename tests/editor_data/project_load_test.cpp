@@ -178,7 +178,7 @@ TEST_F(ProjectLoadTest, BackdropsMayBeMissing) {
   EXPECT_STREQ(PictureSlotName(kPictureSlotWorldBack), "bmp\\NoSuch.bmp");
   EXPECT_STREQ(PictureSlotName(kPictureSlotStageBack), "");
   EXPECT_STREQ(PictureSlotName(3), "bmp\\Character1.bmp");
-  EXPECT_EQ(PictureSlotSpecs[3].m_nCellW, 32);
+  EXPECT_EQ(PictureSlotTable[3].m_nCellW, 32);
 }
 
 TEST_F(ProjectLoadTest, CharactersOwnBitmapsMustLoad) {
