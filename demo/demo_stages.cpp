@@ -1,4 +1,4 @@
-// The demo project's data files and its stages: the data files of a new
+// The demo project's data files, its stages and the Game's System.ini: the data files of a new
 // project (editor/data/default_data.h), then stages for play built through
 // the data model: ground and platforms of blocks, the hero, a few other
 // characters and items.
@@ -100,5 +100,13 @@ int WriteDemoStages(const std::string& root) {
     ++written;
   }
   ProjectDefaults = saved;
+  // The Game's own settings: a window through Direct3D, the frame rate shown.
+  const std::string ini = folder + "/System.ini";
+  if (FILE* fp = std::fopen(ini.c_str(), "wb")) {
+    std::fputs("Direct3D=1\r\nWindowMode=1\r\nBpp=0\r\nVSync=0\r\nShowFps=1\r\nFreeStage=\r\nExit\r\n", fp);
+    std::fclose(fp);
+  } else {
+    return 0;
+  }
   return written;
 }

@@ -1,0 +1,182 @@
+#!/usr/bin/env bash
+# Plays a stage of the demo project in Game.exe under Wine and Xvfb, as a
+# user meets it:
+#  1. Game.exe STAGE starts, writes "App : ver 421" and the stage set-up
+#     markers to Report_Game.txt, shows the start banner (screenshot kept as
+#     artefact game_play_banner.png), runs its frames past the banners
+#     (game_play_frame.png), and ends on Escape.
+#  2. A second start while one runs is refused ("既に起動しています") and ends.
+#  3. Started by a stand-in of the Editor (class and caption "Kelvane") with
+#     SW_SHOW, the Game sends WM_COPYDATA type 1 at its start and 0 at its
+#     end; also when its start-up fails (a folder without a project).
+#  4. The frame period at 60 and at 120 frames a second (printed).
+# Usage: game_play.sh BUILD_DIR SOURCE_DIR
+set -euo pipefail
+build=$1 src=$2
+
+if [ -z "${DISPLAY:-}" ]; then
+  exec xvfb-run -a -s "-screen 0 1024x768x24" "$0" "$@"
+fi
+
+prefix=$build/wineprefix
+bin=$build/bin
+artifacts=${KV_ARTIFACTS:-$build/artifacts}
+mkdir -p "$artifacts"
+work=$(mktemp -d)
+pids=()
+cleanup() {
+  for p in "${pids[@]}"; do kill "$p" 2>/dev/null || true; done
+  rm -rf "$work"
+}
+trap cleanup EXIT
+run() { "$src/scripts/wine-run.sh" "$prefix" "$@"; }
+status=0
+fail() { echo "FAIL: $*"; status=1; }
+log_text() { tr -d '\r' <"$1" | iconv -f CP932 -t UTF-8 2>/dev/null || tr -d '\r' <"$1"; }
+
+# Waits up to $2 tenths of a second for the command $1 to succeed.
+wait_until() {
+  for _ in $(seq 1 "$2"); do
+    if eval "$1"; then return 0; fi
+    sleep 0.1
+  done
+  return 1
+}
+# The X window of the Game's 640 x 480 main window (empty when none).
+game_window() {
+  local id
+  for id in $(xdotool search --classname game.exe 2>/dev/null); do
+    if xdotool getwindowgeometry "$id" 2>/dev/null | grep -q "Geometry: 640x480"; then
+      echo "$id"
+      return 0
+    fi
+  done
+  return 1
+}
+# Presses a key in an X window.
+press() { xdotool windowfocus --sync "$1" key "$2" 2>/dev/null || xdotool key "$2"; }
+# Presses Return in the first window named $1 (a message box), waiting for it.
+box_name=
+box_id=
+answer_box() {
+  box_name=$1
+  box_id=
+  wait_until 'box_id=$(xdotool search --name "$box_name" 2>/dev/null | head -n 1); [ -n "$box_id" ]' 300 || return 1
+  press "$box_id" Return
+}
+
+project=$work/project
+mkdir -p "$project"
+cd "$project"
+run "$bin/game_demo_project.exe" . >/dev/null 2>&1 || { echo "FAIL: no demo project"; exit 1; }
+[ -f 'data/vesk/Stage01.vesk_421' ] || { echo "FAIL: the demo project has no Stage01"; exit 1; }
+stage='data\vesk\Stage01.vesk_421'
+
+# ---- 1. Start, banner, frames, Escape ----
+run "$bin/Game.exe" "$stage" >/dev/null 2>&1 &
+game=$!
+pids+=("$game")
+if ! wait_until 'grep -q "Out SetStage" Report_Game.txt 2>/dev/null' 900; then
+  fail "the stage was not set up"
+  log_text Report_Game.txt 2>/dev/null | tail -n 5
+fi
+[ "$(head -n 1 Report_Game.txt | tr -d '\r')" = "App : ver 421" ] || fail "Report_Game.txt does not begin with the version"
+markers=$(tr -d '\r' <Report_Game.txt | grep -xE 'In SetStage|A|B|10|11|12|C|D|Out SetStage' | tr '\n' ' ')
+[ "$markers" = "In SetStage A B 10 11 12 C D Out SetStage " ] || fail "set-up markers: $markers"
+
+win=$(wait_until 'game_window >/dev/null' 100 && game_window || true)
+banner=0
+if [ -n "$win" ]; then
+  eval "$(xdotool getwindowgeometry --shell "$win")"
+  # The start banners: client (256, 224), 128 x 32; the play frame leaves
+  # that area to the background.
+  crop="128x32+$((X + 256))+$((Y + 224))"
+  for i in $(seq 1 40); do
+    import -window root "$work/shot.png" 2>/dev/null || continue
+    colours=$(convert "$work/shot.png" -crop "$crop" +repage -unique-colors -format %w info: 2>/dev/null || echo 0)
+    if [ "$colours" -gt 1 ]; then
+      cp "$work/shot.png" "$artifacts/game_play_banner.png"
+      banner=1
+      break
+    fi
+    sleep 0.1
+  done
+  [ "$banner" = 1 ] || fail "no start banner seen"
+  # After the banners the play frames run (the banner area is background again).
+  played=0
+  for i in $(seq 1 80); do
+    import -window root "$work/shot.png" 2>/dev/null || continue
+    colours=$(convert "$work/shot.png" -crop "$crop" +repage -unique-colors -format %w info: 2>/dev/null || echo 0)
+    if [ "$colours" = 1 ]; then
+      cp "$work/shot.png" "$artifacts/game_play_frame.png"
+      played=1
+      break
+    fi
+    sleep 0.1
+  done
+  [ "$played" = 1 ] || fail "the banners never ended"
+else
+  fail "no Game window"
+fi
+
+# ---- 2. A second start is refused ----
+log_before=$(md5sum Report_Game.txt)
+run "$bin/Game.exe" "$stage" >/dev/null 2>&1 &
+second=$!
+pids+=("$second")
+answer_box "二重起動" || fail "no refusal of the second start"
+if wait_until '! kill -0 $second 2>/dev/null' 300; then
+  echo "ok: the second start was refused"
+else
+  fail "the second start did not end"
+fi
+grep -q "Out SetStage" Report_Game.txt && fail "the second start set up a stage"
+
+# Escape closes the first one.
+[ -n "$win" ] && press "$win" Escape
+if wait_until '! kill -0 $game 2>/dev/null' 300; then
+  wait "$game" && echo "ok: Escape closed the Game" || fail "the Game ended with status $?"
+else
+  fail "Escape did not close the Game"
+fi
+
+# ---- 3. The link with the Editor ----
+: >link.txt
+run "$bin/game_editor_stub.exe" link.txt "$bin/Game.exe" "$stage" >/dev/null 2>&1 &
+stub=$!
+pids+=("$stub")
+wait_until 'grep -q "Out SetStage" Report_Game.txt 2>/dev/null && grep -q "^copydata 1" link.txt' 900 ||
+  fail "test play: no start notice or no stage"
+win=$(wait_until 'game_window >/dev/null' 100 && game_window || true)
+[ -n "$win" ] && press "$win" Escape
+wait_until '! kill -0 $stub 2>/dev/null' 600 || fail "the stand-in Editor did not end"
+expected=$'ready\ncopydata 1 4 1 1\ncopydata 0 4 1 0\nexit 0'
+got=$(tr -d '\r' <link.txt)
+[ "$got" = "$expected" ] && echo "ok: start and end notices" || fail "notices: $(echo "$got" | tr '\n' '|')"
+
+empty=$work/empty
+mkdir -p "$empty"
+cd "$empty"
+: >link.txt
+run "$bin/game_editor_stub.exe" link.txt "$bin/Game.exe" >/dev/null 2>&1 &
+stub=$!
+pids+=("$stub")
+answer_box "エラー" || fail "no error box for a folder without a project"
+wait_until '! kill -0 $stub 2>/dev/null' 600 || fail "the stand-in Editor did not end"
+got=$(tr -d '\r' <link.txt)
+[ "$got" = "$expected" ] && echo "ok: notices of a failed start" || fail "failed start: $(echo "$got" | tr '\n' '|')"
+cd "$project"
+
+# ---- 4. Frame period ----
+: >bench.txt
+for s in Stage01 Stage02; do
+  run "$bin/game_frame_bench.exe" bench.txt "data\\vesk\\$s.vesk_421" 3 >/dev/null 2>&1 || fail "frame bench $s"
+done
+while read -r _ rate _ frames _ mean _ median _ min _ max; do
+  echo "frame period at $rate frames a second: mean $mean ms, median $median ms (min $min, max $max, $frames frames)"
+  target=$((1000 / rate))
+  awk -v m="$median" -v t="$target" 'BEGIN { exit !(m >= t * 0.8 && m <= t * 1.25) }' ||
+    fail "median frame period $median ms at $rate frames a second"
+done <bench.txt
+
+exit $status
