@@ -49,5 +49,6 @@ void PlayClearFrame();
 // Stops drawing into the virtual back buffer.
 void PlayEndVirtualBackBuffer();
 
-// Native test record: every request in order, as text ("se 4", "bgm 2" ...).
+// Test record: every request made without a main window (natively: every
+// request), in order, as text ("se 4", "bgm 2" ...).
 std::vector<std::string>& PlayRecordedRequests();

@@ -2,6 +2,7 @@
 #include <windows.h>
 
 #include <cstring>
+#include <string>
 
 #include "common/platform_win32.h"
 #include "game/data/game_globals_win32.h"
@@ -17,18 +18,34 @@ std::vector<std::string>& PlayRecordedRequests() {
   return requests;
 }
 
+namespace {
+// Without a main window (the tests) the requests are recorded instead.
+void Record(const char* what, int value) {
+  PlayRecordedRequests().push_back(std::string(what) + " " + std::to_string(value));
+}
+}  // namespace
+
 void RequestSe(int n) {
-  if (hMainWnd) SendMessageA(hMainWnd, kRequestSound, (WPARAM)n, 0);
+  if (hMainWnd)
+    SendMessageA(hMainWnd, kRequestSound, (WPARAM)n, 0);
+  else
+    Record("se", n);
 }
 void RequestDbSe(int k) {
   k = (int16_t)k;
   if (k != 0) RequestSe(k + 16);
 }
 void RequestMusic(int kind, int bgm) {
-  if (hMainWnd) SendMessageA(hMainWnd, kRequestMusic, (WPARAM)kind, (LPARAM)bgm);
+  if (hMainWnd)
+    SendMessageA(hMainWnd, kRequestMusic, (WPARAM)kind, (LPARAM)bgm);
+  else
+    Record(kind == 4 ? "bgm" : "music", kind == 4 ? bgm : kind);
 }
 void PlayPostClose() {
-  if (hMainWnd) PostMessageA(hMainWnd, WM_CLOSE, 0, 0);
+  if (hMainWnd)
+    PostMessageA(hMainWnd, WM_CLOSE, 0, 0);
+  else
+    Record("close", 0);
 }
 int PlayPauseKeyDown() { return (GetAsyncKeyState(VK_SPACE) & 0x8000) ? 1 : 0; }
 int CheckReplaySaveKeys() { return 0; }

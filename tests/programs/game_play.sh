@@ -81,6 +81,7 @@ if ! wait_until 'grep -q "Out SetStage" Report_Game.txt 2>/dev/null' 900; then
   log_text Report_Game.txt 2>/dev/null | tail -n 5
 fi
 [ "$(head -n 1 Report_Game.txt | tr -d '\r')" = "App : ver 421" ] || fail "Report_Game.txt does not begin with the version"
+grep -q "^OS : " Report_Game.txt || fail "Report_Game.txt has no system report"
 markers=$(tr -d '\r' <Report_Game.txt | grep -xE 'In SetStage|A|B|10|11|12|C|D|Out SetStage' | tr '\n' ' ')
 [ "$markers" = "In SetStage A B 10 11 12 C D Out SetStage " ] || fail "set-up markers: $markers"
 

@@ -1,6 +1,8 @@
 #!/usr/bin/env bash
-# Starts Editor.exe and Game.exe under Wine in a fresh project folder and
-# checks that each writes its report log beginning with the version line.
+# Starts Editor.exe under Wine in a fresh project folder and checks that it
+# writes its report log beginning with the version line. (Game.exe, which
+# stops at an error box without a project, is started on the demo project
+# by game_play.sh, which checks the same.)
 # Usage: start_programs.sh BUILD_DIR SOURCE_DIR
 set -euo pipefail
 build=$1 src=$2
@@ -8,7 +10,7 @@ work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 cd "$work"
 status=0
-for program in Editor Game; do
+for program in Editor; do
   timeout 120 "$src/scripts/wine-run.sh" "$build/wineprefix" "$build/bin/$program.exe" || true
   log="Report_$program.txt"
   if [ ! -f "$log" ]; then
