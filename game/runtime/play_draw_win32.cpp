@@ -9,6 +9,7 @@
 #include "game/platform/dd_blit.h"
 #include "game/platform/dd_effect.h"
 #include "game/runtime/play_scene.h"
+#include "game/runtime/scene_frame.h"
 #include "game/runtime/stage_objects.h"
 
 namespace {
@@ -43,6 +44,8 @@ void DrawMenu(DDSURFACEDATA* back, int first, int count) {
 }  // namespace
 
 void cPlayScene::Draw(int, int, int, int) {
+  if (!Display.bInitialized) return;
+  CycleColorAnimation();
   DDSURFACEDATA* back = &Display.BackBuffer;
   const cEdStage& stage = LoadedStage;
   // Background: the first layer, a colour or a picture; colour 16 without one.

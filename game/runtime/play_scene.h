@@ -78,6 +78,11 @@ class cPlayScene : public cScene {
   // the stage music (0 stops it).
   void RequestBgm(int bgm, int loop);
 
+  // Hands the frame loop to the pause thread for m_Wait (filled by the
+  // caller) and blocks until it ends; post_start posts WM_APP to the new
+  // thread first. 0 when the thread could not be started (Windows).
+  int RunPauseThread(int post_start);
+
   // Draws the frame (play_draw_*): frozen draws objects as they stand.
   void Draw(int step_objects, int frozen, int step_effects, int present_layers);
 
@@ -114,6 +119,7 @@ class cPlayScene : public cScene {
   int m_nFps = 0;          // the frame rate the scene manager measured
   int m_nDeathFrames = 0;  // frames since the hero's death
   int m_nMenuEntries = 2;  // entries of the pause menu (3 with retry)
+  int m_nPauseFrames = 0;  // frames the pause thread has drawn
   cVector<cVector<void*>> m_vCharaByFaction;
   cVector<cVector<void*>> m_vShotByFaction;
 };
@@ -131,6 +137,11 @@ int StageBgmRequest(int restart, int keep, int stage_bgm, int last_bgm);
 // The passes (of n) on which characters and shots are tested against each
 // other for a precision p (0: every pass): 1 marks a pass.
 cVector<int32_t> BuildShotHitPasses(int n, int p);
+
+#ifdef _WIN32
+// Thread procedure of thPause: the wait of scene->m_Wait.
+unsigned __stdcall PauseLoop(void* scene);
+#endif
 
 // Makes the play scene the scene manager's scene type 4 (called by the
 // start-up before the first frame).

@@ -15,6 +15,8 @@
 #include "game/platform/dd_display.h"
 #include "game/platform/dd_effect.h"
 #include "game/platform/dd_recover.h"
+#include "game/platform/dd_display_win32.h"
+#include "game/platform/dd_text.h"
 #include "game/platform/game_common.h"
 #include "game/platform/key_config.h"
 #include "game/runtime/play_platform.h"
@@ -38,9 +40,99 @@ void PollInput(cVector<cInput>& inputs) {
     in.PollDefault(0, kPollJoystick | kPollKeyboard, 60);
 }
 
+namespace {
+bool SurfaceLost(DDSURFACEDATA& sd) {
+  IDirectDrawSurface7* s = sd.lpDDS ? sd.lpDDS->lpSurface : nullptr;
+  return s && s->IsLost() == DDERR_SURFACELOST;
+}
+
+// A lost surface of a list: restored and, in video memory, its picture read again.
+template <class List>
+bool RestoreList(List& list) {
+  for (DDSURFACEDATA& sd : list) {
+    if (!SurfaceLost(sd)) continue;
+    sd.lpDDS->lpSurface->Restore();
+    if (sd.nMemKind == 0 && sd.szFileName[0] && !DDReloadSurface(&sd, Display.nBpp)) return false;
+  }
+  return true;
+}
+}  // namespace
+
 int cSceneManager::RestoreSurfaces() {
   if (DDIsD3D()) return 1;
-  return DDRestore() ? 1 : 0;
+  if (!SurfaceLost(Display.Primary)) return 1;
+  // The primary surface, the back buffer and the standard table.
+  if (!DDRestore()) return 0;
+  if (!RestoreList(CharaExcSurfaces) || !RestoreList(EffectSurfaces) || !RestoreList(SwordSurfaces) ||
+      !RestoreList(PictureSurfaces) || !RestoreList(SceneSurfaces) || !RestoreList(TextSurfaces))
+    return 0;
+  for (int i = 0; i < kFontCount; ++i) {
+    if (!SurfaceLost(DigitSurfaces[i])) continue;
+    DigitSurfaces[i].lpDDS->lpSurface->Restore();
+    if (DigitSurfaces[i].nMemKind == 0) RenderDigits(&DigitSurfaces[i], &Fonts[i]);
+  }
+  return 1;
+}
+
+cInvincibleColor InvincibleColors[kInvincibleColors];
+
+void CycleColorAnimation() {
+  if (DDIsD3D()) {
+    static int value[kInvincibleColors], direction[kInvincibleColors], phase = 0;
+    auto argb = [](int r, int g, int b) {
+      return 0xFF000000u | (uint32_t(r) << 16) | (uint32_t(g) << 8) | uint32_t(b);
+    };
+    for (int k = 1; k < kInvincibleColors; ++k) {
+      const int v = value[k];
+      uint32_t colour = 0;
+      switch (k) {
+        case 1:
+        case 2:
+          colour = argb(v, v, v);
+          break;
+        case 3:
+          colour = argb(v, 0, 0);
+          break;
+        case 4:
+          colour = argb(0, v, 0);
+          break;
+        case 5:
+          colour = argb(0, 0, v);
+          break;
+        case 6:
+          colour = argb(v, v, 0);
+          break;
+        case 7:
+          colour = argb(v, 0, v / 4);
+          break;
+        case 8:
+          colour = argb(v / 4, 0, v);
+          break;
+        default: {
+          const uint32_t phases[4] = {argb(v, 0, 0), argb(0, v, 0), argb(0, 0, v), argb(v, v, 0)};
+          colour = phases[phase & 3];
+        }
+      }
+      InvincibleColors[k].dwColor = colour;
+      InvincibleColors[k].nBlendMode = k == 2 ? 10 : 7;
+      if (PingPong(&value[k], &direction[k], 16, 0, 255) && k == 9) phase = (phase + 1) & 3;
+    }
+    return;
+  }
+  if (!SystemData.m_bColorAnime8 || Display.nBpp != 8 || !Display.lpPalette) return;
+  static int calls = 0;
+  if (++calls % 6) return;
+  for (int group = 208; group < 240; group += 4) {
+    unsigned char first[4];
+    std::memcpy(first, DDBasePalette[group], 4);
+    std::memmove(DDBasePalette[group], DDBasePalette[group + 1], 12);
+    std::memcpy(DDBasePalette[group + 3], first, 4);
+  }
+  PALETTEENTRY entries[32];
+  for (int i = 0; i < 32; ++i)
+    entries[i] = {DDBasePalette[208 + i][0], DDBasePalette[208 + i][1], DDBasePalette[208 + i][2],
+                  PC_NOCOLLAPSE};
+  Display.lpPalette->SetEntries(0, 208, 32, entries);
 }
 
 void cSceneManager::PresentFrame() {
@@ -81,6 +173,7 @@ int cSceneManager::Frame() {
 
 int SelectPalette(int n) {
   if (DDIsD3D() || Display.nBpp != 8) return 1;
+  if (n < 0 || n > 23) n = 0;  // the options file is outside input
   char path[MAX_PATH];
   std::snprintf(path, sizeof path, "bmp\\hbt\\hbt%02d.dat", n);
   static unsigned char table[65536];
