@@ -4,7 +4,8 @@
 #  1. Game.exe STAGE starts, writes "App : ver 421" and the stage set-up
 #     markers to Report_Game.txt, shows the start banner (screenshot kept as
 #     artefact game_play_banner.png), runs its frames past the banners
-#     (game_play_frame.png), and ends on Escape.
+#     (game_play_frame.png), opens the pause menu on Space
+#     (game_play_pause.png), and ends on Escape.
 #  2. A second start while one runs is refused ("既に起動しています") and ends.
 #  3. Started by a stand-in of the Editor (class and caption "Kelvane") with
 #     SW_SHOW, the Game sends WM_COPYDATA type 1 at its start and 0 at its
@@ -116,6 +117,24 @@ if [ -n "$win" ]; then
     sleep 0.1
   done
   [ "$played" = 1 ] || fail "the banners never ended"
+  # Space opens the pause menu over the frame (its first line: client
+  # y 272..288, where the play frame shows only the background).
+  xdotool windowfocus --sync "$win" keydown space 2>/dev/null || true
+  sleep 0.2
+  xdotool keyup space 2>/dev/null || true
+  paused=0
+  menu="96x14+$((X + 272))+$((Y + 273))"
+  for i in $(seq 1 30); do
+    import -window root "$work/shot.png" 2>/dev/null || continue
+    colours=$(convert "$work/shot.png" -crop "$menu" +repage -unique-colors -format %w info: 2>/dev/null || echo 0)
+    if [ "$colours" -gt 1 ]; then
+      cp "$work/shot.png" "$artifacts/game_play_pause.png"
+      paused=1
+      break
+    fi
+    sleep 0.1
+  done
+  [ "$paused" = 1 ] || fail "Space did not open the pause menu"
 else
   fail "no Game window"
 fi
