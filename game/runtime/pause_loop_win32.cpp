@@ -21,6 +21,7 @@ unsigned __stdcall PauseLoop(void* argument) {
   in.ClearButtons();
   cWaitRecord& wait = scene->m_Wait;
   DWORD closing_since = 0;
+  bool closing_seen = false;
   for (;;) {
     MSG msg;
     if (PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE)) {
@@ -34,7 +35,10 @@ unsigned __stdcall PauseLoop(void* argument) {
     if (scene->m_bClosing) {
       // The main thread's WM_QUIT ends the loop; should it be lost, the loop
       // ends itself 2 s later.
-      if (!closing_since) closing_since = timeGetTime() | 1;
+      if (!closing_seen) {
+        closing_seen = true;
+        closing_since = timeGetTime();
+      }
       if (timeGetTime() - closing_since >= 2000) PostThreadMessageA(GetCurrentThreadId(), WM_QUIT, 0, 0);
       Sleep(1);
       continue;

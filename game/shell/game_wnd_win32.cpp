@@ -3,6 +3,7 @@
 #include <windows.h>
 #include <ddraw.h>
 
+#include "common/file_dialogs_win32.h"
 #include "common/log.h"
 #include "common/platform_win32.h"
 #include "game/data/game_globals_win32.h"
@@ -155,7 +156,24 @@ LRESULT cGameWnd::OnMessage(HWND hwnd, UINT message, WPARAM wparam, LPARAM lpara
       // then the name stays as it is.
       NameDlgDone = 1;
       return 0;
-    case kRequestStageFile:
+    case kRequestStageFile: {
+      // The chosen stage is started; a stage that cannot be played answers
+      // 0 (and closes the Game after the loader's message), never 1.
+      static const char filter[] = "StageFile ( *.vesk_*;*.qorn_* )\0*.vesk_*;*.qorn_*\0";
+      char path[MAX_PATH] = {};
+      DDShowGDI(1);
+      const int chosen = OpenFileDialog(hwnd, path, sizeof path, "data\\vesk\\", "ステージファイルの選択",
+                                        filter, "vesk_*;qorn_*", 0, nullptr);
+      DDShowGDI(0);
+      int result = 0;
+      if (chosen) {
+        result = StartFromStageFile(path, 0) ? 1 : 0;
+        if (!result) PostMessageA(hwnd, WM_CLOSE, 0, 0);
+      }
+      FileRequestResult = result;
+      FileRequestDone = 1;
+      return 0;
+    }
     case kRequestReplayFile:
     case kRequestSaveReplay:
       FileRequestResult = 0;
