@@ -33,7 +33,9 @@ for _ in $(seq 50); do [ -s "$display_file" ] && break; sleep 0.1; done
 export DISPLAY=:$(head -n 1 "$display_file")
 export KV_ARTIFACTS=$root/build/windows/artifacts
 mkdir -p "$KV_ARTIFACTS"
-stage "windows tests (Wine)" ctest --test-dir build/windows --output-on-failure -j 2
+# One at a time: the programs share one display, and focus or timing checks
+# must not see the windows of another test.
+stage "windows tests (Wine)" ctest --test-dir build/windows --output-on-failure -j 1
 
 run_fuzzers() {
   local corpus
