@@ -3,7 +3,7 @@
 #include "editor/data/data_paths.h"
 
 namespace {
-// Part 0.10's bound: below the minimum becomes the minimum, above the
+// The settings pages' bound: below the minimum becomes the minimum, above the
 // maximum the maximum; stored back and returned.
 int32_t ClampValue(int32_t* value, int32_t minimum, int32_t maximum) {
   if (*value < minimum)

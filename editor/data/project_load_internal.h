@@ -1,5 +1,0 @@
-// What the two builds of the project load provide to its shared code.
-#pragma once
-
-// Removes an empty folder; false when it cannot be removed.
-bool RemoveEmptyFolder(const char* path);
