@@ -2,10 +2,14 @@
 
 #include <string>
 
+#include "common/msg_box.h"
+#include "common/paths.h"
 #include "common/platform.h"
 #include "editor/data/common_palette.h"
 #include "editor/data/data_paths.h"
 #include "editor/data/database.h"
+#include "editor/data/default_data_internal.h"
+#include "editor/data/stage_load.h"
 #include "editor/data/gval_info.h"
 #include "editor/data/prj_option.h"
 #include "editor/data/stage.h"
@@ -13,6 +17,32 @@
 #include "editor/data/world_map.h"
 
 namespace {
+
+// ---- Copying and removing folder trees --------------------------------------------
+
+bool CopyFolderTree(const std::string& from, const std::string& to) {
+  if (!SysMakeFolder(to.c_str())) return false;
+  for (const std::string& name : SysListFolder(from.c_str(), "*")) {
+    const std::string source = from + "\\" + name, target = to + "\\" + name;
+    if (SysFolderExists(source.c_str())) {
+      if (!CopyFolderTree(source, target)) return false;
+    } else if (!CopyWholeFile(source.c_str(), target.c_str())) {
+      return false;
+    }
+  }
+  return true;
+}
+
+void RemoveFolderTree(const std::string& folder) {
+  for (const std::string& name : SysListFolder(folder.c_str(), "*")) {
+    const std::string path = folder + "\\" + name;
+    if (SysFolderExists(path.c_str()))
+      RemoveFolderTree(path);
+    else
+      SysRemoveFile(path.c_str());
+  }
+  RemoveEmptyFolder(folder.c_str());
+}
 
 // Creates the folder and every missing folder above it.
 void MakeFolderPath(const std::string& path) {
@@ -92,4 +122,18 @@ int WriteDefaultProject(const char* folder) {
   ok &= demo.Save((root + "data\\vesk\\Demo." + ExtStage + "_" DATA_VERSION_TEXT).c_str());
   ProjectDefaults = saved_defaults;
   return ok;
+}
+
+int CreateDefaultData(void* owner) {
+  if (SysFolderExists("data")) return 1;
+  if (!SysFolderExists("default")) return 0;
+  if (MsgBoxOwner(owner, "データが存在しません！デフォルトデータを作成しますか？\n",
+                  "デフォルトデータ作成の確認", SYS_MB_YESNO) != SYS_IDYES)
+    return 0;
+  std::string from = "default", to = "data";
+  SysFullPath("default", from);
+  SysFullPath("data", to);
+  if (CopyFolderTree(from, to)) return 1;
+  RemoveFolderTree(to);
+  return 0;
 }

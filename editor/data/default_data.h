@@ -1,5 +1,8 @@
 // The data files of a new project, written by the generator of the demo
-// project (and usable by any tool that makes a project folder).
+// project (and usable by any tool that makes a project folder), and the
+// copy of default\ to data\ both programs make at start when data\ is
+// missing. Neither touches a program's global data objects, so the Game
+// links this file as well as the Editor.
 #pragma once
 
 // Writes into folder (a project folder; "" or "." for the current one) the
@@ -11,3 +14,9 @@
 // program's global data objects are not touched. 1 when every file was
 // written, else 0.
 int WriteDefaultProject(const char* folder);
+
+// 1 when data\ exists, or default\ exists and the user agrees to copy it
+// there ("データが存在しません！デフォルトデータを作成しますか？\n") and the copy
+// succeeds; 0 otherwise (a partial copy is removed again). owner: the
+// window that owns the question (may be null).
+int CreateDefaultData(void* owner);

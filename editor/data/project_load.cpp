@@ -1,5 +1,5 @@
-// Sections: default data (data\ from default\), the project load, the
-// stage reopened at start-up, the picture slot table.
+// Sections: the project load, the stage reopened at start-up, the picture
+// slot table. (data\ made from default\ is default_data.cpp.)
 #include "editor/data/project_load.h"
 
 #include <string>
@@ -12,7 +12,6 @@
 #include "common/platform.h"
 #include "editor/data/data_paths.h"
 #include "editor/data/editor_globals.h"
-#include "editor/data/project_load_internal.h"
 #include "editor/data/stage_load.h"
 
 cStageEditHooks StageEditHooks;
@@ -22,32 +21,6 @@ namespace {
 
 void SetStageState(const char* path, int open) {
   if (StageEditHooks.m_pSetStage) StageEditHooks.m_pSetStage(path, open);
-}
-
-// ---- Copying and removing folder trees --------------------------------------------
-
-bool CopyFolderTree(const std::string& from, const std::string& to) {
-  if (!SysMakeFolder(to.c_str())) return false;
-  for (const std::string& name : SysListFolder(from.c_str(), "*")) {
-    const std::string source = from + "\\" + name, target = to + "\\" + name;
-    if (SysFolderExists(source.c_str())) {
-      if (!CopyFolderTree(source, target)) return false;
-    } else if (!CopyWholeFile(source.c_str(), target.c_str())) {
-      return false;
-    }
-  }
-  return true;
-}
-
-void RemoveFolderTree(const std::string& folder) {
-  for (const std::string& name : SysListFolder(folder.c_str(), "*")) {
-    const std::string path = folder + "\\" + name;
-    if (SysFolderExists(path.c_str()))
-      RemoveFolderTree(path);
-    else
-      SysRemoveFile(path.c_str());
-  }
-  RemoveEmptyFolder(folder.c_str());
 }
 
 // ---- Loading with fallback ------------------------------------------------------------
@@ -95,22 +68,6 @@ void CopyTemplateStage() {
 }
 
 }  // namespace
-
-// ---- Default data ---------------------------------------------------------------------
-
-int CreateDefaultData(void* owner) {
-  if (SysFolderExists("data")) return 1;
-  if (!SysFolderExists("default")) return 0;
-  if (MsgBoxOwner(owner, "データが存在しません！デフォルトデータを作成しますか？\n",
-                  "デフォルトデータ作成の確認", SYS_MB_YESNO) != SYS_IDYES)
-    return 0;
-  std::string from = "default", to = "data";
-  SysFullPath("default", from);
-  SysFullPath("data", to);
-  if (CopyFolderTree(from, to)) return 1;
-  RemoveFolderTree(to);
-  return 0;
-}
 
 // ---- The project load -------------------------------------------------------------------
 

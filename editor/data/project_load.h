@@ -6,6 +6,8 @@
 #pragma once
 #include <cstdint>
 
+#include "editor/data/default_data.h"  // CreateDefaultData
+
 // What the project load tells the stage editor's state (the current stage
 // path and the stage-open flag, the undo history). The Editor shell sets
 // the hooks; unset hooks are skipped.
@@ -15,10 +17,6 @@ struct cStageEditHooks {
 };
 extern cStageEditHooks StageEditHooks;
 
-// 1 when data\ exists, or default\ exists and the user agrees to copy it
-// there ("データが存在しません！デフォルトデータを作成しますか？\n") and the copy
-// succeeds; 0 otherwise (a partial copy is removed again).
-int CreateDefaultData(void* owner);
 // The whole project load; 0 after its own message when the project cannot
 // be used.
 int LoadProject();

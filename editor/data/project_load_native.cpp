@@ -9,9 +9,6 @@
 #include "common/platform.h"
 #include "editor/data/editor_globals.h"
 #include "editor/data/project_load.h"
-#include "editor/data/project_load_internal.h"
-
-bool RemoveEmptyFolder(const char* path) { return SysRemoveFile(path); }
 
 namespace {
 // The message the bitmap loader shows for a picture it cannot read.

@@ -1,6 +1,6 @@
 // The picture steps of the project load (Windows build): the 32 picture
 // slots, the composite palette pictures drawn from them and the
-// characters' own bitmaps; the folder removal of the default-data copy.
+// characters' own bitmaps.
 #include <windows.h>
 
 #include <cstring>
@@ -10,9 +10,6 @@
 #include "editor/data/editor_globals.h"
 #include "editor/data/editor_globals_win32.h"
 #include "editor/data/project_load.h"
-#include "editor/data/project_load_internal.h"
-
-bool RemoveEmptyFolder(const char* path) { return RemoveDirectoryA(path) != 0; }
 
 namespace {
 

@@ -5,7 +5,6 @@
 #include "game/platform/dd_text_layout.h"
 #include "game/data/game_palettes.h"
 
-int TestPlay = 0;
 int SingleStage = 0;
 int AppActive = 0;
 int InitDone = 0;

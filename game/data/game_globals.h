@@ -28,13 +28,13 @@
 #include "game/data/effect_presets.h"
 #include "game/data/game_globals_records.h"
 #include "game/data/game_stage.h"
+#include "game/data/test_play.h"  // TestPlayMode: the Editor's test play
 #include "game/platform/ds_sound.h"
 #include "game/platform/dd_surface.h"
 #include "game/platform/input.h"
 
 // ---- Program flags (plain ints shared by the threads without locks) ----
 
-extern int TestPlay;       // started with SW_SHOW: the Editor's test play
 extern int SingleStage;    // a stage given at start is being played
 extern int AppActive;      // the program is the active application
 extern int InitDone;       // start-up finished; frames may be painted

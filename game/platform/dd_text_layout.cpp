@@ -1,8 +1,5 @@
 #include "game/platform/dd_text_layout.h"
 
-bool SjisIsLead(unsigned char c) { return (c >= 0x81 && c <= 0x9F) || (c >= 0xE0 && c <= 0xFC); }
-bool SjisIsTrail(unsigned char c) { return c >= 0x40 && c <= 0xFC && c != 0x7F; }
-
 int SjisCharBytes(const char* p) {
   if (!p || !*p) return 0;
   if (SjisIsLead(static_cast<unsigned char>(p[0])) && SjisIsTrail(static_cast<unsigned char>(p[1]))) return 2;

@@ -2,9 +2,8 @@
 // Texts are Shift-JIS bytes; a lead byte followed by a trail byte is one
 // double-byte character.
 #pragma once
+#include "common/text_limiter.h"  // SjisIsLead, SjisIsTrail
 
-bool SjisIsLead(unsigned char c);
-bool SjisIsTrail(unsigned char c);
 // Bytes of the character at p: 2 for a lead/trail pair, else 1 (0 at the end).
 int SjisCharBytes(const char* p);
 // Bytes before the first "\n" or the end.

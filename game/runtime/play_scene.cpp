@@ -87,7 +87,7 @@ int cPlayScene::PhaseReady() {
   Draw(0, 1, 0, 1);
   // The banners themselves are drawn by Draw from m_nBanner and m_nBanner2
   // while this phase runs; here only their frames are counted.
-  if (!(TestPlay && SingleStage)) {
+  if (!(TestPlayMode && SingleStage)) {
     if (SceneManager.m_nGameMode == kGameReplay) {
       if (++m_nBanner < kBannerFrames) return 0;
     } else {
@@ -249,7 +249,7 @@ int cPlayScene::PhasePause() {
         m_nPhase = kPhaseFadeOut;
         SceneManager.m_nNextScene = kSceneTitle;
         m_nStep = 0;
-        if (TestPlay && SingleStage) PlayPostClose();
+        if (TestPlayMode && SingleStage) PlayPostClose();
         break;
       case 1:
         m_bHoldButtons = 1;

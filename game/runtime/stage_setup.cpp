@@ -45,7 +45,7 @@ cVector<int32_t> BuildShotHitPasses(int n, int p) {
 }
 
 int cPlayScene::LoseLife(cStorySave& play) {
-  if (TestPlay && SingleStage) return 1;
+  if (TestPlayMode && SingleStage) return 1;
   if (play.m_nLives == kUnlimitedLives) return 1;
   if (play.m_nLives <= 0) return 0;
   --play.m_nLives;
@@ -71,7 +71,7 @@ void cPlayScene::ResetGame() {
     ReplayData.Clear();
     ReplayDataPrev.Clear();
   }
-  if (TestPlay && SingleStage) PlayData.m_nPart = 1;
+  if (TestPlayMode && SingleStage) PlayData.m_nPart = 1;
 }
 
 void cPlayScene::SetStage(int reload, int restart_bgm) {
@@ -223,7 +223,7 @@ void cPlayScene::SetStage(int reload, int restart_bgm) {
   m_nPass = m_nPassCount = 0;
   // 26. Scores.
   PlayData.m_nStageScore = 0;
-  if (replay || (TestPlay && SingleStage)) {
+  if (replay || (TestPlayMode && SingleStage)) {
     PlayData.m_nTotalScore = 0;
     for (int& r : PlayData.m_nResult) r = 0;
   }

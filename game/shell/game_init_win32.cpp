@@ -16,7 +16,7 @@
 #include "common/platform_win32.h"
 #include "common/system_info.h"
 #include "editor/data/data_paths.h"
-#include "editor/data/stage_load.h"
+#include "editor/data/default_data.h"
 #include "game/data/game_load.h"
 #include "game/data/game_stage_load_win32.h"
 #include "game/data/game_tables.h"
@@ -63,47 +63,6 @@ const char* const kFolders[] = {"user_data",
 
 char BgmOggNames[kMusicSlots][kBgmOggNameSize];
 char BgmMidiNames[kMusicSlots][kBgmMidiNameSize];
-
-// Copies the folder tree from into to; false on the first failure.
-bool CopyTree(const std::string& from, const std::string& to) {
-  if (!SysMakeFolder(to.c_str())) return false;
-  for (const std::string& name : SysListFolder(from.c_str(), "*")) {
-    if (name == "." || name == "..") continue;
-    const std::string a = from + "\\" + name, b = to + "\\" + name;
-    if (SysFolderExists(a.c_str())) {
-      if (!CopyTree(a, b)) return false;
-    } else if (!CopyWholeFile(a.c_str(), b.c_str())) {
-      return false;
-    }
-  }
-  return true;
-}
-
-void RemoveTree(const std::string& folder) {
-  for (const std::string& name : SysListFolder(folder.c_str(), "*")) {
-    if (name == "." || name == "..") continue;
-    const std::string path = folder + "\\" + name;
-    if (SysFolderExists(path.c_str()))
-      RemoveTree(path);
-    else
-      SysRemoveFile(path.c_str());
-  }
-  RemoveDirectoryA(folder.c_str());
-}
-
-// data\ exists, or is made from default\ after the user agrees; a partial
-// copy is removed again. (The Editor's routine lives beside the Editor's
-// global objects, which the Game does not link.)
-int GameCreateDefaultData(HWND owner) {
-  if (SysFolderExists("data")) return 1;
-  if (!SysFolderExists("default")) return 0;
-  if (MsgBoxOwner(owner, "データが存在しません！デフォルトデータを作成しますか？\n",
-                  "デフォルトデータ作成の確認", SYS_MB_YESNO) != SYS_IDYES)
-    return 0;
-  if (CopyTree("default", "data")) return 1;
-  RemoveTree("data");
-  return 0;
-}
 
 // The screen-mode rules on the running system; false after the error box.
 bool CheckScreenMode(int* show) {
@@ -188,7 +147,7 @@ int StartFromStageFile(const char* path, int newest) {
   if (!LoadStageFileOn(thStageLoad, LoadedStage, path, newest, &StageCopy)) return 0;
   LoadedStagePath = LoadedStage.m_strLoadPath.empty() ? path : LoadedStage.m_strLoadPath;
   PlayData.NewGame();
-  PlayData.m_nInitLives = (TestPlay && SingleStage) ? kUnlimitedLives : SystemData.m_nLives.At(kPlayFree);
+  PlayData.m_nInitLives = (TestPlayMode && SingleStage) ? kUnlimitedLives : SystemData.m_nLives.At(kPlayFree);
   if (SystemData.m_bInfiniteLives.InRange(kPlayFree) && SystemData.m_bInfiniteLives[kPlayFree])
     PlayData.m_nInitLives = kUnlimitedLives;
   PlayData.m_nLives = PlayData.m_nInitLives;
@@ -205,7 +164,7 @@ bool InitGame(const char* cmd_line, int show) {
   timeBeginPeriod(1);
   srand(timeGetTime());
   DatSetVersion(kDataVersion, 1);
-  if (!GameCreateDefaultData(hMainWnd)) {
+  if (!CreateDefaultData(hMainWnd)) {
     LogError("「data」フォルダの作成に失敗…\n「default」フォルダに問題がある可能性があります。");
     return false;
   }
@@ -214,8 +173,8 @@ bool InitGame(const char* cmd_line, int show) {
     LogError("データベースの読み込みに失敗…");
     return false;
   }
-  BuildDatabaseTables(AnimeSteps, EffectSteps, CharaEffectTemplates, CharaEffectTemplatesRev, ScrEffectTemplates,
-                      ScrEffectTemplatesRev);
+  BuildDatabaseTables(AnimeSteps, EffectSteps, CharaEffectTemplates, CharaEffectTemplatesRev,
+                      ScrEffectTemplates, ScrEffectTemplatesRev);
   if (!LoadGameFile(SystemData, PathSystem.c_str())) {
     LogError("%s の読み込みに失敗…", PathSystem.c_str());
     return false;

@@ -38,7 +38,6 @@ int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR cmd_line, int show) {
     return 0;
   Log("App : ver %s", DATA_VERSION_TEXT);
   LogSystemReport();
-  TestPlay = (show == SW_SHOW) ? 1 : 0;
   SetTestPlayMode(show);
 
   HANDLE mutex = CreateMutexA(nullptr, FALSE, "ゲーム");
@@ -76,7 +75,7 @@ int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR cmd_line, int show) {
   hMainWnd = hwnd;
   GameWnd.CenterOnDesktop();
   EcLogf("G");
-  if (TestPlay) GameWnd.NotifyEditorStart(1);
+  if (TestPlayMode) GameWnd.NotifyEditorStart(1);
 
   EcLogf("H");
   const std::string stage = StagePathOf(cmd_line);

@@ -84,7 +84,7 @@ LRESULT cGameWnd::OnMessage(HWND hwnd, UINT message, WPARAM wparam, LPARAM lpara
       EcLogf("WM_DESTROY");
       m_hWnd = nullptr;
       hMainWnd = nullptr;
-      if (TestPlay) NotifyEditorEnd(1);
+      if (TestPlayMode) NotifyEditorEnd(1);
       PostQuitMessage(0);
       return 0;
     case WM_MOVE: {

@@ -102,7 +102,7 @@ TEST(StageMusic, RequestRules) {
 
 TEST(Lives, LoseLife) {
   cStorySave play;
-  TestPlay = SingleStage = 0;
+  TestPlayMode = SingleStage = 0;
   play.m_nLives = 2;
   EXPECT_EQ(1, cPlayScene::LoseLife(play));
   EXPECT_EQ(1, play.m_nLives);
@@ -111,11 +111,11 @@ TEST(Lives, LoseLife) {
   play.m_nLives = kUnlimitedLives;
   EXPECT_EQ(1, cPlayScene::LoseLife(play));
   EXPECT_EQ(kUnlimitedLives, play.m_nLives);
-  TestPlay = SingleStage = 1;
+  TestPlayMode = SingleStage = 1;
   play.m_nLives = 0;
   EXPECT_EQ(1, cPlayScene::LoseLife(play));
   EXPECT_EQ(0, play.m_nLives);
-  TestPlay = SingleStage = 0;
+  TestPlayMode = SingleStage = 0;
 }
 
 TEST(PlayTimers, TimeAndTimeLimit) {
