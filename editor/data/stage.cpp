@@ -113,28 +113,6 @@ template void ApplyDefaultInherit<cEdItem>(cEdItem&, int, int, int, const cVecto
 
 namespace {
 
-// While a stage reads, writes or checks itself, "the stage palette" of its
-// entries is its own: the entries inherit from and are checked against
-// the palettes of this stage, whichever stage the program holds as current.
-class cStagePaletteScope {
- public:
-  explicit cStagePaletteScope(cEdStage& stage) : m_Saved(PaletteLists) {
-    PaletteLists.m_pStageBlocks = &stage.m_vBlockPal;
-    PaletteLists.m_pStageCharas = &stage.m_vCharaPal;
-    PaletteLists.m_pStageItems = &stage.m_vItemPal;
-  }
-  ~cStagePaletteScope() {
-    PaletteLists.m_pStageBlocks = m_Saved.m_pStageBlocks;
-    PaletteLists.m_pStageCharas = m_Saved.m_pStageCharas;
-    PaletteLists.m_pStageItems = m_Saved.m_pStageItems;
-  }
-  cStagePaletteScope(const cStagePaletteScope&) = delete;
-  cStagePaletteScope& operator=(const cStagePaletteScope&) = delete;
-
- private:
-  cEdPaletteLists m_Saved;
-};
-
 const cEdBlock& DefaultEntry(const cEdPrjOption& o, cEdBlock*) { return o.m_DefBlock; }
 const cEdChara& DefaultEntry(const cEdPrjOption& o, cEdChara*) { return o.m_DefChara; }
 const cEdItem& DefaultEntry(const cEdPrjOption& o, cEdItem*) { return o.m_DefItem; }

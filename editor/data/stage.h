@@ -367,3 +367,26 @@ class cEdStage : public cRecord {
   void PadPalette(cVector<Entry>& list);
   void ReadPlaced(FILE* fp);
 };
+
+// While a stage reads, writes or checks itself, "the stage palette" of its
+// entries is its own: the entries inherit from and are checked against the
+// palettes of this stage, whichever stage the program holds as current.
+// Used by the Editor's and the Game's stage readers.
+class cStagePaletteScope {
+ public:
+  explicit cStagePaletteScope(cEdStage& stage) : m_Saved(PaletteLists) {
+    PaletteLists.m_pStageBlocks = &stage.m_vBlockPal;
+    PaletteLists.m_pStageCharas = &stage.m_vCharaPal;
+    PaletteLists.m_pStageItems = &stage.m_vItemPal;
+  }
+  ~cStagePaletteScope() {
+    PaletteLists.m_pStageBlocks = m_Saved.m_pStageBlocks;
+    PaletteLists.m_pStageCharas = m_Saved.m_pStageCharas;
+    PaletteLists.m_pStageItems = m_Saved.m_pStageItems;
+  }
+  cStagePaletteScope(const cStagePaletteScope&) = delete;
+  cStagePaletteScope& operator=(const cStagePaletteScope&) = delete;
+
+ private:
+  cEdPaletteLists m_Saved;
+};

@@ -12,28 +12,6 @@
 
 namespace {
 
-// While a stage reads, writes or normalises itself, its entries' stage
-// palette is its own (in the Game that is the stage being played, or the
-// stage read to become it).
-class cGameStagePalettes {
- public:
-  explicit cGameStagePalettes(cEdStage& stage) : m_Saved(PaletteLists) {
-    PaletteLists.m_pStageBlocks = &stage.m_vBlockPal;
-    PaletteLists.m_pStageCharas = &stage.m_vCharaPal;
-    PaletteLists.m_pStageItems = &stage.m_vItemPal;
-  }
-  ~cGameStagePalettes() {
-    PaletteLists.m_pStageBlocks = m_Saved.m_pStageBlocks;
-    PaletteLists.m_pStageCharas = m_Saved.m_pStageCharas;
-    PaletteLists.m_pStageItems = m_Saved.m_pStageItems;
-  }
-  cGameStagePalettes(const cGameStagePalettes&) = delete;
-  cGameStagePalettes& operator=(const cGameStagePalettes&) = delete;
-
- private:
-  cEdPaletteLists m_Saved;
-};
-
 // A palette with fewer than two entries gets default entries up to two
 // (the Game has no project default entries).
 template <class Entry>
@@ -112,7 +90,7 @@ void cGameStage::ReadPlaced(FILE* fp, cVector<Entry>& list) {
 }
 
 void cGameStage::Read(FILE* fp) {
-  cGameStagePalettes scope(*this);
+  cStagePaletteScope scope(*this);
   const int v = DatFileVersion;
   cRecord::Read(fp);
   DatReadIntList(fp, m_vRankingItems);
@@ -188,7 +166,7 @@ void cGameStage::WritePlaced(FILE* fp, cVector<Entry>& list) {
 }
 
 void cGameStage::WriteAll(FILE* fp, cEdStage& header) {
-  cGameStagePalettes scope(*this);
+  cStagePaletteScope scope(*this);
   Normalize();
   header.cRecord::Write(fp);
   DatWriteIntList(fp, header.m_vRankingItems);
@@ -226,7 +204,7 @@ void cGameStage::ClampSettings() {
 }
 
 void cGameStage::Normalize() {
-  cGameStagePalettes scope(*this);
+  cStagePaletteScope scope(*this);
   ClampScrollLimits();
   SetHitLevel(m_nHitLevel);
   if (m_nBgm < 0 || m_nBgm >= Database.m_vBgm.Size()) m_nBgm = 0;
