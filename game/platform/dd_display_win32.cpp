@@ -8,6 +8,7 @@
 #include "common/platform.h"
 #include "game/platform/dd_blit.h"
 #include "game/platform/dd_display_win32.h"
+#include "game/platform/dxdiag_report.h"
 
 void DDShowCursorUntil(bool bShow) {
   if (bShow) {
@@ -201,6 +202,7 @@ bool LogDisplayReport() {
     Display.lpDD->GetMonitorFrequency(&rate);
     Log("RR : %u", static_cast<unsigned>(rate));
   }
+  LogDxDiagReport();  // Direct3D mode only; does nothing otherwise
   return true;
 }
 
