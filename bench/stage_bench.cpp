@@ -7,41 +7,13 @@
 #include <cstdio>
 #include <filesystem>
 
+#include "bench/large_stage.h"
 #include "editor/data/stage.h"
 
 namespace {
 
-const int kSize = 256, kPlaced = 2000, kPaletteEntries = 1000;
 const std::string kPath = (std::filesystem::temp_directory_path() / "kv_stage_bench.vesk_421").string();
 
-void MakeStage(cEdStage& s) {
-  s.SetSize(kSize, kSize, 0, 0);
-  s.m_strName = "bench";
-  s.m_vBlockPal.assign(kPaletteEntries, cEdBlock());
-  s.m_vCharaPal.assign(kPaletteEntries, cEdChara());
-  s.m_vItemPal.assign(kPaletteEntries, cEdItem());
-  for (int i = 1; i < kPaletteEntries; ++i) {
-    s.m_vBlockPal[i].m_GraphicNo = int16_t(1 + i % 119);
-    s.m_vItemPal[i].m_GraphicNo = int16_t(1 + i % 119);
-    cEdChara& c = s.m_vCharaPal[i];
-    c.m_GraphicNo = int16_t(1 + i % 119);
-    c.m_Name = "キャラクター";
-    c.m_Flows.resize(2);
-    for (cEdFlow& f : c.m_Flows) {
-      f.m_Commands.resize(5);
-      for (cEdCommand& cmd : f.m_Commands) cmd.m_Kind = 1;
-    }
-  }
-  // Placed characters inherit most groups from their stage palette entry.
-  for (int n = 0; n < kPlaced; ++n) {
-    cEdChara c = s.m_vCharaPal[1 + n % (kPaletteEntries - 1)];
-    c.m_InheritKind = kPaletteStage;
-    c.m_InheritNo = int16_t(1 + n % (kPaletteEntries - 1));
-    c.m_bbInherit.assign(kCharaInheritGroups, 1);
-    c.m_bbInherit[1] = 0;
-    const int x = (n * 37) % kSize, y = (n * 11) % kSize;
-    s.m_vCharaCells[s.CellIndex(x, y)] = c;
-  }
 }
 
 void Report(benchmark::State& state) {
@@ -50,7 +22,7 @@ void Report(benchmark::State& state) {
 
 void BM_WriteStage(benchmark::State& state) {
   cEdStage s;
-  MakeStage(s);
+  bench::MakeLargeStage(s);
   for (auto _ : state)
     if (!s.Save(kPath.c_str())) state.SkipWithError("save failed");
   Report(state);
@@ -60,7 +32,7 @@ BENCHMARK(BM_WriteStage)->Unit(benchmark::kMillisecond);
 void BM_LoadStage(benchmark::State& state) {
   {
     cEdStage s;
-    MakeStage(s);
+    bench::MakeLargeStage(s);
     s.Save(kPath.c_str());
   }
   for (auto _ : state) {
