@@ -9,6 +9,10 @@ root=$(cd "$(dirname "$0")/.." && pwd)
 trees=("$@")
 [ ${#trees[@]} -eq 0 ] && trees=(native windows fuzz)
 jobs=$(nproc)
+# Paths below the project root are hashed relative, so clones and work trees share cache hits.
+export CCACHE_BASEDIR=${CCACHE_BASEDIR:-$root}
+export CCACHE_NOHASHDIR=1
+export CCACHE_SLOPPINESS=${CCACHE_SLOPPINESS:-time_macros,include_file_mtime,include_file_ctime}
 
 for t in "${trees[@]}"; do
   start=$(date +%s)

@@ -4,7 +4,7 @@
 set -euo pipefail
 
 packages=(
-  cmake ninja-build g++ clang libclang-rt-14-dev
+  cmake ninja-build ccache g++ clang libclang-rt-14-dev
   libgtest-dev googletest libbenchmark-dev libboost-dev libstb-dev
   g++-mingw-w64-x86-64 mingw-w64-tools
   wine wine64 xvfb xauth x11-utils xdotool imagemagick
