@@ -1,0 +1,5 @@
+#include "editor/controls/row_number_format.h"
+
+#include "common/number_format.h"
+
+void FormatRowNumber(std::string& out, int value, int width) { FormatSigned(out, value, width, true, false); }
