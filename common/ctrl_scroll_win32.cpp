@@ -78,6 +78,19 @@ int cCtrlScroll::Scroll(int delta) {
   return Step(delta) != before;
 }
 
+BOOL cCtrlScroll::ScrollBy(int delta) {
+  if (!m_hWnd) return FALSE;
+  SCROLLINFO si = {sizeof si, SIF_POS};
+  if (!GetScrollInfo(m_hWnd, SB_CTL, &si)) return FALSE;
+  const int before = si.nPos;
+  si.fMask = SIF_POS;
+  si.nPos = before + delta;
+  SetScrollInfo(m_hWnd, SB_CTL, &si, TRUE);
+  si.fMask = SIF_POS;
+  GetScrollInfo(m_hWnd, SB_CTL, &si);
+  return si.nPos != before;
+}
+
 void cCtrlScroll::SetRange(int minimum, int maximum) {
   m_Min = minimum;
   m_Max = maximum;

@@ -44,6 +44,9 @@ class cCtrlScroll : public cCtrl {
   void SetPage(int page);
   // Moves by delta; 1 when the position changed.
   int Scroll(int delta);
+  // Moves the scroll-bar control itself (SB_CTL, never a host window's
+  // bar) by delta; TRUE when it moved, FALSE at the end of its range.
+  BOOL ScrollBy(int delta);
   // The position a scroll message's code asks for (line, page, thumb, ends).
   int PosForCode(int code) const;
   // The window and bar type the control drives.

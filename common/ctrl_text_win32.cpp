@@ -97,3 +97,19 @@ void cCtrlText::OnUpdate() {
   m_PrevSelEnd = r.m_SelEnd;
   m_bInUpdate = 0;
 }
+
+void cCtrlText::SetText(const std::string& text) {
+  if (!m_hDlg) return;
+  m_bGuard = 1;
+  SetDlgItemStr(m_hDlg, m_Id, text);
+  m_bGuard = 0;
+  m_PrevText = text;
+  m_bAttaching = 1;
+  OnUpdate();
+  m_bAttaching = 0;
+}
+
+void cCtrlText::GetText(std::string& out) const {
+  out.clear();
+  if (m_hDlg) GetDlgItemStr(m_hDlg, m_Id, out, ReadCount());
+}

@@ -50,6 +50,11 @@ class cCtrlText : public cCtrlEdit {
   void TakeData() override;
   // The limiter, run on every EN_UPDATE.
   void OnUpdate() override;
+  // Puts a text into the edit as the program's own change: the limits are
+  // applied to it (an over-long text is cut) without moving the caret.
+  void SetText(const std::string& text);
+  // The edit's text, read as TakeData reads it (ReadCount bytes at most).
+  void GetText(std::string& out) const;
 
   // The byte count GetDlgItemStr may read: twice the total less one with
   // the double-byte flag, else the total.

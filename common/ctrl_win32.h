@@ -88,16 +88,30 @@ class cCtrl {
   HMENU m_hMenu = nullptr;
 };
 
-// A control without data binding.
-class cCtrlPlain : public cCtrl {
- public:
-  cCtrlPlain() { m_Kind = kCtrlPlain; }
-};
-
 // Attach parameters of controls that only need their id.
 struct cCtrlIdParam {
   int m_Id = 0;
   void Set(int id) { m_Id = id; }
+};
+using cCtrlParam = cCtrlIdParam;
+
+// A control without data binding (buttons and the like): dialogs find it by
+// id in a group to enable, show or hide it.
+class cCtrlPlain : public cCtrl {
+ public:
+  using tParam = cCtrlIdParam;
+  cCtrlPlain() { m_Kind = kCtrlPlain; }
+  using cCtrl::Attach;
+  void Attach(cDlg* dlg, const cCtrlIdParam& param) { cCtrl::Attach(dlg, param.m_Id); }
+};
+
+// A static text without data binding, kept in a group like cCtrlPlain.
+class cCtrlStatic : public cCtrl {
+ public:
+  using tParam = cCtrlIdParam;
+  cCtrlStatic() { m_Kind = kCtrlStatic; }
+  using cCtrl::Attach;
+  void Attach(cDlg* dlg, const cCtrlIdParam& param) { cCtrl::Attach(dlg, param.m_Id); }
 };
 
 // A control with its attach parameters; dialogs keep vectors of these per

@@ -193,7 +193,8 @@ LRESULT cDlg::WndProc(HWND hwnd, UINT message, WPARAM wparam, LPARAM lparam) {
         bar.SetPos(bar.PosForCode(LOWORD(wparam)));
         if (bar.GetPos() != before) OnPaint();
       }
-      for (cCtrl* c : cVector<cCtrl*>(m_Ctrls)) c->OnScroll(wparam, lparam);
+      for (cCtrl* c : cVector<cCtrl*>(m_Ctrls))
+        if (c->OnScroll(wparam, lparam)) break;
       break;
     }
     case WM_HOOK_KEYDOWN:

@@ -95,6 +95,30 @@ class cDlg : public cWnd {
 
   // Appends a control to the child list (after attaching it).
   void AddCtrl(cCtrl* ctrl) { m_Ctrls.push_back(ctrl); }
+
+  // Control groups (cCtrlGroup<C>): attaches each group's control with its
+  // parameters, in index order, and appends it to the child list. Called
+  // once per group vector from OnInitDialog, after cDlg::OnInitDialog; the
+  // vector must not be resized afterwards (the list points into it).
+  template <class Groups>
+  void RegisterCtrlGroups(Groups& groups) {
+    for (auto& group : groups) RegisterCtrlGroup(group);
+  }
+  template <class Group>
+  void RegisterCtrlGroup(Group& group) {
+    group.m_Ctrl.Attach(this, group.m_Param);
+    AddCtrl(&group.m_Ctrl);
+  }
+  // Rebinding: attaches again with the current parameters; the child list
+  // stays as it is.
+  template <class Groups>
+  void AttachCtrlGroups(Groups& groups) {
+    for (auto& group : groups) AttachCtrlGroup(group);
+  }
+  template <class Group>
+  void AttachCtrlGroup(Group& group) {
+    group.m_Ctrl.Attach(this, group.m_Param);
+  }
   // Whether the dialog's window exists.
   int IsOpen() const { return m_hWnd && IsWindow(m_hWnd); }
 

@@ -1,0 +1,24 @@
+// Ids of the test dialogs of the Editor's value controls.
+#pragma once
+
+#define IDD_CTRL_VALUES 300
+
+#define IDC_INT_EDIT 1101
+#define IDC_INT_SPIN 1102
+#define IDC_REAL_EDIT 1103
+#define IDC_REAL_SPIN 1104
+#define IDC_CHAR_EDIT 1105
+#define IDC_CHAR_SPIN 1106
+#define IDC_SHORT_EDIT 1107
+#define IDC_UCHAR_EDIT 1108
+#define IDC_UCHAR_SPIN 1109
+#define IDC_KIND_COMBO 1110
+#define IDC_BLOCK_COMBO 1111
+#define IDC_MODE_COMBO 1112
+#define IDC_FLAG_CHECK 1113
+#define IDC_MIRROR_CHECK 1114
+#define IDC_INHERIT_CHECK 1115
+#define IDC_NAME_TEXT 1116
+#define IDC_RED_SLIDER 1117
+#define IDC_RED_EDIT 1118
+#define IDC_NOTE_STATIC 1119
