@@ -309,6 +309,14 @@ TEST(DlgWin32Test, ScrollBarsOfTheDialogSwallowRightClicksAndLetGoOnDestroy) {
   SendMessageA(dlg.m_hWnd, WM_HSCROLL, SB_PAGEDOWN, reinterpret_cast<LPARAM>(bar));
   EXPECT_EQ(dlg.m_HScroll.m_Ctrl.GetPos(), 11);
   EXPECT_EQ(dlg.m_HScroll.m_Ctrl.Step(1000), 91);  // clamped by the system: max - page + 1
+  // ScrollBy answers whether the bar moved: not at the end, not by 0.
+  EXPECT_FALSE(dlg.m_HScroll.m_Ctrl.ScrollBy(5));
+  EXPECT_EQ(dlg.m_HScroll.m_Ctrl.GetPos(), 91);
+  EXPECT_TRUE(dlg.m_HScroll.m_Ctrl.ScrollBy(-11));
+  EXPECT_EQ(dlg.m_HScroll.m_Ctrl.GetPos(), 80);
+  EXPECT_FALSE(dlg.m_HScroll.m_Ctrl.ScrollBy(0));
+  EXPECT_TRUE(dlg.m_VScroll.m_Ctrl.ScrollBy(3));
+  EXPECT_EQ(dlg.m_VScroll.m_Ctrl.GetPos(), 3);
 
   dlg.End(0);
   EXPECT_FALSE(IsWindow(bar));

@@ -5,6 +5,7 @@
 // of the dialog is kept as artifacts/IDD_CTRL_VALUES.bmp.
 #include <windows.h>
 #include <commctrl.h>
+#include <imm.h>
 
 #include <gtest/gtest.h>
 
@@ -505,6 +506,28 @@ TEST_F(ValueControlsTest, MissingIdIsReportedAndTheMainWindowStays) {
   DeleteFileA("controls_report.txt");
 }
 
+// Takes every scroll message offered to it.
+class cScrollEater : public cCtrlPlain {
+ public:
+  BOOL OnScroll(WPARAM, LPARAM) override { return TRUE; }
+};
+
+TEST_F(ValueControlsTest, ScrollMessagesStopAtTheFirstThatTakesThem) {
+  cValuesDlg& d = m_Dlg;
+  auto& slider = d.m_Sliders[0].m_Ctrl;
+  const LPARAM bar = reinterpret_cast<LPARAM>(d.Item(IDC_RED_SLIDER));
+  SendMessageA(d.m_hWnd, WM_HSCROLL, SB_LINEDOWN, bar);
+  EXPECT_EQ(slider.m_Scrolls, 1);  // the slider returns FALSE: offered on
+  cScrollEater eater;
+  eater.Attach(&d, cCtrlIdParam{IDC_NOTE_STATIC});
+  d.m_Ctrls.insert(d.m_Ctrls.begin(), &eater);
+  SendMessageA(d.m_hWnd, WM_HSCROLL, SB_LINEDOWN, bar);
+  EXPECT_EQ(slider.m_Scrolls, 1);
+  d.m_Ctrls.erase(d.m_Ctrls.begin());
+  // Ids compare as 16-bit numbers.
+  EXPECT_EQ(FindCtrlGroup(d.m_Ints, 0x10000 + IDC_INT_EDIT), &d.m_Ints[0]);
+}
+
 // ---- real keys ----
 
 void Keys(const std::vector<WORD>& keys) {
@@ -613,6 +636,20 @@ TEST_F(ValueControlsTest, RealKeys) {
   EXPECT_TRUE(text_is(IDC_REAL_EDIT, "1.26")) << d.Text(IDC_REAL_EDIT);
   focus(IDC_SHORT_EDIT, nullptr);
   EXPECT_TRUE(text_is(IDC_REAL_EDIT, "1.3")) << d.Text(IDC_REAL_EDIT);
+
+  // A composition of the input method: full-width digits arrive as ASCII,
+  // a full-width letter is dropped.
+  focus(IDC_SHORT_EDIT, "");
+  HIMC imc = ImmGetContext(d.Item(IDC_SHORT_EDIT));
+  EXPECT_TRUE(imc);
+  if (imc) {
+    const wchar_t composed[] = L"１ａ２";
+    EXPECT_TRUE(ImmSetCompositionStringW(imc, SCS_SETSTR, const_cast<wchar_t*>(composed), sizeof composed - 2,
+                                         nullptr, 0));
+    EXPECT_TRUE(ImmNotifyIME(imc, NI_COMPOSITIONSTR, CPS_COMPLETE, 0));
+    ImmReleaseContext(d.Item(IDC_SHORT_EDIT), imc);
+    EXPECT_TRUE(text_is(IDC_SHORT_EDIT, "12")) << d.Text(IDC_SHORT_EDIT);
+  }
 
   // Page Down on the slider moves it by its page; only the edit follows.
   SetFocus(d.Item(IDC_RED_SLIDER));
