@@ -2,7 +2,7 @@
 
 #include "common/dlg_win32.h"
 
-cCtrlScroll::~cCtrlScroll() { Unsubclass(); }
+cCtrlScroll::~cCtrlScroll() { RestoreProc(CTRL_SCROLL_CLASS); }
 
 HWND cCtrlScroll::BarWindow() const { return m_lphWnd ? *m_lphWnd : m_hWnd; }
 
@@ -21,21 +21,8 @@ void cCtrlScroll::Attach(cDlg* dlg, const cCtrlScrollParam& param) {
   if (BarWindow()) SetScrollInfo(BarWindow(), BarType(), &si, m_bRedraw);
   if (!m_hWnd || m_hSubclassed == m_hWnd) return;
   // A control attached again to a new window leaves the old one first.
-  Unsubclass();
-  SetPropA(m_hWnd, CTRL_SCROLL_CLASS, this);
-  m_lpPrevProc = reinterpret_cast<WNDPROC>(
-      SetWindowLongPtrA(m_hWnd, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&cCtrlScroll::SubclassProc)));
-  m_hSubclassed = m_hWnd;
-}
-
-void cCtrlScroll::Unsubclass() {
-  if (!m_hSubclassed) return;
-  if (IsWindow(m_hSubclassed) && GetPropA(m_hSubclassed, CTRL_SCROLL_CLASS) == this) {
-    SetWindowLongPtrA(m_hSubclassed, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(m_lpPrevProc));
-    RemovePropA(m_hSubclassed, CTRL_SCROLL_CLASS);
-  }
-  m_hSubclassed = nullptr;
-  m_lpPrevProc = nullptr;
+  RestoreProc(CTRL_SCROLL_CLASS);
+  InstallProc(CTRL_SCROLL_CLASS, &cCtrlScroll::SubclassProc);
 }
 
 LRESULT CALLBACK cCtrlScroll::SubclassProc(HWND hwnd, UINT message, WPARAM wparam, LPARAM lparam) {
@@ -46,7 +33,7 @@ LRESULT CALLBACK cCtrlScroll::SubclassProc(HWND hwnd, UINT message, WPARAM wpara
     case WM_RBUTTONUP:
       return 0;
     case WM_DESTROY:
-      self->Unsubclass();
+      self->RestoreProc(CTRL_SCROLL_CLASS);
       break;
   }
   return CallWindowProcA(prev, hwnd, message, wparam, lparam);

@@ -58,7 +58,4 @@ class cCtrlScroll : public cCtrl {
   int m_Min = 0, m_Max = 0, m_Page = 0;
   int m_bRedraw = TRUE;
 
- private:
-  void Unsubclass();
-  HWND m_hSubclassed = nullptr;
 };

@@ -93,6 +93,24 @@ void cCtrl::SetTip(const char* text) {
   TooltipAddWindow(m_lpDlg->m_hTip, m_hDlg, m_hWnd, m_Tip.c_str());
 }
 
+void cCtrl::InstallProc(const char* prop, WNDPROC proc) {
+  if (!m_hWnd) return;
+  SetPropA(m_hWnd, prop, this);
+  m_lpPrevProc =
+      reinterpret_cast<WNDPROC>(SetWindowLongPtrA(m_hWnd, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(proc)));
+  m_hSubclassed = m_hWnd;
+}
+
+void cCtrl::RestoreProc(const char* prop) {
+  if (!m_hSubclassed) return;
+  if (IsWindow(m_hSubclassed) && GetPropA(m_hSubclassed, prop) == this) {
+    SetWindowLongPtrA(m_hSubclassed, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(m_lpPrevProc));
+    RemovePropA(m_hSubclassed, prop);
+  }
+  m_hSubclassed = nullptr;
+  m_lpPrevProc = nullptr;
+}
+
 void GetDlgItemStr(HWND dlg, int id, std::string& out, int max_count) {
   char buffer[kTextBufferSize] = {};
   GetDlgItemTextA(dlg, id, buffer, sizeof buffer);

@@ -74,6 +74,14 @@ class cCtrl {
   // Sets the tip text and shows it over the control from now on (the
   // dialog's tooltip window). Call after Attach.
   void SetTip(const char* text);
+  // Subclassing by the wrappers that need their control's messages: puts
+  // proc on the control window, keeps the control object in the window
+  // property `prop` and the previous procedure in m_lpPrevProc.
+  void InstallProc(const char* prop, WNDPROC proc);
+  // Gives the subclassed window its previous procedure back and removes the
+  // property (when the window still carries this control); forgets both.
+  // Called on WM_DESTROY and when the control goes first.
+  void RestoreProc(const char* prop);
 
   cDlg* m_lpDlg = nullptr;
   HWND m_hDlg = nullptr;
@@ -85,6 +93,7 @@ class cCtrl {
   std::string m_Tip;
   int m_bGuard = 0;  // set while the control rewrites its own text
   WNDPROC m_lpPrevProc = nullptr;
+  HWND m_hSubclassed = nullptr;  // the window that carries InstallProc's procedure
   HMENU m_hMenu = nullptr;
 };
 

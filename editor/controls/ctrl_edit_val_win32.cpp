@@ -2,7 +2,7 @@
 
 #include <imm.h>
 
-cCtrlEditValCore::~cCtrlEditValCore() { Unsubclass(); }
+cCtrlEditValCore::~cCtrlEditValCore() { RestoreProc(CTRL_EDITVAL_CLASS); }
 
 std::string cCtrlEditValCore::ReadText() const {
   char text[1024] = {};
@@ -55,21 +55,7 @@ BOOL cCtrlEditValCore::OnNotify(WPARAM wparam, LPARAM lparam) {
 }
 
 void cCtrlEditValCore::Subclass() {
-  if (!m_hWnd || m_lpPrevProc) return;
-  SetPropA(m_hWnd, CTRL_EDITVAL_CLASS, this);
-  m_lpPrevProc = reinterpret_cast<WNDPROC>(
-      SetWindowLongPtrA(m_hWnd, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&cCtrlEditValCore::EditValWndProc)));
-  m_hSubclassed = m_hWnd;
-}
-
-void cCtrlEditValCore::Unsubclass() {
-  if (!m_hSubclassed) return;
-  if (IsWindow(m_hSubclassed) && GetPropA(m_hSubclassed, CTRL_EDITVAL_CLASS) == this) {
-    SetWindowLongPtrA(m_hSubclassed, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(m_lpPrevProc));
-    RemovePropA(m_hSubclassed, CTRL_EDITVAL_CLASS);
-  }
-  m_hSubclassed = nullptr;
-  m_lpPrevProc = nullptr;
+  if (!m_lpPrevProc) InstallProc(CTRL_EDITVAL_CLASS, &cCtrlEditValCore::EditValWndProc);
 }
 
 LRESULT CALLBACK cCtrlEditValCore::EditValWndProc(HWND hwnd, UINT message, WPARAM wparam, LPARAM lparam) {
@@ -91,7 +77,7 @@ LRESULT CALLBACK cCtrlEditValCore::EditValWndProc(HWND hwnd, UINT message, WPARA
       return 0;
     }
     case WM_DESTROY:
-      self->Unsubclass();
+      self->RestoreProc(CTRL_EDITVAL_CLASS);
       break;
   }
   return CallWindowProcA(prev, hwnd, message, wparam, lparam);

@@ -98,14 +98,10 @@ class cCtrlEditValCore : public cCtrlEdit {
   static LRESULT CALLBACK EditValWndProc(HWND hwnd, UINT message, WPARAM wparam, LPARAM lparam);
 
   cEditValLogic m_Logic;
-  HWND m_hSubclassed = nullptr;
 
  protected:
   // Set by the typed part: the up-down's id (0 for none) and range.
   virtual int SpinId() const = 0;
-
- private:
-  void Unsubclass();
 };
 
 template <class T>
