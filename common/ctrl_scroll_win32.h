@@ -57,5 +57,4 @@ class cCtrlScroll : public cCtrl {
   int m_Bar = SB_CTL;
   int m_Min = 0, m_Max = 0, m_Page = 0;
   int m_bRedraw = TRUE;
-
 };

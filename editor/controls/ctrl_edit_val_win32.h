@@ -43,8 +43,9 @@ class cCtrlSpin : public cCtrl {
   void SetRange(T minimum, T maximum) {
     m_Min = minimum;
     m_Max = maximum;
-    if (m_hWnd) SendMessageA(m_hWnd, UDM_SETRANGE32, static_cast<WPARAM>(static_cast<int>(minimum)),
-                             static_cast<LPARAM>(static_cast<int>(maximum)));
+    if (m_hWnd)
+      SendMessageA(m_hWnd, UDM_SETRANGE32, static_cast<WPARAM>(static_cast<int>(minimum)),
+                   static_cast<LPARAM>(static_cast<int>(maximum)));
   }
 
   T* m_lpData = nullptr;

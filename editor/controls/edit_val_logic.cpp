@@ -10,21 +10,30 @@
 
 int64_t TypeMaxOf(int type_code) {
   switch (type_code) {
-    case kValChar: return 127;
-    case kValUChar: return 255;
-    case kValShort: return 32767;
-    case kValUShort: return 65535;
-    case kValInt: return 2147483647;
-    case kValUInt: return 4294967295LL;
+    case kValChar:
+      return 127;
+    case kValUChar:
+      return 255;
+    case kValShort:
+      return 32767;
+    case kValUShort:
+      return 65535;
+    case kValInt:
+      return 2147483647;
+    case kValUInt:
+      return 4294967295LL;
   }
   return 0;
 }
 
 int64_t TypeMinOf(int type_code) {
   switch (type_code) {
-    case kValChar: return -128;
-    case kValShort: return -32768;
-    case kValInt: return -2147483647LL - 1;
+    case kValChar:
+      return -128;
+    case kValShort:
+      return -32768;
+    case kValInt:
+      return -2147483647LL - 1;
   }
   return 0;
 }
@@ -62,8 +71,7 @@ int64_t ReadInt32Saturated(const char* s) {
 
 int CountDecimals(double value) {
   const double whole = std::trunc(value);
-  const int digits =
-      std::fabs(whole) < 2147483648.0 ? DigitCount(static_cast<int>(whole)) : 10;
+  const int digits = std::fabs(whole) < 2147483648.0 ? DigitCount(static_cast<int>(whole)) : 10;
   const std::string s = FormatFixed(value, 10);
   int zeros = 0;
   for (size_t i = s.size(); i-- > 0 && zeros < 10;) {

@@ -43,7 +43,10 @@ TEST(EditValLogic, TypedTextShownTakenAndPendingEmpty) {
       {kValInt, 5, 10, 1, "", 0, "", 5, 1},
       {kValInt, 5, 10, 1, "xyz", 0, "xyz", 5, 1},
       // double-byte characters go whole, digits around them stay
-      {kValInt, 0, 999, 1, "4\x82\x54" "6", 0, "46", 46, 0},
+      {kValInt, 0, 999, 1,
+       "4\x82\x54"
+       "6",
+       0, "46", 46, 0},
       {kValInt, 0, 999, 1, "\x82\x50\x82\x51", 0, "\x82\x50\x82\x51", 0, 1},
       // a minus being typed stays; the stored value is within the range
       {kValInt, -10, 10, 1, "-", 0, "-", 0, 0},
@@ -116,9 +119,9 @@ TEST(EditValLogic, TypeLimits) {
     int code;
     int64_t lo, hi;
   } cases[] = {
-      {kValChar, -128, 127},     {kValUChar, 0, 255},        {kValShort, -32768, 32767},
-      {kValUShort, 0, 65535},    {kValInt, INT_MIN, INT_MAX}, {kValUInt, 0, 4294967295LL},
-      {kValDouble, 0, 0},        {kValOther, 0, 0},
+      {kValChar, -128, 127},  {kValUChar, 0, 255},         {kValShort, -32768, 32767},
+      {kValUShort, 0, 65535}, {kValInt, INT_MIN, INT_MAX}, {kValUInt, 0, 4294967295LL},
+      {kValDouble, 0, 0},     {kValOther, 0, 0},
   };
   for (const auto& c : cases) {
     EXPECT_EQ(TypeMinOf(c.code), c.lo) << c.code;
@@ -142,7 +145,7 @@ TEST(EditValLogic, CountDecimals) {
 TEST(EditValLogic, FullWidthCompositionAndCharFilter) {
   EXPECT_EQ(FullWidthToAscii("１２３４５６７８９０"), "1234567890");
   EXPECT_EQ(FullWidthToAscii("－１．５"), "-1.5");
-  EXPECT_EQ(FullWidthToAscii("１ａ2あ２"), "12");  // full-width letter, ASCII and kana dropped
+  EXPECT_EQ(FullWidthToAscii("１ａ2あ２"), "12");           // full-width letter, ASCII and kana dropped
   EXPECT_EQ(FullWidthToAscii(std::string("\x82", 1)), "");  // half a character
   for (unsigned c : {48u, 57u, 45u, 46u, 8u, 22u, 33u, 39u}) EXPECT_TRUE(EditValAcceptsChar(c)) << c;
   for (unsigned c : {0u, 97u, 90u, 43u, 40u, 127u, 0x8250u}) EXPECT_FALSE(EditValAcceptsChar(c)) << c;

@@ -608,7 +608,8 @@ TEST_F(ValueControlsTest, RealKeys) {
   Keys({'1', '5', '0', '0'});
   EXPECT_TRUE(text_is(IDC_INT_EDIT, "999")) << d.Text(IDC_INT_EDIT);
   DWORD start = 0, end = 0;
-  SendMessageA(d.Item(IDC_INT_EDIT), EM_GETSEL, reinterpret_cast<WPARAM>(&start), reinterpret_cast<LPARAM>(&end));
+  SendMessageA(d.Item(IDC_INT_EDIT), EM_GETSEL, reinterpret_cast<WPARAM>(&start),
+               reinterpret_cast<LPARAM>(&end));
   EXPECT_EQ(start, 3u);
   EXPECT_EQ(end, 3u);
 
