@@ -5,10 +5,7 @@
 #include <windows.h>
 
 #include "common/ctrl_win32.h"
-
-// Writes "コントロールID 【id】 が見つかりません！" to the report log and, while
-// the error log is on, shows it in the debug box.
-void ReportMissingCtrlId(unsigned id);
+#include "editor/controls/ctrl_group_report.h"
 
 // The first group (in index order) whose control has the id, compared as 16
 // bits; null after reporting when none has it.

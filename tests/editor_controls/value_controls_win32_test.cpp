@@ -20,6 +20,7 @@
 #include "common/ctrl_text_win32.h"
 #include "common/dlg_win32.h"
 #include "common/log.h"
+#include "common/platform.h"
 #include "common/platform_win32.h"
 #include "common/tooltip_win32.h"
 #include "editor/controls/ctrl_check_win32.h"
@@ -312,6 +313,21 @@ TEST_F(ValueControlsTest, RecordShownAndTakenBack) {
   SendMessageA(d.Item(IDC_MODE_COMBO), CB_RESETCONTENT, 0, 0);
   d.CtrlsToData();
   EXPECT_EQ(m_Rec.mode, 1);
+  // SetRange without an up-down: the shown number waits for the next show.
+  auto& shorts = d.m_Shorts[0].m_Ctrl;
+  shorts.SetRange(0, 50);
+  EXPECT_EQ(d.Text(IDC_SHORT_EDIT), "30000");
+  shorts.ShowData();
+  EXPECT_EQ(d.Text(IDC_SHORT_EDIT), "50");
+  // SetRange with an up-down gives it the new range too.
+  d.m_Ints[0].m_Ctrl.SetRange(10, 20);
+  int lo = 0, hi = 0;
+  SendMessageA(d.Item(IDC_INT_SPIN), UDM_GETRANGE32, reinterpret_cast<WPARAM>(&lo),
+               reinterpret_cast<LPARAM>(&hi));
+  EXPECT_EQ(lo, 10);
+  EXPECT_EQ(hi, 20);
+  d.m_Ints[0].m_Ctrl.SetRange(0, 999);
+
   // A lone minus in a field 0..999 is stored within the range.
   SetDlgItemTextA(d.m_hWnd, IDC_INT_EDIT, "-");
   EXPECT_EQ(d.Text(IDC_INT_EDIT), "-");
@@ -470,6 +486,7 @@ TEST_F(ValueControlsTest, MissingIdIsReportedAndTheMainWindowStays) {
   HWND old_main = hMainWnd;
   hMainWnd = main;
   cValuesDlg& d = m_Dlg;
+  const int closes = SysRecordedCloseRequests();
   EXPECT_EQ(FindCtrlGroup(d.m_Ints, 4321), nullptr);
   EnableCtrlGroup(d.m_Ints, 4321, FALSE);
   ShowCtrlGroup(d.m_Ints, 4321, FALSE);
@@ -484,6 +501,7 @@ TEST_F(ValueControlsTest, MissingIdIsReportedAndTheMainWindowStays) {
   Pump();
   EXPECT_TRUE(IsWindow(main));
   EXPECT_TRUE(d.IsOpen());
+  EXPECT_EQ(SysRecordedCloseRequests(), closes);
   // Found ids: the edit goes with its up-down, a control hides.
   EnableCtrlGroup(d.m_Ints, IDC_INT_EDIT, FALSE);
   EXPECT_FALSE(IsWindowEnabled(d.Item(IDC_INT_EDIT)));

@@ -1,4 +1,4 @@
-#include "editor/controls/ctrl_group_win32.h"
+#include "editor/controls/ctrl_group_report.h"
 
 #include "common/log.h"
 #include "common/msg_box.h"
