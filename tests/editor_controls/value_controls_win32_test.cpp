@@ -548,7 +548,45 @@ TEST_F(ValueControlsTest, ScrollMessagesStopAtTheFirstThatTakesThem) {
 
 // ---- real keys ----
 
+// The xdotool name of a key the test presses.
+std::string XKeyName(WORD key) {
+  switch (key) {
+    case VK_UP:
+      return "Up";
+    case VK_DOWN:
+      return "Down";
+    case VK_NEXT:
+      return "Next";
+    case VK_DECIMAL:
+      return "period";
+  }
+  if (key >= 'A' && key <= 'Z') return std::string(1, static_cast<char>(key - 'A' + 'a'));
+  return std::string(1, static_cast<char>(key));
+}
+
+// Presses and releases each key. By default through the system's input queue
+// (SendInput); when KV_XKEYS names a folder, tests/programs/controls_keys.sh
+// types them with xdotool on the X display: the test writes them to
+// keys.req there and waits (pumping messages) until keys.done appears.
 void Keys(const std::vector<WORD>& keys) {
+  char folder[MAX_PATH] = {};
+  if (GetEnvironmentVariableA("KV_XKEYS", folder, sizeof folder)) {
+    const std::string req = std::string(folder) + "\\keys.req", done = std::string(folder) + "\\keys.done";
+    DeleteFileA(done.c_str());
+    const std::string tmp = req + ".tmp";
+    if (FILE* f = std::fopen(tmp.c_str(), "w")) {
+      for (WORD k : keys) std::fprintf(f, "%s ", XKeyName(k).c_str());
+      std::fclose(f);
+    }
+    MoveFileA(tmp.c_str(), req.c_str());
+    const DWORD start = GetTickCount();
+    while (GetFileAttributesA(done.c_str()) == INVALID_FILE_ATTRIBUTES && GetTickCount() - start < 10000) {
+      Pump();
+      Sleep(10);
+    }
+    DeleteFileA(done.c_str());
+    return;
+  }
   std::vector<INPUT> inputs;
   for (WORD k : keys) {
     INPUT in = {};
