@@ -30,6 +30,7 @@
 #include "editor/controls/ctrl_slider_win32.h"
 #include "editor/data/palette_entry.h"
 #include "tests/editor_controls/controls_test_resource.h"
+#include "tests/support/send_keys_win32.h"
 #include "tests/support/test_support.h"
 
 namespace {
@@ -587,16 +588,7 @@ void Keys(const std::vector<WORD>& keys) {
     DeleteFileA(done.c_str());
     return;
   }
-  std::vector<INPUT> inputs;
-  for (WORD k : keys) {
-    INPUT in = {};
-    in.type = INPUT_KEYBOARD;
-    in.ki.wVk = k;
-    inputs.push_back(in);
-    in.ki.dwFlags = KEYEVENTF_KEYUP;
-    inputs.push_back(in);
-  }
-  SendInput(static_cast<UINT>(inputs.size()), inputs.data(), sizeof(INPUT));
+  SendKeyPresses(keys);
 }
 
 // Saves the dialog's window as it is on the screen, as a 24-bit bitmap.

@@ -32,6 +32,7 @@
 #include "common/wnd_list_win32.h"
 #include "common/wnd_win32.h"
 #include "tests/framework_app/resource.h"
+#include "tests/support/send_keys_win32.h"
 
 namespace {
 
@@ -271,18 +272,7 @@ class cAppWnd : public cMainWnd {
     SetWindowPos(m_lpSheet->m_hSheet, nullptr, 450, 380, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
   }
 
-  void SendKeys(const std::vector<WORD>& keys) {
-    std::vector<INPUT> inputs;
-    for (WORD k : keys) {
-      INPUT in = {};
-      in.type = INPUT_KEYBOARD;
-      in.ki.wVk = k;
-      inputs.push_back(in);
-      in.ki.dwFlags = KEYEVENTF_KEYUP;
-      inputs.push_back(in);
-    }
-    SendInput(static_cast<UINT>(inputs.size()), inputs.data(), sizeof(INPUT));
-  }
+  void SendKeys(const std::vector<WORD>& keys) { SendKeyPresses(keys); }
 
   bool Waited(int ticks) { return ++m_Wait >= ticks; }
   void Next() {
