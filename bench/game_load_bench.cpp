@@ -29,8 +29,6 @@ namespace {
 const char* const kLargeStage = "data\\vesk\\Large.vesk_421";
 using bench::MakeLargeStage;
 
-}
-
 // The project folder of the run: a new project's data files and the large
 // stage, made once.
 struct cBenchProject {

@@ -41,5 +41,6 @@ inline void MakeLargeStage(cEdStage& s) {
     const int x = (n * 37) % kSize, y = (n * 11 + n / kSize) % kSize;
     s.m_vCharaCells[s.CellIndex(x, y)] = c;
   }
+}
 
 }  // namespace bench

@@ -14,8 +14,6 @@ namespace {
 
 const std::string kPath = (std::filesystem::temp_directory_path() / "kv_stage_bench.vesk_421").string();
 
-}
-
 void Report(benchmark::State& state) {
   state.counters["file MB"] = double(std::filesystem::file_size(kPath)) / 1048576.0;
 }

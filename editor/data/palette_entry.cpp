@@ -144,6 +144,11 @@ void cEdBlock::Reset() {
   m_bbInherit.assign(kBlockInheritGroups, 0);
 }
 
+void cEdBlock::Clear() {
+  Reset();
+  m_GraphicNo = 0;
+}
+
 void cEdBlock::Read(FILE* fp) {
   cRecord::Read(fp);
   ReadCell(fp, m_X, m_Y);
@@ -321,6 +326,13 @@ void cEdChara::Reset() {
   m_CarryItemIndex = 0;
   m_bbInherit.assign(kCharaInheritGroups, 0);
 }
+
+void cEdChara::Clear() {
+  Reset();
+  m_GraphicNo = 0;
+}
+
+void cEdChara::ToggleDirection() { m_FaceRight ^= 1; }
 
 void cEdChara::Read(FILE* fp) {
   cRecord::Read(fp);
@@ -593,6 +605,11 @@ void cEdItem::Reset() {
   m_ShowOnPickup = 1;
   m_Giant = 1;
   m_bbInherit.assign(kItemInheritGroups, 0);
+}
+
+void cEdItem::Clear() {
+  Reset();
+  m_GraphicNo = 0;
 }
 
 void cEdItem::Read(FILE* fp) {

@@ -96,6 +96,8 @@ class cEdBlock : public cRecord {
   void RegisterFields(int version) override;
   // The defaults and 11 clear flags; the conditions, m_X and m_Y stay.
   void Reset();
+  // Empties a placed cell: Reset, then not in use (m_GraphicNo 0).
+  void Clear();
   // Fields, m_X, m_Y, flags, conditions; upgrades; Inherit; Validate.
   void Read(FILE* fp) override;
   // Validate, then the fields and extras.
@@ -191,6 +193,10 @@ class cEdChara : public cRecord {
   // The defaults, 37 clear flags, m_CarryItemIndex 0; the conditions,
   // flows, m_X and m_Y stay.
   void Reset();
+  // Empties a placed cell: Reset, then not in use (m_GraphicNo 0).
+  void Clear();
+  // Turns a placed character round: bit 0 of m_FaceRight flips.
+  void ToggleDirection();
   // Fields, m_X, m_Y, m_CarryItemIndex, flags, conditions, flows; in the
   // Game the test-play filter of the flows; upgrades; Inherit; Validate.
   void Read(FILE* fp) override;
@@ -256,6 +262,8 @@ class cEdItem : public cRecord {
   void RegisterFields(int version) override;
   // The defaults and 13 clear flags; the lists, m_X and m_Y stay.
   void Reset();
+  // Empties a placed cell: Reset, then not in use (m_GraphicNo 0).
+  void Clear();
   // Fields, m_X, m_Y, flags, conditions, commands; upgrades; Inherit; Validate.
   void Read(FILE* fp) override;
   void Write(FILE* fp) override;
