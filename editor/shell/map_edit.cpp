@@ -51,11 +51,11 @@ void PlaceBrushCell(cStageEditState& st, cEdStage& stage, int cell, int index, i
   if (cell < 0 || index < 0) return;
   const int kind = st.m_nPaletteKind;
   if ((shift || kind == kEntryBlock) && index < st.m_vBrushBlock.Size() && cell < stage.m_vBlockCells.Size())
-    stage.m_vBlockCells[cell] = st.m_vBrushBlock[index];
+    CopyCell(stage.m_vBlockCells[cell], st.m_vBrushBlock[index]);
   if ((shift || kind == kEntryChara) && index < st.m_vBrushChara.Size() && cell < stage.m_vCharaCells.Size())
     stage.PutChara(cell, st.m_vBrushChara[index]);
   if ((shift || kind == kEntryItem) && index < st.m_vBrushItem.Size() && cell < stage.m_vItemCells.Size())
-    stage.m_vItemCells[cell] = st.m_vBrushItem[index];
+    CopyCell(stage.m_vItemCells[cell], st.m_vBrushItem[index]);
 }
 
 std::vector<cPoint> LineCells(int x0, int y0, int x1, int y1, int width, int height) {
@@ -125,7 +125,7 @@ void FillLayer(cVector<Entry>& layer, const cVector<Entry>& brush, int bw, int b
     visited[i] = 1;
     const int bx = ((p.x - x0) % bw + bw) % bw, by = ((p.y - y0) % bh + bh) % bh;
     const int index = by * bw + bx;
-    if (index < brush.Size()) layer[i] = brush[index];
+    if (index < brush.Size()) CopyCell(layer[i], brush[index]);
     if (p.x > 0) stack.push_back({p.x - 1, p.y});
     if (p.x + 1 < stage.m_nWidth) stack.push_back({p.x + 1, p.y});
     if (p.y > 0) stack.push_back({p.x, p.y - 1});
@@ -262,7 +262,7 @@ void CopyLayer(cVector<Entry>& brush, const cVector<Entry>& layer, const cEdStag
   brush.assign(size_t(r.w) * size_t(r.h), Entry());
   for (int i = 0; i < r.h; ++i)
     for (int j = 0; j < r.w; ++j)
-      if (Inside(stage, r.x + j, r.y + i)) brush[i * r.w + j] = layer[Cell(stage, r.x + j, r.y + i)];
+      if (Inside(stage, r.x + j, r.y + i)) CopyCell(brush[i * r.w + j], layer[Cell(stage, r.x + j, r.y + i)]);
 }
 
 }  // namespace

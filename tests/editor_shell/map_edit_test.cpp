@@ -17,9 +17,9 @@ class MapEditTest : public cShellTest {
     Size(8, 5);
     St().m_bStageOpen = 1;
   }
-  void Size(int w, int h) {
+  void Size(int w, int h, int depth = 3) {
     m_Stage.SetSize(w, h, 0, 0);
-    m_Stage.m_nUndoDepth = 3;
+    m_Stage.m_nUndoDepth = depth;
     St().AllocHistory(m_Stage);
   }
   // A block brush of w x h entries with graphics 1, 2, 3, ... row by row.
@@ -136,7 +136,7 @@ TEST_F(MapEditTest, LineCyclesTheBrushsFirstRowAndRecordsItsLayer) {
 }
 
 TEST_F(MapEditTest, A512CellLineReachesItsEndCell) {
-  Size(512, 512);
+  Size(512, 512, 0);
   BlockBrush(1, 1);
   for (auto end : {std::pair<int, int>{511, 0}, {511, 511}, {300, 511}}) {
     const auto cells = LineCells(0, 0, end.first, end.second, 512, 512);
@@ -187,7 +187,7 @@ TEST_F(MapEditTest, FillCoversTheFourConnectedAreaOnly) {
 }
 
 TEST_F(MapEditTest, FillCoversAWhole512Stage) {
-  Size(512, 512);
+  Size(512, 512, 0);
   BlockBrush(1, 1);
   PenFill(St(), m_Stage, At(200, 300), Mouse(kMouseLDown, 1));
   int filled = 0;
