@@ -253,6 +253,35 @@ void MapMouse(cStageEditState& st, cEdStage& stage, const cCursor& cursor, const
     OnRange(st, stage, cursor, mouse);
 }
 
+void MapDragTick(cStageEditState& st, cEdStage& stage, const cCursor& cursor, const cMapMouse& buttons,
+                 int left_up_event, int right_up_event) {
+  if (!st.m_bDragging) return;
+  cMapMouse m = buttons;
+  if (st.m_nCursorKind == kCursorRange) {
+    if (right_up_event) {
+      m.m_nMsg = kMouseRUp;
+      OnRange(st, stage, cursor, m);
+    } else if (!buttons.m_bRightHeld) {
+      st.m_bDragging = 0;
+    } else {
+      m.m_nMsg = kMouseMove;
+      OnRange(st, stage, cursor, m);
+    }
+    return;
+  }
+  if (st.m_nPenMode != kPenLine && st.m_nPenMode != kPenRect) return;
+  auto pen = st.m_nPenMode == kPenLine ? PenLine : PenRect;
+  if (left_up_event) {
+    m.m_nMsg = kMouseLUp;
+    pen(st, stage, cursor, m);
+  } else if (!buttons.m_bLeftHeld) {
+    st.m_bDragging = 0;
+  } else {
+    m.m_nMsg = kMouseMove;
+    pen(st, stage, cursor, m);
+  }
+}
+
 // ---- Range commands ------------------------------------------------------------------------
 
 namespace {

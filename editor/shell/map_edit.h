@@ -55,6 +55,13 @@ void OnRange(cStageEditState& st, cEdStage& stage, const cCursor& cursor, const 
 // range tool.
 void MapMouse(cStageEditState& st, cEdStage& stage, const cCursor& cursor, const cMapMouse& mouse);
 
+// The idle tick's continuation of a drag that left the view (cursor
+// already mapped with clamping): in range mode a released right button
+// ends the drag, a held one moves, a right-button-up event finishes; with
+// the line and rectangle pens the same with the left button.
+void MapDragTick(cStageEditState& st, cEdStage& stage, const cCursor& cursor, const cMapMouse& buttons,
+                 int left_up_event, int right_up_event);
+
 // The pen operations themselves (undo step included).
 void DrawLine(cStageEditState& st, cEdStage& stage, int x0, int y0, int x1, int y1, int shift);
 void FillRect(cStageEditState& st, cEdStage& stage, int x0, int y0, int x1, int y1, int shift);

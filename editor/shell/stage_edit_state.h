@@ -110,6 +110,11 @@ class cStageEditState {
   cVector<cEdCommand> m_vCmdClip;      // flow commands
   cVector<cEdCommand> m_vItemCmdClip;  // item commands
 
+  // The item flow-change request of the item command dialog: the command
+  // edited, the operation and the flow ID to delete.
+  cEdCommand* m_lpItemFlowEdit = nullptr;
+  int32_t m_nItemFlowOp = 0, m_nItemFlowDelId = 0;
+
   // Palette clipboard: one entry per kind and where it came from.
   std::shared_ptr<cEdBlock> m_spClipBlock;
   std::shared_ptr<cEdChara> m_spClipChara;

@@ -668,3 +668,38 @@ TEST(PaletteEntryTables, Sizes) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(PlacedCellTest, ClearEmptiesACellAndToggleDirectionTurnsACharacter) {
+  cEdBlock b;
+  b.m_GraphicNo = 5;
+  b.m_BlockType = 2;
+  b.m_bbInherit.assign(kBlockInheritGroups, 1);
+  b.Clear();
+  EXPECT_EQ(b.m_GraphicNo, 0);
+  EXPECT_EQ(b.m_BlockType, 1);  // the defaults
+  EXPECT_EQ(b.m_bbInherit, cVector<uint8_t>(kBlockInheritGroups, 0));
+  cEdItem i;
+  i.m_GraphicNo = 3;
+  i.m_Z = 1;
+  i.Clear();
+  EXPECT_EQ(i.m_GraphicNo, 0);
+  EXPECT_EQ(i.m_Z, 6);
+  cEdChara c;
+  c.m_GraphicNo = 2;
+  c.m_Hp = 99;
+  c.Clear();
+  EXPECT_EQ(c.m_GraphicNo, 0);
+  EXPECT_EQ(c.m_Hp, 10);
+  struct Case {
+    uint8_t before, after;
+  } cases[] = {{0, 1}, {1, 0}, {3, 2}};  // only bit 0 flips
+  for (const Case& k : cases) {
+    c.m_FaceRight = k.before;
+    c.ToggleDirection();
+    EXPECT_EQ(c.m_FaceRight, k.after) << int(k.before);
+  }
+}
+
+}  // namespace

@@ -339,3 +339,26 @@ TEST_F(MapEditTest, WheelMovesOneCellForwardPerBackwardNotch) {
 }
 
 }  // namespace
+
+namespace {
+
+class MapDragTickTest : public MapEditTest {};
+
+TEST_F(MapDragTickTest, ADragOutsideTheViewContinuesAndEnds) {
+  BlockBrush(1, 1);
+  St().SetPenMode(kPenRect);
+  PenRect(St(), m_Stage, At(1, 1), Mouse(kMouseLDown, 1));
+  cMapMouse held = Mouse(kMouseMove, 1);
+  MapDragTick(St(), m_Stage, At(7, 4), held, 0, 0);
+  EXPECT_EQ(St().m_nRectW, 7);
+  MapDragTick(St(), m_Stage, At(7, 4), Mouse(kMouseMove, 0), 1, 0);  // the button-up event
+  EXPECT_EQ(St().m_bDragging, 0);
+  EXPECT_EQ(BlockAt(m_Stage, 7, 4).m_GraphicNo, 1);
+  // A released right button ends a range drag without copying.
+  OnRange(St(), m_Stage, At(0, 0), Mouse(kMouseRDown));
+  MapDragTick(St(), m_Stage, At(3, 3), Mouse(kMouseMove), 0, 0);
+  EXPECT_EQ(St().m_bDragging, 0);
+  EXPECT_EQ(St().m_nBrushW, 1);
+}
+
+}  // namespace
