@@ -33,21 +33,22 @@ void BM_RecordAndUndoStep(benchmark::State& state) {
 }
 BENCHMARK(BM_RecordAndUndoStep)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
 
-// An empty 512 x 512 stage with the history off (the pen alone).
+// An empty 512 x 512 stage with the history off (the pen alone) and a
+// brush of one block.
 void EmptyStage(cEdStage& stage, cStageEditState& st) {
   stage.SetSize(kStageMaxSize, kStageMaxSize, 0, 0);
   stage.m_nUndoDepth = 0;
   st.AllocHistory(stage);
   st.m_bStageOpen = 1;
+  cEdBlock block;
+  block.m_GraphicNo = 1;
+  st.m_vBrushBlock.assign(1, block);
 }
 
 void BM_FillEmpty512(benchmark::State& state) {
   cEdStage stage;
   cStageEditState st;
   EmptyStage(stage, st);
-  cEdBlock a;
-  a.m_GraphicNo = 1;
-  st.m_vBrushBlock.assign(1, a);
   for (auto _ : state) {
     state.PauseTiming();
     for (cEdBlock& b : stage.m_vBlockCells) b.m_GraphicNo = 0;
@@ -62,9 +63,6 @@ void BM_Line512(benchmark::State& state) {
   cEdStage stage;
   cStageEditState st;
   EmptyStage(stage, st);
-  cEdBlock a;
-  a.m_GraphicNo = 1;
-  st.m_vBrushBlock.assign(1, a);
   for (auto _ : state) DrawLine(st, stage, 0, 0, 511, 300, 0);
   Budget(state);
 }

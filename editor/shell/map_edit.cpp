@@ -27,6 +27,14 @@ cSpan Between(int x0, int y0, int x1, int y1) {
   return {std::min(x0, x1), std::min(y0, y1), std::abs(x1 - x0) + 1, std::abs(y1 - y0) + 1};
 }
 
+// Calls f(row i, column j, cell index) for every cell of r inside the stage.
+template <class F>
+void ForEachInside(const cEdStage& stage, const cSpan& r, F f) {
+  for (int i = 0; i < r.h && r.y + i < stage.m_nHeight; ++i)
+    for (int j = 0; j < r.w && r.x + j < stage.m_nWidth; ++j)
+      if (Inside(stage, r.x + j, r.y + i)) f(i, j, Cell(stage, r.x + j, r.y + i));
+}
+
 }  // namespace
 
 // ---- Cursor --------------------------------------------------------------------------
@@ -90,10 +98,7 @@ void FillRect(cStageEditState& st, cEdStage& stage, int x0, int y0, int x1, int 
   st.RecordStep(shift ? kLayerAll : KindFlag(st.m_nPaletteKind), stage);
   const cSpan r = Between(x0, y0, x1, y1);
   const int bw = std::max(1, int(st.m_nBrushW)), bh = std::max(1, int(st.m_nBrushH));
-  for (int i = 0; i < r.h && r.y + i < stage.m_nHeight; ++i)
-    for (int j = 0; j < r.w && r.x + j < stage.m_nWidth; ++j)
-      if (Inside(stage, r.x + j, r.y + i))
-        PlaceBrushCell(st, stage, Cell(stage, r.x + j, r.y + i), (i % bh) * bw + j % bw, shift);
+  ForEachInside(stage, r, [&](int i, int j, int cell) { PlaceBrushCell(st, stage, cell, (i % bh) * bw + j % bw, shift); });
 }
 
 namespace {
@@ -256,29 +261,21 @@ void MapMouse(cStageEditState& st, cEdStage& stage, const cCursor& cursor, const
 void MapDragTick(cStageEditState& st, cEdStage& stage, const cCursor& cursor, const cMapMouse& buttons,
                  int left_up_event, int right_up_event) {
   if (!st.m_bDragging) return;
+  const bool range = st.m_nCursorKind == kCursorRange;
+  if (!range && st.m_nPenMode != kPenLine && st.m_nPenMode != kPenRect) return;
+  auto handler = range ? OnRange : st.m_nPenMode == kPenLine ? PenLine : PenRect;
+  // The range tool follows the right button, the pens the left one.
+  const int up_event = range ? right_up_event : left_up_event;
+  const int held = range ? buttons.m_bRightHeld : buttons.m_bLeftHeld;
   cMapMouse m = buttons;
-  if (st.m_nCursorKind == kCursorRange) {
-    if (right_up_event) {
-      m.m_nMsg = kMouseRUp;
-      OnRange(st, stage, cursor, m);
-    } else if (!buttons.m_bRightHeld) {
-      st.m_bDragging = 0;
-    } else {
-      m.m_nMsg = kMouseMove;
-      OnRange(st, stage, cursor, m);
-    }
-    return;
-  }
-  if (st.m_nPenMode != kPenLine && st.m_nPenMode != kPenRect) return;
-  auto pen = st.m_nPenMode == kPenLine ? PenLine : PenRect;
-  if (left_up_event) {
-    m.m_nMsg = kMouseLUp;
-    pen(st, stage, cursor, m);
-  } else if (!buttons.m_bLeftHeld) {
+  if (up_event) {
+    m.m_nMsg = range ? kMouseRUp : kMouseLUp;
+    handler(st, stage, cursor, m);
+  } else if (!held) {
     st.m_bDragging = 0;
   } else {
     m.m_nMsg = kMouseMove;
-    pen(st, stage, cursor, m);
+    handler(st, stage, cursor, m);
   }
 }
 
@@ -289,9 +286,7 @@ namespace {
 template <class Entry>
 void CopyLayer(cVector<Entry>& brush, const cVector<Entry>& layer, const cEdStage& stage, const cSpan& r) {
   brush.assign(size_t(r.w) * size_t(r.h), Entry());
-  for (int i = 0; i < r.h; ++i)
-    for (int j = 0; j < r.w; ++j)
-      if (Inside(stage, r.x + j, r.y + i)) CopyCell(brush[i * r.w + j], layer[Cell(stage, r.x + j, r.y + i)]);
+  ForEachInside(stage, r, [&](int i, int j, int cell) { CopyCell(brush[i * r.w + j], layer[cell]); });
 }
 
 }  // namespace
@@ -310,27 +305,22 @@ void ClearRange(cStageEditState& st, cEdStage& stage, int x, int y, int shift) {
   const cSpan r = Between(st.m_nRangeX, st.m_nRangeY, x, y);
   const int kind = st.m_nPaletteKind;
   st.RecordStep(shift ? kLayerAll : KindFlag(kind), stage);
-  for (int i = 0; i < r.h; ++i)
-    for (int j = 0; j < r.w; ++j) {
-      if (!Inside(stage, r.x + j, r.y + i)) continue;
-      const int c = Cell(stage, r.x + j, r.y + i);
-      if ((shift || kind == kEntryBlock) && stage.m_vBlockCells[c].m_GraphicNo != 0) stage.m_vBlockCells[c].Clear();
-      if ((shift || kind == kEntryChara) && stage.m_vCharaCells[c].m_GraphicNo != 0) stage.m_vCharaCells[c].Clear();
-      if ((shift || kind == kEntryItem) && stage.m_vItemCells[c].m_GraphicNo != 0) stage.m_vItemCells[c].Clear();
-    }
+  ForEachInside(stage, r, [&](int, int, int c) {
+    if ((shift || kind == kEntryBlock) && stage.m_vBlockCells[c].m_GraphicNo != 0) stage.m_vBlockCells[c].Clear();
+    if ((shift || kind == kEntryChara) && stage.m_vCharaCells[c].m_GraphicNo != 0) stage.m_vCharaCells[c].Clear();
+    if ((shift || kind == kEntryItem) && stage.m_vItemCells[c].m_GraphicNo != 0) stage.m_vItemCells[c].Clear();
+  });
 }
 
 void TurnRange(cStageEditState& st, cEdStage& stage, int x, int y, int shift) {
   if (!shift && st.m_nPaletteKind != kEntryChara) return;
   st.RecordStep(kLayerCharas, stage);
   const cSpan r = Between(st.m_nRangeX, st.m_nRangeY, x, y);
-  for (int i = 0; i < r.h; ++i)
-    for (int j = 0; j < r.w; ++j) {
-      if (!Inside(stage, r.x + j, r.y + i)) continue;
-      cEdChara& c = stage.m_vCharaCells[Cell(stage, r.x + j, r.y + i)];
-      const bool facing_inherited = c.m_bbInherit.Size() > 5 && c.m_bbInherit[5];
-      if (c.m_GraphicNo != 0 && !facing_inherited) c.ToggleDirection();
-    }
+  ForEachInside(stage, r, [&](int, int, int cell) {
+    cEdChara& c = stage.m_vCharaCells[cell];
+    const bool facing_inherited = c.m_bbInherit.Size() > 5 && c.m_bbInherit[5];
+    if (c.m_GraphicNo != 0 && !facing_inherited) c.ToggleDirection();
+  });
 }
 
 // ---- Cell edit and wheel ----------------------------------------------------------------------
