@@ -18,10 +18,12 @@ void ApplyDataMove(cStageEditState& st, int stage_side, int kind, int first, int
   int length = 0;
   switch (kind) {
     case kEntryBlock:
-      length = MoveIn(stage_side ? EditStage.m_vBlockPal : CommonPalette.m_vBlockPal, first, last, dest, mode);
+      length =
+          MoveIn(stage_side ? EditStage.m_vBlockPal : CommonPalette.m_vBlockPal, first, last, dest, mode);
       break;
     case kEntryChara:
-      length = MoveIn(stage_side ? EditStage.m_vCharaPal : CommonPalette.m_vCharaPal, first, last, dest, mode);
+      length =
+          MoveIn(stage_side ? EditStage.m_vCharaPal : CommonPalette.m_vCharaPal, first, last, dest, mode);
       break;
     case kEntryItem:
       length = MoveIn(stage_side ? EditStage.m_vItemPal : CommonPalette.m_vItemPal, first, last, dest, mode);

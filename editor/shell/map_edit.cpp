@@ -98,7 +98,9 @@ void FillRect(cStageEditState& st, cEdStage& stage, int x0, int y0, int x1, int 
   st.RecordStep(shift ? kLayerAll : KindFlag(st.m_nPaletteKind), stage);
   const cSpan r = Between(x0, y0, x1, y1);
   const int bw = std::max(1, int(st.m_nBrushW)), bh = std::max(1, int(st.m_nBrushH));
-  ForEachInside(stage, r, [&](int i, int j, int cell) { PlaceBrushCell(st, stage, cell, (i % bh) * bw + j % bw, shift); });
+  ForEachInside(stage, r, [&](int i, int j, int cell) {
+    PlaceBrushCell(st, stage, cell, (i % bh) * bw + j % bw, shift);
+  });
 }
 
 namespace {
@@ -109,8 +111,8 @@ namespace {
 // way the fill reaches it). An explicit stack instead of recursion, so any
 // area fills completely.
 template <class Entry>
-void FillLayer(cVector<Entry>& layer, const cVector<Entry>& brush, int bw, int bh, const cEdStage& stage, int x0,
-               int y0) {
+void FillLayer(cVector<Entry>& layer, const cVector<Entry>& brush, int bw, int bh, const cEdStage& stage,
+               int x0, int y0) {
   const Entry compare = layer[Cell(stage, x0, y0)];
   std::vector<uint8_t> visited;
   std::vector<cPoint> stack;
@@ -171,7 +173,8 @@ void PenPencil(cStageEditState& st, cEdStage& stage, const cCursor& cursor, cons
   for (int r = 0; r < st.m_nBrushH && cursor.m_Y + r < stage.m_nHeight; ++r)
     for (int c = 0; c < st.m_nBrushW && cursor.m_X + c < stage.m_nWidth; ++c)
       if (Inside(stage, cursor.m_X + c, cursor.m_Y + r))
-        PlaceBrushCell(st, stage, Cell(stage, cursor.m_X + c, cursor.m_Y + r), r * st.m_nBrushW + c, mouse.m_bShift);
+        PlaceBrushCell(st, stage, Cell(stage, cursor.m_X + c, cursor.m_Y + r), r * st.m_nBrushW + c,
+                       mouse.m_bShift);
   RedrawPalettes();
 }
 
@@ -245,11 +248,21 @@ void MapMouse(cStageEditState& st, cEdStage& stage, const cCursor& cursor, const
   if (mouse.m_nMsg == kMouseLDown) st.m_bStageChanged = 1;
   if (st.m_nCursorKind != kCursorRange) {
     switch (st.m_nPenMode) {
-      case kPenPencil: PenPencil(st, stage, cursor, mouse); break;
-      case kPenLine: PenLine(st, stage, cursor, mouse); break;
-      case kPenRect: PenRect(st, stage, cursor, mouse); break;
-      case kPenFill: PenFill(st, stage, cursor, mouse); break;
-      case kPenEdit: PenEdit(st, stage, cursor, mouse); break;
+      case kPenPencil:
+        PenPencil(st, stage, cursor, mouse);
+        break;
+      case kPenLine:
+        PenLine(st, stage, cursor, mouse);
+        break;
+      case kPenRect:
+        PenRect(st, stage, cursor, mouse);
+        break;
+      case kPenFill:
+        PenFill(st, stage, cursor, mouse);
+        break;
+      case kPenEdit:
+        PenEdit(st, stage, cursor, mouse);
+        break;
     }
   }
   if (mouse.m_nMsg == kMouseRDblClk)
@@ -306,9 +319,12 @@ void ClearRange(cStageEditState& st, cEdStage& stage, int x, int y, int shift) {
   const int kind = st.m_nPaletteKind;
   st.RecordStep(shift ? kLayerAll : KindFlag(kind), stage);
   ForEachInside(stage, r, [&](int, int, int c) {
-    if ((shift || kind == kEntryBlock) && stage.m_vBlockCells[c].m_GraphicNo != 0) stage.m_vBlockCells[c].Clear();
-    if ((shift || kind == kEntryChara) && stage.m_vCharaCells[c].m_GraphicNo != 0) stage.m_vCharaCells[c].Clear();
-    if ((shift || kind == kEntryItem) && stage.m_vItemCells[c].m_GraphicNo != 0) stage.m_vItemCells[c].Clear();
+    if ((shift || kind == kEntryBlock) && stage.m_vBlockCells[c].m_GraphicNo != 0)
+      stage.m_vBlockCells[c].Clear();
+    if ((shift || kind == kEntryChara) && stage.m_vCharaCells[c].m_GraphicNo != 0)
+      stage.m_vCharaCells[c].Clear();
+    if ((shift || kind == kEntryItem) && stage.m_vItemCells[c].m_GraphicNo != 0)
+      stage.m_vItemCells[c].Clear();
   });
 }
 
@@ -330,7 +346,8 @@ int EditCellData(cStageEditState& st, cEdStage& stage, int x, int y) {
   const int c = Cell(stage, x, y);
   const bool used[3] = {stage.m_vBlockCells[c].m_GraphicNo != 0, stage.m_vCharaCells[c].m_GraphicNo != 0,
                         stage.m_vItemCells[c].m_GraphicNo != 0};
-  static const int kOrder[3][2] = {{kEntryChara, kEntryItem}, {kEntryItem, kEntryBlock}, {kEntryChara, kEntryBlock}};
+  static const int kOrder[3][2] = {
+      {kEntryChara, kEntryItem}, {kEntryItem, kEntryBlock}, {kEntryChara, kEntryBlock}};
   int kind = st.m_nPaletteKind;
   if (kind < 0 || kind >= kPaletteKinds) return -1;
   if (!used[kind]) {

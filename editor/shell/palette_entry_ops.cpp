@@ -8,9 +8,15 @@ namespace {
 
 // The lists, brush, clipboard, default entry and edit pointer of each kind,
 // chosen by the type of a null pointer.
-cVector<cEdBlock>& List(int stage, cEdBlock*) { return stage ? EditStage.m_vBlockPal : CommonPalette.m_vBlockPal; }
-cVector<cEdChara>& List(int stage, cEdChara*) { return stage ? EditStage.m_vCharaPal : CommonPalette.m_vCharaPal; }
-cVector<cEdItem>& List(int stage, cEdItem*) { return stage ? EditStage.m_vItemPal : CommonPalette.m_vItemPal; }
+cVector<cEdBlock>& List(int stage, cEdBlock*) {
+  return stage ? EditStage.m_vBlockPal : CommonPalette.m_vBlockPal;
+}
+cVector<cEdChara>& List(int stage, cEdChara*) {
+  return stage ? EditStage.m_vCharaPal : CommonPalette.m_vCharaPal;
+}
+cVector<cEdItem>& List(int stage, cEdItem*) {
+  return stage ? EditStage.m_vItemPal : CommonPalette.m_vItemPal;
+}
 cVector<cEdBlock>& Brush(cStageEditState& s, cEdBlock*) { return s.m_vBrushBlock; }
 cVector<cEdChara>& Brush(cStageEditState& s, cEdChara*) { return s.m_vBrushChara; }
 cVector<cEdItem>& Brush(cStageEditState& s, cEdItem*) { return s.m_vBrushItem; }
@@ -28,9 +34,15 @@ cEdItem*& EditPointer(cStageEditState& s, cEdItem*) { return s.m_lpEditItem; }
 template <class F>
 void ByKind(int kind, F f) {
   switch (kind) {
-    case kEntryBlock: f(static_cast<cEdBlock*>(nullptr)); break;
-    case kEntryChara: f(static_cast<cEdChara*>(nullptr)); break;
-    case kEntryItem: f(static_cast<cEdItem*>(nullptr)); break;
+    case kEntryBlock:
+      f(static_cast<cEdBlock*>(nullptr));
+      break;
+    case kEntryChara:
+      f(static_cast<cEdChara*>(nullptr));
+      break;
+    case kEntryItem:
+      f(static_cast<cEdItem*>(nullptr));
+      break;
   }
 }
 
@@ -45,7 +57,8 @@ T& BrushCell0(cStageEditState& s) {
 template <class T>
 void DefaultInherit(T& entry, int group, int kind, int source_index) {
   const int g = group * 3 + kind;
-  ApplyDefaultInherit(entry, kind, PrjOptionData.m_nDefInheritPal[g], source_index, PrjOptionData.m_bbDefInherit[g]);
+  ApplyDefaultInherit(entry, kind, PrjOptionData.m_nDefInheritPal[g], source_index,
+                      PrjOptionData.m_bbDefInherit[g]);
 }
 
 void CheckAllRefs() {
@@ -80,7 +93,8 @@ void cPaletteEntryOps::LoadBrush() {
     T& cell = BrushCell0<T>(s);
     if (s.m_nSelIndex >= 0 && s.m_nSelIndex < list.Size()) {
       cell = list[s.m_nSelIndex];
-      DefaultInherit(cell, s.m_bSelStage ? kDefInheritStagePlace : kDefInheritCommonPlace, m_nKind, s.m_nSelIndex);
+      DefaultInherit(cell, s.m_bSelStage ? kDefInheritStagePlace : kDefInheritCommonPlace, m_nKind,
+                     s.m_nSelIndex);
     } else {
       s.m_nSelIndex = 0;
       cell = list.empty() ? T() : list[0];
@@ -174,9 +188,15 @@ void cPaletteEntryOps::DeleteEntry(int index) {
 
 void cPaletteEntryOps::InheritKind(bool whole_stage) const {
   switch (m_nKind) {
-    case kEntryBlock: whole_stage ? EditStage.InheritBlocks() : EditStage.InheritPlacedBlocks(); break;
-    case kEntryChara: whole_stage ? EditStage.InheritCharas() : EditStage.InheritPlacedCharas(); break;
-    case kEntryItem: whole_stage ? EditStage.InheritItems() : EditStage.InheritPlacedItems(); break;
+    case kEntryBlock:
+      whole_stage ? EditStage.InheritBlocks() : EditStage.InheritPlacedBlocks();
+      break;
+    case kEntryChara:
+      whole_stage ? EditStage.InheritCharas() : EditStage.InheritPlacedCharas();
+      break;
+    case kEntryItem:
+      whole_stage ? EditStage.InheritItems() : EditStage.InheritPlacedItems();
+      break;
   }
 }
 

@@ -43,9 +43,9 @@ enum {
 
 class cPaletteEntryOps {
  public:
-  int m_bStage = 0;                         // 0 common palette, 1 stage palette
-  int m_nKind = 0;                          // kEntryBlock, kEntryChara, kEntryItem
-  cPaletteEntryOps* m_lpOther = nullptr;    // the other side of the same kind
+  int m_bStage = 0;                       // 0 common palette, 1 stage palette
+  int m_nKind = 0;                        // kEntryBlock, kEntryChara, kEntryItem
+  cPaletteEntryOps* m_lpOther = nullptr;  // the other side of the same kind
   cStageEditState* m_lpState = &StageEditState;
 
   cPaletteEntryOps() = default;

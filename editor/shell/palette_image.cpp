@@ -16,7 +16,8 @@ cImageBlit Blit(int picture, int sx, int sy, int sw, int sh, int dx, int dy, int
 
 // A 32x32 cell drawn at full size, or stretched to the half-size square.
 cImageBlit Cell32(int picture, int sx, int sy, int x, int y, int half) {
-  return half ? Blit(picture, sx, sy, 32, 32, x + 16, y, 16, 16) : Blit(picture, sx, sy, 32, 32, x, y, 32, 32);
+  return half ? Blit(picture, sx, sy, 32, 32, x + 16, y, 16, 16)
+              : Blit(picture, sx, sy, 32, 32, x, y, 32, 32);
 }
 
 // The frame shifts of the character's animation set.
@@ -60,7 +61,8 @@ cImageBlit PaletteImageBlit(int x, int y, int kind, int graphic, int frame, cons
       const int k = e.m_bLarge && e.m_nSize >= 1 ? e.m_nSize : 1;
       const int cell = 32 * k, per_row = 16 / k > 0 ? 16 / k : 1;
       const int facing = chara && chara->m_FaceRight ? 1 : 0;
-      cImageBlit b = Blit(2 * graphic + facing, frame % per_row * cell, frame / per_row * cell, cell, cell, x, y, 32, 32);
+      cImageBlit b = Blit(2 * graphic + facing, frame % per_row * cell, frame / per_row * cell, cell, cell, x,
+                          y, 32, 32);
       if (half) b.m_nDstX = x + 16, b.m_nDstW = b.m_nDstH = 16;
       b.m_bOwnBitmap = 1;
       return b;

@@ -10,8 +10,14 @@ class cEdChara;
 // The picture a blit reads: a slot of the project pictures (block sheet,
 // character sheets stored and mirrored, items, small items, shots, marks)
 // or a character's own bitmap.
-enum { kPicSlotBlock = 1, kPicSlotChara = 2, kPicSlotItem = 18, kPicSlotItemMini = 19, kPicSlotShot = 20,
-       kPicSlotMark = 21 };
+enum {
+  kPicSlotBlock = 1,
+  kPicSlotChara = 2,
+  kPicSlotItem = 18,
+  kPicSlotItemMini = 19,
+  kPicSlotShot = 20,
+  kPicSlotMark = 21
+};
 
 struct cImageBlit {
   int m_bDraw = 0;       // 0: nothing to draw

@@ -23,7 +23,7 @@ int CellAtCursor(int x, int y, int top_row);
 // the cursor (the items: edit, cut, copy, paste, insert copied, insert
 // new, delete, append copied, append new).
 struct cPalettePopup {
-  int m_bEdit = 0, m_bCut = 0, m_bCopy = 0, m_bPaste = 0, m_bInsertCopied = 0, m_bInsertNew = 0, m_bDelete = 0,
-      m_bAppendCopied = 0, m_bAppendNew = 1;
+  int m_bEdit = 0, m_bCut = 0, m_bCopy = 0, m_bPaste = 0, m_bInsertCopied = 0, m_bInsertNew = 0,
+      m_bDelete = 0, m_bAppendCopied = 0, m_bAppendNew = 1;
 };
 cPalettePopup PalettePopupEnables(int index, int clip_valid, int clip_cut);

@@ -159,9 +159,9 @@ void cStageEditState::AllocHistory(cEdStage& stage) {
   AllocHistory(stage.m_nUndoDepth, stage.m_nPitch, stage.m_nHeight, &stage.m_nUndoDepth);
 }
 
-void cStageEditState::PushSnapshot(int flags, cVector<cVector<cEdBlock>>& blocks, cVector<cVector<cEdChara>>& charas,
-                                   cVector<cVector<cEdItem>>& items, int32_t& count, cVector<int32_t>& flag_vector,
-                                   const cEdStage& stage) {
+void cStageEditState::PushSnapshot(int flags, cVector<cVector<cEdBlock>>& blocks,
+                                   cVector<cVector<cEdChara>>& charas, cVector<cVector<cEdItem>>& items,
+                                   int32_t& count, cVector<int32_t>& flag_vector, const cEdStage& stage) {
   const int n = m_nHistoryDepth;
   if (n <= 0 || TestPlayRunning) return;
   // Every slot moves up by one; the oldest slot's storage becomes slot 0,
@@ -200,9 +200,10 @@ void DropFirst(Slots& slots, int count) {
 
 int cStageEditState::TakeBack(cEdStage& stage, cVector<cVector<cEdBlock>>& from_blocks,
                               cVector<cVector<cEdChara>>& from_charas, cVector<cVector<cEdItem>>& from_items,
-                              int32_t& from_count, cVector<int32_t>& from_flags, cVector<cVector<cEdBlock>>& to_blocks,
-                              cVector<cVector<cEdChara>>& to_charas, cVector<cVector<cEdItem>>& to_items,
-                              int32_t& to_count, cVector<int32_t>& to_flags) {
+                              int32_t& from_count, cVector<int32_t>& from_flags,
+                              cVector<cVector<cEdBlock>>& to_blocks, cVector<cVector<cEdChara>>& to_charas,
+                              cVector<cVector<cEdItem>>& to_items, int32_t& to_count,
+                              cVector<int32_t>& to_flags) {
   if (m_nHistoryDepth <= 0 || from_count <= 0) return 0;
   const int flags = from_flags[0];
   PushSnapshot(flags, to_blocks, to_charas, to_items, to_count, to_flags, stage);

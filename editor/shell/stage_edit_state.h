@@ -184,10 +184,11 @@ class cStageEditState {
   void PushSnapshot(int flags, cVector<cVector<cEdBlock>>& blocks, cVector<cVector<cEdChara>>& charas,
                     cVector<cVector<cEdItem>>& items, int32_t& count, cVector<int32_t>& flag_vector,
                     const cEdStage& stage);
-  int TakeBack(cEdStage& stage, cVector<cVector<cEdBlock>>& from_blocks, cVector<cVector<cEdChara>>& from_charas,
-               cVector<cVector<cEdItem>>& from_items, int32_t& from_count, cVector<int32_t>& from_flags,
-               cVector<cVector<cEdBlock>>& to_blocks, cVector<cVector<cEdChara>>& to_charas,
-               cVector<cVector<cEdItem>>& to_items, int32_t& to_count, cVector<int32_t>& to_flags);
+  int TakeBack(cEdStage& stage, cVector<cVector<cEdBlock>>& from_blocks,
+               cVector<cVector<cEdChara>>& from_charas, cVector<cVector<cEdItem>>& from_items,
+               int32_t& from_count, cVector<int32_t>& from_flags, cVector<cVector<cEdBlock>>& to_blocks,
+               cVector<cVector<cEdChara>>& to_charas, cVector<cVector<cEdItem>>& to_items, int32_t& to_count,
+               cVector<int32_t>& to_flags);
 };
 
 // Copies src into the cell dst as a fresh copy. A copied record starts
@@ -214,7 +215,8 @@ const Entry& EmptyCell() {
 // source into destination and empties the destination cells whose source
 // is empty. Both layers hold the same geometry.
 template <class Entry>
-void RestoreLayer(cVector<Entry>& destination, const cVector<Entry>& source, int width, int height, int shift) {
+void RestoreLayer(cVector<Entry>& destination, const cVector<Entry>& source, int width, int height,
+                  int shift) {
   for (int y = 0; y < height; ++y)
     for (int x = 0; x < width; ++x) {
       const int i = (y << shift) + x;

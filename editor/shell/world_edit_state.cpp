@@ -59,8 +59,9 @@ void cWorldEditState::SetPenMode(int mode) {
   if (mode == 0) m_bRectMode = 0;
 }
 
-int cWorldEditState::PushSnapshot(cVector<cVector<int32_t>>& chip_stack, cVector<cVector<cEdWorldEvent>>& event_stack,
-                                  const cVector<int32_t>& chips, const cVector<cEdWorldEvent>& events) {
+int cWorldEditState::PushSnapshot(cVector<cVector<int32_t>>& chip_stack,
+                                  cVector<cVector<cEdWorldEvent>>& event_stack, const cVector<int32_t>& chips,
+                                  const cVector<cEdWorldEvent>& events) {
   if (WorldSnapshotSize(chips, events) >= FreeMemory()) {
     ClearHistory();
     return 0;
@@ -77,8 +78,9 @@ namespace {
 // Moves the last snapshot of from into chips and events after the current
 // state went onto the other list; nothing when that push emptied the
 // history.
-int TakeBack(cWorldEditState& s, cVector<cVector<int32_t>>& from_chips, cVector<cVector<cEdWorldEvent>>& from_events,
-             cVector<cVector<int32_t>>& to_chips, cVector<cVector<cEdWorldEvent>>& to_events, cVector<int32_t>& chips,
+int TakeBack(cWorldEditState& s, cVector<cVector<int32_t>>& from_chips,
+             cVector<cVector<cEdWorldEvent>>& from_events, cVector<cVector<int32_t>>& to_chips,
+             cVector<cVector<cEdWorldEvent>>& to_events, cVector<int32_t>& chips,
              cVector<cEdWorldEvent>& events) {
   if (from_chips.empty() || from_events.empty()) return 0;
   if (!s.PushSnapshot(to_chips, to_events, chips, events)) return 0;

@@ -40,8 +40,8 @@ class cWorldEditState {
   int32_t m_nPen = 0;  // only pen 0, placing
   int32_t m_bRectMode = 0;
   int32_t m_CopyBuf[kCopyBufRows][kCopyBufCols] = {};
-  cEdWorldEvent m_Template;              // what a left click places in event kind
-  cEdWorldEvent* m_lpTarget = nullptr;   // placed event under the popup cell
+  cEdWorldEvent m_Template;             // what a left click places in event kind
+  cEdWorldEvent* m_lpTarget = nullptr;  // placed event under the popup cell
   int32_t m_bClip = 0;
   cEdWorldEvent m_Clip;
   int32_t m_nSelIndex = 0;  // chip or template index; -1 none or a picked rectangle

@@ -13,11 +13,14 @@ int RunEventDlg(cEdWorldEvent& event) {
   return WorldMapEditHooks.m_pRunEventDlg ? WorldMapEditHooks.m_pRunEventDlg(event) : 1;
 }
 
-bool Inside(const cEdWorldMap& m, int x, int y) { return x >= 0 && y >= 0 && x < m.m_nWidth && y < m.m_nHeight; }
+bool Inside(const cEdWorldMap& m, int x, int y) {
+  return x >= 0 && y >= 0 && x < m.m_nWidth && y < m.m_nHeight;
+}
 
 // A copy of event placed at (x, y), with free world numbers when asked (the
 // event standing there now does not count as a user of its numbers).
-void PlaceCopy(cEdWorldMap& map, const cEdWorldEvent& event, int x, int y, const cWorldEventOptions& options) {
+void PlaceCopy(cEdWorldMap& map, const cEdWorldEvent& event, int x, int y,
+               const cWorldEventOptions& options) {
   cEdWorldEvent work = event;
   if (options.m_bAutoWorldNo) map.AssignWorldNumbers(work, map.FindEvent(x, y));
   map.PutEvent(work, x, y);

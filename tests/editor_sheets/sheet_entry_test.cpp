@@ -12,7 +12,8 @@ TEST(AddWrapTest, WrapsPastEitherEnd) {
   struct Case {
     int value, step, min, max, expected;
   } cases[] = {{4, +1, 1, 4, 1}, {1, -1, 1, 4, 4}, {2, +1, 1, 4, 3}, {1, +1, 1, 1, 1}, {0, -1, 0, 9, 9}};
-  for (const Case& c : cases) EXPECT_EQ(AddWrap(c.value, c.step, c.min, c.max), c.expected) << c.value << c.step;
+  for (const Case& c : cases)
+    EXPECT_EQ(AddWrap(c.value, c.step, c.min, c.max), c.expected) << c.value << c.step;
 }
 
 class SheetEntryTest : public cShellTest {

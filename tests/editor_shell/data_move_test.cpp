@@ -24,9 +24,9 @@ TEST(MoveRangeTest, MovesCopiesAndDeletesKeepingOrderAndEntryZero) {
       {3, 3, 3, kMoveRangeMove, "0 1 2 3 4 5 6 7 8 9"},
       {3, 3, 4, kMoveRangeMove, "0 1 2 3 4 5 6 7 8 9"},
       {3, 3, 5, kMoveRangeMove, "0 1 2 4 3 5 6 7 8 9"},
-      {2, 5, 4, kMoveRangeMove, "0 1 2 3 4 5 6 7 8 9"},   // inside the range: nothing
-      {2, 5, 6, kMoveRangeMove, "0 1 2 3 4 5 6 7 8 9"},   // one past the last: nothing
-      {5, 3, 8, kMoveRangeMove, "0 1 2 3 4 5 6 7 8 9"},   // ends before it starts
+      {2, 5, 4, kMoveRangeMove, "0 1 2 3 4 5 6 7 8 9"},  // inside the range: nothing
+      {2, 5, 6, kMoveRangeMove, "0 1 2 3 4 5 6 7 8 9"},  // one past the last: nothing
+      {5, 3, 8, kMoveRangeMove, "0 1 2 3 4 5 6 7 8 9"},  // ends before it starts
       {2, 3, 1, kMoveRangeMove, "0 2 3 1 4 5 6 7 8 9"},
       {2, 3, 0, kMoveRangeMove, "0 1 2 3 4 5 6 7 8 9"},   // never before entry 0
       {0, 3, 8, kMoveRangeMove, "0 1 2 3 4 5 6 7 8 9"},   // entry 0 is no part of a range

@@ -57,10 +57,10 @@ TEST_F(MapEditTest, CursorMapsInsideClampsOutsideAndIgnoresCellsBeyondTheStage) 
   struct Case {
     int x, y, cx, cy, dx, dy;
   } cases[] = {
-      {0, 0, 4, 1, 0, 0},         //
-      {70, 40, 6, 2, 64, 32},     //
-      {-50, -3, 4, 1, 0, 0},      // outside: clamped into the view
-      {400, 95, 8, 3, 128, 64},   // outside: no stage test (column 8 is past the stage)
+      {0, 0, 4, 1, 0, 0},        //
+      {70, 40, 6, 2, 64, 32},    //
+      {-50, -3, 4, 1, 0, 0},     // outside: clamped into the view
+      {400, 95, 8, 3, 128, 64},  // outside: no stage test (column 8 is past the stage)
   };
   for (const Case& c : cases) {
     cCursor cur;

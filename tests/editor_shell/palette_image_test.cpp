@@ -34,14 +34,20 @@ TEST_F(PaletteImageTest, SheetsAtFullAndHalfSize) {
       {"block", kSheetBlock, 17, 0, 0, {kPicSlotBlock, 32, 64, 32, 32, 100, 200, 32, 32}},
       {"block half", kSheetBlock, 17, 0, 1, {kPicSlotBlock, 32, 64, 32, 32, 116, 200, 16, 16}},
       {"chara", kSheetChara, 17, 3, 0, {kPicSlotChara + 2, 96, 64, 32, 32, 100, 200, 32, 32}},
-      {"chara mirrored by frame", kSheetChara, 17, 23, 0, {kPicSlotChara + 3, 96, 64, 32, 32, 100, 200, 32, 32}},
+      {"chara mirrored by frame",
+       kSheetChara,
+       17,
+       23,
+       0,
+       {kPicSlotChara + 3, 96, 64, 32, 32, 100, 200, 32, 32}},
       {"chara half", kSheetChara, 2, 0, 1, {kPicSlotChara, 0, 64, 32, 32, 116, 200, 16, 16}},
       {"item", kSheetItem, 17, 0, 0, {kPicSlotItem, 64, 64, 32, 32, 100, 200, 32, 32}},
       {"item half", kSheetItem, 17, 0, 1, {kPicSlotItemMini, 32, 32, 16, 16, 116, 200, 16, 16}},
       {"shot", kSheetShot, 31, 0, 0, {kPicSlotShot, 32, 16, 16, 16, 108, 208, 16, 16}},
       {"shot half", kSheetShot, 31, 0, 1, {kPicSlotShot, 32, 16, 16, 16, 120, 204, 8, 8}},
   };
-  for (const Case& c : cases) Expect(PaletteImageBlit(100, 200, c.kind, c.graphic, c.frame, nullptr, c.half), c.r, c.what);
+  for (const Case& c : cases)
+    Expect(PaletteImageBlit(100, 200, c.kind, c.graphic, c.frame, nullptr, c.half), c.r, c.what);
   EXPECT_EQ(PaletteImageBlit(0, 0, kSheetBlock, 0, 0, nullptr, 0).m_bDraw, 0);
   Expect(MarkBlit(10, 20, 16, 0), {kPicSlotMark, 32, 32, 32, 32, 10, 20, 32, 32}, "mark");
   Expect(MarkBlit(10, 20, 16, 1), {kPicSlotMark, 32, 32, 32, 32, 26, 20, 16, 16}, "mark half");
@@ -59,11 +65,12 @@ TEST_F(PaletteImageTest, CharaRecordGivesFacingAndAnimationSetShifts) {
   c.m_Block = 1;
   c.m_Flight = 1;
   // Frame 2 + block 8 + flight 1; mirrored copy of sheet 1.
-  Expect(PaletteImageBlit(0, 0, kSheetChara, 5, 2, &c, 0), {kPicSlotChara + 1, 11 * 32, 5 * 32, 32, 32, 0, 0, 32, 32},
-         "chara");
+  Expect(PaletteImageBlit(0, 0, kSheetChara, 5, 2, &c, 0),
+         {kPicSlotChara + 1, 11 * 32, 5 * 32, 32, 32, 0, 0, 32, 32}, "chara");
   c.m_AnimeSet = 40;  // no such set: no shifts
   c.m_FaceRight = 0;
-  Expect(PaletteImageBlit(0, 0, kSheetChara, 5, 2, &c, 0), {kPicSlotChara, 64, 160, 32, 32, 0, 0, 32, 32}, "no set");
+  Expect(PaletteImageBlit(0, 0, kSheetChara, 5, 2, &c, 0), {kPicSlotChara, 64, 160, 32, 32, 0, 0, 32, 32},
+         "no set");
 }
 
 TEST_F(PaletteImageTest, OwnBitmapsUseTheEntrysSizeFactor) {

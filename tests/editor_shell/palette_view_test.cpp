@@ -10,8 +10,8 @@ TEST(PaletteViewTest, RowsHeightsAndScrollRange) {
   struct Case {
     int count, rows, max_h, scroll_max;
   } cases[] = {
-      {1, 1, 28 + 32 + 20, 0}, {8, 1, 80, 0}, {9, 2, 28 + 64 + 20, 1}, {16, 2, 112, 1}, {17, 3, 144, 2},
-      {1000, 125, 28 + 4000 + 20, 124},
+      {1, 1, 28 + 32 + 20, 0}, {8, 1, 80, 0},   {9, 2, 28 + 64 + 20, 1},
+      {16, 2, 112, 1},         {17, 3, 144, 2}, {1000, 125, 28 + 4000 + 20, 124},
   };
   for (const Case& c : cases) {
     EXPECT_EQ(PaletteRows(c.count), c.rows) << c.count;
@@ -46,17 +46,16 @@ TEST(PaletteViewTest, PopupGreysWhatEntryZeroAndTheClipboardForbid) {
     cPalettePopup p;
   } cases[] = {
       // edit cut copy paste insCopied insNew delete appCopied appNew
-      {0, 0, 0, {0, 0, 0, 0, 0, 0, 0, 0, 1}},
-      {0, 1, 0, {0, 0, 0, 0, 0, 0, 0, 1, 1}},
-      {3, 0, 0, {1, 1, 1, 0, 0, 1, 1, 0, 1}},
-      {3, 1, 0, {1, 1, 1, 1, 1, 1, 1, 1, 1}},
+      {0, 0, 0, {0, 0, 0, 0, 0, 0, 0, 0, 1}}, {0, 1, 0, {0, 0, 0, 0, 0, 0, 0, 1, 1}},
+      {3, 0, 0, {1, 1, 1, 0, 0, 1, 1, 0, 1}}, {3, 1, 0, {1, 1, 1, 1, 1, 1, 1, 1, 1}},
       {3, 1, 1, {1, 1, 1, 0, 1, 1, 1, 1, 1}},  // a cut entry is inserted, not pasted
   };
   for (const Case& c : cases) {
     const cPalettePopup p = PalettePopupEnables(c.index, c.valid, c.cut);
-    const int got[] = {p.m_bEdit, p.m_bCut, p.m_bCopy, p.m_bPaste, p.m_bInsertCopied, p.m_bInsertNew, p.m_bDelete,
-                       p.m_bAppendCopied, p.m_bAppendNew};
-    const int want[] = {c.p.m_bEdit, c.p.m_bCut, c.p.m_bCopy, c.p.m_bPaste, c.p.m_bInsertCopied, c.p.m_bInsertNew,
+    const int got[] = {p.m_bEdit,      p.m_bCut,    p.m_bCopy,         p.m_bPaste,    p.m_bInsertCopied,
+                       p.m_bInsertNew, p.m_bDelete, p.m_bAppendCopied, p.m_bAppendNew};
+    const int want[] = {c.p.m_bEdit,   c.p.m_bCut,          c.p.m_bCopy,
+                        c.p.m_bPaste,  c.p.m_bInsertCopied, c.p.m_bInsertNew,
                         c.p.m_bDelete, c.p.m_bAppendCopied, c.p.m_bAppendNew};
     for (int i = 0; i < 9; ++i) EXPECT_EQ(got[i], want[i]) << c.index << c.valid << c.cut << " item " << i;
   }

@@ -43,7 +43,8 @@ class cShellTest : public ::testing::Test {
     StageEditUiHooks = cStageEditUiHooks();
     StageEditState.ClearHistory();
     StageEditState.Reset();
-    StageEditState.m_KindMemory[0] = StageEditState.m_KindMemory[1] = StageEditState.m_KindMemory[2] = cKindMemory();
+    StageEditState.m_KindMemory[0] = StageEditState.m_KindMemory[1] = StageEditState.m_KindMemory[2] =
+        cKindMemory();
     WorldEditState = cWorldEditState();
     TestPlayRunning = 0;
     InjectedFreeMemory() = 1ull << 40;

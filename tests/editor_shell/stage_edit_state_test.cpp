@@ -42,14 +42,14 @@ TEST_F(StageEditStateTest, DepthThatFitsIsSixtyFourBitAndNeverWraps) {
     uint64_t free;
     int expected;
   } cases[] = {
-      {9, s + 2 * s * 9, 9},              // exactly enough
-      {9, s + 2 * s * 9 - 1, 8},          // one byte short
-      {5, s + 2 * s * 2 + 100, 2},        // lowered to (free - s) / (2 s)
-      {5, s - 1, 0},                      // below one snapshot: 0, not a wrapped huge depth
-      {5, 0, 0},                          //
-      {0, 1ull << 40, 0},                 // no history asked
-      {-3, 1ull << 40, 0},                //
-      {INT_MAX, 1ull << 62, INT_MAX},     // s x N x 2 cannot overflow
+      {9, s + 2 * s * 9, 9},           // exactly enough
+      {9, s + 2 * s * 9 - 1, 8},       // one byte short
+      {5, s + 2 * s * 2 + 100, 2},     // lowered to (free - s) / (2 s)
+      {5, s - 1, 0},                   // below one snapshot: 0, not a wrapped huge depth
+      {5, 0, 0},                       //
+      {0, 1ull << 40, 0},              // no history asked
+      {-3, 1ull << 40, 0},             //
+      {INT_MAX, 1ull << 62, INT_MAX},  // s x N x 2 cannot overflow
       {INT_MAX, 8ull << 30, int((8ull * 1024 * 1024 * 1024 - s) / (2 * s))},
   };
   for (const Case& c : cases)
