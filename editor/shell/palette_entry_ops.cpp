@@ -219,7 +219,9 @@ int cPaletteEntryOps::RunCommand(int id) {
       s.m_bClipValid = 1;
       s.m_bClipCut = id == kCmdPaletteCut;
       s.m_nClipIndex = sel;
-      s.m_bClipStage = s.m_bSelStage;
+      // The side the entry was taken from (the selection's side whenever the
+      // popup runs, as it selects the entry first).
+      s.m_bClipStage = m_bStage;
       return 1;
     case kCmdPalettePaste:
       if (!s.m_bClipValid || s.m_bClipCut || sel < 0) return 1;
