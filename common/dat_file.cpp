@@ -60,7 +60,7 @@ FILE* DatOpenRead(const char* name) {
   return fp;
 }
 
-FILE* DatOpenWrite(const char* name) {
+FILE* DatOpenWriteRaw(const char* name) {
   if (!name || !*name) return nullptr;
   std::string target = name;
   std::string temp = target + ".tmp";
@@ -71,7 +71,12 @@ FILE* DatOpenWrite(const char* name) {
     std::lock_guard<std::mutex> lock(g_WriteMutex);
     g_Writes[fp] = {temp, target};
   }
-  DatWriteU32(fp, static_cast<uint32_t>(DatVersion));
+  return fp;
+}
+
+FILE* DatOpenWrite(const char* name) {
+  FILE* fp = DatOpenWriteRaw(name);
+  if (fp) DatWriteU32(fp, static_cast<uint32_t>(DatVersion));
   return fp;
 }
 

@@ -29,6 +29,8 @@ void DatSetVersion(int version, int strip_cr);
 FILE* DatOpenRead(const char* name);
 // Opens a temporary file beside name and writes DatVersion; null on failure.
 FILE* DatOpenWrite(const char* name);
+// The same without the version word, for files of other formats (bitmaps).
+FILE* DatOpenWriteRaw(const char* name);
 // Closes a file of DatOpenRead or DatOpenWrite. For a write it flushes the
 // temporary file and replaces the target with it: 1 when the target now
 // holds the whole write, 0 when anything failed (the old target is kept).
