@@ -18,9 +18,9 @@ void CmdRowText(std::string& out, int row, const cEdCommand& cmd);
 void FormatItemCommandRow(std::string& out, int row, const cEdCommand& cmd);
 
 // The names the record lists know these callbacks by.
-constexpr auto& FormatFlowRow = FlowRowText;
-constexpr auto& FormatKeyCondRow = KeyCondRowText;
-constexpr auto& FormatCommandRow = CmdRowText;
+inline constexpr auto& FormatFlowRow = FlowRowText;
+inline constexpr auto& FormatKeyCondRow = KeyCondRowText;
+inline constexpr auto& FormatCommandRow = CmdRowText;
 
 // The short key names of the rows, in stored key order ("方n" .. "F").
 extern const cVector<std::string> KeyCondShortKeyNames;

@@ -31,11 +31,14 @@ std::string StateItemName(const cVector<cStateItem>& table, int index) {
 }
 
 std::string StateValueName(const cVector<cStateItem>& table, int state, int value) {
-  if (!table.InRange(state)) return MissingName(value);
-  return TableName(table[state].m_ValueNames, value - table[state].m_Min);
+  const cVector<std::string>& names = table.InRange(state) ? table[state].m_ValueNames : cVector<std::string>();
+  int index = table.InRange(state) ? value - table[state].m_Min : -1;
+  return names.InRange(index) ? names[index] : MissingName(value);
 }
 
-std::string CharaVarNameOf(int number) { return TableName(CharaVarNames, number - 1); }
+std::string CharaVarNameOf(int number) {
+  return CharaVarNames.InRange(number - 1) ? CharaVarNames[number - 1] : MissingName(number);
+}
 
 std::string VariableName(int scope, int number) {
   if (scope == 0) return DbEntryName(GValInfoList, number);

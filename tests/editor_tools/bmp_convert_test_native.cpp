@@ -1,0 +1,154 @@
+// The conversion of one bitmap file, with the boxes it raises (recorded by
+// the native build's message seam).
+#include "editor/tools/bmp_convert.h"
+
+#include <cstring>
+
+#include "common/palette.h"
+#include "common/platform.h"
+#include "editor/data/editor_globals.h"
+#include "editor/data/project_load.h"
+#include "tests/support/test_support.h"
+
+namespace {
+
+void SetEntry(uint8_t palette[256][4], int i, uint8_t b, uint8_t g, uint8_t r) {
+  palette[i][0] = b, palette[i][1] = g, palette[i][2] = r, palette[i][3] = 0;
+}
+
+class BmpConvert : public cTempDirTest {
+ protected:
+  void SetUp() override {
+    cTempDirTest::SetUp();
+    std::memcpy(m_SavedConv, ConvertPalette, sizeof m_SavedConv);
+    std::memcpy(m_SavedPal, ProjectPalette.m_Entries, sizeof m_SavedPal);
+    m_SavedConfig = EditConfig;
+    // Every conversion colour far away but a few known ones.
+    for (int i = 0; i < 256; ++i) SetEntry(ConvertPalette, i, 255, 0, 255);
+    SetEntry(ConvertPalette, 0, 0, 0, 0);
+    SetEntry(ConvertPalette, 5, 0, 0, 200);
+    SetEntry(ConvertPalette, 20, 100, 100, 100);
+    SetEntry(ConvertPalette, 21, 100, 100, 100);  // a tie: the lower index wins
+    SetEntry(ConvertPalette, 40, 10, 200, 10);
+    SetEntry(ConvertPalette, 255, 250, 250, 250);
+    for (int i = 0; i < 256; ++i) SetEntry(ProjectPalette.m_Entries, i, 1, 2, 3);
+    EditConfig.m_bConvTrans = 1;
+    EditConfig.m_nConvTrans = 7;
+    EditConfig.m_bConvLine = 1;
+    EditConfig.m_nConvLineIn = 8;
+    EditConfig.m_nConvLineOut = 12;
+    SysRecordedMessages().clear();
+  }
+  void TearDown() override {
+    std::memcpy(ConvertPalette, m_SavedConv, sizeof m_SavedConv);
+    std::memcpy(ProjectPalette.m_Entries, m_SavedPal, sizeof m_SavedPal);
+    EditConfig = m_SavedConfig;
+    SysRecordedMessages().clear();
+    cTempDirTest::TearDown();
+  }
+  // An 8-bit picture of 5 x 2 with its own colours.
+  static cBmpImage Input() {
+    cBmpImage in;
+    in.m_Width = 5;
+    in.m_Height = 2;
+    in.m_BitCount = 8;
+    in.m_PaletteCount = 256;
+    SetEntry(in.m_Palette, 0, 0, 0, 0);        // -> 0 -> 52
+    SetEntry(in.m_Palette, 1, 101, 99, 100);   // -> 20
+    SetEntry(in.m_Palette, 2, 250, 250, 251);  // -> 255 -> 31
+    SetEntry(in.m_Palette, 3, 0, 0, 190);      // -> 5 -> 16
+    SetEntry(in.m_Palette, 4, 12, 190, 12);    // -> 40
+    SetEntry(in.m_Palette, 7, 100, 100, 100);  // transparent index
+    SetEntry(in.m_Palette, 8, 100, 100, 100);  // line index
+    in.m_Pixels = {0, 1, 2, 3, 4, 7, 8, 1, 0, 4};
+    return in;
+  }
+  std::vector<std::string> Boxes() {
+    std::vector<std::string> texts;
+    for (const cSysMessage& m : SysRecordedMessages()) texts.push_back(m.text);
+    return texts;
+  }
+  uint8_t m_SavedConv[256][4];
+  uint8_t m_SavedPal[256][4];
+  cEditConfig m_SavedConfig;
+};
+
+TEST_F(BmpConvert, RemapsToTheProjectColours) {
+  WriteFileBytes("in.bmp", BmpEncode(Input()));
+  ASSERT_EQ(ConvertBitmap("out.bmp", "in.bmp"), 1);
+  EXPECT_TRUE(Boxes().empty());
+  cBmpImage out;
+  ASSERT_EQ(BmpLoadFile("out.bmp", out), BMP_OK);
+  EXPECT_EQ(out.m_BitCount, 8);
+  EXPECT_EQ(out.m_Width, 5);
+  EXPECT_EQ(out.m_Height, 2);
+  EXPECT_EQ(out.m_Pixels, (std::vector<uint8_t>{52, 20, 31, 16, 40, 0, 12, 20, 52, 40}));
+  // The output palette: conversion colours, line colours and 208..239 from
+  // the project palette.
+  EXPECT_EQ(std::memcmp(out.m_Palette[20], ConvertPalette[20], 4), 0);
+  EXPECT_EQ(std::memcmp(out.m_Palette[9], ConvertPalette[9], 4), 0);
+  for (int i : {10, 15, 208, 239}) EXPECT_EQ(std::memcmp(out.m_Palette[i], ProjectPalette.m_Entries[i], 4), 0) << i;
+  EXPECT_EQ(std::memcmp(out.m_Palette[240], ConvertPalette[240], 4), 0);
+  EXPECT_FALSE(FileExists("out.bmp.tmp"));
+}
+
+TEST_F(BmpConvert, TransparentRuleBeforeLineRuleAndOptionsOff) {
+  cBmpImage in = Input();
+  EditConfig.m_nConvLineIn = 7;  // both rules name index 7
+  WriteFileBytes("in.bmp", BmpEncode(in));
+  ASSERT_EQ(ConvertBitmap("out.bmp", "in.bmp"), 1);
+  cBmpImage out;
+  ASSERT_EQ(BmpLoadFile("out.bmp", out), BMP_OK);
+  EXPECT_EQ(out.m_Pixels[5], 0);
+  // Both options off: 7 and 8 take their nearest colours (the tie at 20).
+  EditConfig.m_bConvTrans = 0;
+  EditConfig.m_bConvLine = 0;
+  ASSERT_EQ(ConvertBitmap("in.bmp", "in.bmp"), 1);  // over its input
+  ASSERT_EQ(BmpLoadFile("in.bmp", out), BMP_OK);
+  EXPECT_EQ(out.m_Pixels[5], 20);
+  EXPECT_EQ(out.m_Pixels[6], 20);
+}
+
+TEST_F(BmpConvert, RefusedInputsWriteNothing) {
+  cBmpImage rgb;
+  rgb.m_Width = 2;
+  rgb.m_Height = 2;
+  rgb.m_BitCount = 24;
+  rgb.m_Pixels.assign(12, 9);
+  WriteFileBytes("rgb.bmp", BmpEncode(rgb));
+  std::vector<uint8_t> damaged = BmpEncode(Input());
+  damaged.resize(damaged.size() - 6);
+  WriteFileBytes("damaged.bmp", damaged);
+  WriteFileBytes("in.bmp", BmpEncode(Input()));
+  struct {
+    const char* output;
+    const char* input;
+    const char* message;
+  } cases[] = {
+      {"a.bmp", "rgb.bmp", "rgb.bmp は256色ではありません！"},
+      {"b.bmp", "damaged.bmp", "damaged.bmp のロードに失敗！"},
+      {"c.bmp", "missing.bmp", "missing.bmp のロードに失敗！"},
+      {"nofolder\\d.bmp", "in.bmp", "nofolder\\d.bmp のオープンに失敗！"},
+  };
+  for (auto& c : cases) {
+    SysRecordedMessages().clear();
+    EXPECT_EQ(ConvertBitmap(c.output, c.input), 0) << c.input;
+    EXPECT_EQ(Boxes(), std::vector<std::string>{c.message});
+    EXPECT_FALSE(FileExists(c.output)) << c.output;
+  }
+}
+
+TEST(BmpConvertColours, NearestAndReserved) {
+  uint8_t pal[256][4] = {};
+  for (int i = 0; i < 256; ++i) SetEntry(pal, i, 200, 200, 200);
+  SetEntry(pal, 3, 10, 10, 10);
+  SetEntry(pal, 9, 10, 10, 10);
+  EXPECT_EQ(NearestPaletteEntry(pal, 12, 9, 10), 3);
+  EXPECT_EQ(NearestPaletteEntry(pal, 199, 199, 199), 0);
+  struct {
+    int in, out;
+  } remap[] = {{0, 52}, {1, 16}, {15, 16}, {16, 16}, {100, 100}, {207, 207}, {208, 16}, {254, 16}, {255, 31}};
+  for (auto& r : remap) EXPECT_EQ(RemapConvertIndex(r.in), r.out) << r.in;
+}
+
+}  // namespace
