@@ -449,6 +449,35 @@ cDemoCanvas ToolbarStrip(int n, uint8_t colour) {
 
 }  // namespace
 
+// A palette of its own, unlike the project's: a warm ramp (0..63), a sea
+// ramp (64..127) and a few dark greens; the rest black.
+static std::vector<cDemoColor> SunsetPalette() {
+  std::vector<cDemoColor> pal(256);
+  for (int i = 0; i < 64; ++i) {
+    pal[i].m_Red = (uint8_t)(255 - i);
+    pal[i].m_Green = (uint8_t)(60 + i * 2);
+    pal[i].m_Blue = (uint8_t)(40 + i);
+  }
+  for (int i = 0; i < 64; ++i) {
+    pal[64 + i].m_Red = (uint8_t)(10 + i / 2);
+    pal[64 + i].m_Green = (uint8_t)(40 + i);
+    pal[64 + i].m_Blue = (uint8_t)(120 + i * 2);
+  }
+  for (int i = 0; i < 8; ++i) pal[128 + i].m_Green = (uint8_t)(40 + i * 20);
+  return pal;
+}
+
+// A sunset over the sea with a hill, in the colours of SunsetPalette.
+static cDemoCanvas SunsetPicture() {
+  cDemoCanvas c(160, 120, 0);
+  for (int y = 0; y < 120; ++y)
+    for (int x = 0; x < 160; ++x) c.Set(x, y, (uint8_t)(y < 70 ? y * 63 / 69 : 64 + (y - 70) * 63 / 49));
+  c.FillCircle(80, 66, 18, 0);
+  for (int x = 0; x < 60; ++x)
+    for (int y = 90 - x / 3; y < 120; ++y) c.Set(x, y, (uint8_t)(128 + (x / 8) % 8));
+  return c;
+}
+
 std::vector<cDemoPicture> WriteDemoPictures(const std::string& root) {
   std::vector<std::pair<std::string, std::function<cDemoCanvas()>>> jobs = {
       {"bmp/plt/Palette.bmp", PalettePicture},
@@ -494,5 +523,13 @@ std::vector<cDemoPicture> WriteDemoPictures(const std::string& root) {
     }
     written.push_back({job.first, canvas.Width(), canvas.Height()});
   }
+  // A picture with its own colours for the bitmap conversion tool.
+  const std::string sample = "bmp/convert/Sunset.bmp";
+  cDemoCanvas sunset = SunsetPicture();
+  if (!DemoWriteFile(root + "/" + sample, sunset.BmpBytes(SunsetPalette()))) {
+    std::fprintf(stderr, "cannot write %s\n", sample.c_str());
+    return {};
+  }
+  written.push_back({sample, sunset.Width(), sunset.Height()});
   return written;
 }

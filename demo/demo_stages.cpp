@@ -8,6 +8,7 @@
 #include <string>
 
 #include "common/dat_file.h"
+#include "demo/demo_flows.h"
 #include "editor/data/data_paths.h"
 #include "editor/data/default_data.h"
 #include "editor/data/prj_option.h"
@@ -62,6 +63,11 @@ void BuildStage(cEdStage& stage, const cEdPrjOption& options, const cDemoStageSp
     enemy.m_Control = 1;
     enemy.m_Faction = 1;
     enemy.m_Name = "敵";
+    // The first one shows what flows can do.
+    if (i == 0) {
+      enemy.m_Name = "見本キャラ";
+      enemy.m_Flows = DemoCharaFlows();
+    }
     stage.PutChara(stage.CellIndex(enemies[i][0], enemies[i][1]), enemy);
   }
   // Items: coins over the platforms, one carried by the last character.
@@ -70,6 +76,7 @@ void BuildStage(cEdStage& stage, const cEdPrjOption& options, const cDemoStageSp
     cEdItem item = options.m_DefItem;
     item.m_GraphicNo = (int16_t)(1 + i % 3);
     item.m_Name = "コイン";
+    if (i == 0) item.m_Commands = DemoItemCommands();
     stage.m_vItemCells[stage.CellIndex(items[i][0], items[i][1])] = item;
   }
 }

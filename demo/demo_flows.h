@@ -1,0 +1,13 @@
+// Behaviour for the demo project's characters and items, built through the
+// data model: flows with a condition of every kind, key conditions and
+// commands of nearly every kind, and the effect commands of an item. They
+// refer only to entries a new project has (database entries 0 and 1,
+// palette entries 1, variables 1 to 12).
+#pragma once
+#include "common/containers.h"
+#include "editor/data/flow.h"
+
+// The flows of the demo's showcase character.
+cVector<cEdFlow> DemoCharaFlows();
+// The effect commands of the demo's showcase item.
+cVector<cEdCommand> DemoItemCommands();
