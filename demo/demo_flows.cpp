@@ -58,7 +58,8 @@ cEdFlow PatrolFlow() {
       Cond(kCondCommonVar, [](cEdCondition& c) { c.m_VarNo = 1, c.m_Value = 0; }),
       Cond(kCondStageVar, [](cEdCondition& c) { c.m_VarNo = 2, c.m_Value = 3, c.m_Compare = 3; }),
       Cond(kCondCharaVar, [](cEdCondition& c) { c.m_VarNo = 1, c.m_Value = 5, c.m_Compare = 2; }),
-      Cond(kCondStatus, [](cEdCondition& c) { c.m_Status = 1, c.m_Value = 50, c.m_Percent = 1, c.m_Compare = 2; }),
+      Cond(kCondStatus,
+           [](cEdCondition& c) { c.m_Status = 1, c.m_Value = 50, c.m_Percent = 1, c.m_Compare = 2; }),
       Cond(kCondState, [](cEdCondition& c) { c.m_Status = 5, c.m_VarNo = 1; }),
       Cond(kCondPosition, [](cEdCondition& c) { c.m_Status = 3; }),
       Cond(kCondDistance, [](cEdCondition& c) { c.m_Direction = 1, c.m_Value = 12; }),
@@ -68,16 +69,25 @@ cEdFlow PatrolFlow() {
       Cmd(kCmdMoveLine, [](cEdCommand& c) { c.m_Time = 20, c.m_Move->m_Speed = 15; }),
       Cmd(kCmdMoveGround,
           [](cEdCommand& c) { c.m_Move->m_SpeedType = 2, c.m_Move->m_Speed = 20, c.m_Move->m_Distance = 4; }),
-      Cmd(kCmdMoveCircle, [](cEdCommand& c) { c.m_Time = 40, c.m_Move->m_Distance = 360, c.m_Move->m_Radius = 3; }),
+      Cmd(kCmdMoveCircle,
+          [](cEdCommand& c) { c.m_Time = 40, c.m_Move->m_Distance = 360, c.m_Move->m_Radius = 3; }),
       Cmd(kCmdMoveCharge, [](cEdCommand& c) { c.m_Time = 10, c.m_Move->m_Speed = 40; }),
       Cmd(kCmdMoveHoming, [](cEdCommand& c) { c.m_Time = 20, c.m_Parallel = 1; }),
       Cmd(kCmdMoveAvoid, [](cEdCommand& c) { c.m_Time = 10; }),
-      Cmd(kCmdTurn, [](cEdCommand& c) { Params(c, {{0, 2}}); }),
-      Cmd(kCmdJump, [](cEdCommand& c) { Params(c, {{2, 6}}); }),
-      Cmd(kCmdShot, [](cEdCommand& c) {
-        c.m_Time = 10, c.m_Shot->m_Count = 3, c.m_Shot->m_Formation = 2, c.m_Shot->m_FormParams[0] = 30;
-        c.m_Shot->m_Speed = 40, c.m_Shot->m_Power = 10, c.m_Shot->m_MoveType = 1, c.m_Shot->m_GraphicNo = 1;
-      }),
+      Cmd(kCmdTurn,
+          [](cEdCommand& c) {
+            Params(c, {{0, 2}});
+          }),
+      Cmd(kCmdJump,
+          [](cEdCommand& c) {
+            Params(c, {{2, 6}});
+          }),
+      Cmd(kCmdShot,
+          [](cEdCommand& c) {
+            c.m_Time = 10, c.m_Shot->m_Count = 3, c.m_Shot->m_Formation = 2, c.m_Shot->m_FormParams[0] = 30;
+            c.m_Shot->m_Speed = 40, c.m_Shot->m_Power = 10, c.m_Shot->m_MoveType = 1,
+            c.m_Shot->m_GraphicNo = 1;
+          }),
       Cmd(kCmdSword, [](cEdCommand& c) { c.m_Time = 4, c.m_Shot->m_Power = 20; }),
       Cmd(kCmdMoveDisable, [](cEdCommand& c) { c.m_Time = 5; }),
   };
@@ -92,15 +102,39 @@ cEdFlow KeyFlow() {
       Cmd(kCmdSummonBlock, [](cEdCommand& c) { c.m_Shot->m_SummonNo = 1; }),
       Cmd(kCmdSummonChara, [](cEdCommand& c) { c.m_Shot->m_SummonNo = 1; }),
       Cmd(kCmdSummonItem, [](cEdCommand& c) { c.m_Shot->m_SummonNo = 1; }),
-      Cmd(kCmdFlowOp, [](cEdCommand& c) { Params(c, {{1, 2}, {2, 3}}); }),
-      Cmd(kCmdGameWait, [](cEdCommand& c) { Params(c, {{0, 30}}); }),
-      Cmd(kCmdMessage, [](cEdCommand& c) { c.m_Text = "こんにちは！", Params(c, {{6, 2}, {7, 40}}); }),
+      Cmd(kCmdFlowOp,
+          [](cEdCommand& c) {
+            Params(c, {{1, 2}, {2, 3}});
+          }),
+      Cmd(kCmdGameWait,
+          [](cEdCommand& c) {
+            Params(c, {{0, 30}});
+          }),
+      Cmd(kCmdMessage,
+          [](cEdCommand& c) {
+            c.m_Text = "こんにちは！", Params(c, {{6, 2}, {7, 40}});
+          }),
       Cmd(kCmdWarp, [](cEdCommand& c) { c.m_Move->m_Direction = 6, c.m_Move->m_Distance = 4; }),
-      Cmd(kCmdSetTarget, [](cEdCommand& c) { Params(c, {{0, 2}}); }),
-      Cmd(kCmdStatusOp, [](cEdCommand& c) { Params(c, {{4, 1}, {5, 1}, {7, 10}}); }),
-      Cmd(kCmdStatusOp, [](cEdCommand& c) { Params(c, {{0, 1}, {2, 1}, {6, 1}, {8, 1}, {9, 6}}); }),
-      Cmd(kCmdStatusOp2, [](cEdCommand& c) { Params(c, {{1, 3}, {2, 1}}); }),
-      Cmd(kCmdGetItem, [](cEdCommand& c) { Params(c, {{1, 1}}); }),
+      Cmd(kCmdSetTarget,
+          [](cEdCommand& c) {
+            Params(c, {{0, 2}});
+          }),
+      Cmd(kCmdStatusOp,
+          [](cEdCommand& c) {
+            Params(c, {{4, 1}, {5, 1}, {7, 10}});
+          }),
+      Cmd(kCmdStatusOp,
+          [](cEdCommand& c) {
+            Params(c, {{0, 1}, {2, 1}, {6, 1}, {8, 1}, {9, 6}});
+          }),
+      Cmd(kCmdStatusOp2,
+          [](cEdCommand& c) {
+            Params(c, {{1, 3}, {2, 1}});
+          }),
+      Cmd(kCmdGetItem,
+          [](cEdCommand& c) {
+            Params(c, {{1, 1}});
+          }),
   };
   return f;
 }
@@ -112,17 +146,47 @@ cEdFlow ShowFlow() {
     c.m_Object = 2, c.m_Status = 0, c.m_RightType = 1, c.m_RandMin = 10, c.m_RandMax = 20, c.m_Compare = 3;
   })};
   f.m_Commands = {
-      Cmd(kCmdChangeGraphic, [](cEdCommand& c) { Params(c, {{1, 2}}); }),
+      Cmd(kCmdChangeGraphic,
+          [](cEdCommand& c) {
+            Params(c, {{1, 2}});
+          }),
       Cmd(kCmdChangeAnimeSet),
-      Cmd(kCmdRunAnime, [](cEdCommand& c) { Params(c, {{0, 1}}); }),
-      Cmd(kCmdRunEffect, [](cEdCommand& c) { Params(c, {{0, 1}}); }),
-      Cmd(kCmdRunCharaEffect, [](cEdCommand& c) { Params(c, {{0, 1}, {1, 2}}); }),
-      Cmd(kCmdRunScrEffect, [](cEdCommand& c) { Params(c, {{0, 1}}); }),
-      Cmd(kCmdShowPicture, [](cEdCommand& c) { Params(c, {{0, 1}, {8, 2}, {9, 30}}); }),
-      Cmd(kCmdScreenColor, [](cEdCommand& c) { Params(c, {{0, 255}, {3, 40}, {5, 10}}); }),
-      Cmd(kCmdChangeBack, [](cEdCommand& c) { Params(c, {{0, 1}, {1, 2}}); }),
-      Cmd(kCmdPlaySound, [](cEdCommand& c) { Params(c, {{0, 1}}); }),
-      Cmd(kCmdPlayBgm, [](cEdCommand& c) { Params(c, {{0, 1}}); }),
+      Cmd(kCmdRunAnime,
+          [](cEdCommand& c) {
+            Params(c, {{0, 1}});
+          }),
+      Cmd(kCmdRunEffect,
+          [](cEdCommand& c) {
+            Params(c, {{0, 1}});
+          }),
+      Cmd(kCmdRunCharaEffect,
+          [](cEdCommand& c) {
+            Params(c, {{0, 1}, {1, 2}});
+          }),
+      Cmd(kCmdRunScrEffect,
+          [](cEdCommand& c) {
+            Params(c, {{0, 1}});
+          }),
+      Cmd(kCmdShowPicture,
+          [](cEdCommand& c) {
+            Params(c, {{0, 1}, {8, 2}, {9, 30}});
+          }),
+      Cmd(kCmdScreenColor,
+          [](cEdCommand& c) {
+            Params(c, {{0, 255}, {3, 40}, {5, 10}});
+          }),
+      Cmd(kCmdChangeBack,
+          [](cEdCommand& c) {
+            Params(c, {{0, 1}, {1, 2}});
+          }),
+      Cmd(kCmdPlaySound,
+          [](cEdCommand& c) {
+            Params(c, {{0, 1}});
+          }),
+      Cmd(kCmdPlayBgm,
+          [](cEdCommand& c) {
+            Params(c, {{0, 1}});
+          }),
       Cmd(kCmdRunCode, [](cEdCommand& c) { c.m_Text = "my.hp = rand(1 , 6) * 10"; }),
   };
   return f;
@@ -135,8 +199,19 @@ cVector<cEdFlow> DemoCharaFlows() { return {PatrolFlow(), KeyFlow(), ShowFlow()}
 cVector<cEdCommand> DemoItemCommands() {
   return {
       Cmd(kItemCmdChangeFlow, nullptr, 1),
-      Cmd(kCmdPlaySound - kItemCommandOffset, [](cEdCommand& c) { Params(c, {{0, 1}}); }, 1),
-      Cmd(kCmdStatusOp - kItemCommandOffset, [](cEdCommand& c) { Params(c, {{4, 1}, {5, 1}, {7, 5}}); }, 1),
-      Cmd(kCmdRunCode - kItemCommandOffset, [](cEdCommand& c) { c.m_Text = "C1 = C1 + 1"; }, 1),
+      Cmd(
+          kCmdPlaySound - kItemCommandOffset,
+          [](cEdCommand& c) {
+            Params(c, {{0, 1}});
+          },
+          1),
+      Cmd(
+          kCmdStatusOp - kItemCommandOffset,
+          [](cEdCommand& c) {
+            Params(c, {{4, 1}, {5, 1}, {7, 5}});
+          },
+          1),
+      Cmd(
+          kCmdRunCode - kItemCommandOffset, [](cEdCommand& c) { c.m_Text = "C1 = C1 + 1"; }, 1),
   };
 }

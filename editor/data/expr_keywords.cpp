@@ -4,8 +4,8 @@ const cVector<std::string> ExprFunctions = {"rand"};
 const cVector<std::string> ExprOperators = {"=", "+", "-", "*", "/", "%"};
 const cVector<std::string> ExprObjects = {"my", "tg", "pl", "sys"};
 const cVector<std::string> ExprVarKinds = {"C", "S"};
-const cVector<std::string> ExprCharaVars = {"v1",  "v2",   "v3",    "v4",    "v5",  "v6",  "v7",   "v8",
-                                            "hp",  "sp",   "mhp",   "msp",   "cid", "z",   "mark", "sight",
+const cVector<std::string> ExprCharaVars = {"v1",    "v2",  "v3",  "v4",   "v5",   "v6",   "v7",   "v8",
+                                            "hp",    "sp",  "mhp", "msp",  "cid",  "z",    "mark", "sight",
                                             "power", "imp", "def", "impd", "stop", "getsc"};
 const cVector<std::string> ExprSystemVars = {"time", "scrlx", "scrly", "score", "life"};
 

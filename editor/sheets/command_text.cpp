@@ -26,8 +26,9 @@ const cEdShot& Shot(const cEdCommand& c) {
 // " 「No. name」" of entry `no` of the common (0) or stage (1) palette.
 template <class List>
 void AppendPaletteEntry(std::string& out, const List& common, const List& stage, int which, int no) {
-  std::string name = which == 0 ? PaletteEntryName(common, no) : which == 1 ? PaletteEntryName(stage, no)
-                                                                           : MissingName(which);
+  std::string name = which == 0   ? PaletteEntryName(common, no)
+                     : which == 1 ? PaletteEntryName(stage, no)
+                                  : MissingName(which);
   StrAppendf(out, " 「%s %s」", EntryNumber(static_cast<int16_t>(no), 3).c_str(), name.c_str());
 }
 
@@ -155,7 +156,8 @@ void FormatJump(std::string& out, const cEdCommand& c) {
 void FormatShot(std::string& out, const cEdCommand& c) {
   FormatPlain(out, c);
   const cEdShot& s = Shot(c);
-  StrAppendf(out, " %s 数%d(%d)", TableName(FormationNames, s.m_Formation).c_str(), s.m_Count, s.m_CloneCount);
+  StrAppendf(out, " %s 数%d(%d)", TableName(FormationNames, s.m_Formation).c_str(), s.m_Count,
+             s.m_CloneCount);
   AppendDirection(out, s.m_Direction, s.m_Angle);
   StrAppendf(out, " 速%d 威%d %s", s.m_Speed, s.m_Power, TableName(ShotMoveNames, s.m_MoveType).c_str());
 }
@@ -170,7 +172,8 @@ void FormatSummonBlock(std::string& out, const cEdCommand& c) {
   if (s.m_SummonType == 1)
     StrAppendf(out, " ブロックを消す");
   else if (s.m_SummonType == 0 || s.m_SummonType == 2)
-    AppendPaletteEntry(out, CommonPalette.m_vBlockPal, EditStage.m_vBlockPal, s.m_SummonPalette, s.m_SummonNo);
+    AppendPaletteEntry(out, CommonPalette.m_vBlockPal, EditStage.m_vBlockPal, s.m_SummonPalette,
+                       s.m_SummonNo);
 }
 void FormatSummonChara(std::string& out, const cEdCommand& c) {
   FormatPlain(out, c);
@@ -187,7 +190,8 @@ void FormatSummonItem(std::string& out, const cEdCommand& c) {
 
 void FormatFlowOp(std::string& out, const cEdCommand& c) {
   FormatZero(out, c);
-  StrAppendf(out, " %s %s", TableName(FlowOpNames, P(c, 0)).c_str(), TableName(FlowTargetNames, P(c, 1)).c_str());
+  StrAppendf(out, " %s %s", TableName(FlowOpNames, P(c, 0)).c_str(),
+             TableName(FlowTargetNames, P(c, 1)).c_str());
   if (P(c, 1) == 2) StrAppendf(out, "(%s)", TableName(FlowIdNames, P(c, 2)).c_str());
 }
 void FormatGameWait(std::string& out, const cEdCommand& c) {
@@ -233,7 +237,8 @@ void FormatStatusOp2(std::string& out, const cEdCommand& c) {
   FormatZero(out, c);
   int object = P(c, 0), state = P(c, 1), value = P(c, 2);
   if (object == 0 || object == 1) {
-    StrAppendf(out, " %s の %s を", TableName(ObjectNames, object).c_str(), StateItemName(CharaStateTable, state).c_str());
+    StrAppendf(out, " %s の %s を", TableName(ObjectNames, object).c_str(),
+               StateItemName(CharaStateTable, state).c_str());
     StrAppendf(out, " %s にする", StateValueName(CharaStateTable, state, value).c_str());
   } else if (object == 2) {
     StrAppendf(out, " %s を %s にする", StateItemName(SystemStateTable, state).c_str(),
@@ -292,8 +297,12 @@ void FormatEffectKind(std::string& out, const cEdCommand& c, const List& list) {
   if (run != 0) StrAppendf(out, " %s", TableName(RunModeNames, run).c_str());
   if (P(c, 2) != 0) StrAppendf(out, " ループ実行");
 }
-void FormatCharaEffect(std::string& out, const cEdCommand& c) { FormatEffectKind(out, c, Database.m_vCharaEffect); }
-void FormatScrEffect(std::string& out, const cEdCommand& c) { FormatEffectKind(out, c, Database.m_vScrEffect); }
+void FormatCharaEffect(std::string& out, const cEdCommand& c) {
+  FormatEffectKind(out, c, Database.m_vCharaEffect);
+}
+void FormatScrEffect(std::string& out, const cEdCommand& c) {
+  FormatEffectKind(out, c, Database.m_vScrEffect);
+}
 void FormatPicture(std::string& out, const cEdCommand& c) {
   out.clear();
   if (P(c, 0) == 0) {
@@ -332,13 +341,13 @@ void FormatRunCode(std::string& out, const cEdCommand& c) {
 }
 
 CommandTextTable<kCommandKindCount> BuildFlowTable() {
-  return {nullptr,          FormatPlain,       FormatMoveLine,    FormatMoveTimed,   FormatMoveCircle,
-          FormatMoveTimed,  FormatMoveTimed,   FormatMoveAvoid,   FormatPlain,       FormatTurn,
-          FormatJump,       FormatShot,        FormatSword,       FormatSummonBlock, FormatSummonChara,
-          FormatSummonItem, FormatFlowOp,      FormatZero,        FormatGameWait,    FormatMessage,
-          FormatWarp,       FormatSetTarget,   FormatStatusOp,    FormatStatusOp2,   FormatGetItem,
-          FormatZero,       FormatAnimeSet,    FormatRunAnime,    FormatRunEffect,   FormatCharaEffect,
-          FormatScrEffect,  FormatPicture,     FormatScreenColor, FormatChangeBack,  FormatPlaySound,
+  return {nullptr,          FormatPlain,     FormatMoveLine,    FormatMoveTimed,   FormatMoveCircle,
+          FormatMoveTimed,  FormatMoveTimed, FormatMoveAvoid,   FormatPlain,       FormatTurn,
+          FormatJump,       FormatShot,      FormatSword,       FormatSummonBlock, FormatSummonChara,
+          FormatSummonItem, FormatFlowOp,    FormatZero,        FormatGameWait,    FormatMessage,
+          FormatWarp,       FormatSetTarget, FormatStatusOp,    FormatStatusOp2,   FormatGetItem,
+          FormatZero,       FormatAnimeSet,  FormatRunAnime,    FormatRunEffect,   FormatCharaEffect,
+          FormatScrEffect,  FormatPicture,   FormatScreenColor, FormatChangeBack,  FormatPlaySound,
           FormatPlayBgm,    FormatRunCode};
 }
 

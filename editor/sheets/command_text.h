@@ -23,7 +23,8 @@ extern const CommandTextTable<kItemCommandKindCount> ItemCommandTextTable;
 // The line of a command by its table (empty for kind 0 or a kind outside
 // the table).
 template <size_t N>
-void FormatCommandBy(const std::array<CommandTextFormatter, N>& table, std::string& out, const cEdCommand& cmd) {
+void FormatCommandBy(const std::array<CommandTextFormatter, N>& table, std::string& out,
+                     const cEdCommand& cmd) {
   out.clear();
   if (cmd.m_Kind < N && table[cmd.m_Kind]) table[cmd.m_Kind](out, cmd);
 }

@@ -38,7 +38,8 @@ void AppendStatusSide(std::string& out, const std::vector<std::string>& objects,
   if (object == kObjectSystem) {
     StrAppendf(out, " %s", StatusItemName(SystemItemTable, value).c_str());
   } else if (value != 0) {
-    StrAppendf(out, " %s の %s", TableName(objects, object).c_str(), StatusItemName(StatusItemTable, value).c_str());
+    StrAppendf(out, " %s の %s", TableName(objects, object).c_str(),
+               StatusItemName(StatusItemTable, value).c_str());
   } else {
     StrAppendf(out, " %s の 「%s」", TableName(objects, object).c_str(), CharaVarNameOf(charaVar).c_str());
   }
@@ -47,7 +48,8 @@ void AppendStatusSide(std::string& out, const std::vector<std::string>& objects,
 void AppendStatus(std::string& out, const cEdCondition& c, const std::vector<std::string>& objects) {
   StrAppendf(out, " ：");
   if (c.m_LeftType == 1) {
-    StrAppendf(out, " 「%s %s」が", EntryNumber(c.m_VarNo, 3).c_str(), VariableName(c.m_VarScope, c.m_VarNo).c_str());
+    StrAppendf(out, " 「%s %s」が", EntryNumber(c.m_VarNo, 3).c_str(),
+               VariableName(c.m_VarScope, c.m_VarNo).c_str());
   } else if (c.m_Object == kObjectSystem) {
     StrAppendf(out, " %s が", StatusItemName(SystemItemTable, c.m_Status).c_str());
   } else {
@@ -56,7 +58,8 @@ void AppendStatus(std::string& out, const cEdCondition& c, const std::vector<std
       StrAppendf(out, " %s の %s が", TableName(objects, c.m_Object).c_str(),
                  StatusItemName(StatusItemTable, c.m_Status).c_str());
     else
-      StrAppendf(out, " %s の 「%s」 が", TableName(objects, c.m_Object).c_str(), CharaVarNameOf(c.m_VarNo).c_str());
+      StrAppendf(out, " %s の 「%s」 が", TableName(objects, c.m_Object).c_str(),
+                 CharaVarNameOf(c.m_VarNo).c_str());
   }
   switch (c.m_RightType) {
     case 0:
@@ -115,7 +118,8 @@ void FormatConditionOn(std::string& out, const cEdCondition& c, int sheet) {
       break;
     case kCondPosition:
       StrAppendf(out, " ： %s が %s %s", TableName(objects, c.m_Object).c_str(),
-                 TableName(PositionStateNames, c.m_Status).c_str(), TableName(StateCompareNames, c.m_Compare).c_str());
+                 TableName(PositionStateNames, c.m_Status).c_str(),
+                 TableName(StateCompareNames, c.m_Compare).c_str());
       break;
     case kCondDistance:
       StrAppendf(out, " ： %s %d %s", TableName(DistanceDirNames, c.m_Direction).c_str(), c.m_Value,
@@ -126,7 +130,9 @@ void FormatConditionOn(std::string& out, const cEdCondition& c, int sheet) {
   }
 }
 
-void FormatCondition(std::string& out, int, const cEdCondition& cond) { FormatConditionOn(out, cond, OpenDataSheet); }
+void FormatCondition(std::string& out, int, const cEdCondition& cond) {
+  FormatConditionOn(out, cond, OpenDataSheet);
+}
 
 std::string EntryNoText(int number) {
   std::string s;

@@ -5,8 +5,8 @@
 #include "editor/sheets/table_text.h"
 
 template <class List>
-void FillDbCombo(std::vector<std::string>& texts, const List& list, const char* replacement, int first, int digits,
-                 int base) {
+void FillDbCombo(std::vector<std::string>& texts, const List& list, const char* replacement, int first,
+                 int digits, int base) {
   int n = static_cast<int>(list.size());
   texts.clear();
   if (first < 0 || n <= first) return;
@@ -23,10 +23,13 @@ void FillDbCombo(std::vector<std::string>& texts, const List& list, const char* 
 template void FillDbCombo(std::vector<std::string>&, const cVector<cEdAnime>&, const char*, int, int, int);
 template void FillDbCombo(std::vector<std::string>&, const cVector<cEdSound>&, const char*, int, int, int);
 template void FillDbCombo(std::vector<std::string>&, const cVector<cEdEffect>&, const char*, int, int, int);
-template void FillDbCombo(std::vector<std::string>&, const cVector<cEdSwordType>&, const char*, int, int, int);
+template void FillDbCombo(std::vector<std::string>&, const cVector<cEdSwordType>&, const char*, int, int,
+                          int);
 template void FillDbCombo(std::vector<std::string>&, const cVector<cEdAnimeSet>&, const char*, int, int, int);
-template void FillDbCombo(std::vector<std::string>&, const cVector<cEdCharaEffect>&, const char*, int, int, int);
-template void FillDbCombo(std::vector<std::string>&, const cVector<cEdScrEffect>&, const char*, int, int, int);
+template void FillDbCombo(std::vector<std::string>&, const cVector<cEdCharaEffect>&, const char*, int, int,
+                          int);
+template void FillDbCombo(std::vector<std::string>&, const cVector<cEdScrEffect>&, const char*, int, int,
+                          int);
 template void FillDbCombo(std::vector<std::string>&, const cVector<cEdPicture>&, const char*, int, int, int);
 template void FillDbCombo(std::vector<std::string>&, const cVector<cEdBgm>&, const char*, int, int, int);
 

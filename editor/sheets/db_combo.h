@@ -16,8 +16,8 @@
 // Anime, Sound, Effect, SwordType, AnimeSet, CharaEffect, ScrEffect, Picture
 // and Bgm.
 template <class List>
-void FillDbCombo(std::vector<std::string>& texts, const List& list, const char* replacement, int first, int digits,
-                 int base);
+void FillDbCombo(std::vector<std::string>& texts, const List& list, const char* replacement, int first,
+                 int digits, int base);
 
 // "%s %s" of the entry number (3 digits) and name of entries 1 .. n-1 of a
 // palette list (entry 0 is not listed).

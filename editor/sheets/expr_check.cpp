@@ -227,7 +227,9 @@ cExprValue Terms(const cExprText& t) {
   for (int level = 0; level <= 2; ++level) {
     for (;;) {
       size_t k = 0;
-      while (k < tokens.size() && !(tokens[k].m_Kind == 4 && ExprOperatorLevel(tokens[k].m_Operator) == level)) ++k;
+      while (k < tokens.size() &&
+             !(tokens[k].m_Kind == 4 && ExprOperatorLevel(tokens[k].m_Operator) == level))
+        ++k;
       if (k == tokens.size()) break;
       if (k == 0 || k + 1 == tokens.size() || tokens[k - 1].m_Kind == 4 || tokens[k + 1].m_Kind == 4 ||
           (tokens[k].m_Operator == kExprAssign && !tokens[k - 1].m_pTarget)) {

@@ -26,8 +26,8 @@ int CheckExprTerms(const std::string& text, int unused);
 // One token of pass 2. Numbers have no target; variables and values write
 // a scratch word of the check.
 struct cExprToken {
-  int32_t m_Kind = 0;      // 0 number, 1 common or stage variable, 2 character value, 3 system value, 4 operator
-  int32_t m_Value = 0;     // value (the scratch value of a variable)
+  int32_t m_Kind = 0;   // 0 number, 1 common or stage variable, 2 character value, 3 system value, 4 operator
+  int32_t m_Value = 0;  // value (the scratch value of a variable)
   int32_t* m_pTarget = nullptr;  // storage an assignment writes
   int32_t m_TargetWidth = 0;     // bytes written: 4
   int32_t m_Operator = 0;        // ExprOperators index (kind 4)

@@ -8,7 +8,7 @@
 #include "editor/sheets/table_text.h"
 
 const cVector<std::string> KeyCondShortKeyNames = {"方n", "←", "→", "↑", "↓", "←↑", "←↓", "→↑", "→↓", "方向",
-                                                    "アn", "Z",  "X",  "C",  "V",  "A",    "S",    "D",    "F"};
+                                                   "アn", "Z", "X", "C", "V", "A",  "S",  "D",  "F"};
 
 namespace {
 // The judge marks: all keys, at least one, exactly one.
@@ -41,7 +41,9 @@ void KeyCondRowText(std::string& out, int, const cEdKeyCondition& cond) {
   if (cut != std::string::npos) out.resize(cut);
 }
 
-void CmdRowText(std::string& out, int, const cEdCommand& cmd) { FormatCommandBy(FlowCommandTextTable, out, cmd); }
+void CmdRowText(std::string& out, int, const cEdCommand& cmd) {
+  FormatCommandBy(FlowCommandTextTable, out, cmd);
+}
 
 void FormatItemCommandRow(std::string& out, int, const cEdCommand& cmd) {
   FormatCommandBy(ItemCommandTextTable, out, cmd);

@@ -9,7 +9,8 @@ void SetEntryNoText(HWND control, int number) { SetWindowTextA(control, EntryNoT
 void RefillComboTexts(HWND combo, const std::vector<std::string>& texts) {
   LRESULT sel = SendMessageA(combo, CB_GETCURSEL, 0, 0);
   SendMessageA(combo, CB_RESETCONTENT, 0, 0);
-  for (const std::string& text : texts) SendMessageA(combo, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(text.c_str()));
+  for (const std::string& text : texts)
+    SendMessageA(combo, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(text.c_str()));
   if (texts.empty()) return;
   if (sel < 0) sel = 0;
   if (sel >= static_cast<LRESULT>(texts.size())) sel = static_cast<LRESULT>(texts.size()) - 1;

@@ -4,8 +4,8 @@
 
 namespace {
 
-void SetupParams(cShotParamSetup& setup, const cEffectParamSpec& (*spec)(int, int), int type, const int16_t shown[3],
-                 uint8_t& remembered) {
+void SetupParams(cShotParamSetup& setup, const cEffectParamSpec& (*spec)(int, int), int type,
+                 const int16_t shown[3], uint8_t& remembered) {
   bool loadDefaults = remembered != kParamTypeNone && remembered != static_cast<uint8_t>(type);
   for (int i = 0; i < 3; ++i) {
     const cEffectParamSpec& s = spec(type, i);

@@ -31,7 +31,8 @@ std::string StateItemName(const cVector<cStateItem>& table, int index) {
 }
 
 std::string StateValueName(const cVector<cStateItem>& table, int state, int value) {
-  const cVector<std::string>& names = table.InRange(state) ? table[state].m_ValueNames : cVector<std::string>();
+  const cVector<std::string>& names =
+      table.InRange(state) ? table[state].m_ValueNames : cVector<std::string>();
   int index = table.InRange(state) ? value - table[state].m_Min : -1;
   return names.InRange(index) ? names[index] : MissingName(value);
 }

@@ -49,8 +49,8 @@ void ConvertImage(cBmpImage& image, const cConvertOptions& o, const uint8_t conv
     else if (o.m_bLine && p == o.m_nLineIn)
       map[p] = static_cast<uint8_t>(o.m_nLineOut);
     else
-      map[p] = static_cast<uint8_t>(RemapConvertIndex(
-          NearestPaletteEntry(convPalette, image.m_Palette[p][0], image.m_Palette[p][1], image.m_Palette[p][2])));
+      map[p] = static_cast<uint8_t>(RemapConvertIndex(NearestPaletteEntry(
+          convPalette, image.m_Palette[p][0], image.m_Palette[p][1], image.m_Palette[p][2])));
   }
   for (uint8_t& pixel : image.m_Pixels) pixel = map[pixel];
   std::memcpy(image.m_Palette, convPalette, sizeof image.m_Palette);

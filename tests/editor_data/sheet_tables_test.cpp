@@ -39,13 +39,20 @@ TEST(SheetTables, StatusAndStateTables) {
     const char* name;
     int min, max, opMin, opMax, ofMax, pct;
   } chara[] = {
-      {"キャラ変数", -999999, 999999, -999999, 999999, 0, 1}, {"HP", 0, 999999, -999999, 999999, 1, 1},
-      {"SP", 0, 999999, -999999, 999999, 1, 1},               {"最大HP", 0, 999999, -999999, 999999, 0, 1},
-      {"最大SP", 0, 999999, -999999, 999999, 0, 1},           {"キャラID", 0, 99, -99, 99, 0, 0},
-      {"Z座標", 0, 8, -8, 8, 0, 0},                           {"マーク番号", 0, 119, -121, 119, 0, 0},
-      {"視界範囲(hbl)", 0, 40, -40, 40, 0, 1},                {"体当たりの威力", -999999, 999999, -999999, 999999, 0, 1},
-      {"体当たりの衝撃", -20, 20, -20, 20, 0, 1},             {"防御力", 0, 999999, -999999, 999999, 0, 1},
-      {"衝撃耐性", 0, 20, -20, 20, 0, 1},                     {"止まりやすさ", 0, 200, -200, 200, 0, 1},
+      {"キャラ変数", -999999, 999999, -999999, 999999, 0, 1},
+      {"HP", 0, 999999, -999999, 999999, 1, 1},
+      {"SP", 0, 999999, -999999, 999999, 1, 1},
+      {"最大HP", 0, 999999, -999999, 999999, 0, 1},
+      {"最大SP", 0, 999999, -999999, 999999, 0, 1},
+      {"キャラID", 0, 99, -99, 99, 0, 0},
+      {"Z座標", 0, 8, -8, 8, 0, 0},
+      {"マーク番号", 0, 119, -121, 119, 0, 0},
+      {"視界範囲(hbl)", 0, 40, -40, 40, 0, 1},
+      {"体当たりの威力", -999999, 999999, -999999, 999999, 0, 1},
+      {"体当たりの衝撃", -20, 20, -20, 20, 0, 1},
+      {"防御力", 0, 999999, -999999, 999999, 0, 1},
+      {"衝撃耐性", 0, 20, -20, 20, 0, 1},
+      {"止まりやすさ", 0, 200, -200, 200, 0, 1},
       {"獲得スコア", -999999, 999999, -999999, 999999, 0, 1},
   };
   ASSERT_EQ(StatusItemTable.Size(), 15);
@@ -72,7 +79,8 @@ TEST(SheetTables, StatusAndStateTables) {
   EXPECT_EQ(CharaStateTable[5].m_Max, 10);
   EXPECT_EQ(CharaStateTable[5].m_ValueNames[9], "×100");
   ASSERT_EQ(SystemStateTable.Size(), 2);
-  EXPECT_EQ(N(SystemStateTable[1].m_ValueNames), (cNames{"主人公の位置に合わせてスクロール", "オートスクロール"}));
+  EXPECT_EQ(N(SystemStateTable[1].m_ValueNames),
+            (cNames{"主人公の位置に合わせてスクロール", "オートスクロール"}));
 }
 
 TEST(SheetTables, CommandTables) {
@@ -97,8 +105,9 @@ TEST(SheetTables, ExpressionKeywords) {
   EXPECT_EQ(N(ExprOperators), (cNames{"=", "+", "-", "*", "/", "%"}));
   EXPECT_EQ(N(ExprObjects), (cNames{"my", "tg", "pl", "sys"}));
   EXPECT_EQ(N(ExprVarKinds), (cNames{"C", "S"}));
-  EXPECT_EQ(N(ExprCharaVars), (cNames{"v1", "v2", "v3", "v4", "v5", "v6", "v7", "v8", "hp", "sp", "mhp", "msp",
-                                      "cid", "z", "mark", "sight", "power", "imp", "def", "impd", "stop", "getsc"}));
+  EXPECT_EQ(N(ExprCharaVars),
+            (cNames{"v1",  "v2",  "v3", "v4",   "v5",    "v6",    "v7",  "v8",  "hp",   "sp",   "mhp",
+                    "msp", "cid", "z",  "mark", "sight", "power", "imp", "def", "impd", "stop", "getsc"}));
   EXPECT_EQ(N(ExprSystemVars), (cNames{"time", "scrlx", "scrly", "score", "life"}));
   // Names 8.. of the character values stand for the status rows 1..14.
   EXPECT_EQ(ExprCharaVars.Size() - 8, StatusItemTable.Size() - 1);
@@ -120,7 +129,8 @@ TEST(SheetTables, EffectKinds) {
     EXPECT_EQ(CharaEffectParams[k][0].m_nMin, 1);
     EXPECT_EQ(CharaEffectParams[k][0].m_nMax, 9999);
   }
-  for (int k = 1; k <= kScrEffectKindCount; ++k) EXPECT_EQ(ScrEffectParams[k][0].m_strLabel, "実行時間(1/10s)");
+  for (int k = 1; k <= kScrEffectKindCount; ++k)
+    EXPECT_EQ(ScrEffectParams[k][0].m_strLabel, "実行時間(1/10s)");
   for (int i = 0; i < kEffectParamCount; ++i) {
     EXPECT_TRUE(CharaEffectParams[0][i].m_strLabel.empty());
     EXPECT_TRUE(ScrEffectParams[0][i].m_strLabel.empty());
@@ -130,7 +140,8 @@ TEST(SheetTables, EffectKinds) {
   EXPECT_EQ(lensX.m_nMin, -16);
   EXPECT_EQ(CharaEffectParam(16, 1).m_nMax, 1);  // ぼかし 開始強度 1..1
   EXPECT_EQ(CharaEffectParam(13, 3).m_nDefault, 16);
-  EXPECT_EQ(CharaEffectNotes[6], "Direct3D有効時：回転Aと回転Bは同じ\nDirect3D無効時：巨大キャラには実行速度重視");
+  EXPECT_EQ(CharaEffectNotes[6],
+            "Direct3D有効時：回転Aと回転Bは同じ\nDirect3D無効時：巨大キャラには実行速度重視");
   EXPECT_EQ(ScrEffectParam(1, 3).m_nDefault, 640);
   EXPECT_EQ(ScrEffectParam(11, 2).m_nMax, 6400);
   EXPECT_EQ(ScrEffectParam(14, 0).m_strLabel, "");

@@ -32,7 +32,10 @@ TEST_F(ConditionText, EveryKindReadsAsOnItsSheet) {
        Cond(3, [](cEdCondition& c) { c.m_VarNo = 3, c.m_Value = 1, c.m_Compare = 1; }),
        "キャラ変数条件 ： キャラ変数 「3 キャラ変数-3」が 1 でない"},
       {"status, percent", kOpenSheetBlock,
-       Cond(4, [](cEdCondition& c) { c.m_Object = 1, c.m_Status = 1, c.m_Value = 50, c.m_Percent = 1, c.m_Compare = 3; }),
+       Cond(4,
+            [](cEdCondition& c) {
+              c.m_Object = 1, c.m_Status = 1, c.m_Value = 50, c.m_Percent = 1, c.m_Compare = 3;
+            }),
        "ステータス条件 ： ターゲット の HP が 50% 以下"},
       {"status on a block", kOpenSheetBlock, Cond(4, [](cEdCondition& c) { c.m_Status = 1, c.m_Value = 3; }),
        "ステータス条件 ： 主人公 の HP が 3 である"},
@@ -41,24 +44,36 @@ TEST_F(ConditionText, EveryKindReadsAsOnItsSheet) {
       {"status on an item", kOpenSheetItem, Cond(4, [](cEdCondition& c) { c.m_Status = 2, c.m_Value = 3; }),
        "ステータス条件 ： 主人公 の SP が 3 である"},
       {"status from an item command", kOpenSheetItemCommand,
-       Cond(4, [](cEdCondition& c) { c.m_Status = 2, c.m_Value = 3; }), "ステータス条件 ： 自分 の SP が 3 である"},
+       Cond(4, [](cEdCondition& c) { c.m_Status = 2, c.m_Value = 3; }),
+       "ステータス条件 ： 自分 の SP が 3 である"},
       {"chara variable against a random range", kOpenSheetChara,
-       Cond(4, [](cEdCondition& c) { c.m_VarNo = 3, c.m_RightType = 1, c.m_RandMin = 1, c.m_RandMax = 6, c.m_Compare = 4; }),
+       Cond(4,
+            [](cEdCondition& c) {
+              c.m_VarNo = 3, c.m_RightType = 1, c.m_RandMin = 1, c.m_RandMax = 6, c.m_Compare = 4;
+            }),
        "ステータス条件 ： 自分 の 「3 キャラ変数-3」 が 1～6 より上"},
       {"system value against a status", kOpenSheetBlock,
-       Cond(4, [](cEdCondition& c) { c.m_Object = 2, c.m_Status = 3, c.m_RightType = 2, c.m_RightObject = 1, c.m_RightStatus = 2; }),
+       Cond(4,
+            [](cEdCondition& c) {
+              c.m_Object = 2, c.m_Status = 3, c.m_RightType = 2, c.m_RightObject = 1, c.m_RightStatus = 2;
+            }),
        "ステータス条件 ： スコア が ターゲット の SP である"},
       {"status against a chara variable", kOpenSheetChara,
-       Cond(4, [](cEdCondition& c) { c.m_Status = 1, c.m_RightType = 2, c.m_RightVarNo = 8, c.m_Compare = 5; }),
+       Cond(4,
+            [](cEdCondition& c) { c.m_Status = 1, c.m_RightType = 2, c.m_RightVarNo = 8, c.m_Compare = 5; }),
        "ステータス条件 ： 自分 の HP が 自分 の 「8 キャラ変数-8」 より下"},
       {"status against the system", kOpenSheetChara,
-       Cond(4, [](cEdCondition& c) { c.m_Status = 1, c.m_RightType = 2, c.m_RightObject = 2, c.m_RightStatus = 0; }),
+       Cond(4,
+            [](cEdCondition& c) {
+              c.m_Status = 1, c.m_RightType = 2, c.m_RightObject = 2, c.m_RightStatus = 0;
+            }),
        "ステータス条件 ： 自分 の HP が 時間 である"},
       {"variables on both sides", kOpenSheetBlock,
-       Cond(4, [](cEdCondition& c) {
-         c.m_LeftType = 1, c.m_VarNo = 12, c.m_RightType = 3, c.m_RightVarScope = 1, c.m_RightVarNo = 3;
-         c.m_Percent = 1, c.m_Compare = 3;
-       }),
+       Cond(4,
+            [](cEdCondition& c) {
+              c.m_LeftType = 1, c.m_VarNo = 12, c.m_RightType = 3, c.m_RightVarScope = 1, c.m_RightVarNo = 3;
+              c.m_Percent = 1, c.m_Compare = 3;
+            }),
        "ステータス条件 ： 「012 コイン」が 「003 扉」% 以下"},
       {"state giant 1", kOpenSheetBlock, Cond(5, [](cEdCondition& c) { c.m_Status = 5, c.m_VarNo = 1; }),
        "ステータス条件2 ： 主人公 の 巨大化 が しない である"},

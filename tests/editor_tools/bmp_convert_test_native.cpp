@@ -87,7 +87,8 @@ TEST_F(BmpConvert, RemapsToTheProjectColours) {
   // the project palette.
   EXPECT_EQ(std::memcmp(out.m_Palette[20], ConvertPalette[20], 4), 0);
   EXPECT_EQ(std::memcmp(out.m_Palette[9], ConvertPalette[9], 4), 0);
-  for (int i : {10, 15, 208, 239}) EXPECT_EQ(std::memcmp(out.m_Palette[i], ProjectPalette.m_Entries[i], 4), 0) << i;
+  for (int i : {10, 15, 208, 239})
+    EXPECT_EQ(std::memcmp(out.m_Palette[i], ProjectPalette.m_Entries[i], 4), 0) << i;
   EXPECT_EQ(std::memcmp(out.m_Palette[240], ConvertPalette[240], 4), 0);
   EXPECT_FALSE(FileExists("out.bmp.tmp"));
 }

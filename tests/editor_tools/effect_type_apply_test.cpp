@@ -21,7 +21,8 @@ TEST(ApplyEffectType, FirstShowKeepsTheRecord) {
   EXPECT_EQ(e.m_Labels[0], "実行時間(1/10s)");
   EXPECT_EQ(e.m_Labels[1], "開始位置(dot)");
   EXPECT_EQ(e.m_Labels[2], "終了位置(dot)");
-  EXPECT_EQ(std::vector<bool>(e.m_bEnabled, e.m_bEnabled + 5), (std::vector<bool>{true, true, true, false, false}));
+  EXPECT_EQ(std::vector<bool>(e.m_bEnabled, e.m_bEnabled + 5),
+            (std::vector<bool>{true, true, true, false, false}));
   EXPECT_EQ(Values(e), (std::vector<int>{1, 0, 0, 0, 0}));
   EXPECT_EQ(e.m_Note, "Direct3D有効時：遅い\nDirect3D無効時：遅い");
   EXPECT_FALSE(e.m_bSwatch);
@@ -34,7 +35,8 @@ TEST(ApplyEffectType, ChangingTheTypeLoadsItsDefaults) {
   ApplyEffectType(e, 1, 1, 1, 1, last);
   ApplyEffectType(e, 1, 6, 1, 1, last);  // 破裂 -> 点滅
   EXPECT_EQ(Values(e), (std::vector<int>{10, 2, 0, 0, 0}));
-  EXPECT_EQ(std::vector<bool>(e.m_bEnabled, e.m_bEnabled + 5), (std::vector<bool>{true, true, false, false, false}));
+  EXPECT_EQ(std::vector<bool>(e.m_bEnabled, e.m_bEnabled + 5),
+            (std::vector<bool>{true, true, false, false, false}));
   // The same type again leaves the values.
   SetValues(e, {33, 7, 0, 0, 0});
   ApplyEffectType(e, 1, 6, 1, 1, last);
