@@ -10,14 +10,7 @@ namespace {
 
 // A command of kind with its parameter list and blocks, then the setter.
 cEdCommand Cmd(int kind, const std::function<void(cEdCommand&)>& set = nullptr, int item = 0) {
-  cEdCommand c;
-  c.m_IsItemCommand = static_cast<uint8_t>(item);
-  c.m_Kind = static_cast<uint8_t>(kind);
-  const cCommandKind* k = FindCommandKind(item, kind);
-  c.m_Params.Resize(k ? k->m_ParamCount : 0);
-  int flow = CommandFlowKind(item, kind);
-  if (CommandUsesMove(flow)) c.m_Move.Create();
-  if (CommandUsesShot(flow)) c.m_Shot.Create();
+  cEdCommand c = NewCommand(item, kind);
   if (set) set(c);
   return c;
 }

@@ -216,3 +216,15 @@ bool cEdCommand::operator==(const cEdCommand& other) const {
          m_Move == other.m_Move && m_Shot == other.m_Shot && m_Params == other.m_Params &&
          m_SubFlows == other.m_SubFlows;
 }
+
+cEdCommand NewCommand(int is_item, int kind) {
+  cEdCommand c;
+  c.m_IsItemCommand = static_cast<uint8_t>(is_item);
+  c.m_Kind = static_cast<uint8_t>(kind);
+  const cCommandKind* info = FindCommandKind(is_item, kind);
+  c.m_Params.Resize(info ? info->m_ParamCount : 0);
+  int flow = CommandFlowKind(is_item, kind);
+  if (CommandUsesMove(flow)) c.m_Move.Create();
+  if (CommandUsesShot(flow)) c.m_Shot.Create();
+  return c;
+}

@@ -129,3 +129,8 @@ class cEdCommand : public cRecord {
 
 // How deep commands may nest flows in their sub-flows in a file.
 enum { kMaxSubFlowDepth = 16 };
+
+// A new command of a kind of the flow (is_item 0) or item catalogue: its
+// parameter list sized to the kind's count (zeros) and the movement or shot
+// block the kind uses created with its defaults.
+cEdCommand NewCommand(int is_item, int kind);

@@ -3,6 +3,7 @@
 // definition.
 #include <gtest/gtest.h>
 
+#include "editor/data/command.h"
 #include "editor/data/command_catalogue.h"
 #include "editor/data/condition.h"
 #include "editor/data/effect_kind_params.h"
@@ -98,6 +99,18 @@ TEST(SheetTables, CommandTables) {
   EXPECT_EQ(N(RunModeNames), (cNames{"通常実行", "反転実行", "往復実行"}));
   EXPECT_EQ(FlowIdNames.Size(), 27);
   EXPECT_EQ(FlowIdNames[26], "Z");
+}
+
+TEST(NewCommand, SizedToItsKind) {
+  cEdCommand shot = NewCommand(0, kCmdShot);
+  EXPECT_TRUE(shot.m_Shot);
+  EXPECT_FALSE(shot.m_Move);
+  EXPECT_EQ(shot.m_Params.Size(), 0);
+  cEdCommand status = NewCommand(1, kCmdStatusOp - kItemCommandOffset);
+  EXPECT_EQ(status.m_IsItemCommand, 1);
+  EXPECT_EQ(status.m_Params.Size(), 18);
+  EXPECT_TRUE(NewCommand(1, kCmdWarp - kItemCommandOffset).m_Move);
+  EXPECT_EQ(NewCommand(0, 99).m_Params.Size(), 0);
 }
 
 TEST(SheetTables, ExpressionKeywords) {
