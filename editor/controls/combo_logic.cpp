@@ -90,3 +90,7 @@ void MakeNumberedNames(cVector<std::string>& out, const std::vector<cEdBlock>& r
 void MakeNumberedNames(cVector<std::string>& out, const std::vector<cEdItem>& records) {
   NumberedNames(out, records, [](const cEdItem& r) { return r.m_Name; });
 }
+
+void MakeNumberedNames(cVector<std::string>& out, const std::vector<cEdChara>& records) {
+  NumberedNames(out, records, [](const cEdChara& r) { return r.m_Name; });
+}

@@ -57,6 +57,8 @@ class cComboLogic {
 class cEdValInfo;
 class cEdBlock;
 class cEdItem;
+class cEdChara;
 void MakeNumberedNames(cVector<std::string>& out, const std::vector<cEdValInfo>& records);
 void MakeNumberedNames(cVector<std::string>& out, const std::vector<cEdBlock>& records);
 void MakeNumberedNames(cVector<std::string>& out, const std::vector<cEdItem>& records);
+void MakeNumberedNames(cVector<std::string>& out, const std::vector<cEdChara>& records);

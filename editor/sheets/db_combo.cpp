@@ -1,5 +1,6 @@
 #include "editor/sheets/db_combo.h"
 
+#include "editor/controls/combo_logic.h"
 #include "editor/controls/str_append.h"
 #include "editor/data/editor_globals.h"
 #include "editor/sheets/table_text.h"
@@ -33,23 +34,8 @@ template void FillDbCombo(std::vector<std::string>&, const cVector<cEdScrEffect>
 template void FillDbCombo(std::vector<std::string>&, const cVector<cEdPicture>&, const char*, int, int, int);
 template void FillDbCombo(std::vector<std::string>&, const cVector<cEdBgm>&, const char*, int, int, int);
 
-namespace {
-template <class List>
-void MakePaletteNames(std::vector<std::string>& texts, const List& palette) {
-  texts.clear();
-  for (int i = 1; i < palette.Size(); ++i) {
-    texts.emplace_back();
-    StrAppendf(texts.back(), "%s %s", EntryNumber(i, 3).c_str(), palette[i].m_Name.c_str());
-  }
-}
-}  // namespace
-
-void MakeCharaPaletteNames(std::vector<std::string>& texts, const cVector<cEdChara>& palette) {
-  MakePaletteNames(texts, palette);
-}
-
-void MakeItemPaletteNames(std::vector<std::string>& texts, const cVector<cEdItem>& palette) {
-  MakePaletteNames(texts, palette);
+void MakeCharaPaletteNames(cVector<std::string>& texts, const cVector<cEdChara>& palette) {
+  MakeNumberedNames(texts, palette);
 }
 
 const char* SelectedSoundFile(int data) {

@@ -20,9 +20,8 @@ void FillDbCombo(std::vector<std::string>& texts, const List& list, const char* 
                  int digits, int base);
 
 // "%s %s" of the entry number (3 digits) and name of entries 1 .. n-1 of a
-// palette list (entry 0 is not listed).
-void MakeCharaPaletteNames(std::vector<std::string>& texts, const cVector<cEdChara>& palette);
-void MakeItemPaletteNames(std::vector<std::string>& texts, const cVector<cEdItem>& palette);
+// chara palette (entry 0 is not listed): MakeNumberedNames of the controls.
+void MakeCharaPaletteNames(cVector<std::string>& texts, const cVector<cEdChara>& palette);
 
 // The file of Sound entry `data` that a 効果音 list selects, or null for
 // "なし" (0 or below) and for an entry past the list.

@@ -1,6 +1,7 @@
 #include "editor/sheets/sheet_controls_win32.h"
 
 #include "common/msg_box.h"
+#include "editor/controls/combo_logic.h"
 #include "editor/sheets/condition_text.h"
 #include "editor/sheets/db_combo.h"
 
@@ -17,13 +18,13 @@ void RefillComboTexts(HWND combo, const std::vector<std::string>& texts) {
   SendMessageA(combo, CB_SETCURSEL, static_cast<WPARAM>(sel), 0);
 }
 
-void RefillCharaPaletteCombo(HWND combo, std::vector<std::string>& texts, const cVector<cEdChara>& palette) {
+void RefillCharaPaletteCombo(HWND combo, cVector<std::string>& texts, const cVector<cEdChara>& palette) {
   MakeCharaPaletteNames(texts, palette);
   RefillComboTexts(combo, texts);
 }
 
-void RefillPaletteCombo(HWND combo, std::vector<std::string>& texts, const cVector<cEdItem>& palette) {
-  MakeItemPaletteNames(texts, palette);
+void RefillPaletteCombo(HWND combo, cVector<std::string>& texts, const cVector<cEdItem>& palette) {
+  MakeNumberedNames(texts, palette);
   RefillComboTexts(combo, texts);
 }
 

@@ -16,8 +16,8 @@ void SetEntryNoText(HWND control, int number);
 // bringing it into the new range.
 void RefillComboTexts(HWND combo, const std::vector<std::string>& texts);
 // The numbered names of a chara or item palette, then the refill.
-void RefillCharaPaletteCombo(HWND combo, std::vector<std::string>& texts, const cVector<cEdChara>& palette);
-void RefillPaletteCombo(HWND combo, std::vector<std::string>& texts, const cVector<cEdItem>& palette);
+void RefillCharaPaletteCombo(HWND combo, cVector<std::string>& texts, const cVector<cEdChara>& palette);
+void RefillPaletteCombo(HWND combo, cVector<std::string>& texts, const cVector<cEdItem>& palette);
 // Plays Sound entry `data` (the selection of a 効果音 list) on slot 0 of
 // player: 1 when it played; 0 for "なし" or an entry past the list, and 0
 // after "読み込み失敗！" when it cannot be played.

@@ -1,5 +1,6 @@
 #include "editor/sheets/table_text.h"
 
+#include "editor/controls/row_number_format.h"
 #include "editor/controls/str_append.h"
 #include "editor/data/command_catalogue.h"
 #include "editor/data/condition.h"
@@ -18,7 +19,7 @@ std::string TableName(const std::vector<std::string>& table, int index) {
 
 std::string EntryNumber(int value, int digits) {
   std::string s;
-  FormatSigned(s, value, digits, true, false);
+  FormatRowNumber(s, value, digits);
   return s;
 }
 

@@ -6,7 +6,6 @@
 #include <vector>
 
 #include "common/containers.h"
-#include "common/number_format.h"
 
 // "[index]".
 std::string MissingName(int index);

@@ -71,12 +71,9 @@ TEST_F(DbCombo, CallsOfTheDialogs) {
 }
 
 TEST_F(DbCombo, PaletteNamesAndSelectedSound) {
-  cTexts texts = {"old"};
+  cVector<std::string> texts = {"old"};
   MakeCharaPaletteNames(texts, CommonPalette.m_vCharaPal);
-  EXPECT_EQ(texts, (cTexts{"001 スライム", "002 コウモリ"}));
-  MakeItemPaletteNames(texts, EditStage.m_vItemPal);
-  ASSERT_EQ(texts.size(), 4u);
-  EXPECT_EQ(texts[3], "004 鍵");
+  EXPECT_EQ(texts, (cVector<std::string>{"001 スライム", "002 コウモリ"}));
   MakeCharaPaletteNames(texts, cVector<cEdChara>());
   EXPECT_TRUE(texts.empty());
 

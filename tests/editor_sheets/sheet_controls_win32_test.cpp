@@ -29,7 +29,7 @@ class SheetControls : public cSheetDataTest {
 };
 
 TEST_F(SheetControls, RefillsKeepTheSelectionInRange) {
-  std::vector<std::string> texts;
+  cVector<std::string> texts;
   RefillCharaPaletteCombo(m_Combo, texts, CommonPalette.m_vCharaPal);
   ASSERT_EQ(SendMessageA(m_Combo, CB_GETCOUNT, 0, 0), 2);
   EXPECT_EQ(Item(1), "002 コウモリ");
