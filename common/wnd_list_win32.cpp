@@ -74,7 +74,9 @@ int cWndList::PreTranslate(MSG* msg) {
     for (const cAccelEntry& e : accels) {
       HWND target = e.m_hTarget ? e.m_hTarget : w->m_hWnd;
       if (target != w->m_hWnd && focus != target) continue;
-      if (TranslateAcceleratorA(target, e.m_hAccel, msg)) return 1;
+      // The control only gates the table; its commands go to the window
+      // that registered it (a list's dialog), as they do for its own keys.
+      if (TranslateAcceleratorA(w->m_hWnd, e.m_hAccel, msg)) return 1;
     }
   }
 

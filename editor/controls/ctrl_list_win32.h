@@ -10,6 +10,8 @@
 #include "common/dlg_win32.h"
 #include "common/out_of_memory.h"
 #include "common/wnd_list_win32.h"
+
+#include <new>
 #include "editor/controls/list_core.h"
 
 #define CTRL_LIST_CLASS "CTRL_LIST_CLASS"
@@ -97,7 +99,14 @@ class cCtrlList : public cCtrl, public cListCore<T> {
   using tParam = cCtrlListParam<T>;
   using Core = cListCore<T>;
   cCtrlList() { m_Kind = kCtrlList; }
+  // Copies (made before attaching) never share the port of the original.
   cCtrlList(const cCtrlList& other) : cCtrl(other), Core(other) { Core::m_lpPort = nullptr; }
+  cCtrlList& operator=(const cCtrlList& other) {
+    cCtrl::operator=(other);
+    Core::operator=(other);
+    Core::m_lpPort = nullptr;
+    return *this;
+  }
   ~cCtrlList() override { RestoreProc(CTRL_LIST_CLASS); }
   using cCtrl::Attach;
 
@@ -115,6 +124,7 @@ class cCtrlList : public cCtrl, public cListCore<T> {
   void TakeData() override { Core::TakeData(); }
   void Redraw() override { Core::Redraw(); }
   void OnKillFocus() override { Core::OnKillFocus(); }
+  void OnAfterCommand() override { Core::HoldDrawing(); }
   void OnKeyDown(WPARAM key, LPARAM key_data, int ctrl_held) override { Core::OnKeyDown(key, key_data, ctrl_held); }
 
   // Selects the row under a screen point.
@@ -155,18 +165,21 @@ class cCtrlList : public cCtrl, public cListCore<T> {
     Core::SetMenuCmdIds(ids);
   }
 
-  using tItemDlg = typename cListItemDialog<T>::Type;
-  // Edits the current record in the item dialog of T, modally; the
-  // dialog's result (non-zero for OK).
-  BOOL EditCurData(tItemDlg** out, WORD resource_id, cWndList* list, int hide_mode, BOOL centre) {
-    cItemHost host(this, out, resource_id, list, centre);
+  // Edits the current record in the item dialog of T (cListItemDialog<T>),
+  // modally; the dialog's result (non-zero for OK). The dialog object is
+  // stored through `out` while it runs.
+  template <class D = typename cListItemDialog<T>::Type>
+  BOOL EditCurData(D** out, WORD resource_id, cWndList* list, int hide_mode, BOOL centre) {
+    cItemHost<D> host(this, out, resource_id, list, centre);
     return Core::EditCurDataWith(host, hide_mode);
   }
-  BOOL Edit(tItemDlg** out, WORD resource_id, cWndList* list, int hide_mode, BOOL centre) {
+  template <class D = typename cListItemDialog<T>::Type>
+  BOOL Edit(D** out, WORD resource_id, cWndList* list, int hide_mode, BOOL centre) {
     return EditCurData(out, resource_id, list, hide_mode, centre);
   }
-  BOOL InsertNewAndEdit(tItemDlg** out, WORD resource_id, cWndList* list, int hide_mode, BOOL centre) {
-    cItemHost host(this, out, resource_id, list, centre);
+  template <class D = typename cListItemDialog<T>::Type>
+  BOOL InsertNewAndEdit(D** out, WORD resource_id, cWndList* list, int hide_mode, BOOL centre) {
+    cItemHost<D> host(this, out, resource_id, list, centre);
     return Core::InsertNewAndEditWith(host, hide_mode);
   }
 
@@ -188,9 +201,10 @@ class cCtrlList : public cCtrl, public cListCore<T> {
     m_hMenu = m_Popup.Load(inst, menu_id);
   }
 
+  template <class D>
   class cItemHost : public iListItemDialogHost {
    public:
-    cItemHost(cCtrlList* list, tItemDlg** out, WORD id, cWndList* others, BOOL centre)
+    cItemHost(cCtrlList* list, D** out, WORD id, cWndList* others, BOOL centre)
         : m_lpList(list), m_lpOut(out), m_Id(id), m_lpOthers(others), m_bCentre(centre) {}
     void ShowOthers(int show) override {
       if (m_lpOthers) m_lpOthers->ShowAll(show);
@@ -199,8 +213,8 @@ class cCtrlList : public cCtrl, public cListCore<T> {
       if (m_lpOthers) m_lpOthers->EnableAll(enable);
     }
     int RunItemDialog() override {
-      tItemDlg* dlg = new (std::nothrow)
-          tItemDlg(m_Id, m_lpList->m_lpDlg, kWndDialog, m_lpOthers, m_bCentre ? m_lpList : nullptr, m_bCentre ? 1 : 0);
+      D* dlg = new (std::nothrow)
+          D(m_Id, m_lpList->m_lpDlg, kWndDialog, m_lpOthers, m_bCentre ? m_lpList : nullptr, m_bCentre ? 1 : 0);
       if (m_lpOut) *m_lpOut = dlg;
       if (!dlg) {
         OutOfMemory();
@@ -212,7 +226,7 @@ class cCtrlList : public cCtrl, public cListCore<T> {
       return result;
     }
     cCtrlList* m_lpList;
-    tItemDlg** m_lpOut;
+    D** m_lpOut;
     WORD m_Id;
     cWndList* m_lpOthers;
     BOOL m_bCentre;

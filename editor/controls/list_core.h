@@ -94,6 +94,11 @@ class cListCore {
     iListBoxPort& box = *m_lpPort;
     const int count = m_lpWork->Size();
     const int digits = m_bNumber ? DigitCount(count - m_nOffset) : 1;
+    // Outside a dialog command drawing is on: a box repainted after every
+    // added row takes seconds for a thousand rows, so the refill holds
+    // drawing itself and draws once at the end.
+    const bool own_hold = !m_bDrawingHeld;
+    if (own_hold) box.SetRedraw(0);
     box.ResetContent();
     std::string text, number;
     for (int i = m_nOffset; i < count; ++i) {
@@ -114,7 +119,12 @@ class cListCore {
     } else {
       box.SetCurSel(m_nCurRow);
     }
+    if (own_hold) box.SetRedraw(1);
   }
+
+  // The dialog has turned drawing off for a command (cDlg::OnCommand);
+  // Redraw turns it on again.
+  void HoldDrawing() { m_bDrawingHeld = 1; }
 
   // Makes a row current (in a multi-selection list adds it to the
   // selection); load copies its record into the buffer.
@@ -300,6 +310,7 @@ class cListCore {
       box.SetTopIndex(m_nTopRow);
     }
     m_nLastCurRow = m_nCurRow;
+    m_bDrawingHeld = 0;
     box.SetRedraw(1);
   }
 
@@ -584,6 +595,7 @@ class cListCore {
   tItemText m_lpfnItemText = nullptr;
   std::string m_strSeparator = std::string(64, '-');
   iListBoxPort* m_lpPort = nullptr;
+  int m_bDrawingHeld = 0;  // drawing is off until the next Redraw
 
  private:
   int Refuse() {

@@ -439,3 +439,19 @@ TEST(ListCoreTest, InsertNewAndEdit) {
 }
 
 }  // namespace
+
+namespace {
+// Inside a dialog command drawing stays off until Redraw; a refill outside
+// one holds drawing itself and turns it on again.
+TEST(ListCoreTest, FillHoldsDrawingOnlyOutsideACommand) {
+  cListFixture f({1, 2, 3}, false, 1, 999, 0, false);
+  f.m_Box.SetRedraw(0);
+  f.m_List.HoldDrawing();
+  f.m_List.Fill();
+  EXPECT_EQ(f.m_Box.m_bRedraw, 0);
+  f.m_List.Redraw();
+  EXPECT_EQ(f.m_Box.m_bRedraw, 1);
+  f.m_List.Fill();
+  EXPECT_EQ(f.m_Box.m_bRedraw, 1);
+}
+}  // namespace
