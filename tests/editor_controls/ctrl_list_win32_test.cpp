@@ -460,9 +460,9 @@ TEST_F(CtrlListTest, RealKeysAndClicks) {
     SendMessageA(d.Box(), WM_SETFONT, reinterpret_cast<WPARAM>(big), TRUE);
     SendMessageA(d.Box(), LB_SETITEMHEIGHT, 0, 30);
     Pump();
-    ASSERT_TRUE(XRequest({At(d.RowPoint(2)) + " click 3", "sleep 0.5", "key Escape"}, true));
+    ASSERT_TRUE(XRequest({At(d.RowPoint(1)) + " click 3", "sleep 0.5", "key Escape"}, true));
     EXPECT_TRUE(PumpUntil([&] { return d.m_Menus == 3; }));
-    EXPECT_EQ(list.m_nCurRow, 2);
+    EXPECT_EQ(list.m_nCurRow, 1);
     EXPECT_EQ(page.m_Cur.name, "青");
 
     // Ctrl+V in the name field of the same dialog leaves the list.
