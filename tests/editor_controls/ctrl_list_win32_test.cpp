@@ -83,6 +83,7 @@ class cNamedItemDlg : public cDlg {
     cDlg::OnInitDialog(wparam, lparam);
     s_OthersVisible = !g_Wnds.m_Wnds.empty() && IsWindowVisible(g_Wnds.m_Wnds[0]->m_hWnd);
     s_OthersEnabled = !g_Wnds.m_Wnds.empty() && IsWindowEnabled(g_Wnds.m_Wnds[0]->m_hWnd);
+    GetWindowRect(m_hWnd, &s_Placed);
     SetDlgItemTextA(m_hWnd, IDC_ITEM_NAME, s_NewName);
     PostMessageA(m_hWnd, WM_COMMAND, MAKEWPARAM(s_Answer, BN_CLICKED), 0);
   }
@@ -102,7 +103,9 @@ class cNamedItemDlg : public cDlg {
   static const char* s_NewName;
   static cCtrlList<cNamed>* s_lpList;
   static int s_OthersVisible, s_OthersEnabled;
+  static RECT s_Placed;
 };
+RECT cNamedItemDlg::s_Placed = {};
 int cNamedItemDlg::s_Answer = IDOK;
 const char* cNamedItemDlg::s_NewName = "";
 cCtrlList<cNamed>* cNamedItemDlg::s_lpList = nullptr;
@@ -329,6 +332,12 @@ TEST_F(CtrlListTest, ItemDialogHideModesAndInsertNewAndEdit) {
   EXPECT_TRUE(IsWindowVisible(d.m_hWnd));
   EXPECT_EQ(item, nullptr);
   EXPECT_EQ(d.Rows()[1], "2 紫");
+  // Centred over the list.
+  RECT box;
+  GetWindowRect(d.Box(), &box);
+  const RECT& placed = cNamedItemDlg::s_Placed;
+  EXPECT_NEAR((placed.left + placed.right) / 2, (box.left + box.right) / 2, 2);
+  EXPECT_NEAR((placed.top + placed.bottom) / 2, (box.top + box.bottom) / 2, 2);
   // Cancel in hide mode 2: disabled meanwhile, nothing refreshed.
   cNamedItemDlg::s_Answer = IDCANCEL;
   EXPECT_FALSE(list.EditCurData(&item, IDD_LIST_ITEM, &g_Wnds, 2, FALSE));
