@@ -187,9 +187,13 @@ class cCtrlList : public cCtrl, public cListCore<T> {
     auto* self = static_cast<cCtrlList*>(static_cast<cCtrl*>(GetPropA(hwnd, CTRL_LIST_CLASS)));
     if (!self || !self->m_lpPrevProc) return DefWindowProcA(hwnd, message, wparam, lparam);
     WNDPROC prev = self->m_lpPrevProc;
-    if (message == WM_VSCROLL) self->m_nTopRow = static_cast<int>(SendMessageA(hwnd, LB_GETTOPINDEX, 0, 0));
     if (message == WM_DESTROY) self->RestoreProc(CTRL_LIST_CLASS);
-    return CallWindowProcA(prev, hwnd, message, wparam, lparam);
+    const LRESULT r = CallWindowProcA(prev, hwnd, message, wparam, lparam);
+    // The first visible row after the box has scrolled (bar or wheel), so
+    // the next refill keeps the view where the user left it.
+    if (message == WM_VSCROLL || message == WM_MOUSEWHEEL)
+      self->m_nTopRow = static_cast<int>(SendMessageA(hwnd, LB_GETTOPINDEX, 0, 0));
+    return r;
   }
 
   cListBoxWin32 m_Box;

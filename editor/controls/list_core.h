@@ -111,7 +111,6 @@ class cListCore {
       box.AddString(text);
     }
     if (m_bSeparator) box.AddString(m_strSeparator);
-    box.SetTopIndex(m_nTopRow);
     if (m_bMulti) {
       for (int r = 0; r < m_vnSelect.Size(); ++r) box.SetSel(m_vnSelect[r], r);
       box.SetCaretIndex(m_nCurRow);
@@ -119,6 +118,8 @@ class cListCore {
     } else {
       box.SetCurSel(m_nCurRow);
     }
+    // The view last: moving the caret or the selection scrolls it into view.
+    box.SetTopIndex(m_nTopRow);
     if (own_hold) box.SetRedraw(1);
   }
 

@@ -387,6 +387,15 @@ TEST_F(CtrlListTest, FillBenchmark) {
   std::sort(ms.begin(), ms.end());
   std::printf("Fill of 999 shown records and the separator outside a command: median %.2f ms (5 runs)\n",
               ms[ms.size() / 2]);
+
+  // Scrolled by the bar: the refill keeps the new first visible row.
+  HWND box = page.m_Dlg.Box();
+  SendMessageA(box, WM_VSCROLL, MAKEWPARAM(SB_LINEDOWN, 0), 0);
+  SendMessageA(box, WM_VSCROLL, MAKEWPARAM(SB_LINEDOWN, 0), 0);
+  EXPECT_EQ(SendMessageA(box, LB_GETTOPINDEX, 0, 0), 2);
+  EXPECT_EQ(list.m_nTopRow, 2);
+  list.Fill();
+  EXPECT_EQ(SendMessageA(box, LB_GETTOPINDEX, 0, 0), 2);
 }
 
 // ---- Real keys and clicks, typed by xdotool (record_list_keys.sh) ----

@@ -4,7 +4,8 @@
 // extended-selection box ignores LB_SETCURSEL; LB_SETSEL with -1 sets every
 // row; caret and anchor are kept apart from the selection; LB_RESETCONTENT
 // clears the selection and the top row; LB_SETTOPINDEX is clamped so the
-// last page stays full; LB_GETSEL outside the rows gives -1.
+// last page stays full; LB_GETSEL outside the rows gives -1; moving the
+// caret (LB_SETCARETINDEX, LB_SETCURSEL) scrolls its row into view.
 #pragma once
 #include <algorithm>
 #include <string>
@@ -47,6 +48,7 @@ class cFakeListBox : public iListBoxPort {
     if (row >= 0) {
       m_Sel[row] = 1;
       m_Caret = row;
+      ScrollIntoView(row);
     }
   }
   int GetSel(int row) override { return Valid(row) ? m_Sel[row] : -1; }
@@ -59,7 +61,9 @@ class cFakeListBox : public iListBoxPort {
   }
   int GetCaretIndex() override { return m_Caret; }
   void SetCaretIndex(int row) override {
-    if (Valid(row)) m_Caret = row;
+    if (!Valid(row)) return;
+    m_Caret = row;
+    ScrollIntoView(row);
   }
   int GetAnchorIndex() override { return m_Anchor; }
   void SetAnchorIndex(int row) override {
@@ -104,5 +108,11 @@ class cFakeListBox : public iListBoxPort {
   std::vector<int> m_Commands;
 
  private:
+  void ScrollIntoView(int row) {
+    if (row < m_Top)
+      m_Top = row;
+    else if (row >= m_Top + m_PageRows)
+      m_Top = row - m_PageRows + 1;
+  }
   bool Valid(int row) const { return row >= 0 && row < static_cast<int>(m_Rows.size()); }
 };

@@ -455,3 +455,21 @@ TEST(ListCoreTest, FillHoldsDrawingOnlyOutsideACommand) {
   EXPECT_EQ(f.m_Box.m_bRedraw, 1);
 }
 }  // namespace
+
+namespace {
+// The current row scrolled out of view: a refill keeps the first visible
+// row where the user left it (the caret would scroll it back).
+TEST(ListCoreTest, RefillKeepsTheViewWithTheCurrentRowOutOfIt) {
+  for (bool multi : {false, true}) {
+    std::vector<int> values(30, 1);
+    cListFixture f(values, multi, 1, 999, 0, multi, false, 5);
+    f.Click({1}, 1);
+    f.m_List.Redraw();
+    f.m_Box.SetTopIndex(12);
+    f.m_List.m_nTopRow = 12;  // as ListWndProc records after a scroll
+    f.m_List.Fill();
+    EXPECT_EQ(f.m_Box.GetTopIndex(), 12) << multi;
+    EXPECT_EQ(f.m_List.GetCurSel(), 1) << multi;
+  }
+}
+}  // namespace
