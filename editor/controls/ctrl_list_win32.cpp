@@ -14,10 +14,14 @@ std::string cListBoxWin32::GetText(int row) {
 }
 int cListBoxWin32::GetCount() { return static_cast<int>(SendMessageA(m_hWnd, LB_GETCOUNT, 0, 0)); }
 int cListBoxWin32::GetTopIndex() { return static_cast<int>(SendMessageA(m_hWnd, LB_GETTOPINDEX, 0, 0)); }
-void cListBoxWin32::SetTopIndex(int row) { SendMessageA(m_hWnd, LB_SETTOPINDEX, static_cast<WPARAM>(row), 0); }
+void cListBoxWin32::SetTopIndex(int row) {
+  SendMessageA(m_hWnd, LB_SETTOPINDEX, static_cast<WPARAM>(row), 0);
+}
 int cListBoxWin32::GetCurSel() { return static_cast<int>(SendMessageA(m_hWnd, LB_GETCURSEL, 0, 0)); }
 void cListBoxWin32::SetCurSel(int row) { SendMessageA(m_hWnd, LB_SETCURSEL, static_cast<WPARAM>(row), 0); }
-int cListBoxWin32::GetSel(int row) { return static_cast<int>(SendMessageA(m_hWnd, LB_GETSEL, static_cast<WPARAM>(row), 0)); }
+int cListBoxWin32::GetSel(int row) {
+  return static_cast<int>(SendMessageA(m_hWnd, LB_GETSEL, static_cast<WPARAM>(row), 0));
+}
 void cListBoxWin32::SetSel(int select, int row) {
   SendMessageA(m_hWnd, LB_SETSEL, static_cast<WPARAM>(select), static_cast<LPARAM>(row));
 }
@@ -25,7 +29,9 @@ int cListBoxWin32::GetCaretIndex() { return static_cast<int>(SendMessageA(m_hWnd
 void cListBoxWin32::SetCaretIndex(int row) {
   SendMessageA(m_hWnd, LB_SETCARETINDEX, static_cast<WPARAM>(row), FALSE);
 }
-int cListBoxWin32::GetAnchorIndex() { return static_cast<int>(SendMessageA(m_hWnd, LB_GETANCHORINDEX, 0, 0)); }
+int cListBoxWin32::GetAnchorIndex() {
+  return static_cast<int>(SendMessageA(m_hWnd, LB_GETANCHORINDEX, 0, 0));
+}
 void cListBoxWin32::SetAnchorIndex(int row) {
   SendMessageA(m_hWnd, LB_SETANCHORINDEX, static_cast<WPARAM>(row), 0);
 }

@@ -116,8 +116,9 @@ class cCtrlList : public cCtrl, public cListCore<T> {
     m_Box.m_hDlg = m_hDlg;
     RemoveStyle(LBS_SORT);
     if (!m_lpPrevProc) InstallProc(CTRL_LIST_CLASS, &cCtrlList::ListWndProc);
-    Core::Bind(m_hWnd ? &m_Box : nullptr, p.m_lpBound, p.m_lpWork, p.m_lpCurData, p.m_bMulti, p.m_lpfnItemText,
-               p.m_bNumber, p.m_nMin, p.m_nMax, p.m_nOffset, p.m_bSeparator, p.m_bNoAutoSelect);
+    Core::Bind(m_hWnd ? &m_Box : nullptr, p.m_lpBound, p.m_lpWork, p.m_lpCurData, p.m_bMulti,
+               p.m_lpfnItemText, p.m_bNumber, p.m_nMin, p.m_nMax, p.m_nOffset, p.m_bSeparator,
+               p.m_bNoAutoSelect);
   }
 
   void ShowData() override { Core::ShowData(); }
@@ -125,7 +126,9 @@ class cCtrlList : public cCtrl, public cListCore<T> {
   void Redraw() override { Core::Redraw(); }
   void OnKillFocus() override { Core::OnKillFocus(); }
   void OnAfterCommand() override { Core::HoldDrawing(); }
-  void OnKeyDown(WPARAM key, LPARAM key_data, int ctrl_held) override { Core::OnKeyDown(key, key_data, ctrl_held); }
+  void OnKeyDown(WPARAM key, LPARAM key_data, int ctrl_held) override {
+    Core::OnKeyDown(key, key_data, ctrl_held);
+  }
 
   // Selects the row under a screen point.
   BOOL SelectAt(POINT screen) { return Core::SelectAt(screen.x, screen.y); }
@@ -217,8 +220,8 @@ class cCtrlList : public cCtrl, public cListCore<T> {
       if (m_lpOthers) m_lpOthers->EnableAll(enable);
     }
     int RunItemDialog() override {
-      D* dlg = new (std::nothrow)
-          D(m_Id, m_lpList->m_lpDlg, kWndDialog, m_lpOthers, m_bCentre ? m_lpList : nullptr, m_bCentre ? 1 : 0);
+      D* dlg = new (std::nothrow) D(m_Id, m_lpList->m_lpDlg, kWndDialog, m_lpOthers,
+                                    m_bCentre ? m_lpList : nullptr, m_bCentre ? 1 : 0);
       if (m_lpOut) *m_lpOut = dlg;
       if (!dlg) {
         OutOfMemory();

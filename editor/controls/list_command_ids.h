@@ -6,7 +6,15 @@
 #include <cstdint>
 
 enum { kListSlotCount = 7 };
-enum { kListSlotCut, kListSlotCopy, kListSlotPaste, kListSlotAppend, kListSlotInsert, kListSlotClear, kListSlotDelete };
+enum {
+  kListSlotCut,
+  kListSlotCopy,
+  kListSlotPaste,
+  kListSlotAppend,
+  kListSlotInsert,
+  kListSlotClear,
+  kListSlotDelete
+};
 
 struct cListCommandSet {
   int m_Type, m_Style;

@@ -31,7 +31,9 @@ struct cNamed {
   std::string name;
   void Reset() { name.clear(); }
 };
-void NamedText(std::string& text, int index, const cNamed& rec) { text += rec.name.empty() ? "(なし)" : rec.name; }
+void NamedText(std::string& text, int index, const cNamed& rec) {
+  text += rec.name.empty() ? "(なし)" : rec.name;
+}
 
 cVector<cNamed> Named(const std::vector<std::string>& names) {
   cVector<cNamed> out;
@@ -93,7 +95,8 @@ class cNamedItemDlg : public cDlg {
       char text[64] = {};
       GetDlgItemTextA(m_hWnd, IDC_ITEM_NAME, text, sizeof text);
       // The record at the list's current row, as the pages' item dialogs edit.
-      if (s_lpList && s_lpList->GetCurDataIndex() >= 0) s_lpList->m_lpWork->At(s_lpList->GetCurDataIndex()).name = text;
+      if (s_lpList && s_lpList->GetCurDataIndex() >= 0)
+        s_lpList->m_lpWork->At(s_lpList->GetCurDataIndex()).name = text;
       End(IDOK);
     } else if (LOWORD(wparam) == IDCANCEL) {
       End(0);
@@ -422,7 +425,8 @@ bool XRequest(const std::vector<std::string>& lines, bool wait) {
 }
 bool XDone() {
   const std::string done = XFolder() + "\\keys.done";
-  const bool ok = PumpUntil([&] { return GetFileAttributesA(done.c_str()) != INVALID_FILE_ATTRIBUTES; }, 15000);
+  const bool ok =
+      PumpUntil([&] { return GetFileAttributesA(done.c_str()) != INVALID_FILE_ATTRIBUTES; }, 15000);
   DeleteFileA(done.c_str());
   return ok;
 }
@@ -457,10 +461,11 @@ TEST_F(CtrlListTest, RealKeysAndClicks) {
 
     // Right click on 緑: it becomes the only selected row and the menu
     // opens; "コピー", then on row 0 "貼り付け".
-    ASSERT_TRUE(XRequest({At(d.RowPoint(3)) + " click 3", "sleep 0.5", "shot IDR_LIST_MENU_T1_S0",
-                          "key Down Down Return"},
-                         true));
-    EXPECT_TRUE(PumpUntil([&] { return d.m_Menus == 1 && list.m_vClip.Size() == 1 && list.m_vClip[0].name == "緑"; }));
+    ASSERT_TRUE(XRequest(
+        {At(d.RowPoint(3)) + " click 3", "sleep 0.5", "shot IDR_LIST_MENU_T1_S0", "key Down Down Return"},
+        true));
+    EXPECT_TRUE(PumpUntil(
+        [&] { return d.m_Menus == 1 && list.m_vClip.Size() == 1 && list.m_vClip[0].name == "緑"; }));
     EXPECT_EQ(list.m_nCurRow, 3);
     ASSERT_TRUE(XRequest({At(d.RowPoint(0)) + " click 3", "sleep 0.5", "key Down Down Down Return"}, true));
     EXPECT_TRUE(PumpUntil([&] { return page.m_Work.Size() == 7; }));
@@ -488,8 +493,8 @@ TEST_F(CtrlListTest, RealKeysAndClicks) {
     HWND edit = GetDlgItem(d.m_hWnd, IDC_LIST_EDIT);
     RECT er;
     GetWindowRect(edit, &er);
-    ASSERT_TRUE(XRequest({At({(er.left + er.right) / 2, (er.top + er.bottom) / 2}) + " click 1", "key ctrl+v"},
-                         true));
+    ASSERT_TRUE(XRequest(
+        {At({(er.left + er.right) / 2, (er.top + er.bottom) / 2}) + " click 1", "key ctrl+v"}, true));
     PumpUntil([&] { return false; }, 300);
     EXPECT_EQ(GetFocus(), edit);
     EXPECT_EQ(work(), before);
@@ -502,7 +507,8 @@ TEST_F(CtrlListTest, RealKeysAndClicks) {
   cVector<cNamed> bound = Named({"一", "二", "三"}), work;
   cNamed cur;
   cListDlg d(IDD_LIST_SINGLE, IDC_LIST_SINGLE, nullptr);
-  d.m_Lists[0].m_Param.Set(IDC_LIST_SINGLE, &bound, &work, &cur, FALSE, NamedText, TRUE, 1, 999, 0, FALSE, FALSE);
+  d.m_Lists[0].m_Param.Set(IDC_LIST_SINGLE, &bound, &work, &cur, FALSE, NamedText, TRUE, 1, 999, 0, FALSE,
+                           FALSE);
   d.m_Setup = [](cListDlg& dlg) {
     dlg.List().InitCommands(IDR_LIST_ACCEL_T1_S1, IDR_LIST_MENU_T1_S1, 1, 1);
     dlg.List().SetCurSel(1, TRUE);
@@ -511,8 +517,8 @@ TEST_F(CtrlListTest, RealKeysAndClicks) {
     SetTimer(dlg.m_hWnd, 1, 20000, nullptr);
   };
   std::vector<std::vector<std::string>> seen;
-  ASSERT_TRUE(XRequest({"sleep 1", "key ctrl+c", "sleep 0.3", "key ctrl+v", "sleep 0.3", "key ctrl+i", "sleep 0.3",
-                        "shot IDD_LIST_SINGLE", "key Delete", "sleep 0.3", "key Escape"},
+  ASSERT_TRUE(XRequest({"sleep 1", "key ctrl+c", "sleep 0.3", "key ctrl+v", "sleep 0.3", "key ctrl+i",
+                        "sleep 0.3", "shot IDD_LIST_SINGLE", "key Delete", "sleep 0.3", "key Escape"},
                        false));
   d.DoModal(0);
   EXPECT_TRUE(XDone());
