@@ -2,7 +2,11 @@
 # Frame pacing of the Game under Wine and Xvfb: plays the demo stage Stage01
 # with the Game's real threads for SECONDS (10) at 60 and at 120 frames a
 # second and prints the mean and 99th-percentile frame period and the CPU
-# time of the Game's process per second of play.
+# time per second of play of the process and of its main and game threads.
+# Each rate runs twice: with Wine's defaults, and with Wine's Direct3D
+# command-stream thread off (that thread polls between frames and costs
+# about one core by itself; the registry value is set in the benchmark's
+# own Wine prefix only).
 # Usage: scripts/game-pacing-bench.sh [BUILD_DIR] [SECONDS]
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
@@ -17,11 +21,22 @@ trap 'rm -rf "$work"' EXIT
 run() { "$root/scripts/wine-run.sh" "$build/wineprefix-bench" "$@"; }
 cd "$work"
 run "$build/bin/game_demo_project.exe" . >/dev/null 2>&1
-for rate in 60 120; do
-  run "$build/bin/game_pacing_bench.exe" pacing.txt 'data\vesk\Stage01.vesk_421' "$seconds" "$rate" >/dev/null 2>&1 ||
-    echo "the benchmark at $rate frames a second failed"
+for csmt in default off; do
+  if [ $csmt = off ]; then
+    run reg add 'HKCU\Software\Wine\Direct3D' /v csmt /t REG_DWORD /d 0 /f >/dev/null 2>&1
+  else
+    run reg delete 'HKCU\Software\Wine\Direct3D' /v csmt /f >/dev/null 2>&1 || true
+  fi
+  : >pacing.txt
+  for rate in 60 120; do
+    run "$build/bin/game_pacing_bench.exe" pacing.txt 'data\vesk\Stage01.vesk_421' "$seconds" "$rate" \
+      >/dev/null 2>&1 || echo "the benchmark at $rate frames a second failed"
+  done
+  while read -r _ rate _ frames _ mean _ p99 _ cpu _ main _ game; do
+    echo "Stage01 at $rate frames a second (command-stream thread $csmt): frame period mean $mean ms" \
+      "(due every $((1000 / rate)) ms), 99th percentile $p99 ms, $frames frames;" \
+      "CPU per second of play: process $cpu s, main thread $main s, game thread $game s"
+  done <pacing.txt
 done
-while read -r _ rate _ frames _ mean _ p99 _ cpu; do
-  echo "Stage01 at $rate frames a second: frame period mean $mean ms (due every $((1000 / rate)) ms)," \
-    "99th percentile $p99 ms, $frames frames; CPU $cpu s per second of play"
-done <pacing.txt
+run reg delete 'HKCU\Software\Wine\Direct3D' /v csmt /f >/dev/null 2>&1 || true
+echo "(load average $(cut -d' ' -f1-3 /proc/loadavg) on $(nproc) cores)"
