@@ -19,6 +19,7 @@
 #include "game/data/game_globals_win32.h"
 #include "game/runtime/scene.h"
 #include "game/shell/game_shell_win32.h"
+#include "tests/programs/game_window_win32.h"
 
 namespace {
 const char* g_Out = nullptr;
@@ -110,19 +111,8 @@ int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int) {
   g_Out = __argv[1];
   g_Seconds = std::atof(__argv[3]);
   const int rate = std::atoi(__argv[4]);
-  WNDCLASSEXA wc = {};
-  wc.cbSize = sizeof wc;
-  wc.style = CS_OWNDC;
-  wc.lpfnWndProc = MainWndProc;
-  wc.hInstance = instance;
-  wc.lpszClassName = kGameWindowClass;
-  RegisterClassExA(&wc);
-  const DWORD style = WS_POPUP | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX;
-  GameWnd.SetSizeInfo(640, 480, 100, 100, 640, 480, style, 0, 0, 0, 0, 0);
-  HWND hwnd = CreateWindowExA(0, kGameWindowClass, "", style, 100, 100, GameWnd.m_WindowSize.cx,
-                              GameWnd.m_WindowSize.cy, nullptr, nullptr, instance, nullptr);
+  HWND hwnd = CreateGameWindowForBench(instance);
   if (!hwnd) return 3;
-  GameWnd.m_hWnd = hMainWnd = hwnd;
   if (!InitGame(__argv[2], SW_SHOWNORMAL)) return 4;
   // The stage runs at the rate asked for (its set-up reads the copy).
   if (rate > 0) LoadedStage.m_nFrameRate = StageCopy.m_nFrameRate = rate;
