@@ -196,8 +196,9 @@ TEST_F(Recovery, FailedCreationsLeaveNothingThatBlocksTheReset) {
   wide.m_Pixels.assign(size_t(20000) * 2 * 3, 0x40);
   WriteFileBytes("bmp\\Wide.bmp", BmpEncode(wide));
   DDSURFACEDATA huge;
-  if (DDCreateFromFile(&huge, "bmp\\Wide.bmp", 1, 32, 0, 0, 0, 0, 0, 0) != 0)
+  if (DDCreateFromFile(&huge, "bmp\\Wide.bmp", 1, 32, 0, 0, 0, 0, 0, 0) != 0) {
     EXPECT_TRUE(!huge.lpDT || !huge.lpDT->lpTexture);
+  }
 
   EXPECT_EQ(RequestFromAnotherThread(), 1) << "the device resets after every failure";
   ASSERT_TRUE(DDLoadSurfaces(m_Table, &row, 1));
