@@ -40,6 +40,12 @@ int GetFps() {
   return g_FpsLast;
 }
 
+int FrameTimeLeft() {
+  if (!g_WaitStarted) return 0;
+  const int32_t left = static_cast<int32_t>(g_NextDue - SysTimeMs());
+  return left > 0 ? left : 0;
+}
+
 bool WaitFrame(int frames_per_second) {
   uint32_t now = SysTimeMs();
   g_LastTime = now;

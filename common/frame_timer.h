@@ -11,5 +11,8 @@ int GetFps();
 // Non-blocking pacing: true when a frame is due (always with 0 frames per
 // second). A late frame does not make the following frames come faster.
 bool WaitFrame(int frames_per_second);
+// Milliseconds until WaitFrame's next frame is due (0 when it is due, or
+// before the first WaitFrame): how long a caller may sleep instead of asking.
+int FrameTimeLeft();
 // Forgets the windows of GetFps and WaitFrame (tests and scene changes).
 void ResetFrameTimer();

@@ -23,7 +23,9 @@ void cThread::Exit() {
   EcLog("Exit A");
   PostThreadMessageA(m_ThreadId, WM_QUIT, 0, 0);
   EcLog("Exit B");
-  for (int polls = 1; WaitForSingleObject(m_hThread, 0) != WAIT_OBJECT_0; ++polls) {
+  // Only a thread still running keeps the wait going: a failed wait (a
+  // handle that is no longer valid) ends it as well as the thread's end.
+  for (int polls = 1; WaitForSingleObject(m_hThread, 0) == WAIT_TIMEOUT; ++polls) {
     Sleep(1);
     PostThreadMessageA(m_ThreadId, WM_QUIT, 0, 0);
     if (polls >= 200) TerminateThread(m_hThread, 0);

@@ -4,6 +4,8 @@
 // characters and items.
 #include "demo/demo_stages.h"
 
+#include "bench/large_stage.h"
+
 #include <cstdio>
 #include <string>
 
@@ -116,4 +118,18 @@ int WriteDemoStages(const std::string& root) {
     return 0;
   }
   return written;
+}
+
+int WriteLargeStage(const std::string& root) {
+  const std::string folder = root.empty() ? std::string(".") : root;
+  cEdPrjOption options;
+  const cEdPrjOption* saved = ProjectDefaults;
+  ProjectDefaults = &options;
+  cEdStage stage;
+  bench::MakeLargeStage(stage);
+  const std::string path = folder + "\\data\\vesk\\Large." + ExtStage + "_" + DATA_VERSION_TEXT;
+  const bool ok = stage.Save(path.c_str());
+  ProjectDefaults = saved;
+  if (!ok) std::fprintf(stderr, "cannot write %s\n", path.c_str());
+  return ok ? 1 : 0;
 }

@@ -7,3 +7,9 @@
 // beside the project's own Demo stage. The number of demo stages written,
 // 0 on failure.
 int WriteDemoStages(const std::string& root);
+
+// Writes the large stage of the benchmarks (256 x 256 cells, full stage
+// palettes, 2,000 placed characters) as data\vesk\Large into a project
+// folder: a stage whose load takes a while, for the tests that act during
+// a load. 1 when written.
+int WriteLargeStage(const std::string& root);

@@ -2,7 +2,8 @@
 // folder tree, every picture the Game's standard surface table and the
 // Editor's project load name, and a few sound effects. Everything in it is
 // drawn or synthesised here, nothing is copied.
-// Usage: make_demo_project FOLDER
+// Usage: make_demo_project FOLDER [--large]  (--large: also the large stage
+// data\vesk\Large that the tests load while they close the Game)
 #include <cstdio>
 #include <filesystem>
 #include <string>
@@ -14,8 +15,9 @@
 namespace fs = std::filesystem;
 
 int main(int argc, char** argv) {
-  if (argc != 2) {
-    std::fprintf(stderr, "usage: make_demo_project FOLDER\n");
+  const bool large = argc == 3 && std::string(argv[2]) == "--large";
+  if (argc != 2 && !large) {
+    std::fprintf(stderr, "usage: make_demo_project FOLDER [--large]\n");
     return 2;
   }
   const fs::path root = argv[1];
@@ -36,6 +38,7 @@ int main(int argc, char** argv) {
   auto sounds = WriteDemoSounds(root.string());
   if (sounds.empty()) return 1;
   if (!WriteDemoStages(root.string())) return 1;
+  if (large && !WriteLargeStage(root.string())) return 1;
   std::printf("demo project in %s: %d pictures, %d sounds\n", root.string().c_str(), (int)pictures.size(),
               (int)sounds.size());
   return 0;

@@ -8,3 +8,8 @@ for b in "$root"/build/bench/bench/*_bench; do
   echo "== $(basename "$b")"
   "$b"
 done
+# The Game's frame pacing and CPU time under Wine (needs the Windows tree).
+if [ -d "$root/build/windows" ]; then
+  echo "== game pacing (Wine)"
+  "$root/scripts/game-pacing-bench.sh" "$root/build/windows"
+fi

@@ -3,6 +3,9 @@
 #include <windows.h>
 
 #include "common/log.h"
+#include "common/platform.h"
+
+volatile int StageLoadCloseRequested = 0;
 
 namespace {
 // LoadStageThreadProc: the reader on the stage-load thread.
@@ -38,6 +41,13 @@ int LoadStageFileOn(cThread& thread, cGameStage& stage, const char* path, int ne
     // Nothing pending: sleep until a message arrives or the reader ends.
     MsgWaitForMultipleObjects(1, &handle, FALSE, 10, QS_ALLINPUT);
   }
-  thread.Exit();
+  thread.Exit();  // the reader has ended: this only forgets it
+  if (StageLoadCloseRequested) {
+    StageLoadCloseRequested = 0;
+    EcLog("StageLoad closed");
+    GameStageLoadAbandon(stage);
+    SysRequestMainClose(false);
+    return 0;
+  }
   return GameStageLoadFinish(stage, copy_to);
 }

@@ -14,4 +14,11 @@ extern cThread thStageLoad;
 // the reader at its next entry (it is waited for, never cut off in the
 // middle of a read), ends the thread, fails the load (the stage is
 // unchanged) and is posted again so the caller's own loop still ends.
+// A close taken while the reader runs (the main window sets this with
+// StageReadCancel) stops the reader the same way, fails the load without a
+// message and sends the close to the main window again once the reader has
+// ended.
 int LoadStageFileOn(cThread& thread, cGameStage& stage, const char* path, int newest, cGameStage* copy_to);
+// Set by the main window when it defers a close until the reader has
+// stopped; LoadStageFileOn clears it.
+extern volatile int StageLoadCloseRequested;

@@ -23,7 +23,10 @@ long DDBltD3D(DDSURFACEDATA* lpDest, int x, int y, int w, int h, DDSURFACEDATA* 
   }
   DDTEXDATA* sdt = lpSrc->lpDT;
   DDTEXDATA* ddt = lpDest->lpDT;
-  if (!sdt || !ddt || !ddt->lpSurface || lpSrc->nWidth <= 0 || lpSrc->nHeight <= 0) return 0;
+  // A source without a texture (a failed load, a device being reset) has
+  // nothing to show: drawing it would draw the diffuse colour instead.
+  if (!sdt || !sdt->lpTexture || !ddt || !ddt->lpSurface || lpSrc->nWidth <= 0 || lpSrc->nHeight <= 0)
+    return 0;
 
   float W = static_cast<float>(lpSrc->nWidth), H = static_cast<float>(lpSrc->nHeight);
   float x0 = x - 0.5f, y0 = y - 0.5f, x1 = x + w - 0.5f, y1 = y + h - 0.5f;

@@ -36,8 +36,10 @@ bool ClipBltStretch(DDClipRect& dst, DDClipRect& src, int x, int y, int w, int h
   double ry = static_cast<double>(sh) / h;
   if (src.left < 0) src.left = 0;
   if (src.top < 0) src.top = 0;
-  if (src.right - src.left > nSrcW) src.right = nSrcW;
-  if (src.bottom - src.top > nSrcH) src.bottom = nSrcH;
+  // The source is cut at its surface's far edges too, not only when it is
+  // wider than the surface: DirectDraw refuses a rectangle that sticks out.
+  src.right = std::min(src.right, nSrcW);
+  src.bottom = std::min(src.bottom, nSrcH);
   if (x < 0) {
     src.left -= static_cast<int>(x * rx);
     dst.left = 0;

@@ -39,7 +39,11 @@ int DDFlip();
 // bWaitVBlank waits for the retrace first (window mode). Nothing in Direct3D.
 long DDPresentDirectDraw(int bWaitVBlank, int bCopy);
 bool DDShowGDI(int bShow);
-bool DDMessageBox(const char* szText, const char* szCaption, unsigned uStyle);
+// A message box over the display (the GDI surface shown for its lifetime):
+// the button pressed, or 0 when the display could not leave its exclusive
+// mode (no box shown). DDInit makes every MsgBox of the program go through it
+// while the display is full screen (MsgBoxDisplayHook); DDUnInit undoes that.
+int DDMessageBox(const char* szText, const char* szCaption, unsigned uStyle);
 bool LogDisplayReport();
 
 // The two halves of a lost Direct3D device's recovery, each called from one

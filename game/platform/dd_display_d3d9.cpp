@@ -99,7 +99,14 @@ int DDInitD3D(HWND__* hWnd, int nWidth, int nHeight, int nBpp, int nBackBufferMo
   bb.lpDT->bRenderTarget = 1;
   if (!bb.lpDT->lpVB && !DDCreateVertexBuffer(bb.lpDT)) return 0;
   Display.lpDevice->GetBackBuffer(0, 0, D3DBACKBUFFER_TYPE_MONO, &bb.lpDT->lpSurface);
-  if (bb.lpDT->lpSurface) bb.lpDT->lpSurface->GetDesc(&bb.lpDT->desc);
+  if (bb.lpDT->lpSurface) {
+    // In a window the device takes the client size, which can be smaller
+    // than the screen size: the record keeps the real one, so that locks and
+    // copies of the back buffer stay inside it.
+    bb.lpDT->lpSurface->GetDesc(&bb.lpDT->desc);
+    bb.nWidth = static_cast<int>(bb.lpDT->desc.Width);
+    bb.nHeight = static_cast<int>(bb.lpDT->desc.Height);
+  }
   bb.lpDT->nSerial = 0;
   st->nSurfaceSerial = 1;
   st->nFontSerial = 0;
@@ -213,8 +220,13 @@ void DDReleaseDeviceObjects() {
 void DDCreateDeviceObjects() {
   if (!DDIsD3D()) return;
   DDSetDefaultStates();
-  if (Display.BackBuffer.lpDT)
-    Display.lpDevice->GetBackBuffer(0, 0, D3DBACKBUFFER_TYPE_MONO, &Display.BackBuffer.lpDT->lpSurface);
+  DDSURFACEDATA& bb = Display.BackBuffer;
+  if (bb.lpDT && SUCCEEDED(Display.lpDevice->GetBackBuffer(0, 0, D3DBACKBUFFER_TYPE_MONO, &bb.lpDT->lpSurface)) &&
+      bb.lpDT->lpSurface) {
+    bb.lpDT->lpSurface->GetDesc(&bb.lpDT->desc);
+    bb.nWidth = static_cast<int>(bb.lpDT->desc.Width);
+    bb.nHeight = static_cast<int>(bb.lpDT->desc.Height);
+  }
   int i = 0;
   for (DDSURFACEDATA* sd : DDRestoreList()) {
     EcLogf("i = %d lpSD->szSurfaceType = %s lpSD->szFileName = %s Size = (%d,%d)", i++, sd->szSurfaceType,

@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "common/log.h"
+#include "common/msg_box.h"
 #include "common/platform.h"
 #include "game/platform/dd_blit.h"
 #include "game/platform/dd_display_win32.h"
@@ -19,6 +20,16 @@ void DDShowCursorUntil(bool bShow) {
     }
   }
 }
+
+namespace {
+// The message boxes of the whole program while a display exists: over an
+// exclusive display through DDMessageBox, which shows the GDI surface for
+// the box's lifetime; in a window as they are.
+int DisplayMessageBox(void* owner, const char* text, const char* caption, unsigned type) {
+  if (Display.bInitialized && Display.nWindowMode == 0) return DDMessageBox(text, caption, type);
+  return SysMessageBox(text, caption, type, owner);
+}
+}  // namespace
 
 bool DDInit(int bUseD3D, HWND__* hWnd, int nWidth, int nHeight, int nBpp, int bVSync, int nWindowMode,
             int nBackBufferMode, int nRefreshRate, int bUseRefreshRate, DDSURFACEDATA* lpSDTable,
@@ -56,6 +67,7 @@ bool DDInit(int bUseD3D, HWND__* hWnd, int nWidth, int nHeight, int nBpp, int bV
   }
   Display.bInitialized = 1;
   Display.bReady = 1;
+  MsgBoxDisplayHook = DisplayMessageBox;
   return true;
 }
 
@@ -157,6 +169,7 @@ void DDUnInit() {
   DDRestoreList().clear();
   Display.bReady = 0;
   Display.bInitialized = 0;
+  if (MsgBoxDisplayHook == DisplayMessageBox) MsgBoxDisplayHook = nullptr;
 }
 
 void DDExit() { DDUnInit(); }
@@ -181,12 +194,14 @@ bool DDShowGDI(int bShow) {
   return true;
 }
 
-bool DDMessageBox(const char* szText, const char* szCaption, unsigned uStyle) {
-  if (!DDShowGDI(1)) return false;
-  MessageBoxA(DDWindow(), szText, szCaption, uStyle);
+int DDMessageBox(const char* szText, const char* szCaption, unsigned uStyle) {
+  if (!DDShowGDI(1)) return 0;
+  const int answer = SysMessageBox(szText, szCaption, uStyle, DDWindow());
   DDShowGDI(0);
-  return true;
+  return answer;
 }
+
+
 
 bool LogDisplayReport() {
   if (!Log(Display.nWindowMode != 0 ? "Mode : Window" : "Mode : Fullscreen")) return false;

@@ -68,6 +68,11 @@ IDirect3DSurface9* DDRenderSurface(DDSURFACEDATA* lpSD);
 void DDSetTarget(DDSURFACEDATA* lpSD);
 void DDSetTargetSurface(IDirect3DSurface9* lpSurface);
 void DDRestoreTarget();
+// Tests only: when set and it returns nonzero for a step's name
+// ("GetSurfaceLevel", "CreateOffscreenPlainSurface", "D3DXCreateTexture",
+// "D3DXCreateTextureFromFileEx"), that step of a Direct3D surface creation
+// fails after its object was made, as a driver might.
+extern int (*DDTestFailStep)(const char* step);
 // Creates a record's 112-byte vertex buffer; false logs "CreateVertexBuffer Err".
 bool DDCreateVertexBuffer(DDTEXDATA* lpDT);
 // Direct3D / DirectDraw halves of the surface functions.

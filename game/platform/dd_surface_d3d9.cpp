@@ -7,12 +7,74 @@
 #include "game/platform/dd_blit.h"
 #include "game/platform/dd_display_win32.h"
 
+int (*DDTestFailStep)(const char* step) = nullptr;
+
 namespace {
 void ReportTextureFailure(HRESULT hr) {
   if (hr == D3DERR_OUTOFVIDEOMEMORY) {
     EcLog("テクスチャの生成に失敗！VRAMが不足しています…");
     if (Display.hWnd) PostMessageA(DDWindow(), WM_CLOSE, 0, 0);
   }
+}
+
+// A step's result as the test hook may turn it: a made object is released
+// and the step fails.
+template <class T>
+HRESULT Checked(const char* step, HRESULT hr, T** made) {
+  if (SUCCEEDED(hr) && DDTestFailStep && DDTestFailStep(step)) {
+    if (*made) (*made)->Release();
+    *made = nullptr;
+    hr = E_FAIL;
+  }
+  if (FAILED(hr)) *made = nullptr;
+  return hr;
+}
+
+template <class T>
+void ReleaseObject(T*& p) {
+  if (p) p->Release();
+  p = nullptr;
+}
+
+// Releases the video-memory objects of a record whose creation failed, so
+// that none survives outside the restore list and blocks a later Reset.
+// The system-memory copy goes too unless it outlives the texture (a
+// re-creation keeps it).
+void DropTexture(DDTEXDATA* dt, int bRecreate) {
+  ReleaseObject(dt->lpSurface);
+  ReleaseObject(dt->lpTexture);
+  if (!bRecreate) ReleaseObject(dt->lpSystemSurface);
+}
+
+// Creating a record afresh while it still holds objects (a scene loading
+// a row again without releasing it) first releases them, so nothing leaks
+// and the record is listed once.
+void ReleaseLiveRecord(DDSURFACEDATA* lpSD) {
+  if (lpSD->lpDT && !lpSD->lpTwin) DDFreeSurfaceD3D(lpSD);
+}
+
+// Level 0 of the new texture, its description and (unless it survives from
+// before) the system-memory copy of the same size; false after the log line.
+bool TakeLevelZero(DDTEXDATA* dt, HRESULT* lphr) {
+  HRESULT hr = Checked("GetSurfaceLevel", dt->lpTexture->GetSurfaceLevel(0, &dt->lpSurface), &dt->lpSurface);
+  if (FAILED(hr)) {
+    EcLogf("GetSurfaceLevel Err hr = %x", static_cast<unsigned>(hr));
+    *lphr = hr;
+    return false;
+  }
+  dt->lpSurface->GetDesc(&dt->desc);
+  if (!dt->lpSystemSurface) {
+    hr = Checked("CreateOffscreenPlainSurface",
+                 Display.lpDevice->CreateOffscreenPlainSurface(dt->desc.Width, dt->desc.Height, dt->desc.Format,
+                                                               D3DPOOL_SYSTEMMEM, &dt->lpSystemSurface, nullptr),
+                 &dt->lpSystemSurface);
+    if (FAILED(hr)) {
+      EcLogf("CreateOffscreenPlainSurface Err hr = %x", static_cast<unsigned>(hr));
+      *lphr = hr;
+      return false;
+    }
+  }
+  return true;
 }
 
 void ClearSurface(IDirect3DSurface9* s, D3DCOLOR colour) {
@@ -31,6 +93,7 @@ void CopyName(char* dst, const char* src) {
 bool DDCreateOffScreenD3D(DDSURFACEDATA* lpSD, int nWidth, int nHeight, int bColorKey, int nMemKind,
                           int bSizeOnly, int bRecreate) {
   DDSTATE* st = Display.lpState;
+  if (!bRecreate) ReleaseLiveRecord(lpSD);
   DDAllocSurfaceData(lpSD);
   DDTEXDATA* dt = lpSD->lpDT;
   if (!bRecreate) {
@@ -43,6 +106,8 @@ bool DDCreateOffScreenD3D(DDSURFACEDATA* lpSD, int nWidth, int nHeight, int bCol
       dt->nSerial = st->nSurfaceSerial++;
       if (!dt->lpVB && !DDCreateVertexBuffer(dt)) return false;
     }
+  } else {
+    DropTexture(dt, 1);  // a re-creation never stacks a second texture
   }
   dt->bRenderTarget = 1;
   if (bSizeOnly) {
@@ -51,29 +116,19 @@ bool DDCreateOffScreenD3D(DDSURFACEDATA* lpSD, int nWidth, int nHeight, int bCol
     lpSD->nMemKind = nMemKind;
     return true;
   }
-  HRESULT hr = D3DXCreateTexture(Display.lpDevice, nWidth, nHeight, 1, D3DUSAGE_RENDERTARGET, st->fmtTexture,
-                                 D3DPOOL_DEFAULT, &dt->lpTexture);
+  HRESULT hr = Checked("D3DXCreateTexture",
+                       D3DXCreateTexture(Display.lpDevice, nWidth, nHeight, 1, D3DUSAGE_RENDERTARGET,
+                                         st->fmtTexture, D3DPOOL_DEFAULT, &dt->lpTexture),
+                       &dt->lpTexture);
   if (FAILED(hr)) {
-    dt->lpTexture = nullptr;
     EcLogf("D3DXCreateTexture Err hr = %x", static_cast<unsigned>(hr));
     ReportTextureFailure(hr);
+    DropTexture(dt, bRecreate);
     return false;
   }
-  hr = dt->lpTexture->GetSurfaceLevel(0, &dt->lpSurface);
-  if (FAILED(hr)) {
-    dt->lpSurface = nullptr;
-    EcLogf("GetSurfaceLevel Err hr = %x", static_cast<unsigned>(hr));
+  if (!TakeLevelZero(dt, &hr)) {
+    DropTexture(dt, bRecreate);
     return false;
-  }
-  dt->lpSurface->GetDesc(&dt->desc);
-  if (!bRecreate || !dt->lpSystemSurface) {
-    hr = Display.lpDevice->CreateOffscreenPlainSurface(dt->desc.Width, dt->desc.Height, dt->desc.Format,
-                                                       D3DPOOL_SYSTEMMEM, &dt->lpSystemSurface, nullptr);
-    if (FAILED(hr)) {
-      dt->lpSystemSurface = nullptr;
-      EcLogf("CreateOffscreenPlainSurface Err hr = %x", static_cast<unsigned>(hr));
-      return false;
-    }
   }
   lpSD->nWidth = static_cast<int>(dt->desc.Width);
   lpSD->nHeight = static_cast<int>(dt->desc.Height);
@@ -86,6 +141,11 @@ bool DDCreateOffScreenD3D(DDSURFACEDATA* lpSD, int nWidth, int nHeight, int bCol
 int DDCreateFromFileD3D(DDSURFACEDATA* lpSD, const char* szFile, int bColorKey, int nBpp, int nMemKind,
                         int bSizeOnly, int nCellW, int nCellH, int bRecreate) {
   DDSTATE* st = Display.lpState;
+  // The name may be the record's own: kept before the record is released.
+  char file[kSurfacePathSize];
+  CopyName(file, szFile);
+  szFile = file;
+  if (!bRecreate) ReleaseLiveRecord(lpSD);
   DDAllocSurfaceData(lpSD);
   DDTEXDATA* dt = lpSD->lpDT;
   if (!bRecreate) {
@@ -98,10 +158,12 @@ int DDCreateFromFileD3D(DDSURFACEDATA* lpSD, const char* szFile, int bColorKey, 
       dt->nSerial = st->nSurfaceSerial++;
       if (!dt->lpVB && !DDCreateVertexBuffer(dt)) return 4;
     }
+  } else {
+    DropTexture(dt, 1);
   }
   HBITMAP bmp = DDLoadBitmapFile(szFile);
   if (!bmp) {
-    if (szFile && *szFile) EcLogf("LoadImage Err %s", szFile);
+    if (*szFile) EcLogf("LoadImage Err %s", szFile);
     return 8;
   }
   BITMAP bm = {};
@@ -113,32 +175,28 @@ int DDCreateFromFileD3D(DDSURFACEDATA* lpSD, const char* szFile, int bColorKey, 
     lpSD->nHeight = bm.bmHeight;
   } else {
     D3DCOLOR key = D3DCOLOR_ARGB(255, st->bKeyRed, st->bKeyGreen, st->bKeyBlue);
-    HRESULT hr = D3DXCreateTextureFromFileExA(
-        Display.lpDevice, szFile, bm.bmWidth, bm.bmHeight, 1, D3DUSAGE_RENDERTARGET, st->fmtTexture,
-        D3DPOOL_DEFAULT, D3DX_DEFAULT, D3DX_DEFAULT, key, nullptr, nullptr, &dt->lpTexture);
+    HRESULT hr = Checked("D3DXCreateTextureFromFileEx",
+                         D3DXCreateTextureFromFileExA(Display.lpDevice, szFile, bm.bmWidth, bm.bmHeight, 1,
+                                                      D3DUSAGE_RENDERTARGET, st->fmtTexture, D3DPOOL_DEFAULT,
+                                                      D3DX_DEFAULT, D3DX_DEFAULT, key, nullptr, nullptr,
+                                                      &dt->lpTexture),
+                         &dt->lpTexture);
     if (FAILED(hr)) {
-      dt->lpTexture = nullptr;
       EcLogf("D3DXCreateTextureFromFileEx Err %x", static_cast<unsigned>(hr));
       ReportTextureFailure(hr);
+      DropTexture(dt, bRecreate);
       return hr;
     }
-    dt->lpTexture->GetSurfaceLevel(0, &dt->lpSurface);
-    dt->lpSurface->GetDesc(&dt->desc);
-    if (!bRecreate || !dt->lpSystemSurface) {
-      hr = Display.lpDevice->CreateOffscreenPlainSurface(dt->desc.Width, dt->desc.Height, dt->desc.Format,
-                                                         D3DPOOL_SYSTEMMEM, &dt->lpSystemSurface, nullptr);
-      if (FAILED(hr)) {
-        dt->lpSystemSurface = nullptr;
-        EcLogf("CreateOffscreenPlainSurface Err hr = %x", static_cast<unsigned>(hr));
-        return hr;
-      }
+    if (!TakeLevelZero(dt, &hr)) {
+      DropTexture(dt, bRecreate);
+      return hr;
     }
     lpSD->nWidth = static_cast<int>(dt->desc.Width);
     lpSD->nHeight = static_cast<int>(dt->desc.Height);
     if (nCellW || nCellH) {
       DDSURFACEDATA tmp;
-      DDCreateFromFileD3D(&tmp, szFile, bColorKey, nBpp, nMemKind, 0, 0, 0, 0);
-      CreateMirrorSurface(lpSD, &tmp, nCellW, nCellH);
+      if (DDCreateFromFileD3D(&tmp, szFile, bColorKey, nBpp, nMemKind, 0, 0, 0, 0) == 0)
+        CreateMirrorSurface(lpSD, &tmp, nCellW, nCellH);
       DDFreeSurface(&tmp);
     }
     if (!bRecreate) DDRestoreList().push_back(lpSD);

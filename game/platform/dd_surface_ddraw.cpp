@@ -84,7 +84,7 @@ bool DDLoadBitmapToSurface(DDSURFACEDATA* lpSD, const char* szFile, int nBpp, in
     if (ds.dsBm.bmBitsPixel == 8 && ds.dsBm.bmBits && DDLock(lpSD, &sd, &bits, 8)) {
       CopyIndexRows(static_cast<unsigned char*>(bits), sd.lPitch, static_cast<int>(sd.dwWidth),
                     static_cast<int>(sd.dwHeight), static_cast<const unsigned char*>(ds.dsBm.bmBits),
-                    ds.dsBm.bmWidthBytes, w, h, nCellW, nCellH);
+                    ds.dsBm.bmWidthBytes, w, h, nCellW, nCellH, ds.dsBmih.biHeight < 0);
       surface->Unlock(nullptr);
     }
   } else {

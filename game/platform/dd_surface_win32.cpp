@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "common/log.h"
+#include "common/msg_box.h"
 #include "common/out_of_memory.h"
 #include "common/platform.h"
 #include "common/strings.h"
@@ -11,8 +12,10 @@
 #include "game/platform/dd_display_win32.h"
 
 cList<DDSURFACEDATA*>& DDRestoreList() {
-  static cList<DDSURFACEDATA*> list;
-  return list;
+  // Never destroyed, like the font list: records of static lifetime may be
+  // released after it at exit.
+  static cList<DDSURFACEDATA*>* list = new cList<DDSURFACEDATA*>();
+  return *list;
 }
 
 void DDRelocateRecords(const DDSURFACEDATA* lpOld, int nCount, DDSURFACEDATA* lpNew) {
@@ -64,8 +67,12 @@ bool DDCheckSurfaceError(int code) {
     case 9:
       EcLog("SETCOLORKEY_ERR");
       return false;
-    default:
+    case 0:
       return true;
+    default:
+      // A Direct3D error code (negative, logged by the creation itself): the
+      // row has no texture and counts as not loaded.
+      return false;
   }
 }
 
@@ -76,19 +83,21 @@ bool DDLoadSurfaces(DDSURFACEDATA* lpTable, const int* lpRows, int nCount) {
     DDReleaseSurface(sd);
     const DDSURFACEDESCRIPTOR& d = Display.lpDescTable[r];
     if (std::strcmp(d.szName, "E") == 0) {
-      if (!DDCreateOffScreen(sd, d.nBlankW, d.nBlankH, d.bColorKey, d.nMemKind, d.bTwinOnly, 0) &&
-          !d.bOptional) {
-        OutOfMemory();
-        return false;
+      if (!DDCreateOffScreen(sd, d.nBlankW, d.nBlankH, d.bColorKey, d.nMemKind, d.bTwinOnly, 0)) {
+        DDReleaseSurface(sd);  // a row that failed holds nothing
+        if (!d.bOptional) {
+          OutOfMemory();
+          return false;
+        }
       }
       continue;
     }
     int code = DDCreateFromFile(sd, d.szName, d.bColorKey, Display.nBpp, d.nMemKind, d.bTwinOnly,
                                 d.bIndexImage, d.nCellW, d.nCellH, 0);
-    if (!DDCheckSurfaceError(code) && !d.bOptional) {
-      char text[kMessageBufferSize];
-      std::snprintf(text, sizeof text, "%s の読み込みに失敗！", d.szName);
-      SysMessageBox(text, "エラー", MB_OK | MB_ICONERROR);
+    if (DDCheckSurfaceError(code)) continue;
+    DDReleaseSurface(sd);
+    if (!d.bOptional) {
+      ErrorBoxf("%s の読み込みに失敗！", d.szName);  // over a full screen through the display's box
       return false;
     }
   }

@@ -83,5 +83,8 @@ int CreateFonts(cFont* fonts, const FONTSETTING* settings, int nCount);
 int CreateDigitSurfaces(DDSURFACEDATA* records, const DDSURFACEDESCRIPTOR* descs, int nCount, cFont* fonts,
                         const FONTSETTING* settings);
 void RenderDigits(DDSURFACEDATA* lpSD, cFont* font);
+// After a Direct3D device reset: draws again the digit strips that the reset
+// re-created blank (bRecreated) and clears their flag; nothing otherwise.
+void RedrawRecreatedDigits(DDSURFACEDATA* records, cFont* fonts, int nCount);
 // The Direct3D fonts in creation order (walked by the device reset).
 cList<cFont*>& DDFontList();

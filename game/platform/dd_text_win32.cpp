@@ -18,8 +18,10 @@ FONTSETTING FontSettings[kFontCount] = {
 };
 
 cList<cFont*>& DDFontList() {
-  static cList<cFont*> list;
-  return list;
+  // Never destroyed: global fonts (constructed before the list's first use)
+  // leave it from their destructors at exit.
+  static cList<cFont*>* list = new cList<cFont*>();
+  return *list;
 }
 
 namespace {
@@ -280,6 +282,15 @@ int CreateFonts(cFont* fonts, const FONTSETTING* settings, int nCount) {
 void RenderDigits(DDSURFACEDATA* lpSD, cFont* font) {
   DDFillRect(lpSD, 0, 0, lpSD->nWidth, lpSD->nHeight, 0);
   font->Draw(lpSD, 0, 0, "0123456789", 0);
+}
+
+void RedrawRecreatedDigits(DDSURFACEDATA* records, cFont* fonts, int nCount) {
+  for (int i = 0; i < nCount; ++i) {
+    DDTEXDATA* dt = records[i].lpDT;
+    if (!dt || !dt->bRecreated || !dt->lpTexture) continue;
+    RenderDigits(&records[i], &fonts[i]);
+    dt->bRecreated = 0;
+  }
 }
 
 int CreateDigitSurfaces(DDSURFACEDATA* records, const DDSURFACEDESCRIPTOR* descs, int nCount, cFont* fonts,

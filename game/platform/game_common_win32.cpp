@@ -20,7 +20,7 @@ void EcLogClose(void* window, const char* format, ...) {
 
 void cThread::Wait() {
   if (!m_hThread) return;
-  while (WaitForSingleObject(m_hThread, 0) != WAIT_OBJECT_0) Sleep(1);
+  while (WaitForSingleObject(m_hThread, 0) == WAIT_TIMEOUT) Sleep(1);  // a failed wait ends it too
   CloseHandle(m_hThread);
   m_hThread = nullptr;
 }

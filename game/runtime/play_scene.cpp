@@ -49,9 +49,18 @@ int cPlayScene::Run() {
     try {
       Init();
     } catch (const char* text) {
-      EcLogClose(nullptr, "%s", text);
+      // Logged, and the close goes to the main window: this runs on the
+      // game thread, whose own queue would drop it.
+      EcLog(text);
+      PlayPostClose();
     }
     m_nPhase = 0;
+  }
+  // Closed while the pause thread ran (a wait in any phase): every phase
+  // ends on it, not only the play phase.
+  if (m_bClosing) {
+    PlayPostClose();
+    return 0;
   }
   if (m_nPhase < 0 || m_nPhase >= kPlayPhases) m_nPhase = kPhaseFadeOut;
   return (this->*m_aPhaseProc[m_nPhase])();
@@ -134,10 +143,7 @@ int cPlayScene::CountDownTime(int delta) {
 }
 
 int cPlayScene::PhasePlay() {
-  if (m_bClosing) {
-    PlayPostClose();
-    return 0;
-  }
+  // 1. The closing flag is tested by Run before every phase.
   if (CheckPauseKey()) {
     m_nStep = 0;
     m_nPhase = kPhasePause;

@@ -6,9 +6,9 @@
 #include "common/containers.h"
 #include "game/platform/input.h"
 
-// Blocks until the frame is due: a busy loop on the frame timer at the
-// scene manager's frame rate; no wait with Direct3D and vertical sync, or
-// without a display.
+// Blocks until the frame is due at the scene manager's frame rate: sleeps
+// until about 1 ms before, then polls the frame timer; no wait with
+// Direct3D and vertical sync, or without a display.
 void WaitForFrameTime();
 // Reads input state 0 with the configured or the fixed scheme.
 void PollInput(cVector<cInput>& inputs);

@@ -9,6 +9,7 @@
 
 #include "common/frame_timer.h"
 #include "common/log.h"
+#include "common/platform.h"
 #include "common/msg_box.h"
 #include "common/platform_win32.h"
 #include "game/data/game_globals_win32.h"
@@ -28,7 +29,12 @@ void WaitForFrameTime() {
   if (!Display.bInitialized) return;
   if (DDIsD3D() && Display.bVSync) return;
   const int rate = SceneManager.m_nFrameRate > 0 ? SceneManager.m_nFrameRate : 60;
+  // Sleeps until about 1 ms before the frame is due (the timer resolution
+  // is 1 ms, timeBeginPeriod at start-up) and spins only the rest, so the
+  // frames keep their millisecond pacing without holding a core.
   while (!WaitFrame(rate)) {
+    const int left = FrameTimeLeft();
+    if (left > 1) SysSleep(static_cast<uint32_t>(left - 1));
   }
 }
 

@@ -96,6 +96,10 @@ void cPlayScene::SetStage(int reload, int restart_bgm) {
     ReplayData.Clear();
     m_nSeed = (int)SysTimeMs();
     ReplayData.m_nSeed = m_nSeed;
+  } else {
+    // The stage-start copy that a retry restores is kept at every set-up,
+    // with replay saving off too.
+    PlayDataStart.CopyAll(PlayData);
   }
   // 5.
   PlaySrand((uint32_t)m_nSeed);

@@ -201,6 +201,8 @@ bool InitGame(const char* cmd_line, int show) {
   RegisterPlayScene();
   for (cInput& in : Input) in.SetRepeat(18, 6);
   if (!CheckScreenMode(&show)) return false;
+  // Closed from an error box's message loop: no display for a window gone.
+  if (GameCloseAsked || !hMainWnd) return false;
 
   ShowWindow(hMainWnd, show);
   InitCommonControls();
@@ -316,7 +318,8 @@ unsigned __stdcall GameLoop(void*) {
         return 1;
       }
     } else {
-      Sleep(1);
+      // Inactive: no frames; wake for the next message or 10 ms later.
+      MsgWaitForMultipleObjects(0, nullptr, FALSE, 10, QS_ALLINPUT);
     }
   }
 }

@@ -81,7 +81,9 @@ int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR cmd_line, int show) {
   const std::string stage = StagePathOf(cmd_line);
   const bool started = InitGame(stage.c_str(), show);
   EcLogf("I");
-  if (!started) {
+  // A close during the start-up (through a load's message pump or an error
+  // box's) ends the program here: nothing is started after it.
+  if (!started || GameCloseAsked || !IsWindow(hwnd)) {
     UnInitGame();
     // The window goes too, so a test play's Editor hears of the end.
     if (IsWindow(hwnd)) DestroyWindow(hwnd);
@@ -105,19 +107,10 @@ int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR cmd_line, int show) {
   }
   EcLogf("J");
 
-  MSG msg = {};
-  for (;;) {
-    if (PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE)) {
-      if (msg.message == WM_QUIT) break;
-      TranslateMessage(&msg);
-      DispatchMessageA(&msg);
-    } else if (!AppActive) {
-      WaitMessage();
-    }
-  }
+  const int result = RunMainLoop();
   UnInitGame();
   EcLogf("UnInitGame後");
   if (mutex) CloseHandle(mutex);
   EcLogf("ReleaseMutex後");
-  return (int)msg.wParam;
+  return result;
 }

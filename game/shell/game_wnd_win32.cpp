@@ -7,9 +7,11 @@
 #include "common/log.h"
 #include "common/platform_win32.h"
 #include "game/data/game_globals_win32.h"
+#include "game/data/game_stage_load_win32.h"
 #include "game/platform/dd_display.h"
 #include "game/platform/dd_display_win32.h"
 #include "game/platform/dd_recover.h"
+#include "game/platform/dd_text.h"
 #include "game/platform/ds_sound.h"
 #include "game/runtime/play_platform.h"
 #include "game/runtime/play_scene.h"
@@ -21,6 +23,8 @@ const char* const kGameWindowClass = "Kelvane";
 volatile int FileRequestDone = 0;
 volatile int FileRequestResult = 0;
 volatile int NameDlgDone = 0;
+volatile int GameClosing = 0;
+volatile int GameCloseAsked = 0;
 RECT ClientRectOnScreen = {0, 0, 0, 0};
 
 LRESULT CALLBACK MainWndProc(HWND hwnd, UINT message, WPARAM wparam, LPARAM lparam) {
@@ -114,19 +118,31 @@ LRESULT cGameWnd::OnMessage(HWND hwnd, UINT message, WPARAM wparam, LPARAM lpara
       return 0;
     }
     case WM_CLOSE:
+      GameCloseAsked = 1;
+      if (GameClosing) return 0;
       if (thPause.Running()) {
         EcLogf("WM_CLOSE thPause.m_hThread");
         if (PlayScene) PlayScene->m_bClosing = 1;
         PostThreadMessageA(thPause.Id(), WM_QUIT, 0, 0);
         return 0;
       }
+      if (thStageLoad.Running()) {
+        // A stage file is being read while its loader pumps messages (this
+        // close came through that pump, or the game thread's). The reader
+        // stops at its next entry; it is never cut off in a read. The
+        // loader then fails its load and sends the close again.
+        EcLogf("WM_CLOSE thStageLoad");
+        StageReadCancel = 1;
+        StageLoadCloseRequested = 1;
+        return 0;
+      }
+      GameClosing = 1;
       EcLogf("WM_CLOSE 成功！");
       BgmPlayer.Stop();
-      thStageLoad.Exit();
-      thPause.Exit();
-      thRanking.Exit();
+      StopWorker(thPause);
+      StopWorker(thRanking);
       EcLogf("thPause.Exit()");
-      thGame.Exit();
+      StopWorker(thGame);
       EcLogf("thGame.Exit()");
       DestroyWindow(hwnd);
       return 0;
@@ -151,6 +167,28 @@ LRESULT cGameWnd::OnMessage(HWND hwnd, UINT message, WPARAM wparam, LPARAM lpara
       if (!DDIsD3D() && Display.Primary.lpDDS && Display.Primary.lpDDS->lpSurface && Display.lpPalette)
         Display.Primary.lpDDS->lpSurface->SetPalette(Display.lpPalette);
       return 0;
+    case kRequestNameDialog:
+    case kRequestStageFile:
+    case kRequestReplayFile:
+    case kRequestSaveReplay:
+    case kRequestSound:
+    case kRequestMusic:
+    case kRequestDeviceReset:
+      if (GameClosing) {
+        // The workers are being stopped: a request ends at once, undone.
+        FileRequestResult = 0;
+        FileRequestDone = 1;
+        NameDlgDone = 1;
+        return 0;
+      }
+      return OnRequest(hwnd, message, wparam, lparam);
+    default:
+      return DefWindowProcA(hwnd, message, wparam, lparam);
+  }
+}
+
+LRESULT cGameWnd::OnRequest(HWND hwnd, UINT message, WPARAM wparam, LPARAM lparam) {
+  switch (message) {
     case kRequestNameDialog:
       // The ranking name dialog comes with the ranking registration; until
       // then the name stays as it is.
@@ -186,9 +224,10 @@ LRESULT cGameWnd::OnMessage(HWND hwnd, UINT message, WPARAM wparam, LPARAM lpara
       PlayMusic((int)wparam, (int)lparam);
       return 0;
     case kRequestDeviceReset:
-      DDRestoreSurface();
+      // The digit strips come back blank from a reset; their owner draws them.
+      if (DDRestoreSurface()) RedrawRecreatedDigits(DigitSurfaces, Fonts, kFontCount);
       return 0;
     default:
-      return DefWindowProcA(hwnd, message, wparam, lparam);
+      return 0;
   }
 }

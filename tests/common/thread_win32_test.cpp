@@ -4,6 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <thread>
+
 namespace {
 
 unsigned __stdcall PumpingWorker(void* flag) {
@@ -39,6 +42,38 @@ TEST(Thread, DeafWorkerIsTerminatedAfterAboutTwoHundredPolls) {
   EXPECT_GE(took, 150u);
   EXPECT_LT(took, 3000u);
   EXPECT_EQ(t.Resume(), 1);
+}
+
+unsigned __stdcall WaitsForEvent(void* event) {
+  WaitForSingleObject(static_cast<HANDLE>(event), INFINITE);
+  return 0;
+}
+
+// A handle that is no longer valid makes every wait fail: Exit takes that
+// as the end instead of polling for ever.
+TEST(Thread, ExitEndsWhenTheWaitFails) {
+  HANDLE event = CreateEventA(nullptr, TRUE, FALSE, nullptr);
+  cThread t;
+  ASSERT_EQ(t.Start(WaitsForEvent, event), 1);
+  // The helper thread exists before the handle is closed, so its own handle
+  // cannot take the closed one's value.
+  std::atomic<bool> go{false}, done{false};
+  std::thread exiting([&] {
+    while (!go) Sleep(1);
+    t.Exit();
+    done = true;
+  });
+  CloseHandle(t.Handle());
+  go = true;
+  for (int i = 0; i < 2000 && !done; ++i) Sleep(1);
+  EXPECT_TRUE(done) << "Exit still waiting 2 s after its wait failed";
+  if (done) {
+    exiting.join();
+    EXPECT_FALSE(t.Running());
+  } else {
+    exiting.detach();
+  }
+  SetEvent(event);
 }
 
 }  // namespace

@@ -31,6 +31,19 @@ TEST_F(FrameTimerTest, WaitFrameDueTimes) {
   EXPECT_TRUE(WaitFrame(0));
 }
 
+// How long the frame loop may sleep: the time left until the next due time.
+TEST_F(FrameTimerTest, FrameTimeLeftUntilTheNextDueTime) {
+  EXPECT_EQ(FrameTimeLeft(), 0) << "nothing is due before the first frame";
+  g_Now = 100;
+  ASSERT_TRUE(WaitFrame(60));  // next due 116
+  g_Now = 101;
+  EXPECT_EQ(FrameTimeLeft(), 15);
+  g_Now = 115;
+  EXPECT_EQ(FrameTimeLeft(), 1);
+  g_Now = 120;
+  EXPECT_EQ(FrameTimeLeft(), 0) << "late: due at once";
+}
+
 TEST_F(FrameTimerTest, FpsCountsTheLastFullWindow) {
   for (int i = 0; i < 30; ++i) {
     g_Now = i * 10;

@@ -87,6 +87,17 @@ TEST(DisplayClip, StretchCutsTheMatchingShareOfTheSource) {
   EXPECT_FALSE(ClipBltStretch(d, s, 0, 0, 10, -1, 0, 0, 10, 10, 64, 32, 100, 80));
 }
 
+TEST(DisplayClip, StretchSourceIsCutAtTheFarEdgesOfItsSurface) {
+  // A 32 x 32 source cell from (48, 16) of a 64 x 32 sheet: narrower than the
+  // sheet, yet it sticks out right and below; both are cut to the sheet.
+  DDClipRect d, s;
+  ASSERT_TRUE(ClipBltStretch(d, s, 0, 0, 32, 32, 48, 16, 32, 32, 64, 32, 100, 80));
+  EXPECT_EQ(s.left, 48);
+  EXPECT_EQ(s.right, 64);
+  EXPECT_EQ(s.top, 16);
+  EXPECT_EQ(s.bottom, 32);
+}
+
 TEST(DisplayMirror, CellColumns) {
   // Cells of 32: column 0 -> 31, 31 -> 0, 32 -> 63, 40 -> 55.
   const int cases[][2] = {{0, 31}, {31, 0}, {32, 63}, {40, 55}, {95, 64}};
@@ -110,6 +121,15 @@ TEST(DisplayMirror, CopyIndexRowsFlipsBottomUpRowsAndMirrorsCells) {
   CopyIndexRows(&flipped[0][0], 6, 5, 2, &src[0][0], 8, 5, 2, 0, 2);
   EXPECT_EQ(flipped[0][0], 10);  // rows reversed inside the 2-row cell
   EXPECT_EQ(flipped[1][4], 4);
+  // The same picture stored top row first (a top-down bitmap) lands the
+  // same way up.
+  const unsigned char top_down[2][8] = {{0, 1, 2, 3, 4}, {10, 11, 12, 13, 14}};
+  unsigned char upright[2][6] = {};
+  CopyIndexRows(&upright[0][0], 6, 5, 2, &top_down[0][0], 8, 5, 2, 0, 0, true);
+  for (int x = 0; x < 5; ++x) {
+    EXPECT_EQ(upright[0][x], x) << x;
+    EXPECT_EQ(upright[1][x], 10 + x) << x;
+  }
 }
 
 }  // namespace

@@ -7,11 +7,15 @@
 #include <windows.h>
 
 #include <atomic>
+#include <cstring>
 #include <thread>
+#include <vector>
 
+#include "common/msg_box.h"
 #include "game/platform/dd_blit.h"
 #include "game/platform/dd_display_win32.h"
 #include "game/platform/dd_recover.h"
+#include "game/platform/dd_text.h"
 #include "tests/game_platform/dd_effect_test_support.h"
 
 namespace {
@@ -148,6 +152,135 @@ TEST_F(Recovery, DirectDrawRestoreWithNothingLostTouchesNothing) {
   EXPECT_TRUE(EcLogHas("DDではDDRestoreSurfaceは未対応"));
 }
 
+// The creation step that the test hook makes fail (null: none).
+const char* g_FailStep = nullptr;
+int FailNamedStep(const char* step) { return g_FailStep && std::strcmp(step, g_FailStep) == 0; }
+
+// A surface creation that fails after its texture was made releases it: a
+// texture left behind outside the restore list would make every later
+// Reset fail. Each failing step is forced through the test hook (Wine does
+// not fail them); a picture wider than any texture is tried for real.
+TEST_F(Recovery, FailedCreationsLeaveNothingThatBlocksTheReset) {
+  if (!StartMode(1)) GTEST_SKIP() << m_Skip;
+  DDTestFailStep = FailNamedStep;
+  const int row = 4;  // "bmp\Character1.bmp", required
+  for (const char* step : {"D3DXCreateTextureFromFileEx", "GetSurfaceLevel", "CreateOffscreenPlainSurface"}) {
+    g_FailStep = step;
+    EXPECT_FALSE(DDLoadSurfaces(m_Table, &row, 1)) << step << ": a required row that failed fails the list";
+    EXPECT_EQ(m_Table[4].lpDT, nullptr) << step << ": the failed row holds nothing";
+    EXPECT_FALSE(DDCheckSurfaceError(-2005530516)) << "a Direct3D error code is a failure";
+  }
+  for (const char* step : {"D3DXCreateTexture", "GetSurfaceLevel", "CreateOffscreenPlainSurface"}) {
+    g_FailStep = step;
+    DDSURFACEDATA blank;
+    EXPECT_FALSE(DDCreateOffScreen(&blank, 64, 64, 1, 0, 0, 0)) << step;
+    EXPECT_TRUE(!blank.lpDT || !blank.lpDT->lpTexture) << step;
+    DDFreeSurface(&blank);
+  }
+  g_FailStep = nullptr;
+  DDTestFailStep = nullptr;
+  // A record created again while it still holds its surface: released
+  // first, listed once.
+  DDSURFACEDATA twice;
+  ASSERT_TRUE(DDCreateOffScreen(&twice, 32, 32, 1, 0, 0, 0));
+  ASSERT_TRUE(DDCreateOffScreen(&twice, 48, 48, 1, 0, 0, 0));
+  int listed = 0;
+  for (DDSURFACEDATA* p : DDRestoreList()) listed += p == &twice;
+  EXPECT_EQ(listed, 1);
+  // A picture wider than a texture can be: if the driver refuses it, the
+  // record holds no texture and is not drawn.
+  cBmpImage wide;
+  wide.m_Width = 20000;
+  wide.m_Height = 2;
+  wide.m_BitCount = 24;
+  wide.m_Pixels.assign(size_t(20000) * 2 * 3, 0x40);
+  WriteFileBytes("bmp\\Wide.bmp", BmpEncode(wide));
+  DDSURFACEDATA huge;
+  if (DDCreateFromFile(&huge, "bmp\\Wide.bmp", 1, 32, 0, 0, 0, 0, 0, 0) != 0) {
+    EXPECT_TRUE(!huge.lpDT || !huge.lpDT->lpTexture);
+  }
+
+  EXPECT_EQ(RequestFromAnotherThread(), 1) << "the device resets after every failure";
+  ASSERT_TRUE(DDLoadSurfaces(m_Table, &row, 1));
+  DrawScene();
+  cReadback rb;
+  ASSERT_TRUE(ReadBackBuffer(rb));
+  EXPECT_EQ(rb.At(102, 110), Colour(kRed));
+  EXPECT_EQ(rb.At(129, 210), Colour(kRed)) << "mirrored cell";
+  DDFreeSurface(&twice);
+  DDFreeSurface(&huge);
+}
+
+// A row without a texture draws nothing (no quad of the diffuse colour).
+TEST_F(Recovery, SourceWithoutTextureDrawsNothing) {
+  if (!StartMode(1)) GTEST_SKIP() << m_Skip;
+  DDFillSurface(&Display.BackBuffer, kBlue);
+  DDSURFACEDATA empty;
+  ASSERT_TRUE(DDCreateOffScreen(&empty, 32, 32, 0, 0, 0, 0));
+  empty.lpDT->lpTexture->Release();
+  empty.lpDT->lpTexture = nullptr;  // as a failed load leaves it
+  DDBltFast(&Display.BackBuffer, 100, 100, 32, 32, &empty, 0, 0, 1);
+  cReadback rb;
+  ASSERT_TRUE(ReadBackBuffer(rb));
+  EXPECT_EQ(rb.At(110, 110), Colour(kBlue));
+  DDFreeSurface(&empty);
+}
+
+// The digit strips come back blank from a reset (boxes of the key colour
+// when drawn); their owner draws the digits again.
+TEST_F(Recovery, DigitStripsAreRedrawnAfterAReset) {
+  if (!StartMode(1)) GTEST_SKIP() << m_Skip;
+  cFont fonts[kFontCount];
+  DDSURFACEDATA digits[kFontCount];
+  DDSURFACEDESCRIPTOR descs[kFontCount];
+  InitFontSurfaceDescs(descs);
+  ASSERT_TRUE(CreateFonts(fonts, FontSettings, kFontCount));
+  ASSERT_TRUE(CreateDigitSurfaces(digits, descs, kFontCount, fonts, FontSettings));
+  auto pixels = [&](DDSURFACEDATA* sd) {
+    std::vector<uint32_t> v;
+    cLockSurface lock;
+    if (lock.Lock(sd, 32))
+      for (int y = 0; y < sd->nHeight; ++y)
+        for (int x = 0; x < sd->nWidth; ++x) v.push_back(lock.Pixel(x, y));
+    return v;
+  };
+  const std::vector<uint32_t> before = pixels(&digits[1]);
+  ASSERT_FALSE(before.empty());
+  EXPECT_EQ(RequestFromAnotherThread(), 1);
+  EXPECT_EQ(digits[1].lpDT->bRecreated, 1);
+  RedrawRecreatedDigits(digits, fonts, kFontCount);
+  EXPECT_EQ(digits[1].lpDT->bRecreated, 0);
+  EXPECT_TRUE(pixels(&digits[1]) == before) << "the digits read back as they were drawn";
+  for (DDSURFACEDATA& d : digits) DDFreeSurface(&d);
+  for (cFont& f : fonts) f.Release();
+}
+
+// In a window Direct3D takes the client size for its back buffer; the
+// record keeps that real size, so a lock of it never reaches past it.
+class DisplayWindow : public Recovery {};
+
+TEST_F(DisplayWindow, BackBufferRecordHasTheClientSize) {
+  SetWindowPos(m_hWnd, nullptr, 0, 0, 320, 240, SWP_NOZORDER | SWP_NOACTIVATE);
+  PumpMessages();
+  const bool started = StartMode(1);
+  if (started) {
+    RECT rc;
+    GetClientRect(m_hWnd, &rc);
+    EXPECT_EQ(Display.BackBuffer.nWidth, rc.right - rc.left);
+    EXPECT_EQ(Display.BackBuffer.nHeight, rc.bottom - rc.top);
+    EXPECT_EQ(Display.BackBuffer.nWidth, 320);
+    cLockSurface lock;
+    if (lock.Lock(&Display.BackBuffer, 32)) {
+      cPixelBuffer b = DDPixelBufferOf(lock, Display.BackBuffer.nWidth, Display.BackBuffer.nHeight);
+      EXPECT_GE(b.nPitch, b.nWidth) << "the lock covers the record's width";
+    }
+  }
+  DDUnInit();
+  SetWindowPos(m_hWnd, nullptr, 0, 0, 640, 480, SWP_NOZORDER | SWP_NOACTIVATE);
+  PumpMessages();
+  if (!started) GTEST_SKIP() << m_Skip;
+}
+
 // A real loss: in full screen the device is lost while the program is not
 // the active one. The reset fails while it stays lost (the textures stay
 // released) and succeeds once the program is active again.
@@ -177,6 +310,20 @@ TEST_P(RecoveryFullScreen, StillLostThenResetWhenActiveAgain) {
   EXPECT_EQ(rb.At(102, 110), Colour(kRed));
   EXPECT_EQ(rb.At(129, 210), Colour(kRed));
   EXPECT_EQ(DDFlip(), 1);
+}
+
+// Over the exclusive display every message box of the program goes through
+// the display's own box, which answers with the button pressed.
+TEST_P(RecoveryFullScreen, MessageBoxesGoThroughTheDisplayAndAnswer) {
+  if (!StartMode(1, 0)) GTEST_SKIP() << m_Skip;
+  ASSERT_NE(MsgBoxDisplayHook, nullptr);
+  SysSetMessageBoxAnswer(SYS_IDNO);
+  SysRecordedMessages().clear();
+  EXPECT_EQ(MsgBox("text", "caption", SYS_MB_YESNO), SYS_IDNO);
+  EXPECT_EQ(DDMessageBox("text", "caption", SYS_MB_YESNO), SYS_IDNO);
+  EXPECT_EQ(SysRecordedMessages().size(), 2u);
+  DDUnInit();
+  EXPECT_EQ(MsgBoxDisplayHook, nullptr);
 }
 
 const cEffectMode kFullScreen[] = {{"d3d9_fullscreen", 1, 32, 0}};

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <thread>
 
 #include "common/log.h"
 #include "common/thread_win32.h"
@@ -37,6 +38,34 @@ TEST(ThreadWait, WaitsUntilTheThreadEnds) {
   thread.Wait();
   EXPECT_GE(GetTickCount() - start, 20u);
   EXPECT_FALSE(thread.Running());
+}
+
+unsigned __stdcall WaitsForEvent(void* event) {
+  WaitForSingleObject(static_cast<HANDLE>(event), INFINITE);
+  return 0;
+}
+
+TEST(ThreadWait, EndsWhenTheWaitFails) {
+  HANDLE event = CreateEventA(nullptr, TRUE, FALSE, nullptr);
+  cThread thread;
+  ASSERT_EQ(thread.Start(WaitsForEvent, event), 1);
+  // The helper thread exists before the handle is closed, so its own handle
+  // cannot take the closed one's value.
+  std::atomic<bool> go{false}, done{false};
+  std::thread waiting([&] {
+    while (!go) Sleep(1);
+    thread.Wait();
+    done = true;
+  });
+  CloseHandle(thread.Handle());  // every wait on it fails from now on
+  go = true;
+  for (int i = 0; i < 2000 && !done; ++i) Sleep(1);
+  EXPECT_TRUE(done) << "Wait still polling 2 s after its wait failed";
+  if (done)
+    waiting.join();
+  else
+    waiting.detach();
+  SetEvent(event);
 }
 
 TEST(ThreadSuspend, SuspendStopsTheThreadUntilResumed) {

@@ -111,6 +111,56 @@ TEST_F(StageSetupTest, RetryRestoresSettingsAndKeepsTheMusic) {
   EXPECT_EQ(1u, CharaList.size());  // rebuilt, not added to
 }
 
+// The pause menu's retry restores the play data of the stage start, also
+// when replays are not saved.
+TEST_F(StageSetupTest, RetryWithReplaySavingOffKeepsLivesPartAndStageName) {
+  SystemData.m_bReplayKeys = 0;
+  SceneManager.m_nPlayMode = kPlayFree;  // retry is offered
+  PlayData.m_nLives = 3;
+  PlayData.m_nPart = 2;
+  PlayData.m_strStageName = "data\\vesk\\Stage01.";
+  cPlayScene scene;
+  scene.SetStage(0, 1);
+  PlayData.m_nLives = 1;  // what the attempt used up
+  scene.m_nPhase = kPhasePause;
+  scene.m_nStep = 1;
+  MenuCursor.Reset();
+  MenuCursor.Top()->m_Y = 2;  // "リトライ"
+  Input.At(0).ClearButtons();
+  Input.At(0).m_bLatch = 0;
+  Input.At(0).m_wButtons = 1;  // decide
+  scene.Run();
+  EXPECT_EQ(kPhaseReady, scene.m_nPhase);
+  EXPECT_EQ(3, PlayData.m_nLives);
+  EXPECT_EQ(2, PlayData.m_nPart);
+  EXPECT_EQ("data\\vesk\\Stage01.", PlayData.m_strStageName);
+  Input.At(0).ClearButtons();
+  SystemData.m_bReplayKeys = 1;
+}
+
+// A close that came while the pause thread ran ends every phase, and a text
+// thrown by Init closes the Game through the main window.
+TEST_F(StageSetupTest, ClosingEndsEveryPhaseAndAThrownInitTextCloses) {
+  for (int phase : {kPhaseFadeIn, kPhaseReady, kPhasePause, kPhaseStageEnd, kPhaseMissMenu, kPhaseGameOver}) {
+    cPlayScene scene;
+    scene.SetStage(0, 1);
+    scene.m_nPhase = phase;
+    scene.m_bClosing = 1;
+    PlayRecordedRequests().clear();
+    scene.Run();
+    EXPECT_EQ(std::vector<std::string>{"close 0"}, PlayRecordedRequests()) << phase;
+    EXPECT_EQ(phase, scene.m_nPhase) << "the phase stops where it was";
+  }
+  struct cThrowingScene : cPlayScene {
+    void Init() override { throw "init failed"; }
+  } thrower;
+  PlayRecordedRequests().clear();
+  thrower.Run();
+  EXPECT_GE(thrower.m_nPhase, 0) << "the scene goes on";
+  ASSERT_FALSE(PlayRecordedRequests().empty());
+  EXPECT_EQ("close 0", PlayRecordedRequests().front());
+}
+
 TEST_F(StageSetupTest, ReplayHandOver) {
   SystemData.m_bReplayKeys = 1;
   cPlayScene scene;

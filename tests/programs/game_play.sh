@@ -11,6 +11,8 @@
 #     SW_SHOW, the Game sends WM_COPYDATA type 1 at its start and 0 at its
 #     end; also when its start-up fails (a folder without a project).
 #  4. The frame period at 60 and at 120 frames a second (printed).
+#  5. With the Game's real threads, neither the main thread nor the game
+#     thread spins while a stage plays (CPU time per second of play).
 # Usage: game_play.sh BUILD_DIR SOURCE_DIR
 set -euo pipefail
 build=$1 src=$2
@@ -198,5 +200,17 @@ while read -r _ rate _ frames _ mean _ median _ min _ max; do
   awk -v m="$median" -v t="$target" 'BEGIN { exit !(m >= t * 0.8 && m <= t * 1.25) }' ||
     fail "median frame period $median ms at $rate frames a second"
 done <bench.txt
+
+# ---- 5. Waiting, not spinning ----
+# The Game's real threads play Stage01 for 3 s: the main thread only waits
+# for messages and the game thread sleeps between frames.
+: >pacing.txt
+run "$bin/game_pacing_bench.exe" pacing.txt 'data\vesk\Stage01.vesk_421' 3 60 >/dev/null 2>&1 || fail "pacing bench"
+while read -r _ rate _ frames _ mean _ p99 _ cpu _ main _ game; do
+  echo "at $rate frames a second: mean $mean ms, 99th percentile $p99 ms; CPU per second of play:" \
+    "process $cpu s, main thread $main s, game thread $game s"
+  awk -v m="$main" 'BEGIN { exit !(m < 0.1) }' || fail "the main thread used $main s of CPU a second"
+  awk -v g="$game" 'BEGIN { exit !(g < 0.6) }' || fail "the game thread used $g s of CPU a second"
+done <pacing.txt
 
 exit $status

@@ -15,24 +15,14 @@
 #include "game/data/game_globals_win32.h"
 #include "game/runtime/scene.h"
 #include "game/shell/game_shell_win32.h"
+#include "tests/programs/game_window_win32.h"
 
 int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int) {
   if (__argc < 4) return 2;
   const char* out = __argv[1];
   const double seconds = std::atof(__argv[3]);
-  WNDCLASSEXA wc = {};
-  wc.cbSize = sizeof wc;
-  wc.style = CS_OWNDC;
-  wc.lpfnWndProc = MainWndProc;
-  wc.hInstance = instance;
-  wc.lpszClassName = kGameWindowClass;
-  RegisterClassExA(&wc);
-  const DWORD style = WS_POPUP | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX;
-  GameWnd.SetSizeInfo(640, 480, 100, 100, 640, 480, style, 0, 0, 0, 0, 0);
-  HWND hwnd = CreateWindowExA(0, kGameWindowClass, "", style, 100, 100, GameWnd.m_WindowSize.cx,
-                              GameWnd.m_WindowSize.cy, nullptr, nullptr, instance, nullptr);
+  HWND hwnd = CreateGameWindowForBench(instance);
   if (!hwnd) return 3;
-  GameWnd.m_hWnd = hMainWnd = hwnd;
   if (!InitGame(__argv[2], SW_SHOWNORMAL)) return 4;
   InitDone = 1;
   AppActive = 1;

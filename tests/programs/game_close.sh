@@ -1,0 +1,126 @@
+#!/usr/bin/env bash
+# Closes the Game under Wine and Xvfb while it is busy, as the window's
+# close button does (game_close_request posts WM_CLOSE to its window):
+#  1. during the start-up load of a large stage (the demo generator's
+#     data\vesk\Large, seen open in the Game's process): the reader is
+#     stopped at its next entry, no stage is set up and nothing started
+#     after the close, and the Game ends within 2 s, without a crash.
+#  2. while a demo stage plays: the Game ends within 2 s, its set-up
+#     markers complete.
+# (A close while the game thread is blocked in a sound request is driven
+# exactly by tests/game_shell/game_wnd_close_win32_test.cpp.)
+# Usage: game_close.sh BUILD_DIR SOURCE_DIR
+set -euo pipefail
+build=$1 src=$2
+
+if [ -z "${DISPLAY:-}" ]; then
+  exec xvfb-run -a -s "-screen 0 1024x768x24" "$0" "$@"
+fi
+
+prefix=$build/wineprefix
+bin=$build/bin
+work=$(mktemp -d)
+pids=()
+# The Game processes of this test's Wine prefix (the background jobs are
+# the wrappers, the Game runs in a process of its own).
+prefix_games() {
+  local p
+  for p in $(pgrep -f 'Game\.exe' 2>/dev/null); do
+    { tr '\0' '\n' <"/proc/$p/environ" | grep -qx "WINEPREFIX=$prefix"; } 2>/dev/null && echo "$p"
+  done
+  return 0
+}
+cleanup() {
+  for p in "${pids[@]}" $(prefix_games); do kill "$p" 2>/dev/null || true; done
+  run reg delete 'HKCU\Software\Wine\AppDefaults\Game.exe\X11 Driver' /v Managed /f >/dev/null 2>&1 || true
+  rm -rf "$work"
+}
+trap cleanup EXIT
+run() { "$src/scripts/wine-run.sh" "$prefix" "$@"; }
+status=0
+fail() { echo "FAIL: $*"; status=1; }
+
+wait_until() {
+  for _ in $(seq 1 "$2"); do
+    if eval "$1"; then return 0; fi
+    sleep 0.1
+  done
+  return 1
+}
+close_game() { run "$bin/game_close_request.exe" >/dev/null 2>&1; }
+# Starts the close request at once; it posts the close when the file
+# close.now appears.
+close_game_on_trigger() {
+  rm -f close.now
+  run "$bin/game_close_request.exe" close.now >/dev/null 2>&1 &
+  pids+=("$!")
+}
+# Tenths of a second until process $1 ends (waits at most $2 tenths; 9999
+# when it did not end).
+ends_within() {
+  local t0 now
+  t0=$(date +%s%N)
+  while kill -0 "$1" 2>/dev/null; do
+    now=$(date +%s%N)
+    [ $(((now - t0) / 100000000)) -gt "$2" ] && { echo 9999; return; }
+    sleep 0.05
+  done
+  now=$(date +%s%N)
+  echo $(((now - t0) / 100000000))
+}
+markers_ok() {
+  local m
+  m=$(tr -d '\r' <Report_Game.txt | grep -xE 'In SetStage|Out SetStage' | tr '\n' ' ')
+  [ -z "$m" ] || [ "$m" = "In SetStage Out SetStage " ]
+}
+
+# Without a window manager in Xvfb, Wine waits 2 s for the manager's answer
+# whenever it hides a managed window (the close hides and destroys the main
+# window); the Game's windows are left unmanaged here, as the framework
+# test leaves its own (only for this test: the key is removed at its end).
+run reg add 'HKCU\Software\Wine\AppDefaults\Game.exe\X11 Driver' /v Managed /d N /f >/dev/null 2>&1
+
+project=$work/project
+mkdir -p "$project"
+cd "$project"
+run "$bin/game_demo_project.exe" . --large >/dev/null 2>&1 || { echo "FAIL: no demo project"; exit 1; }
+[ -f 'data/vesk/Large.vesk_421' ] || { echo "FAIL: no large stage"; exit 1; }
+
+# ---- 1. During the start-up load ----
+rm -f Report_Game.txt
+run "$bin/Game.exe" 'data\vesk\Large.vesk_421' >/dev/null 2>&1 &
+game=$!
+pids+=("$game")
+close_game_on_trigger
+# The load runs while the Game holds the stage file open.
+game_pid=
+wait_until 'game_pid=$(prefix_games | head -n 1); [ -n "$game_pid" ]' 300 || fail "no Game process"
+wait_until 'ls -l "/proc/$game_pid/fd" 2>/dev/null | grep -q "Large\.vesk_421"' 1800 ||
+  fail "the large stage was never read"
+touch close.now
+took=$(ends_within "$game" 100)
+if [ "$took" -le 20 ]; then
+  wait "$game" && echo "ok: closed during the start-up load in $took tenths of a second" ||
+    fail "the Game ended with status $? after a close during its load"
+else
+  fail "the Game did not end within 2 s of a close during its load ($took tenths)"
+fi
+grep -q "In SetStage" Report_Game.txt && fail "a stage was set up after a close during its load"
+
+# ---- 2. While a stage plays, with the pause sound asked for at once ----
+rm -f Report_Game.txt
+run "$bin/Game.exe" 'data\vesk\Stage01.vesk_421' >/dev/null 2>&1 &
+game=$!
+pids+=("$game")
+wait_until 'grep -q "Out SetStage" Report_Game.txt 2>/dev/null' 900 || fail "Stage01 was not set up"
+sleep 1
+close_game || fail "no Game window to close"
+took=$(ends_within "$game" 100)
+if [ "$took" -le 20 ]; then
+  wait "$game" && echo "ok: closed while playing in $took tenths of a second" || fail "the Game ended with status $?"
+else
+  fail "the Game did not end within 2 s of a close while playing ($took tenths)"
+fi
+markers_ok || fail "set-up markers after a close while playing"
+
+exit $status
