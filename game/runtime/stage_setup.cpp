@@ -58,9 +58,9 @@ void cPlayScene::RequestBgm(int bgm, int loop) {
 }
 
 void cPlayScene::ResetGame() {
-  PlayData.m_nLives = PlayData.m_nInitLives;
-  PlayData.m_nStageScore = PlayData.m_nTotalScore = 0;
-  for (int& r : PlayData.m_nResult) r = 0;
+  PlayData.m_nLives = PlayData.m_nStartLives;
+  PlayData.m_nScore = PlayData.m_nPlayScore = 0;
+  PlayData.ClearResultSums();
   m_ScrollX.m_dPos = m_ScrollY.m_dPos = 0;
   m_nStep = 0;
   m_nBanner = m_nBanner2 = 0;
@@ -71,7 +71,7 @@ void cPlayScene::ResetGame() {
     ReplayData.Clear();
     ReplayDataPrev.Clear();
   }
-  if (TestPlayMode && SingleStage) PlayData.m_nPart = 1;
+  if (TestPlayMode && SingleStage) PlayData.m_nStageNo = 1;
 }
 
 void cPlayScene::SetStage(int reload, int restart_bgm) {
@@ -90,8 +90,8 @@ void cPlayScene::SetStage(int reload, int restart_bgm) {
     m_nSeed = ReplayData.m_nSeed;
     ReplayData.Rewind();
   } else if (SystemData.m_bReplayKeys) {
-    PlayDataPrevStart.CopyAll(PlayDataStart);
-    PlayDataStart.CopyAll(PlayData);
+    PlayDataPrevStart = PlayDataStart;
+    PlayDataStart = PlayData;
     ReplayDataPrev = ReplayData;
     ReplayData.Clear();
     m_nSeed = (int)SysTimeMs();
@@ -222,10 +222,10 @@ void cPlayScene::SetStage(int reload, int restart_bgm) {
   m_nNextPart = 0;
   m_nPass = m_nPassCount = 0;
   // 26. Scores.
-  PlayData.m_nStageScore = 0;
+  PlayData.m_nScore = 0;
   if (replay || (TestPlayMode && SingleStage)) {
-    PlayData.m_nTotalScore = 0;
-    for (int& r : PlayData.m_nResult) r = 0;
+    PlayData.m_nPlayScore = 0;
+    PlayData.ClearResultSums();
   }
   // 27. Input, menu cursor, tick counter.
   for (cInput& in : Input) {

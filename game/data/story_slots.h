@@ -1,0 +1,15 @@
+// The story slot files and their headers (the slot menus' list). The slot
+// operations of the record itself (SaveToSlot, LoadSlot, LoadChallenge)
+// are members of cStorySave.
+#pragma once
+#include "common/containers.h"
+#include "game/data/game_globals_records.h"
+
+enum { kStoryPathSize = 260 };
+
+// "user_data\story\StoryNN.dat" with NN = slot + 1 in two digits (slot 0 is
+// Story01.dat) into a 260-byte buffer; 0 when it does not fit.
+int StoryPath(char* buffer, int slot);
+// Refreshes every header of the list (StorySlots) from the slot files: a
+// slot whose file reads whole exists, with its save time; any other is empty.
+void LoadSlotHeaders(cVector<cIntRecord>& list);
