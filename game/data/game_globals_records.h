@@ -51,6 +51,7 @@ enum {
 
 class cEdStage;
 class cGameStage;
+struct DDSURFACEDATA;
 class cEdChara;
 
 // The world-map event page a stage was started from: indices into the
@@ -280,6 +281,8 @@ class cIntRecord : public cRecord {
   void SetFrom(const cStorySave& save);
   // "%04d/%02d/%02d %02d:%02d\n" of the save time; "" for an empty slot.
   std::string SaveDateText() const;
+  // Prints SaveDateText at (x, y) with the second font (Windows).
+  void FormatSaveDate(DDSURFACEDATA* surface, int x, int y) const;
 };
 
 // The ranking-registration mode names, indexed by cOptionData::m_nRankingMode.

@@ -48,7 +48,40 @@ void PlayPostClose() {
     Record("close", 0);
 }
 int PlayPauseKeyDown() { return (GetAsyncKeyState(VK_SPACE) & 0x8000) ? 1 : 0; }
-int CheckReplaySaveKeys() { return 0; }
+
+volatile int FileRequestDone = 0;
+volatile int FileRequestResult = 0;
+
+int PlayReplayKeyDown(int key) {
+  const int vk = key == 0 ? VK_F1 : key == 1 ? VK_F2 : 0;
+  return vk && (GetAsyncKeyState(vk) & 0x8000) ? 1 : 0;
+}
+
+namespace {
+// Sends a request that the main window answers through FileRequestDone.
+void SendFileRequest(UINT message, WPARAM wparam) {
+  FileRequestDone = 0;
+  SendMessageA(hMainWnd, message, wparam, 0);
+  while (!FileRequestDone && hMainWnd) Sleep(1);
+}
+}  // namespace
+
+void RequestSaveReplay(int which) {
+  if (!hMainWnd) {
+    Record("save-replay", which);
+    return;
+  }
+  SendFileRequest(kRequestSaveReplay, (WPARAM)which);
+}
+
+int RequestOpenReplay() {
+  if (!hMainWnd) {
+    Record("open-replay", 0);
+    return 0;
+  }
+  SendFileRequest(kRequestReplayFile, 0);
+  return FileRequestResult != 0 ? 1 : 0;
+}
 
 namespace {
 // The play scene's table: surfaces 2-47, 49-51 and 55-68.

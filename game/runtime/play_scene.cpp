@@ -151,7 +151,7 @@ int cPlayScene::PhasePlay() {
     in.ClearDirection();
     in.ClearButtons();
     if (ReplayData.Play(in.m_wDirection, in.m_wButtons)) {
-      PlayData = PlayDataStart;
+      PlayData.RestoreStageStart(1, SceneManager.m_nPlayMode);
       SetStage(1, 1);
       m_nPhase = kPhaseReady;
       return 0;
@@ -258,7 +258,7 @@ int cPlayScene::PhasePause() {
         break;
       default:
         m_bHoldButtons = 1;
-        PlayData = PlayDataStart;
+        PlayData.RestoreStageStart(1, SceneManager.m_nPlayMode);
         SetStage(1, 0);
         m_nStep = 0;
         m_nPhase = kPhaseReady;

@@ -82,10 +82,17 @@ void cPlayScene::SetStage(int reload, int restart_bgm) {
   m_vCharaByFaction.assign(kFactions, cVector<void*>());
   CharaList.clear();
   ItemList.clear();
-  // 3. The settings as loaded.
-  if (reload) stage.CopySettingsFrom(StageCopy, 0);
-  // 4. Replay hand-over and the seed.
+  // 3. The settings as loaded; a replay reads its file again first (its
+  // stage and start state; the file's copy of the settings is not needed).
   const bool replay = SceneManager.m_nGameMode == kGameReplay;
+  if (reload) {
+    if (replay) {
+      cGameStage scratch(EmptyGameStage());
+      if (!ReplayData.Load(LoadedStagePath.c_str(), stage, scratch, PlayData)) PlayPostClose();
+    }
+    stage.CopySettingsFrom(StageCopy, 0);
+  }
+  // 4. Replay hand-over and the seed.
   if (replay) {
     m_nSeed = ReplayData.m_nSeed;
     ReplayData.Rewind();
@@ -227,6 +234,7 @@ void cPlayScene::SetStage(int reload, int restart_bgm) {
     PlayData.m_nPlayScore = 0;
     PlayData.ClearResultSums();
   }
+  PlayData.SaveStageStart();
   // 27. Input, menu cursor, tick counter.
   for (cInput& in : Input) {
     in.ClearHistory();

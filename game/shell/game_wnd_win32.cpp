@@ -14,12 +14,11 @@
 #include "game/runtime/play_platform.h"
 #include "game/runtime/play_scene.h"
 #include "game/shell/game_shell_win32.h"
+#include "game/shell/replay_dialogs_win32.h"
 
 cGameWnd GameWnd;
 const char* const kGameWindowClass = "Kelvane";
 
-volatile int FileRequestDone = 0;
-volatile int FileRequestResult = 0;
 volatile int NameDlgDone = 0;
 RECT ClientRectOnScreen = {0, 0, 0, 0};
 
@@ -175,8 +174,11 @@ LRESULT cGameWnd::OnMessage(HWND hwnd, UINT message, WPARAM wparam, LPARAM lpara
       return 0;
     }
     case kRequestReplayFile:
+      FileRequestResult = OpenReplayRequest(hwnd);
+      FileRequestDone = 1;
+      return 0;
     case kRequestSaveReplay:
-      FileRequestResult = 0;
+      FileRequestResult = SaveReplayRequest(hwnd, (int)wparam);
       FileRequestDone = 1;
       return 0;
     case kRequestSound:
