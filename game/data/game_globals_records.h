@@ -5,10 +5,9 @@
 // built in the same steps: its members empty, its fields registered for
 // version 421, the base's Reset, then its own defaults.
 //
-// The files that hold them (user_data\Option.dat, story slots, replays,
-// ranking files) and the logic that changes them belong to the front end;
-// here are their members, registration, construction defaults and the small
-// operations the play scene needs at a stage start.
+// Their files and operations: story_save.cpp, story_slots.h,
+// replay_file.h, ranking_file.h (layouts in docs/formats/user-files.md).
+// The options file belongs to the front end.
 #pragma once
 #include <cstdint>
 #include <string>
