@@ -50,12 +50,7 @@ int cReplay::Load(const char* path, cGameStage& stage, cGameStage& copy, cStoryS
   }
   if (!DatClose(fp)) return 0;
   // Every part was read: only now does anything change.
-  std::string load_path = std::move(stage.m_strLoadPath);
-  const int32_t newest = stage.m_bLoadNewest, done = stage.m_bLoadDone;
-  stage = std::move(stage_read);
-  stage.m_strLoadPath = std::move(load_path);
-  stage.m_bLoadNewest = newest;
-  stage.m_bLoadDone = done;
+  TakeStageRead(stage, std::move(stage_read));
   if (&copy != &stage) copy.CopySettingsFrom(stage, 1);
   *this = log;
   Rewind();

@@ -69,5 +69,6 @@ void PlayEndVirtualBackBuffer();
 // Test record: every request made without a main window (natively: every
 // request), in order, as text ("se 4", "bgm 2" ...).
 std::vector<std::string>& PlayRecordedRequests();
-// Natively: the F1 and F2 keys that PlayReplayKeyDown reports.
+// Without a main window (the tests): the F1 and F2 keys that
+// PlayReplayKeyDown reports.
 void PlaySetReplayKeys(int f1, int f2);

@@ -52,9 +52,18 @@ int PlayPauseKeyDown() { return (GetAsyncKeyState(VK_SPACE) & 0x8000) ? 1 : 0; }
 volatile int FileRequestDone = 0;
 volatile int FileRequestResult = 0;
 
+namespace {
+int TestReplayKeys[2] = {0, 0};
+}  // namespace
+void PlaySetReplayKeys(int f1, int f2) {
+  TestReplayKeys[0] = f1;
+  TestReplayKeys[1] = f2;
+}
+
 int PlayReplayKeyDown(int key) {
-  const int vk = key == 0 ? VK_F1 : key == 1 ? VK_F2 : 0;
-  return vk && (GetAsyncKeyState(vk) & 0x8000) ? 1 : 0;
+  if (key != 0 && key != 1) return 0;
+  if (!hMainWnd) return TestReplayKeys[key];
+  return (GetAsyncKeyState(key == 0 ? VK_F1 : VK_F2) & 0x8000) ? 1 : 0;
 }
 
 namespace {

@@ -31,24 +31,7 @@ run() { "$src/scripts/wine-run.sh" "$prefix" "$@"; }
 status=0
 fail() { echo "FAIL: $*"; status=1; }
 
-# Waits up to $2 tenths of a second for the command $1 to succeed.
-wait_until() {
-  for _ in $(seq 1 "$2"); do
-    if eval "$1"; then return 0; fi
-    sleep 0.1
-  done
-  return 1
-}
-game_window() {
-  local id
-  for id in $(xdotool search --classname game.exe 2>/dev/null); do
-    if xdotool getwindowgeometry "$id" 2>/dev/null | grep -q "Geometry: 640x480"; then
-      echo "$id"
-      return 0
-    fi
-  done
-  return 1
-}
+. "$src/tests/programs/lib/game_wine.sh"
 # The first window named $1 (empty when none).
 named() { xdotool search --name "$1" 2>/dev/null | head -n 1; }
 dialog=

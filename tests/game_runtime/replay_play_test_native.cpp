@@ -1,7 +1,8 @@
 // A stage recorded with scripted input, saved as a replay file, loaded into
 // fresh globals and played in the replay game mode gives the same state
 // hash at every play frame, and starts again when its input runs out; F1
-// and F2 during play.
+// and F2 during play. Native only: the play frames draw, and the Windows
+// build draws on the display.
 #include <memory>
 
 #include "common/log.h"
