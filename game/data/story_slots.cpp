@@ -71,6 +71,21 @@ int cStorySave::LoadChallenge() {
 
 int cStorySave::SaveChallenge() { return Save(PathChallengeFile.c_str()); }
 
+cVector<cSlotListRow> SlotListRows(int y, int list_size, int first, int count) {
+  cVector<cSlotListRow> rows;
+  for (int i = 0; i < count; ++i) {
+    cSlotListRow row;
+    row.m_nTop = y + 16 * i;
+    row.m_bSeparator = i != count - 1;
+    const int slot = first + i;
+    const bool past_end = list_size <= 0 || slot < 0 || slot >= list_size;
+    row.m_nSlot = past_end ? -1 : slot;
+    rows.push_back(row);
+    if (past_end) break;
+  }
+  return rows;
+}
+
 void LoadSlotHeaders(cVector<cIntRecord>& list) {
   cStorySave read;
   for (int i = 0; i < list.Size(); ++i) {

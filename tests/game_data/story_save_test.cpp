@@ -414,6 +414,25 @@ TEST_F(StorySaveTest, SlotFilesAndHeaders) {
   EXPECT_EQ(play.m_nSlot, 6);
 }
 
+TEST_F(StorySaveTest, SlotListRowsStopPastTheEnd) {
+  // Slots 96 .. 98 and then one row past the end, which still gets its
+  // separator; the frame is sized for all five rows by the caller.
+  cVector<cSlotListRow> rows = SlotListRows(100, kStorySlots, 96, 5);
+  ASSERT_EQ(rows.Size(), 4);
+  EXPECT_EQ(rows[0].m_nSlot, 96);
+  EXPECT_EQ(rows[2].m_nSlot, 98);
+  EXPECT_EQ(rows[3].m_nSlot, -1);
+  EXPECT_EQ(rows[3].m_bSeparator, 1);
+  EXPECT_EQ(rows[3].m_nTop, 148);
+  rows = SlotListRows(0, kStorySlots, 0, 3);
+  ASSERT_EQ(rows.Size(), 3);
+  EXPECT_EQ(rows[1].m_bSeparator, 1);
+  EXPECT_EQ(rows[2].m_bSeparator, 0);  // none under the last row
+  rows = SlotListRows(0, 0, 0, 3);  // an empty list
+  ASSERT_EQ(rows.Size(), 1);
+  EXPECT_EQ(rows[0].m_nSlot, -1);
+}
+
 TEST_F(StorySaveTest, FailedSlotSaveKeepsFileAndHeader) {
   cStorySave s = Filled();
   ASSERT_EQ(s.SaveToSlot(0), 1);
