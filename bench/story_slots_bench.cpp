@@ -41,7 +41,8 @@ void BM_LoadSlotHeaders(benchmark::State& state) {
   cStorySave slot = FullSlot();
   for (int i = 0; i < kStorySlots; ++i) slot.SaveToSlot(i);
   double bytes = 0;
-  for (const auto& entry : fs::directory_iterator(dir / "user_data" / "story")) bytes += double(entry.file_size());
+  for (const auto& entry : fs::directory_iterator(dir / "user_data" / "story"))
+    bytes += double(entry.file_size());
   cVector<cIntRecord> headers(kStorySlots);
   for (auto _ : state) {
     LoadSlotHeaders(headers);

@@ -1,5 +1,5 @@
-// Feeds arbitrary bytes to the ranking reader (with its upgrades); a ranking read whole gets a result inserted into every table
-// and is written back. Any crash, leak, hang or huge allocation is a bug.
+// Feeds arbitrary bytes to the ranking reader (with its upgrades); a ranking read whole gets a result
+// inserted into every table and is written back. Any crash, leak, hang or huge allocation is a bug.
 #include <unistd.h>
 
 #include <cstdint>

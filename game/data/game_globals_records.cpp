@@ -173,7 +173,8 @@ void cReplay::Record(uint16_t direction, uint16_t buttons) {
 }
 
 int cReplay::Play(uint16_t& direction, uint16_t& buttons) {
-  if (StreamDone(m_DirValues, m_DirRuns, m_nDirPos) || StreamDone(m_BtnValues, m_BtnRuns, m_nBtnPos)) return 1;
+  if (StreamDone(m_DirValues, m_DirRuns, m_nDirPos) || StreamDone(m_BtnValues, m_BtnRuns, m_nBtnPos))
+    return 1;
   direction = PlayRun(m_DirValues, m_DirRuns, m_nDirPos, m_nDirRun);
   buttons = PlayRun(m_BtnValues, m_BtnRuns, m_nBtnPos, m_nBtnRun);
   return 0;

@@ -80,21 +80,21 @@ struct cStockEffect {
 // variables (int lists).
 class cStorySave : public cRecord {
  public:
-  int32_t m_bStockValid = 0;         // a hero status has been stocked
-  cVector<cStoryChara> m_Stock;      // one stocked status per player
-  int32_t m_nMapX = 0, m_nMapY = 0;  // world-map cursor cell
-  cEventPageRef m_pEventPage;        // where the current stage was started
-  cVector<int32_t> m_WorldClear;     // 1000 clear flags, by world number
-  int32_t m_nLap = 0;                // story lap, +1 at each second-lap clear
-  cVector<int32_t> m_CommonVar;      // the 256 common variables
-  std::string m_strStageStem;        // stem of the current stage file (SetStagePath)
-  int32_t m_nWorld = 0;              // world number of the current stage
-  int32_t m_nStageNo = 0;            // stage inside its world, 1 = first
-  int32_t m_nStartLives = 0;         // lives at the start of a play
-  int32_t m_nLives = 0;              // remaining lives (999999 unlimited)
-  int32_t m_nScore = 0;              // score of the stage being played
-  int32_t m_nPlayScore = 0;          // stage scores of this play added up
-  int32_t m_nTotalScore = 0;         // sum of the best scores per stem or world
+  int32_t m_bStockValid = 0;                        // a hero status has been stocked
+  cVector<cStoryChara> m_Stock;                     // one stocked status per player
+  int32_t m_nMapX = 0, m_nMapY = 0;                 // world-map cursor cell
+  cEventPageRef m_pEventPage;                       // where the current stage was started
+  cVector<int32_t> m_WorldClear;                    // 1000 clear flags, by world number
+  int32_t m_nLap = 0;                               // story lap, +1 at each second-lap clear
+  cVector<int32_t> m_CommonVar;                     // the 256 common variables
+  std::string m_strStageStem;                       // stem of the current stage file (SetStagePath)
+  int32_t m_nWorld = 0;                             // world number of the current stage
+  int32_t m_nStageNo = 0;                           // stage inside its world, 1 = first
+  int32_t m_nStartLives = 0;                        // lives at the start of a play
+  int32_t m_nLives = 0;                             // remaining lives (999999 unlimited)
+  int32_t m_nScore = 0;                             // score of the stage being played
+  int32_t m_nPlayScore = 0;                         // stage scores of this play added up
+  int32_t m_nTotalScore = 0;                        // sum of the best scores per stem or world
   int32_t m_nSumRestTime = 0, m_nSumClearTime = 0;  // over the stages cleared
   int32_t m_nSumRestHP = 0, m_nSumRestSP = 0;
   int32_t m_bNumberedStage = 0;  // the stage file path holds "-1"
@@ -102,18 +102,18 @@ class cStorySave : public cRecord {
   int32_t m_bBgmLoop = 0;
   int32_t m_nMapDir = 0;  // world-map walker: 0 down, 1 up, 2 left, 3 right
   int32_t m_bBackFromMiss = 0;
-  int32_t m_nPrevMapX = 0, m_nPrevMapY = 0;  // cursor before its last move onto an event
-  cVector<cStoryText> m_StageBest;           // best score per stage stem
-  int32_t m_nOpenWorlds = 0;                 // challenge: highest world that may be chosen
-  cVector<cStoryPair> m_ChallengeWorld;      // challenge: (cleared, best) per world
-  cVector<int32_t> m_StartCommonVar;         // not stored: m_CommonVar at stage start
+  int32_t m_nPrevMapX = 0, m_nPrevMapY = 0;              // cursor before its last move onto an event
+  cVector<cStoryText> m_StageBest;                       // best score per stage stem
+  int32_t m_nOpenWorlds = 0;                             // challenge: highest world that may be chosen
+  cVector<cStoryPair> m_ChallengeWorld;                  // challenge: (cleared, best) per world
+  cVector<int32_t> m_StartCommonVar;                     // not stored: m_CommonVar at stage start
   int32_t m_nStartLivesSnap = 0, m_nStartPlayScore = 0;  // not stored
-  int32_t m_nSlot = -1;     // story slot in use, 0..98; -1 none yet
-  int32_t m_bAutoSave = 0;  // save to m_nSlot when the map is entered after a stage
-  cSysTime m_SaveTime = {};  // local time of the last save to a slot
+  int32_t m_nSlot = -1;                                  // story slot in use, 0..98; -1 none yet
+  int32_t m_bAutoSave = 0;    // save to m_nSlot when the map is entered after a stage
+  cSysTime m_SaveTime = {};   // local time of the last save to a slot
   std::string m_strRankName;  // ranking name, 3 characters at most
   int32_t m_bShowRanking = 0;
-  int32_t m_nRankGenre = 0;  // 0 score, 1 remaining time, 2 clear time, 3 HP, 4 SP
+  int32_t m_nRankGenre = 0;      // 0 score, 1 remaining time, 2 clear time, 3 HP, 4 SP
   int32_t m_nEventPageSlot = 0;  // the file's slot of m_pEventPage: written 0, never used
 
   // Registration for 421, then Reset.
@@ -159,8 +159,8 @@ class cStorySave : public cRecord {
   // play of one stage while SingleStage is set, says so. Returns m_nPlayScore.
   int RestoreStageStart(int full, int play_mode);
   // The hero stock (the 25 groups that System data selects).
-  void SaveStock(int player, const cEdChara& hero, int hp, int sp, const cStockEffect& effect,
-                 int rest_time, int lives, int bgm);
+  void SaveStock(int player, const cEdChara& hero, int hp, int sp, const cStockEffect& effect, int rest_time,
+                 int lives, int bgm);
   void RestoreStock(int player, cEdChara& hero, cEdStage& stage);
   void RestoreStockHpSp(int player, int* hp, int* sp) const;
   void StartNextLap();
@@ -178,7 +178,7 @@ class cReplay : public cRecord {
   cVector<uint16_t> m_BtnValues;
   cVector<int32_t> m_DirRuns;
   cVector<int32_t> m_BtnRuns;
-  int32_t m_nSeed = 0;  // the only registered member
+  int32_t m_nSeed = 0;                   // the only registered member
   int32_t m_nDirPos = 0, m_nBtnPos = 0;  // play cursor: current run
   int32_t m_nDirRun = 0, m_nBtnRun = 0;  // frames played of it
 
@@ -270,7 +270,7 @@ class cRankingData : public cRecord {
 // One story slot as the slot menus show it.
 class cIntRecord : public cRecord {
  public:
-  int32_t m_nValue = 0;       // exists flag of the slot
+  int32_t m_nValue = 0;      // exists flag of the slot
   cSysTime m_SaveTime = {};  // not registered
   cIntRecord();
   cIntRecord(const cIntRecord&) = default;

@@ -190,39 +190,72 @@ void CopyStockGroup(int group, cEdChara& to, const cEdChara& from) {
       to.m_GraphicKind = from.m_GraphicKind;
       to.m_GraphicShift = from.m_GraphicShift;
       break;
-    case 1: to.m_AnimeSet = from.m_AnimeSet; break;
-    case 2: to.m_Z = from.m_Z; break;
-    case 3: to.m_Transparent = from.m_Transparent; break;
+    case 1:
+      to.m_AnimeSet = from.m_AnimeSet;
+      break;
+    case 2:
+      to.m_Z = from.m_Z;
+      break;
+    case 3:
+      to.m_Transparent = from.m_Transparent;
+      break;
     case kStockCharaEffect:
       to.m_StartEffect = from.m_StartEffect;
       to.m_StartEffectMode = from.m_StartEffectMode;
       to.m_StartEffectLoop = from.m_StartEffectLoop;
       break;
-    case 5: to.m_FixedDir = from.m_FixedDir; break;
-    case 6: to.m_Flight = from.m_Flight; break;
-    case 7: to.m_Invincible = from.m_Invincible; break;
-    case 8: to.m_Giant = from.m_Giant; break;
-    case 9: to.m_ScrollSync = from.m_ScrollSync; break;
+    case 5:
+      to.m_FixedDir = from.m_FixedDir;
+      break;
+    case 6:
+      to.m_Flight = from.m_Flight;
+      break;
+    case 7:
+      to.m_Invincible = from.m_Invincible;
+      break;
+    case 8:
+      to.m_Giant = from.m_Giant;
+      break;
+    case 9:
+      to.m_ScrollSync = from.m_ScrollSync;
+      break;
     case kStockSight:
       to.m_SightShape = from.m_SightShape;
       to.m_SightRange = from.m_SightRange;
       break;
-    case 13: to.m_Hp = from.m_Hp; break;
-    case 14: to.m_Sp = from.m_Sp; break;
-    case 15: to.m_BodyHitRange = from.m_BodyHitRange; break;
-    case 16: to.m_BodyPower = from.m_BodyPower; break;
-    case 17: to.m_BodyImpact = from.m_BodyImpact; break;
-    case 18: to.m_Defence = from.m_Defence; break;
-    case 19: to.m_ImpactResist = from.m_ImpactResist; break;
-    case 20: to.m_StopEase = from.m_StopEase; break;
-    case kStockFlows: to.m_Flows = from.m_Flows; break;
-    default: break;
+    case 13:
+      to.m_Hp = from.m_Hp;
+      break;
+    case 14:
+      to.m_Sp = from.m_Sp;
+      break;
+    case 15:
+      to.m_BodyHitRange = from.m_BodyHitRange;
+      break;
+    case 16:
+      to.m_BodyPower = from.m_BodyPower;
+      break;
+    case 17:
+      to.m_BodyImpact = from.m_BodyImpact;
+      break;
+    case 18:
+      to.m_Defence = from.m_Defence;
+      break;
+    case 19:
+      to.m_ImpactResist = from.m_ImpactResist;
+      break;
+    case 20:
+      to.m_StopEase = from.m_StopEase;
+      break;
+    case kStockFlows:
+      to.m_Flows = from.m_Flows;
+      break;
+    default:
+      break;
   }
 }
 
-bool StockFlag(int group) {
-  return SystemData.m_bbStock.InRange(group) && SystemData.m_bbStock[group] != 0;
-}
+bool StockFlag(int group) { return SystemData.m_bbStock.InRange(group) && SystemData.m_bbStock[group] != 0; }
 }  // namespace
 
 void cStorySave::SaveStock(int player, const cEdChara& hero, int hp, int sp, const cStockEffect& effect,
@@ -237,12 +270,24 @@ void cStorySave::SaveStock(int player, const cEdChara& hero, int hp, int sp, con
         stock.m_Chara.m_StartEffectMode = effect.m_nMode;
         stock.m_Chara.m_StartEffectLoop = effect.m_nLoop;
         break;
-      case kStockHp: stock.m_Values[kValueHp] = hp; break;
-      case kStockSp: stock.m_Values[kValueSp] = sp; break;
-      case kStockTime: stock.m_Values[kValueTime] = rest_time; break;
-      case kStockLives: stock.m_Values[kValueLives] = lives; break;
-      case kStockBgm: stock.m_Extra = bgm; break;
-      default: CopyStockGroup(group, stock.m_Chara, hero); break;
+      case kStockHp:
+        stock.m_Values[kValueHp] = hp;
+        break;
+      case kStockSp:
+        stock.m_Values[kValueSp] = sp;
+        break;
+      case kStockTime:
+        stock.m_Values[kValueTime] = rest_time;
+        break;
+      case kStockLives:
+        stock.m_Values[kValueLives] = lives;
+        break;
+      case kStockBgm:
+        stock.m_Extra = bgm;
+        break;
+      default:
+        CopyStockGroup(group, stock.m_Chara, hero);
+        break;
     }
   }
 }
@@ -254,10 +299,17 @@ void cStorySave::RestoreStock(int player, cEdChara& hero, cEdStage& stage) {
     if (!StockFlag(group)) continue;
     switch (group) {
       case kStockHp:
-      case kStockSp: break;  // RestoreStockHpSp
-      case kStockTime: stage.m_nTimeLimit = stock.m_Values[kValueTime]; break;
-      case kStockLives: m_nLives = stock.m_Values[kValueLives]; break;
-      case kStockBgm: stage.m_nBgm = stock.m_Extra; break;
+      case kStockSp:
+        break;  // RestoreStockHpSp
+      case kStockTime:
+        stage.m_nTimeLimit = stock.m_Values[kValueTime];
+        break;
+      case kStockLives:
+        m_nLives = stock.m_Values[kValueLives];
+        break;
+      case kStockBgm:
+        stage.m_nBgm = stock.m_Extra;
+        break;
       default:
         CopyStockGroup(group, hero, stock.m_Chara);
         if (group == kStockGraphic && hero.m_GraphicNo == 0) hero.m_GraphicNo = 1;

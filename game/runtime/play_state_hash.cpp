@@ -29,8 +29,8 @@ uint64_t PlayStateHash(const cPlayScene& scene) {
   cHasher h;
   const cStorySave& play = PlayData;
   for (int32_t v : {play.m_nLives, play.m_nScore, play.m_nPlayScore, play.m_nTotalScore, play.m_nSumRestTime,
-                    play.m_nSumClearTime, play.m_nSumRestHP, play.m_nSumRestSP, play.m_nWorld, play.m_nStageNo,
-                    play.m_nBgm})
+                    play.m_nSumClearTime, play.m_nSumRestHP, play.m_nSumRestSP, play.m_nWorld,
+                    play.m_nStageNo, play.m_nBgm})
     h.Add(v);
   h.AddList(play.m_CommonVar);
   if (Input.Size() > 0) {

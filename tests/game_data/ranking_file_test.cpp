@@ -59,9 +59,12 @@ TEST_F(RankingFileTest, InsertPutsTiesBelow) {
     int value, row;
   };
   const Case cases[] = {
-      {1, {500, 300, 300, 100}, 300, 3}, {1, {500, 300, 300, 100}, 50, 4},
-      {1, {500, 300, 300, 100}, 600, 0}, {0, {1000, 2000}, 1000, 1},
-      {0, {1000}, 1000, 1},              {0, {1000, 2000}, 999, 0},
+      {1, {500, 300, 300, 100}, 300, 3},
+      {1, {500, 300, 300, 100}, 50, 4},
+      {1, {500, 300, 300, 100}, 600, 0},
+      {0, {1000, 2000}, 1000, 1},
+      {0, {1000}, 1000, 1},
+      {0, {1000, 2000}, 999, 0},
   };
   for (const Case& c : cases) {
     cRankTable t = TableOf(c.descending, c.values);
@@ -73,12 +76,14 @@ TEST_F(RankingFileTest, InsertPutsTiesBelow) {
     EXPECT_EQ(t.m_Entries[c.row].m_bUsed, 1);
   }
   // A full table whose worst value beats the new one stays as it was.
-  cRankTable full = TableOf(1, {90, 90, 90, 90, 90, 90, 90, 90, 90, 90, 90, 90, 90, 90, 90, 90, 90, 90, 90, 80});
+  cRankTable full =
+      TableOf(1, {90, 90, 90, 90, 90, 90, 90, 90, 90, 90, 90, 90, 90, 90, 90, 90, 90, 90, 90, 80});
   const cRankTable before = full;
   EXPECT_EQ(full.FindInsertPos(80), -1);
   full.Insert("low", 80);
   ASSERT_EQ(full.m_Entries.Size(), kRankEntries);
-  for (int i = 0; i < kRankEntries; ++i) EXPECT_EQ(full.m_Entries[i].m_strName, before.m_Entries[i].m_strName);
+  for (int i = 0; i < kRankEntries; ++i)
+    EXPECT_EQ(full.m_Entries[i].m_strName, before.m_Entries[i].m_strName);
 }
 
 TEST_F(RankingFileTest, FilledRankingRoundTrips) {
@@ -187,7 +192,8 @@ TEST_F(RankingFileTest, PlayTimeText) {
   const struct {
     int t;
     const char* text;
-  } cases[] = {{0, "00:00.00"}, {5999, "00:59.99"}, {12345, "02:03.45"}, {612000, "102:00.00"}, {6000, "01:00.00"}};
+  } cases[] = {
+      {0, "00:00.00"}, {5999, "00:59.99"}, {12345, "02:03.45"}, {612000, "102:00.00"}, {6000, "01:00.00"}};
   for (const auto& c : cases) {
     std::string out;
     FormatPlayTime(out, c.t);

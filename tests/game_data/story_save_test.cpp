@@ -47,11 +47,12 @@ class StorySaveTest : public cGameDataTest {
   // A record with every scalar, string and list set to something.
   static cStorySave Filled() {
     cStorySave s;
-    int32_t* scalars[] = {&s.m_bStockValid, &s.m_nLap, &s.m_nWorld, &s.m_nStageNo, &s.m_nStartLives,
-                          &s.m_nLives, &s.m_nScore, &s.m_nPlayScore, &s.m_nTotalScore, &s.m_nSumRestTime,
-                          &s.m_nSumClearTime, &s.m_nSumRestHP, &s.m_nSumRestSP, &s.m_bNumberedStage,
-                          &s.m_nBgm, &s.m_bBgmLoop, &s.m_nMapDir, &s.m_bBackFromMiss, &s.m_nPrevMapX,
-                          &s.m_nPrevMapY, &s.m_bAutoSave, &s.m_bShowRanking};
+    int32_t* scalars[] = {&s.m_bStockValid, &s.m_nLap,           &s.m_nWorld,        &s.m_nStageNo,
+                          &s.m_nStartLives, &s.m_nLives,         &s.m_nScore,        &s.m_nPlayScore,
+                          &s.m_nTotalScore, &s.m_nSumRestTime,   &s.m_nSumClearTime, &s.m_nSumRestHP,
+                          &s.m_nSumRestSP,  &s.m_bNumberedStage, &s.m_nBgm,          &s.m_bBgmLoop,
+                          &s.m_nMapDir,     &s.m_bBackFromMiss,  &s.m_nPrevMapX,     &s.m_nPrevMapY,
+                          &s.m_bAutoSave,   &s.m_bShowRanking};
     int value = 7;
     for (int32_t* p : scalars) *p = value++;
     s.m_nMapX = 3;
@@ -96,7 +97,7 @@ TEST_F(StorySaveTest, ResetRecordBytes) {
   ASSERT_EQ(stock.Save("stock.dat"), 1);
   const std::vector<uint8_t> stock_bytes = ReadFileBytes("stock.dat");
   want.insert(want.end(), stock_bytes.begin() + 4, stock_bytes.end());
-  Append(want, Le32(0));  // stage bests
+  Append(want, Le32(0));   // stage bests
   Append(want, Le32(40));  // the 40 challenge worlds of the System data
   for (int i = 0; i < 40; ++i) Append(want, Words({2, 0, 0, 0}));
   Append(want, Le32(1000));
@@ -196,10 +197,10 @@ TEST_F(StorySaveTest, NormalizeKeepsTheRecordUsable) {
     int want_x, want_y, want_slot, want_genre, want_open;
   };
   const Case cases[] = {
-      {9, 7, 98, 4, 3, 5, 9, 7, 98, 4, 3},      // inside: unchanged
-      {10, 8, 99, 5, 6, 5, 2, 1, -1, 0, 5},     // beyond: start, none, 0, worlds
-      {-1, -3, -2, -1, 0, 5, 2, 1, -1, 0, 1},   // below: start, none, 0, at least 1
-      {0, 0, -1, 0, 4, 0, 0, 0, -1, 0, 1},      // no challenge worlds: 1
+      {9, 7, 98, 4, 3, 5, 9, 7, 98, 4, 3},     // inside: unchanged
+      {10, 8, 99, 5, 6, 5, 2, 1, -1, 0, 5},    // beyond: start, none, 0, worlds
+      {-1, -3, -2, -1, 0, 5, 2, 1, -1, 0, 1},  // below: start, none, 0, at least 1
+      {0, 0, -1, 0, 4, 0, 0, 0, -1, 0, 1},     // no challenge worlds: 1
   };
   for (const Case& c : cases) {
     SystemData.m_nWorldCount = c.worlds;
@@ -304,9 +305,9 @@ TEST_F(StorySaveTest, StepRankGenre) {
     int from, step, want;
   };
   const Case cases[] = {
-      {{0, 0, 1, 0, 0}, 0, 1, 2},  {{0, 0, 1, 0, 0}, 4, 1, 2},  {{0, 0, 1, 0, 0}, 2, -2, 2},
-      {{0, 0, 0, 0, 0}, 3, 1, 3},  {{1, 0, 1, 0, 1}, 0, 2, 4},  {{1, 0, 1, 0, 1}, 0, -2, 2},
-      {{1, 0, 1, 0, 1}, 0, -1, 4}, {{1, 0, 1, 0, 1}, 1, 0, 2},  {{1, 0, 1, 0, 1}, 4, 1, 0},
+      {{0, 0, 1, 0, 0}, 0, 1, 2},  {{0, 0, 1, 0, 0}, 4, 1, 2}, {{0, 0, 1, 0, 0}, 2, -2, 2},
+      {{0, 0, 0, 0, 0}, 3, 1, 3},  {{1, 0, 1, 0, 1}, 0, 2, 4}, {{1, 0, 1, 0, 1}, 0, -2, 2},
+      {{1, 0, 1, 0, 1}, 0, -1, 4}, {{1, 0, 1, 0, 1}, 1, 0, 2}, {{1, 0, 1, 0, 1}, 4, 1, 0},
       {{1, 1, 1, 1, 1}, 9, 0, 0},
   };
   for (const Case& c : cases) {
@@ -428,7 +429,7 @@ TEST_F(StorySaveTest, SlotListRowsStopPastTheEnd) {
   ASSERT_EQ(rows.Size(), 3);
   EXPECT_EQ(rows[1].m_bSeparator, 1);
   EXPECT_EQ(rows[2].m_bSeparator, 0);  // none under the last row
-  rows = SlotListRows(0, 0, 0, 3);  // an empty list
+  rows = SlotListRows(0, 0, 0, 3);     // an empty list
   ASSERT_EQ(rows.Size(), 1);
   EXPECT_EQ(rows[0].m_nSlot, -1);
 }
@@ -452,7 +453,7 @@ TEST_F(StorySaveTest, LoadedLivesFollowTheModeSettings) {
     int play_mode, infinite, saved_lives, want_lives, want_start;
   };
   const Case cases[] = {
-      {0, 0, 999999, 5, 2}, {0, 0, 4, 4, 2}, {0, 1, 4, 999999, 999999},
+      {0, 0, 999999, 5, 2}, {0, 0, 4, 4, 2},           {0, 1, 4, 999999, 999999},
       {1, 0, 999999, 7, 2}, {1, 1, 3, 999999, 999999},
   };
   for (const Case& c : cases) {
