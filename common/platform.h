@@ -33,6 +33,14 @@ void SysRequestMainClose(bool immediate);
 uint32_t SysTimeMs();
 void SysSleep(uint32_t ms);
 
+// A local date and time, laid out as the eight 16-bit values of SYSTEMTIME
+// (the user files store it raw).
+struct cSysTime {
+  uint16_t wYear, wMonth, wDayOfWeek, wDay, wHour, wMinute, wSecond, wMilliseconds;
+};
+// The local time now (GetLocalTime), or the fixed time a test has set.
+cSysTime SysLocalTime();
+
 // Opens a file by a project path; backslashes are the separators everywhere.
 FILE* SysOpenFile(const char* path, const char* mode);
 bool SysFileExists(const char* path);    // a file or a folder
@@ -60,5 +68,7 @@ std::vector<cSysMessage>& SysRecordedMessages();
 int& SysRecordedCloseRequests();
 void SysSetMessageBoxAnswer(int answer);  // 0: the default button
 void SysSetClock(uint32_t (*clock)());    // null: the real clock
+void SysSetLocalTime(const cSysTime* fixed);  // null: the real local time
+const cSysTime* SysFixedLocalTime();          // as set by SysSetLocalTime
 int SysMessageBoxAnswer();                // as set by SysSetMessageBoxAnswer
 uint32_t (*SysClock())();                 // as set by SysSetClock

@@ -4,6 +4,8 @@
 namespace {
 int g_Answer = 0;
 uint32_t (*g_Clock)() = nullptr;
+bool g_bFixedTime = false;
+cSysTime g_FixedTime = {};
 }  // namespace
 
 std::vector<cSysMessage>& SysRecordedMessages() {
@@ -18,3 +20,8 @@ void SysSetMessageBoxAnswer(int answer) { g_Answer = answer; }
 void SysSetClock(uint32_t (*clock)()) { g_Clock = clock; }
 int SysMessageBoxAnswer() { return g_Answer; }
 uint32_t (*SysClock())() { return g_Clock; }
+void SysSetLocalTime(const cSysTime* fixed) {
+  g_bFixedTime = fixed != nullptr;
+  if (fixed) g_FixedTime = *fixed;
+}
+const cSysTime* SysFixedLocalTime() { return g_bFixedTime ? &g_FixedTime : nullptr; }

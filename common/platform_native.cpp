@@ -10,6 +10,7 @@
 #include <climits>
 #include <cstdlib>
 #include <cstring>
+#include <ctime>
 #include <thread>
 
 namespace {
@@ -46,6 +47,25 @@ uint32_t SysTimeMs() {
       duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count());
 }
 void SysSleep(uint32_t ms) { std::this_thread::sleep_for(std::chrono::milliseconds(ms)); }
+
+cSysTime SysLocalTime() {
+  if (SysFixedLocalTime()) return *SysFixedLocalTime();
+  using namespace std::chrono;
+  const auto now = system_clock::now();
+  const std::time_t t = system_clock::to_time_t(now);
+  std::tm tm = {};
+  localtime_r(&t, &tm);
+  cSysTime out;
+  out.wYear = uint16_t(tm.tm_year + 1900);
+  out.wMonth = uint16_t(tm.tm_mon + 1);
+  out.wDayOfWeek = uint16_t(tm.tm_wday);
+  out.wDay = uint16_t(tm.tm_mday);
+  out.wHour = uint16_t(tm.tm_hour);
+  out.wMinute = uint16_t(tm.tm_min);
+  out.wSecond = uint16_t(tm.tm_sec);
+  out.wMilliseconds = uint16_t(duration_cast<milliseconds>(now.time_since_epoch()).count() % 1000);
+  return out;
+}
 
 FILE* SysOpenFile(const char* path, const char* mode) {
   // Text and binary modes are the same here; "t" is not a POSIX mode letter.

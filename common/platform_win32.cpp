@@ -29,6 +29,13 @@ void SysRequestMainClose(bool immediate) {
 uint32_t SysTimeMs() { return SysClock() ? SysClock()() : timeGetTime(); }
 void SysSleep(uint32_t ms) { Sleep(ms); }
 
+cSysTime SysLocalTime() {
+  if (SysFixedLocalTime()) return *SysFixedLocalTime();
+  SYSTEMTIME st;
+  GetLocalTime(&st);
+  return {st.wYear, st.wMonth, st.wDayOfWeek, st.wDay, st.wHour, st.wMinute, st.wSecond, st.wMilliseconds};
+}
+
 FILE* SysOpenFile(const char* path, const char* mode) { return std::fopen(path, mode); }
 bool SysFileExists(const char* path) { return GetFileAttributesA(path) != INVALID_FILE_ATTRIBUTES; }
 bool SysFolderExists(const char* path) {

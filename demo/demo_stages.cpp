@@ -15,6 +15,7 @@
 #include "editor/data/default_data.h"
 #include "editor/data/prj_option.h"
 #include "editor/data/stage.h"
+#include "editor/data/system_data.h"
 
 namespace {
 struct cDemoStageSpec {
@@ -92,6 +93,14 @@ const cDemoStageSpec kStages[] = {
 int WriteDemoStages(const std::string& root) {
   const std::string folder = root.empty() ? std::string(".") : root;
   if (!WriteDefaultProject(folder.c_str())) return 0;
+  // F1 and F2 save replays during play.
+  {
+    cEdSystem system;
+    const std::string system_path = folder + "\\" + PathSystem;
+    if (!system.Load(system_path.c_str())) return 0;
+    system.m_bReplayKeys = 1;
+    if (!system.Save(system_path.c_str())) return 0;
+  }
   cEdPrjOption options;
   const cEdPrjOption* saved = ProjectDefaults;
   ProjectDefaults = &options;

@@ -55,7 +55,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
       if (ReadStageLayout(r, played)) {
         cReplay log;
         log.cRecord::Read(r);
-        ReadReplayRuns(r, log.m_vDirection, log.m_vButtons, log.m_vDirFrames, log.m_vButtonFrames);
+        ReadReplayRuns(r, log.m_DirValues, log.m_BtnValues, log.m_DirRuns, log.m_BtnRuns);
       }
       DatClose(r);
     }

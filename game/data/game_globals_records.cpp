@@ -1,6 +1,8 @@
 // Members, registration and construction defaults of the Game's own records.
 #include "game/data/game_globals_records.h"
 
+#include <cstdio>
+
 // ---- Options -------------------------------------------------------------------
 
 cOptionData::cOptionData() {
@@ -38,64 +40,90 @@ const std::string& RankingModeName(int mode) {
 
 cStorySave::cStorySave() {
   RegisterFields(kDataVersion);
-  NewGame();
+  Reset();
 }
 
-void cStorySave::RegisterFields(int) {
+// The scalar fields in file order; the gated ones from the version that
+// added them.
+void cStorySave::RegisterFields(int version) {
   ClearFields();
-  AddInt(&m_nLives);
-  AddInt(&m_nInitLives);
-  AddInt(&m_nStageScore);
-  AddInt(&m_nTotalScore);
-  AddInt(m_nResult, kResultSums);
-  AddInt(&m_nPart);
-  AddInt(&m_nStage);
-  AddInt(&m_bSeries);
-  AddInt(&m_nCurStage);
+  AddInt(&m_bStockValid);
   AddInt(&m_nMapX);
   AddInt(&m_nMapY);
-  AddInt(&m_nMapState);
-  AddInt(&m_nBgm);
-  AddInt(&m_bBgmLoop);
-  AddInt(&m_bBackToMap);
-  AddInt(&m_nSaveSlot);
-  AddInt(&m_nMaxStage);
-  AddInt(&m_bAutoSave);
+  AddInt(&m_nEventPageSlot);
+  AddInt(&m_nLap);
+  AddInt(&m_nWorld);
+  AddInt(&m_nStageNo);
+  AddInt(&m_nStartLives);
+  AddInt(&m_nLives);
+  AddInt(&m_nScore);
+  AddInt(&m_nPlayScore);
+  AddInt(&m_nTotalScore);
+  AddInt(&m_nSumRestTime);
+  AddInt(&m_nSumClearTime);
+  if (version >= 182) {
+    AddInt(&m_nSumRestHP);
+    AddInt(&m_nSumRestSP);
+  }
   AddInt(&m_bNumberedStage);
-  AddString(&m_strName);
-  AddString(&m_strStageName);
+  AddInt(&m_nBgm);
+  if (version >= 166) AddInt(&m_bBgmLoop);
+  if (version >= 194) AddInt(&m_nMapDir);
+  if (version >= 190) AddInt(&m_bBackFromMiss);
+  if (version >= 191) {
+    AddInt(&m_nPrevMapX);
+    AddInt(&m_nPrevMapY);
+  }
+  AddInt(&m_nOpenWorlds);
+  AddInt(&m_nSlot);
+  if (version >= 169) AddInt(&m_bAutoSave);
+  AddInt(&m_bShowRanking);
+  AddInt(&m_nRankGenre);
+  AddString(&m_strStageStem);
+  AddString(&m_strRankName);
 }
 
-void cStorySave::NewGame() {
-  Reset();
-  m_vChara.clear();
-  m_vChara.emplace_back();
-  m_vText.clear();
-  m_vPair.clear();
-  m_vClearFlags.assign(kStageClearFlags, 0);
-  m_vClearFlags[0] = 1;
-  m_vCommonVar.assign(kCommonVariables, 0);
-  m_nMaxStage = 1;
-  m_nSaveSlot = -1;
-  m_strName = "aaa";
+void cStorySave::Reset() {
+  cRecord::Reset();
+  m_pEventPage = cEventPageRef();
+  m_Stock.clear();
+  m_Stock.emplace_back();
+  m_WorldClear.assign(kStageClearFlags, 0);
+  m_WorldClear[0] = 1;
+  m_CommonVar.assign(kCommonVariables, 0);
+  m_StageBest.clear();
+  m_ChallengeWorld.clear();
+  m_StartCommonVar.clear();
+  m_nStartLivesSnap = m_nStartPlayScore = 0;
+  m_SaveTime = cSysTime();
+  m_nOpenWorlds = 1;
+  m_nSlot = -1;
+  m_strRankName = "aaa";
 }
 
-void cStorySave::CopyAll(cStorySave& other) {
-  if (&other == this) return;
-  CopyFrom(other);
-  m_vClearFlags = other.m_vClearFlags;
-  m_vCommonVar = other.m_vCommonVar;
-  m_vChara = other.m_vChara;
-  m_vText = other.m_vText;
-  m_vPair = other.m_vPair;
-  for (int i = 0; i < 8; ++i) m_SaveDate[i] = other.m_SaveDate[i];
-}
+void cStorySave::ClearResultSums() { m_nSumRestTime = m_nSumClearTime = m_nSumRestHP = m_nSumRestSP = 0; }
 
 // ---- Replays ----------------------------------------------------------------------
 
 cReplay::cReplay() {
   RegisterFields(kDataVersion);
   Reset();
+}
+
+cReplay::cReplay(const cReplay& other) : cRecord(other) {
+  RegisterFields(kDataVersion);
+  *this = other;
+}
+
+cReplay& cReplay::operator=(const cReplay& other) {
+  if (this == &other) return *this;
+  cRecord::operator=(other);
+  m_DirValues = other.m_DirValues;
+  m_BtnValues = other.m_BtnValues;
+  m_DirRuns = other.m_DirRuns;
+  m_BtnRuns = other.m_BtnRuns;
+  m_nSeed = other.m_nSeed;
+  return *this;
 }
 
 void cReplay::RegisterFields(int) {
@@ -105,57 +133,56 @@ void cReplay::RegisterFields(int) {
 
 void cReplay::Clear() {
   Reset();
-  m_vDirection.clear();
-  m_vButtons.clear();
-  m_vDirFrames.clear();
-  m_vButtonFrames.clear();
+  m_DirValues.clear();
+  m_BtnValues.clear();
+  m_DirRuns.clear();
+  m_BtnRuns.clear();
   Rewind();
 }
 
-void cReplay::Rewind() { m_nDirPos = m_nButtonPos = m_nDirPlayed = m_nButtonPlayed = 0; }
+void cReplay::Rewind() { m_nDirPos = m_nBtnPos = m_nDirRun = m_nBtnRun = 0; }
 
 namespace {
-void AppendRun(cVector<uint16_t>& values, cVector<int32_t>& frames, uint16_t value) {
-  if (!values.empty() && values.back() == value && frames.size() == values.size()) {
-    ++frames.back();
+void AppendRun(cVector<uint16_t>& values, cVector<int32_t>& runs, uint16_t value) {
+  if (!values.empty() && values.back() == value && runs.size() == values.size()) {
+    ++runs.back();
     return;
   }
   values.push_back(value);
-  frames.push_back(1);
+  runs.push_back(1);
 }
 
-// Next value of one stream; false when the stream is played out.
-bool PlayRun(const cVector<uint16_t>& values, const cVector<int32_t>& frames, int32_t& pos, int32_t& played,
-             uint16_t& out) {
-  while (pos >= 0 && pos < values.Size() && pos < frames.Size() && played >= frames[pos]) {
+// The current value of one stream, its cursor moved on by one frame.
+uint16_t PlayRun(const cVector<uint16_t>& values, const cVector<int32_t>& runs, int32_t& pos, int32_t& run) {
+  const uint16_t value = values.At(pos);
+  if (++run >= runs.At(pos)) {
+    run = 0;
     ++pos;
-    played = 0;
   }
-  if (pos < 0 || pos >= values.Size() || pos >= frames.Size()) {
-    out = 0;
-    return false;
-  }
-  out = values[pos];
-  ++played;
-  return true;
+  return value;
+}
+
+bool StreamDone(const cVector<uint16_t>& values, const cVector<int32_t>& runs, int32_t pos) {
+  return pos < 0 || pos >= runs.Size() || pos >= values.Size();
 }
 }  // namespace
 
 void cReplay::Record(uint16_t direction, uint16_t buttons) {
-  AppendRun(m_vDirection, m_vDirFrames, direction);
-  AppendRun(m_vButtons, m_vButtonFrames, buttons);
+  AppendRun(m_DirValues, m_DirRuns, direction);
+  AppendRun(m_BtnValues, m_BtnRuns, buttons);
 }
 
 int cReplay::Play(uint16_t& direction, uint16_t& buttons) {
-  bool d = PlayRun(m_vDirection, m_vDirFrames, m_nDirPos, m_nDirPlayed, direction);
-  bool b = PlayRun(m_vButtons, m_vButtonFrames, m_nButtonPos, m_nButtonPlayed, buttons);
-  if (!d && !b) return 1;
+  if (StreamDone(m_DirValues, m_DirRuns, m_nDirPos) || StreamDone(m_BtnValues, m_BtnRuns, m_nBtnPos))
+    return 1;
+  direction = PlayRun(m_DirValues, m_DirRuns, m_nDirPos, m_nDirRun);
+  buttons = PlayRun(m_BtnValues, m_BtnRuns, m_nBtnPos, m_nBtnRun);
   return 0;
 }
 
 int cReplay::Frames() const {
   long long n = 0;
-  for (int32_t f : m_vDirFrames) n += f > 0 ? f : 0;
+  for (int32_t f : m_DirRuns) n += f > 0 ? f : 0;
   return n > 0x7fffffff ? 0x7fffffff : (int)n;
 }
 
@@ -178,28 +205,45 @@ cRankTable::cRankTable() {
 }
 void cRankTable::RegisterFields(int) {
   ClearFields();
-  AddInt(&m_bHighFirst);
+  AddInt(&m_bDescending);
 }
 void cRankTable::ResetTable() {
   Reset();
-  if (m_vEntry.Size() > kRankEntries) m_vEntry.resize(kRankEntries);
-  while (m_vEntry.Size() < kRankEntries) m_vEntry.emplace_back();
+  if (m_Entries.Size() > kRankEntries) m_Entries.resize(kRankEntries);
+  while (m_Entries.Size() < kRankEntries) m_Entries.emplace_back();
 }
 int cRankTable::FindInsertPos(int value) const {
-  for (int i = 0; i < m_vEntry.Size(); ++i) {
-    const cRankEntry& e = m_vEntry[i];
+  for (int i = 0; i < m_Entries.Size(); ++i) {
+    const cRankEntry& e = m_Entries[i];
     if (!e.m_bUsed) return i;
-    if (m_bHighFirst ? e.m_nValue < value : e.m_nValue > value) return i;
+    if (m_bDescending ? e.m_nValue < value : e.m_nValue > value) return i;
   }
   return -1;
+}
+void cRankTable::Insert(const std::string& name, int value) {
+  const int pos = FindInsertPos(value);
+  cRankEntry row;
+  row.m_bUsed = 1;
+  row.m_strName = name;
+  row.m_nValue = value;
+  if (pos >= 0 && pos < m_Entries.Size())
+    m_Entries.insert(m_Entries.begin() + pos, row);
+  else
+    m_Entries.push_back(row);
+  m_Entries.pop_back();
 }
 
 cRankingData::cRankingData() {
   RegisterFields(kDataVersion);
   Reset();
+}
+
+void cRankingData::Reset() {
+  cRecord::Reset();
   static const int32_t order[kRankTables] = {1, 1, 0, 1, 1};
-  m_vTable.resize(kRankTables);
-  for (int i = 0; i < kRankTables; ++i) m_vTable[i].m_bHighFirst = order[i];
+  m_Tables.clear();
+  m_Tables.resize(kRankTables);
+  for (int i = 0; i < kRankTables; ++i) m_Tables[i].m_bDescending = order[i];
 }
 
 // ---- Story-slot header -------------------------------------------------------------
@@ -211,4 +255,15 @@ cIntRecord::cIntRecord() {
 void cIntRecord::RegisterFields(int) {
   ClearFields();
   AddInt(&m_nValue);
+}
+void cIntRecord::SetFrom(const cStorySave& save) {
+  m_nValue = 1;
+  m_SaveTime = save.m_SaveTime;
+}
+std::string cIntRecord::SaveDateText() const {
+  if (!m_nValue) return "";
+  char text[64];
+  std::snprintf(text, sizeof text, "%04d/%02d/%02d %02d:%02d\n", m_SaveTime.wYear, m_SaveTime.wMonth,
+                m_SaveTime.wDay, m_SaveTime.wHour, m_SaveTime.wMinute);
+  return text;
 }

@@ -145,13 +145,17 @@ int ReadStageLayout(FILE* fp, cGameStage& stage) {
   cGameStage work(EmptyGameStage());
   work.Read(fp);
   if (!DatReadOk()) return 0;
+  TakeStageRead(stage, std::move(work));
+  return 1;
+}
+
+void TakeStageRead(cGameStage& stage, cGameStage&& read) {
   std::string path = std::move(stage.m_strLoadPath);
   const int32_t newest = stage.m_bLoadNewest, done = stage.m_bLoadDone;
-  stage = std::move(work);
+  stage = std::move(read);
   stage.m_strLoadPath = std::move(path);
   stage.m_bLoadNewest = newest;
   stage.m_bLoadDone = done;
-  return 1;
 }
 
 // ---- Writing ------------------------------------------------------------------------

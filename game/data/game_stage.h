@@ -92,3 +92,6 @@ const cGameStage& EmptyGameStage();
 // the file's version word) into stage, whole or not at all: the stage
 // changes only when every read succeeded, end marker included. 1 or 0.
 int ReadStageLayout(FILE* fp, cGameStage& stage);
+// Moves a stage read whole into stage; stage keeps its load path and load
+// flags (which file it names and how it was loaded).
+void TakeStageRead(cGameStage& stage, cGameStage&& read);

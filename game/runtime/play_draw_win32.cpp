@@ -93,7 +93,7 @@ void cPlayScene::Draw(int, int, int, int) {
         if (m_nBanner > 0 && m_nBanner < kBannerFrames) DDBltFast(back, 256, 224, 128, 32, word, 0, 32, 1);
       } else if (m_nBanner > 0 && m_nBanner < kBannerFrames) {
         DDBltFast(back, 256, 224, 128, 32, word, 0, 0, 1);
-        DDDrawNumber(back, 384, 224, 32, 32, word, 0, 160, 1, PlayData.m_nPart, 1, 0);
+        DDDrawNumber(back, 384, 224, 32, 32, word, 0, 160, 1, PlayData.m_nStageNo, 1, 0);
       } else if (m_nBanner2 > 0 && m_nBanner2 < kBannerFrames) {
         DDBltFast(back, 280, 224, 80, 32, word, 0, 192, 1);
       }

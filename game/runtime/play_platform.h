@@ -28,8 +28,25 @@ void RequestMusic(int kind, int bgm);
 void PlayPostClose();
 // 1 while the pause key (Space) is down.
 int PlayPauseKeyDown();
-// F1 / F2 replay saving; nonzero when a key was handled.
+// F1 / F2 replay saving, once per frame of every play phase and of the
+// pause loop: nothing in the replay game mode or while System data forbids
+// it; F1 saves ReplayData, F2 ReplayDataPrev (the main window asks for the
+// name); a key on an empty buffer gives the error sound, at most once
+// every 60 calls. 1 when a save was requested (replay_save_keys.cpp).
 int CheckReplaySaveKeys();
+// 1 while F1 (key 0) or F2 (key 1) is held.
+int PlayReplayKeyDown(int key);
+// Asks the main window to save ReplayData (0) or ReplayDataPrev (1) and
+// returns once it has done so.
+void RequestSaveReplay(int which);
+// The title screen's replay item: the main window shows the open dialog and
+// loads the chosen file into ReplayData, LoadedStage, StageCopy and
+// PlayData (LoadedStagePath names it). 1 when a replay was loaded.
+int RequestOpenReplay();
+// The request protocol: the sender clears the done flag, sends, and waits
+// in 1 ms sleeps until the main window has set it; results come back here.
+extern volatile int FileRequestDone;
+extern volatile int FileRequestResult;
 // Init's surfaces: every surface of the play scene's table (full) or only
 // the eight background surfaces; 0 when one could not be loaded.
 int PlayLoadSurfaces(int full);
@@ -52,3 +69,6 @@ void PlayEndVirtualBackBuffer();
 // Test record: every request made without a main window (natively: every
 // request), in order, as text ("se 4", "bgm 2" ...).
 std::vector<std::string>& PlayRecordedRequests();
+// Without a main window (the tests): the F1 and F2 keys that
+// PlayReplayKeyDown reports.
+void PlaySetReplayKeys(int f1, int f2);

@@ -30,7 +30,23 @@ void PlayPostClose() {
   SysRequestMainClose(false);
 }
 int PlayPauseKeyDown() { return 0; }
-int CheckReplaySaveKeys() { return 0; }
+
+volatile int FileRequestDone = 0;
+volatile int FileRequestResult = 0;
+
+namespace {
+int ReplayKeys[2] = {0, 0};
+}  // namespace
+void PlaySetReplayKeys(int f1, int f2) {
+  ReplayKeys[0] = f1;
+  ReplayKeys[1] = f2;
+}
+int PlayReplayKeyDown(int key) { return key == 0 || key == 1 ? ReplayKeys[key] : 0; }
+void RequestSaveReplay(int which) { Record("save-replay", which); }
+int RequestOpenReplay() {
+  Record("open-replay", 0);
+  return 0;
+}
 int PlayLoadSurfaces(int full) { return 1; }
 void PlayNameBackgrounds() {}
 void PlayReleaseStageSurfaces() {}

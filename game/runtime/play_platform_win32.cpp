@@ -48,7 +48,49 @@ void PlayPostClose() {
     Record("close", 0);
 }
 int PlayPauseKeyDown() { return (GetAsyncKeyState(VK_SPACE) & 0x8000) ? 1 : 0; }
-int CheckReplaySaveKeys() { return 0; }
+
+volatile int FileRequestDone = 0;
+volatile int FileRequestResult = 0;
+
+namespace {
+int TestReplayKeys[2] = {0, 0};
+}  // namespace
+void PlaySetReplayKeys(int f1, int f2) {
+  TestReplayKeys[0] = f1;
+  TestReplayKeys[1] = f2;
+}
+
+int PlayReplayKeyDown(int key) {
+  if (key != 0 && key != 1) return 0;
+  if (!hMainWnd) return TestReplayKeys[key];
+  return (GetAsyncKeyState(key == 0 ? VK_F1 : VK_F2) & 0x8000) ? 1 : 0;
+}
+
+namespace {
+// Sends a request that the main window answers through FileRequestDone.
+void SendFileRequest(UINT message, WPARAM wparam) {
+  FileRequestDone = 0;
+  SendMessageA(hMainWnd, message, wparam, 0);
+  while (!FileRequestDone && hMainWnd) Sleep(1);
+}
+}  // namespace
+
+void RequestSaveReplay(int which) {
+  if (!hMainWnd) {
+    Record("save-replay", which);
+    return;
+  }
+  SendFileRequest(kRequestSaveReplay, (WPARAM)which);
+}
+
+int RequestOpenReplay() {
+  if (!hMainWnd) {
+    Record("open-replay", 0);
+    return 0;
+  }
+  SendFileRequest(kRequestReplayFile, 0);
+  return FileRequestResult != 0 ? 1 : 0;
+}
 
 namespace {
 // The play scene's table: surfaces 2-47, 49-51 and 55-68.

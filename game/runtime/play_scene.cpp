@@ -157,7 +157,7 @@ int cPlayScene::PhasePlay() {
     in.ClearDirection();
     in.ClearButtons();
     if (ReplayData.Play(in.m_wDirection, in.m_wButtons)) {
-      PlayData.CopyAll(PlayDataStart);
+      PlayData.RestoreStageStart(1, SceneManager.m_nPlayMode);
       SetStage(1, 1);
       m_nPhase = kPhaseReady;
       return 0;
@@ -228,11 +228,11 @@ int cPlayScene::PhasePause() {
   const int mode = SceneManager.m_nPlayMode;
   int retry = 0;
   if (mode == kPlayStory)
-    retry = SystemData.m_bStoryRetry && PlayData.m_vClearFlags.InRange(PlayData.m_nStage) &&
-            PlayData.m_vClearFlags[PlayData.m_nStage];
+    retry = SystemData.m_bStoryRetry && PlayData.m_WorldClear.InRange(PlayData.m_nWorld) &&
+            PlayData.m_WorldClear[PlayData.m_nWorld];
   else if (mode == kPlayChallenge)
-    retry = SystemData.m_bChalRetry && PlayData.m_vClearFlags.InRange(PlayData.m_nStage) &&
-            PlayData.m_vClearFlags[PlayData.m_nStage];
+    retry = SystemData.m_bChalRetry && PlayData.m_WorldClear.InRange(PlayData.m_nWorld) &&
+            PlayData.m_WorldClear[PlayData.m_nWorld];
   else if (mode == kPlayFree)
     retry = 1;
   const int entries = retry ? 3 : 2;
@@ -264,7 +264,7 @@ int cPlayScene::PhasePause() {
         break;
       default:
         m_bHoldButtons = 1;
-        PlayData.CopyAll(PlayDataStart);
+        PlayData.RestoreStageStart(1, SceneManager.m_nPlayMode);
         SetStage(1, 0);
         m_nStep = 0;
         m_nPhase = kPhaseReady;
@@ -314,7 +314,7 @@ int cPlayScene::PhaseMissMenu() {
       SetStage(1, 0);
       m_nPhase = kPhaseReady;
     } else {
-      PlayData.m_bBackToMap = 1;
+      PlayData.m_bBackFromMiss = 1;
       SceneManager.m_nNextScene = kSceneWorldMap;
       m_nStep = 0;
       m_nPhase = kPhaseFadeOut;
@@ -346,7 +346,7 @@ int cPlayScene::FadeOut() {
   Draw(0, 1, 0, 1);
   if (!PlayFadeOut(SceneManager.m_nFadeStep)) return 0;
   PlayClearFrame();
-  if (SceneManager.m_nGameMode == kGameFree && !PlayData.m_bSeries && StartStageFileHook) {
+  if (SceneManager.m_nGameMode == kGameFree && !PlayData.m_bNumberedStage && StartStageFileHook) {
     if (!StartStageFileHook(LoadedStagePath.c_str(), 0)) PlayPostClose();
   }
   SceneManager.m_nFrameRate = 60;

@@ -58,9 +58,9 @@ void cPlayScene::RequestBgm(int bgm, int loop) {
 }
 
 void cPlayScene::ResetGame() {
-  PlayData.m_nLives = PlayData.m_nInitLives;
-  PlayData.m_nStageScore = PlayData.m_nTotalScore = 0;
-  for (int& r : PlayData.m_nResult) r = 0;
+  PlayData.m_nLives = PlayData.m_nStartLives;
+  PlayData.m_nScore = PlayData.m_nPlayScore = 0;
+  PlayData.ClearResultSums();
   m_ScrollX.m_dPos = m_ScrollY.m_dPos = 0;
   m_nStep = 0;
   m_nBanner = m_nBanner2 = 0;
@@ -71,7 +71,7 @@ void cPlayScene::ResetGame() {
     ReplayData.Clear();
     ReplayDataPrev.Clear();
   }
-  if (TestPlayMode && SingleStage) PlayData.m_nPart = 1;
+  if (TestPlayMode && SingleStage) PlayData.m_nStageNo = 1;
 }
 
 void cPlayScene::SetStage(int reload, int restart_bgm) {
@@ -82,16 +82,23 @@ void cPlayScene::SetStage(int reload, int restart_bgm) {
   m_vCharaByFaction.assign(kFactions, cVector<void*>());
   CharaList.clear();
   ItemList.clear();
-  // 3. The settings as loaded.
-  if (reload) stage.CopySettingsFrom(StageCopy, 0);
-  // 4. Replay hand-over and the seed.
+  // 3. The settings as loaded; a replay reads its file again first (its
+  // stage and start state; the file's copy of the settings is not needed).
   const bool replay = SceneManager.m_nGameMode == kGameReplay;
+  if (reload) {
+    if (replay) {
+      cGameStage scratch(EmptyGameStage());
+      if (!ReplayData.Load(LoadedStagePath.c_str(), stage, scratch, PlayData)) PlayPostClose();
+    }
+    stage.CopySettingsFrom(StageCopy, 0);
+  }
+  // 4. Replay hand-over and the seed.
   if (replay) {
     m_nSeed = ReplayData.m_nSeed;
     ReplayData.Rewind();
   } else if (SystemData.m_bReplayKeys) {
-    PlayDataPrevStart.CopyAll(PlayDataStart);
-    PlayDataStart.CopyAll(PlayData);
+    PlayDataPrevStart = PlayDataStart;
+    PlayDataStart = PlayData;
     ReplayDataPrev = ReplayData;
     ReplayData.Clear();
     m_nSeed = (int)SysTimeMs();
@@ -226,11 +233,12 @@ void cPlayScene::SetStage(int reload, int restart_bgm) {
   m_nNextPart = 0;
   m_nPass = m_nPassCount = 0;
   // 26. Scores.
-  PlayData.m_nStageScore = 0;
+  PlayData.m_nScore = 0;
   if (replay || (TestPlayMode && SingleStage)) {
-    PlayData.m_nTotalScore = 0;
-    for (int& r : PlayData.m_nResult) r = 0;
+    PlayData.m_nPlayScore = 0;
+    PlayData.ClearResultSums();
   }
+  PlayData.SaveStageStart();
   // 27. Input, menu cursor, tick counter.
   for (cInput& in : Input) {
     in.ClearHistory();

@@ -146,17 +146,14 @@ void StartGivenStage() {
 int StartFromStageFile(const char* path, int newest) {
   if (!LoadStageFileOn(thStageLoad, LoadedStage, path, newest, &StageCopy)) return 0;
   LoadedStagePath = LoadedStage.m_strLoadPath.empty() ? path : LoadedStage.m_strLoadPath;
-  PlayData.NewGame();
-  PlayData.m_nInitLives = (TestPlayMode && SingleStage) ? kUnlimitedLives : SystemData.m_nLives.At(kPlayFree);
+  PlayData.Reset();
+  PlayData.m_nStartLives = (TestPlayMode && SingleStage) ? kUnlimitedLives : SystemData.m_nLives.At(kPlayFree);
   if (SystemData.m_bInfiniteLives.InRange(kPlayFree) && SystemData.m_bInfiniteLives[kPlayFree])
-    PlayData.m_nInitLives = kUnlimitedLives;
-  PlayData.m_nLives = PlayData.m_nInitLives;
-  PlayData.m_nPart = 1;
-  PlayData.m_bSeries = 0;
-  std::string stem = LoadedStagePath;
-  const size_t dot = stem.rfind('.');
-  if (dot != std::string::npos) stem.resize(dot + 1);
-  PlayData.m_strStageName = stem;
+    PlayData.m_nStartLives = kUnlimitedLives;
+  PlayData.m_nLives = PlayData.m_nStartLives;
+  PlayData.m_nStageNo = 1;
+  PlayData.SetStagePath(LoadedStagePath.c_str());
+  PlayData.m_bNumberedStage = 0;
   return 1;
 }
 

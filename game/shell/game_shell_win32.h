@@ -69,8 +69,6 @@ void ResumeWorkers();
 int StartFromStageFile(const char* path, int newest);
 
 // Globals of the request protocol.
-extern volatile int FileRequestDone;
-extern volatile int FileRequestResult;
 extern volatile int NameDlgDone;
 extern RECT ClientRectOnScreen;
 // Music slots of BgmPlayer: 0 title, 1 story, 2 challenge, 3 options, 4 stage.

@@ -16,12 +16,11 @@
 #include "game/runtime/play_platform.h"
 #include "game/runtime/play_scene.h"
 #include "game/shell/game_shell_win32.h"
+#include "game/shell/replay_dialogs_win32.h"
 
 cGameWnd GameWnd;
 const char* const kGameWindowClass = "Kelvane";
 
-volatile int FileRequestDone = 0;
-volatile int FileRequestResult = 0;
 volatile int NameDlgDone = 0;
 volatile int GameClosing = 0;
 volatile int GameCloseAsked = 0;
@@ -213,8 +212,11 @@ LRESULT cGameWnd::OnRequest(HWND hwnd, UINT message, WPARAM wparam, LPARAM lpara
       return 0;
     }
     case kRequestReplayFile:
+      FileRequestResult = OpenReplayRequest(hwnd);
+      FileRequestDone = 1;
+      return 0;
     case kRequestSaveReplay:
-      FileRequestResult = 0;
+      FileRequestResult = SaveReplayRequest(hwnd, (int)wparam);
       FileRequestDone = 1;
       return 0;
     case kRequestSound:

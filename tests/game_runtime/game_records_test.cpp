@@ -22,12 +22,12 @@ TEST(GameRecords, OptionDefaultsAndRegistration) {
 
 TEST(GameRecords, RankingDefaults) {
   cRankingData r;
-  ASSERT_EQ(kRankTables, r.m_vTable.Size());
+  ASSERT_EQ(kRankTables, r.m_Tables.Size());
   const int order[] = {1, 1, 0, 1, 1};
   for (int i = 0; i < kRankTables; ++i) {
-    EXPECT_EQ(order[i], r.m_vTable[i].m_bHighFirst);
-    ASSERT_EQ(20, r.m_vTable[i].m_vEntry.Size());
-    for (const cRankEntry& e : r.m_vTable[i].m_vEntry) {
+    EXPECT_EQ(order[i], r.m_Tables[i].m_bDescending);
+    ASSERT_EQ(20, r.m_Tables[i].m_Entries.Size());
+    for (const cRankEntry& e : r.m_Tables[i].m_Entries) {
       EXPECT_EQ(0, e.m_bUsed);
       EXPECT_EQ("", e.m_strName);
       EXPECT_EQ(0, e.m_nValue);
@@ -37,19 +37,19 @@ TEST(GameRecords, RankingDefaults) {
 
 TEST(GameRecords, RankInsertPosition) {
   cRankTable t;
-  t.m_bHighFirst = 1;
-  t.m_vEntry[0] = cRankEntry();
-  t.m_vEntry[0].m_bUsed = 1;
-  t.m_vEntry[0].m_nValue = 50;
+  t.m_bDescending = 1;
+  t.m_Entries[0] = cRankEntry();
+  t.m_Entries[0].m_bUsed = 1;
+  t.m_Entries[0].m_nValue = 50;
   EXPECT_EQ(0, t.FindInsertPos(60));
   EXPECT_EQ(1, t.FindInsertPos(40));
-  t.m_bHighFirst = 0;
+  t.m_bDescending = 0;
   EXPECT_EQ(0, t.FindInsertPos(40));
   EXPECT_EQ(1, t.FindInsertPos(60));
-  t.m_vEntry.resize(25);
+  t.m_Entries.resize(25);
   t.ResetTable();
-  EXPECT_EQ(20, t.m_vEntry.Size());
-  for (cRankEntry& e : t.m_vEntry) {
+  EXPECT_EQ(20, t.m_Entries.Size());
+  for (cRankEntry& e : t.m_Entries) {
     e.m_bUsed = 1;
     e.m_nValue = 0;
   }
@@ -78,13 +78,13 @@ TEST(GameRecords, ReplayAndStoryDefaults) {
   EXPECT_EQ(0, r.Frames());
 
   cStorySave s;
-  ASSERT_EQ(kStageClearFlags, s.m_vClearFlags.Size());
-  EXPECT_EQ(1, s.m_vClearFlags[0]);
-  EXPECT_EQ(0, s.m_vClearFlags[1]);
-  EXPECT_EQ(kCommonVariables, s.m_vCommonVar.Size());
-  EXPECT_EQ(1, s.m_nMaxStage);
-  EXPECT_EQ(-1, s.m_nSaveSlot);
-  EXPECT_EQ("aaa", s.m_strName);
+  ASSERT_EQ(kStageClearFlags, s.m_WorldClear.Size());
+  EXPECT_EQ(1, s.m_WorldClear[0]);
+  EXPECT_EQ(0, s.m_WorldClear[1]);
+  EXPECT_EQ(kCommonVariables, s.m_CommonVar.Size());
+  EXPECT_EQ(1, s.m_nOpenWorlds);
+  EXPECT_EQ(-1, s.m_nSlot);
+  EXPECT_EQ("aaa", s.m_strRankName);
 }
 
 TEST(GameGlobals, StateAfterConstruction) {

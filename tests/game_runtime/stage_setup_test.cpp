@@ -58,7 +58,7 @@ class StageSetupTest : public cTempDirTest {
     StageCopy.CopySettingsFrom(s, 1);
     PlayRecordedRequests().clear();
     SceneManager.m_nGameMode = kGameFree;
-    PlayData.NewGame();
+    PlayData.Reset();
   }
   void TearDown() override {
     Player.clear();
@@ -164,13 +164,13 @@ TEST_F(StageSetupTest, ClosingEndsEveryPhaseAndAThrownInitTextCloses) {
 TEST_F(StageSetupTest, ReplayHandOver) {
   SystemData.m_bReplayKeys = 1;
   cPlayScene scene;
-  PlayData.m_nTotalScore = 11;
+  PlayData.m_nPlayScore = 11;
   scene.SetStage(0, 1);
   ReplayData.Record(1, 2);
-  PlayData.m_nTotalScore = 22;
+  PlayData.m_nPlayScore = 22;
   scene.SetStage(1, 0);
-  EXPECT_EQ(11, PlayDataPrevStart.m_nTotalScore);
-  EXPECT_EQ(22, PlayDataStart.m_nTotalScore);
+  EXPECT_EQ(11, PlayDataPrevStart.m_nPlayScore);
+  EXPECT_EQ(22, PlayDataStart.m_nPlayScore);
   EXPECT_EQ(1, ReplayDataPrev.Frames());
   EXPECT_EQ(0, ReplayData.Frames());
   EXPECT_EQ(ReplayData.m_nSeed, scene.m_nSeed);

@@ -1,0 +1,28 @@
+// Feeds arbitrary bytes to the ranking reader (with its upgrades); a ranking read whole gets a result
+// inserted into every table and is written back. Any crash, leak, hang or huge allocation is a bug.
+#include <unistd.h>
+
+#include <cstdint>
+#include <cstdio>
+#include <string>
+
+#include "common/dat_file.h"
+#include "common/platform.h"
+#include "game/data/ranking_file.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+  static const std::string path = "/tmp/kv_ranking_fuzz_" + std::to_string(getpid()) + ".rkg";
+  FILE* fp = std::fopen(path.c_str(), "wb");
+  if (!fp) return 0;
+  std::fwrite(data, 1, size, fp);
+  std::fclose(fp);
+  DatSetVersion(kDataVersion, 1);
+  cRankingData ranking;
+  if (ranking.Load(path.c_str())) {
+    for (cRankTable& table : ranking.m_Tables) table.Insert("zz", int(size));
+    ranking.Save((path + ".out").c_str());
+  }
+  SysRecordedMessages().clear();
+  SysRecordedCloseRequests() = 0;
+  return 0;
+}

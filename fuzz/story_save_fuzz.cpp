@@ -1,0 +1,49 @@
+// Feeds arbitrary bytes to the play-state readers as a story slot and as the
+// challenge file: LoadSlot, LoadChallenge and the slot headers; a file read
+// whole is written back. Any crash, leak, hang or huge allocation is a bug.
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cstdint>
+#include <cstdio>
+#include <string>
+
+#include "common/dat_file.h"
+#include "common/platform.h"
+#include "editor/data/data_paths.h"
+#include "game/data/game_globals.h"
+#include "game/data/story_slots.h"
+
+namespace {
+void WriteBytes(const std::string& path, const uint8_t* data, size_t size) {
+  FILE* fp = SysOpenFile(path.c_str(), "wb");
+  if (!fp) return;
+  std::fwrite(data, 1, size, fp);
+  std::fclose(fp);
+}
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+  static bool ready = false;
+  if (!ready) {
+    // A project folder of its own: the slot paths are relative.
+    const std::string dir = "/tmp/kv_story_save_fuzz_" + std::to_string(getpid());
+    mkdir(dir.c_str(), 0777);
+    if (chdir(dir.c_str()) != 0) return 0;
+    SysMakeFolder("user_data");
+    SysMakeFolder("user_data\\story");
+    SysMakeFolder("user_data\\challenge");
+    ready = true;
+  }
+  DatSetVersion(kDataVersion, 1);
+  WriteBytes(PathStoryPrefix + "01.dat", data, size);
+  WriteBytes(PathChallengeFile, data, size);
+  cStorySave play;
+  if (play.LoadSlot(0)) play.Save("back.dat");
+  if (play.LoadChallenge()) play.SaveChallenge();
+  cVector<cIntRecord> headers(2);
+  LoadSlotHeaders(headers);
+  SysRecordedMessages().clear();
+  SysRecordedCloseRequests() = 0;
+  return 0;
+}

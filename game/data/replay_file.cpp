@@ -1,0 +1,83 @@
+// The replay file: the stage, the key log and the start state, read whole
+// or not at all; and the name a save proposes.
+#include "game/data/replay_file.h"
+
+#include <utility>
+
+#include "common/dat_file.h"
+#include "common/platform.h"
+#include "game/data/game_globals.h"
+#include "game/data/replay_key_log.h"
+
+const char* const kReplayFolder = "user_data\\qorn\\";
+
+namespace {
+// Files of versions up to this one hold no start state.
+enum { kLastVersionWithoutPlayState = 172, kMaxPathBytes = 259 };
+}  // namespace
+
+std::string ReplayExtension() { return std::string("qorn_") + DATA_VERSION_TEXT; }
+
+void cReplay::Read(FILE* fp) {
+  cRecord::Read(fp);
+  if (ReadReplayRuns(fp, m_DirValues, m_BtnValues, m_DirRuns, m_BtnRuns)) Rewind();
+}
+
+void cReplay::Write(FILE* fp) {
+  cRecord::Write(fp);
+  WriteReplayRuns(fp, m_DirValues, m_BtnValues, m_DirRuns, m_BtnRuns);
+}
+
+int cReplay::Save(const char* path, cGameStage& stage, cGameStage& copy, cStorySave& start) {
+  FILE* fp = DatOpenWrite(path);
+  if (!fp) return 0;
+  stage.WriteAll(fp, copy);
+  Write(fp);
+  start.Write(fp);
+  return DatClose(fp);
+}
+
+int cReplay::Load(const char* path, cGameStage& stage, cGameStage& copy, cStorySave& play) {
+  FILE* fp = DatOpenRead(path);
+  if (!fp) return 0;
+  const int version = DatFileVersion;
+  cGameStage stage_read(EmptyGameStage());
+  cReplay log;
+  cStorySave start;
+  if (ReadStageLayout(fp, stage_read)) {
+    log.Read(fp);
+    if (version > kLastVersionWithoutPlayState) start.Read(fp);
+  }
+  if (!DatClose(fp)) return 0;
+  // Every part was read: only now does anything change.
+  TakeStageRead(stage, std::move(stage_read));
+  if (&copy != &stage) copy.CopySettingsFrom(stage, 1);
+  *this = log;
+  Rewind();
+  if (version > kLastVersionWithoutPlayState) play = start;
+  return 1;
+}
+
+int ProposeReplayName(std::string& out, const std::string& stem) {
+  out.clear();
+  if (stem.empty()) return 1;
+  std::string name = stem;
+  const size_t slash = name.rfind('\\');
+  if (slash != std::string::npos) name.erase(0, slash + 1);
+  const size_t dot = name.rfind('.');
+  if (dot != std::string::npos) name.resize(dot);
+  const std::string folder = kReplayFolder, extension = ReplayExtension();
+  if (folder.size() + name.size() + 4 + extension.size() > kMaxPathBytes) return 0;
+  std::string file;
+  for (int i = 0; i <= 8; ++i) {
+    for (int j = 0; j <= 8; ++j) {
+      file = name + '_' + char('0' + i) + char('0' + j) + '.' + extension;
+      if (!SysFileExists((folder + file).c_str())) {
+        out = file;
+        return 1;
+      }
+    }
+  }
+  out = file;  // every name taken: the last one tried
+  return 1;
+}

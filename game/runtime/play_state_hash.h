@@ -1,0 +1,10 @@
+// A fingerprint of the play state after a frame: a recorded attempt played
+// back must give the same value at every frame. It covers what the play
+// frame changes so far: the play data, player 1's input, the scene's timers,
+// counters and camera, and the positions of the hero, characters and items.
+#pragma once
+#include <cstdint>
+
+class cPlayScene;
+
+uint64_t PlayStateHash(const cPlayScene& scene);

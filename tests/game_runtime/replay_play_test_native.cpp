@@ -1,0 +1,172 @@
+// A stage recorded with scripted input, saved as a replay file, loaded into
+// fresh globals and played in the replay game mode gives the same state
+// hash at every play frame, and starts again when its input runs out; F1
+// and F2 during play. Native only: the play frames draw, and the Windows
+// build draws on the display.
+#include <memory>
+
+#include "common/log.h"
+#include "game/data/game_globals.h"
+#include "game/data/replay_file.h"
+#include "game/runtime/play_platform.h"
+#include "game/runtime/play_scene.h"
+#include "game/runtime/play_state_hash.h"
+#include "game/runtime/stage_objects.h"
+#include "tests/support/test_support.h"
+
+namespace {
+
+const char* const kReplayPath = "user_data\\qorn\\Stage01_00.qorn_421";
+
+class ReplayPlayTest : public cTempDirTest {
+ protected:
+  void SetUp() override {
+    cTempDirTest::SetUp();
+    ASSERT_TRUE(LogOpen("Report_Game.txt"));
+    MakeFolders(kReplayFolder);
+    DatSetVersion(kDataVersion, 1);
+    SystemData.SetDefaults();
+    SystemData.m_bReplayKeys = 1;
+    LoadedStage = cGameStage();
+    cGameStage& s = LoadedStage;
+    s.m_nWidth = 60;
+    s.m_nHeight = 15;
+    for (int x = 0; x < s.m_nWidth; x += 3) {
+      cEdBlock b;
+      b.m_GraphicNo = 3;
+      b.m_BlockType = 1;
+      b.m_X = (int16_t)x;
+      b.m_Y = 14;
+      s.m_vPlacedBlocks.push_back(b);
+    }
+    cEdChara hero;
+    hero.m_GraphicNo = 1;
+    hero.m_Control = 0;
+    hero.m_X = 2;
+    hero.m_Y = 13;
+    s.m_vPlacedCharas.push_back(hero);
+    cEdChara enemy = hero;
+    enemy.m_Control = 1;
+    enemy.m_X = 30;
+    s.m_vPlacedCharas.push_back(enemy);
+    s.m_nScrollModeX = 1;  // the camera moves by itself
+    s.m_nAutoScrollX = 25;
+    s.m_bTimeLimit = 1;
+    s.m_nTimeLimit = 300;
+    StageCopy = cGameStage();
+    StageCopy.CopySettingsFrom(s, 1);
+    LoadedStagePath = "data\\vesk\\Stage01.vesk_421";
+    PlayRecordedRequests().clear();
+    PlaySetReplayKeys(0, 0);
+    PlayData.Reset();
+    PlayData.m_nStartLives = 3;
+    PlayData.SetStagePath(LoadedStagePath.c_str());
+    PlayData.m_CommonVar[7] = 70;
+    ReplayData.Clear();
+    ReplayDataPrev.Clear();
+    StartMode(kGameFree, kPlayFree);
+  }
+  void TearDown() override {
+    Player.clear();
+    StageBlocks.clear();
+    CharaList.clear();
+    ItemList.clear();
+    SceneManager.m_nGameMode = kGameFree;
+    SystemData.SetDefaults();
+    PlaySetReplayKeys(0, 0);
+    DatSetVersion(kDataVersion, 0);
+    cTempDirTest::TearDown();
+  }
+  static void StartMode(int game_mode, int play_mode) {
+    SceneManager.m_nGameMode = game_mode;
+    SceneManager.m_nPlayMode = play_mode;
+    SceneManager.m_nPrevScene = kSceneTitle;
+  }
+  // Scripted input of play frame k: left and right in turns, a button now
+  // and then.
+  static void ScriptedInput(int k) {
+    Input[0].m_wDirection = uint16_t(((k / 25) % 2 ? 2 : 1) | (k % 40 < 10 ? 4 : 0));
+    Input[0].m_wButtons = uint16_t(k % 30 < 4 ? 1 : 0);
+  }
+  // Runs frames until `count` play frames have run (or a bound is hit);
+  // each play frame's hash after the frame. Input is scripted when record.
+  static std::vector<uint64_t> RunPlayFrames(cPlayScene& scene, int count, bool record) {
+    std::vector<uint64_t> hashes;
+    for (int frame = 0; frame < 1000 && int(hashes.size()) < count; ++frame) {
+      const bool play = scene.m_nPhase == kPhasePlay;
+      if (record && play) ScriptedInput(int(hashes.size()));
+      scene.Run();
+      if (play) hashes.push_back(PlayStateHash(scene));
+    }
+    return hashes;
+  }
+};
+
+TEST_F(ReplayPlayTest, RecordedStagePlaysBackFrameByFrame) {
+  const int frames = 200;
+  std::vector<uint64_t> recorded;
+  {
+    cPlayScene scene;
+    recorded = RunPlayFrames(scene, frames, true);
+    ASSERT_EQ(int(recorded.size()), frames);
+    EXPECT_EQ(ReplayData.Frames(), frames);
+    EXPECT_GT(scene.m_ScrollX.m_dPos, 320);  // the camera moved
+    ASSERT_EQ(ReplayData.Save(kReplayPath, LoadedStage, StageCopy, PlayDataStart), 1);
+  }
+  // Fresh globals, then the replay loaded as the title screen's request does.
+  PlayData.Reset();
+  PlayDataStart.Reset();
+  ReplayData.Clear();
+  LoadedStage = cGameStage();
+  StageCopy = cGameStage();
+  ASSERT_EQ(ReplayData.Load(kReplayPath, LoadedStage, StageCopy, PlayData), 1);
+  EXPECT_EQ(PlayData.m_CommonVar[7], 70);
+  LoadedStagePath = kReplayPath;
+  StartMode(kGameReplay, kPlayReplay);
+
+  cPlayScene scene;
+  std::vector<uint64_t> played = RunPlayFrames(scene, frames, false);
+  ASSERT_EQ(played.size(), recorded.size());
+  for (int k = 0; k < frames; ++k) ASSERT_EQ(played[k], recorded[k]) << "play frame " << k;
+  // The input has run out: the stage starts again from the file.
+  PlayData.m_CommonVar[7] = 5;
+  scene.Run();
+  EXPECT_EQ(scene.m_nPhase, kPhaseReady);
+  EXPECT_EQ(PlayData.m_CommonVar[7], 70);
+  played = RunPlayFrames(scene, frames, false);
+  ASSERT_EQ(played.size(), recorded.size());
+  for (int k = 0; k < frames; ++k) ASSERT_EQ(played[k], recorded[k]) << "second run, play frame " << k;
+}
+
+TEST_F(ReplayPlayTest, SetUpHandsTheAttemptsOver) {
+  cPlayScene scene;
+  RunPlayFrames(scene, 30, true);
+  const int seed = ReplayData.m_nSeed;
+  scene.SetStage(1, 0);  // a retry
+  EXPECT_EQ(ReplayDataPrev.Frames(), 30);
+  EXPECT_EQ(ReplayDataPrev.m_nSeed, seed);
+  EXPECT_EQ(ReplayData.Frames(), 0);
+}
+
+TEST_F(ReplayPlayTest, SaveKeys) {
+  cPlayScene scene;
+  RunPlayFrames(scene, 1, true);
+  // F2 right after the first set-up: nothing recorded before it.
+  PlaySetReplayKeys(0, 1);
+  PlayRecordedRequests().clear();
+  for (int i = 0; i < 61; ++i) EXPECT_EQ(CheckReplaySaveKeys(), 0);
+  // The error sound at most once every 60 calls.
+  EXPECT_EQ(PlayRecordedRequests(), (std::vector<std::string>{"se 3", "se 3"}));
+  PlaySetReplayKeys(1, 1);  // F1 wins
+  PlayRecordedRequests().clear();
+  EXPECT_EQ(CheckReplaySaveKeys(), 1);
+  EXPECT_EQ(PlayRecordedRequests(), (std::vector<std::string>{"se 1", "save-replay 0"}));
+  // Forbidden by the System data, and in the replay game mode.
+  SystemData.m_bReplayKeys = 0;
+  EXPECT_EQ(CheckReplaySaveKeys(), 0);
+  SystemData.m_bReplayKeys = 1;
+  SceneManager.m_nGameMode = kGameReplay;
+  EXPECT_EQ(CheckReplaySaveKeys(), 0);
+}
+
+}  // namespace
