@@ -14,10 +14,25 @@
 #include "game/runtime/hero.h"
 #include "game/runtime/object.h"
 
-// A character other than the hero.
+// A character other than the hero: a body that stays inside the map.
 class cChara : public cCharaBase {
  public:
   int m_nItem = -1;  // serial of the carried item, -1 none
+
+  void ScaleHitRects(int scale) override {
+    m_HitChara.Scale(scale);
+    m_HitShot.Scale(scale);
+  }
+  void UpdateHitRectX() override {
+    m_HitChara.UpdateX(m_dX);
+    m_HitShot.UpdateX(m_dX);
+  }
+  void UpdateHitRectY() override {
+    m_HitChara.UpdateY(m_dY);
+    m_HitShot.UpdateY(m_dY);
+  }
+  int AfterMoveX() override { return ClampX(kClampMap); }
+  int AfterMoveY() override { return ClampY(kClampMap); }
 };
 
 class cItem : public cObject {
