@@ -30,7 +30,7 @@ void BuildStage(cGameStage& s) {
   };
   for (int x = 0; x < kWidth; ++x) block(x, kHeight - 1);
   for (int x = 0; x < kWidth; x += 8) {
-    block(x, kHeight - 2);  // walls
+    block(x, kHeight - 2);                        // walls
     for (int k = 2; k < 5; ++k) block(x + k, 8);  // platforms
   }
   cEdChara hero;

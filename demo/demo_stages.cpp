@@ -21,8 +21,8 @@ struct cDemoStageSpec {
   int m_nWidth;
   int m_nFrameRate;
   int m_nHitLevel;
-  int m_nHeroRow;     // the hero's start row (the ground's top row is 13)
-  int m_bPassFloor;   // the ground under the hero lets the hero's faction through
+  int m_nHeroRow;    // the hero's start row (the ground's top row is 13)
+  int m_bPassFloor;  // the ground under the hero lets the hero's faction through
 };
 
 void BuildStage(cEdStage& stage, const cEdPrjOption& options, const cDemoStageSpec& spec) {

@@ -5,13 +5,20 @@
 
 int CompareByOp(int a, int b, int op) {
   switch (op) {
-    case 0: return a == b;
-    case 1: return a != b;
-    case 2: return a >= b;
-    case 3: return a <= b;
-    case 4: return a > b;
-    case 5: return a < b;
-    default: return 0;
+    case 0:
+      return a == b;
+    case 1:
+      return a != b;
+    case 2:
+      return a >= b;
+    case 3:
+      return a <= b;
+    case 4:
+      return a > b;
+    case 5:
+      return a < b;
+    default:
+      return 0;
   }
 }
 

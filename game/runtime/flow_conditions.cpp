@@ -36,8 +36,8 @@ int cPlayScene::CheckConditionList(const cVector<cEdCondition>& list, int judgem
   return 0;
 }
 
-int cPlayScene::CheckOwnerConditions(const cVector<cEdCondition>& list, int judgement, int once, uint8_t* latch,
-                                     cCharaBase* chara) {
+int cPlayScene::CheckOwnerConditions(const cVector<cEdCondition>& list, int judgement, int once,
+                                     uint8_t* latch, cCharaBase* chara) {
   if (list.empty()) return 1;
   if (once && *latch) return 1;
   if (!CheckConditionList(list, judgement, chara)) return 0;

@@ -47,7 +47,8 @@ const char* cPlayScene::MoveHero(cHero& hero) {
     } else if ((hero.LRUD[kLeft] || hero.LRUD[kRight]) && RecheckBlocksX(hero) == 2 && !hero.m_bDying &&
                !spared) {
       death = "Dead 7";
-    } else if ((hero.LRUD[kUp] || hero.LRUD[kDown]) && RecheckBlocksY(hero) == 2 && !hero.m_bDying && !spared) {
+    } else if ((hero.LRUD[kUp] || hero.LRUD[kDown]) && RecheckBlocksY(hero) == 2 && !hero.m_bDying &&
+               !spared) {
       death = "Dead 8";
     } else if (BothSides(hero) && !spared) {
       death = "Dead 9";
@@ -60,7 +61,8 @@ const char* cPlayScene::MoveHero(cHero& hero) {
     return nullptr;
   }
   if (restore) {
-    Log("Player[P1].LRUD = %d,%d,%d,%d", hero.LRUD[kLeft], hero.LRUD[kRight], hero.LRUD[kUp], hero.LRUD[kDown]);
+    Log("Player[P1].LRUD = %d,%d,%d,%d", hero.LRUD[kLeft], hero.LRUD[kRight], hero.LRUD[kUp],
+        hero.LRUD[kDown]);
     hero.RestoreBox();
   }
   Log("%s", death);

@@ -47,7 +47,8 @@ class cKeyMatcher {
       const int pressed = m_pLogs[input] ? (*m_pLogs[input])[cur.m_nRun].m_nState : 0;
       bool holds;
       if (state == kKeyPressed)
-        holds = pressed && (k.m_NoTimeMax ? cur.m_nHeld > 0 : cur.m_nHeld >= k.m_TimeMin && cur.m_nHeld <= k.m_TimeMax);
+        holds = pressed &&
+                (k.m_NoTimeMax ? cur.m_nHeld > 0 : cur.m_nHeld >= k.m_TimeMin && cur.m_nHeld <= k.m_TimeMax);
       else
         holds = !pressed && cur.m_nHeld > 0;
       if (holds) {
@@ -59,10 +60,14 @@ class cKeyMatcher {
       }
     }
     switch (k.m_KeyCondType) {
-      case 0: return failing == 0;
-      case 1: return holding > 0;
-      case 2: return holding == 1;
-      default: return false;
+      case 0:
+        return failing == 0;
+      case 1:
+        return holding > 0;
+      case 2:
+        return holding == 1;
+      default:
+        return false;
     }
   }
 
@@ -166,9 +171,13 @@ int cCharaBase::KeyConditionNow(const cInput& input, const cEdKeyCondition& k) {
     }
   }
   switch (k.m_KeyCondType) {
-    case 0: return failing == 0;
-    case 1: return holding > 0;
-    case 2: return holding == 1;
-    default: return 0;
+    case 0:
+      return failing == 0;
+    case 1:
+      return holding > 0;
+    case 2:
+      return holding == 1;
+    default:
+      return 0;
   }
 }

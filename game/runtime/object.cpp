@@ -15,8 +15,8 @@ cScrollAxis& PlayAxisX() { return PlayScene ? PlayScene->m_ScrollX : StandingAxi
 cScrollAxis& PlayAxisY() { return PlayScene ? PlayScene->m_ScrollY : StandingAxisY; }
 
 void cObject::InitSprite(int serial, int ctrl, int player_no, int faction, int graphic_no,
-                         const int* const* patterns, int first_pattern, int gfx_off_x, int gfx_off_y, int w, int h,
-                         int gfx_w, int gfx_h, int right, int move_mode, int clone_no) {
+                         const int* const* patterns, int first_pattern, int gfx_off_x, int gfx_off_y, int w,
+                         int h, int gfx_w, int gfx_h, int right, int move_mode, int clone_no) {
   m_nSerial = serial;
   m_nCtrl = ctrl;
   m_nPlayerNo = player_no;

@@ -38,14 +38,14 @@ class cObject {
   int16_t m_nCloneNo = 0;
   int m_nGraphicNo = 0;
   cAnimeStepper m_Anime;
-  int m_rcScreen[4] = {};  // picture on the screen: left, top, right, bottom (inclusive)
+  int m_rcScreen[4] = {};              // picture on the screen: left, top, right, bottom (inclusive)
   int m_nGfxOffX = 0, m_nGfxOffY = 0;  // picture corner relative to the body box (scaled)
   int m_nGfxW = 0, m_nGfxH = 0;
   int m_nBaseGfxOffX = 0, m_nBaseGfxOffY = 0, m_nBaseGfxW = 0, m_nBaseGfxH = 0;
   int m_nCtrl = 0;  // characters: 0 player, 1 computer
   int m_nPlayerNo = 0;
   int m_nFaction = 0;
-  double m_dX = 0, m_dY = 0;          // top-left of the body box
+  double m_dX = 0, m_dY = 0;           // top-left of the body box
   double m_dRight = 0, m_dBottom = 0;  // inclusive: left + width - 1
   int m_nCellL = 0, m_nCellT = 0, m_nCellR = 0, m_nCellB = 0;
   double m_dVX = 0, m_dVY = 0;              // velocity of this pass
@@ -70,9 +70,9 @@ class cObject {
   // pattern table is given: loaded and started at first_pattern), picture
   // and body geometry (current and scale 1), velocity and flags cleared,
   // then SetMoveMode(move_mode).
-  void InitSprite(int serial, int ctrl, int player_no, int faction, int graphic_no, const int* const* patterns,
-                  int first_pattern, int gfx_off_x, int gfx_off_y, int w, int h, int gfx_w, int gfx_h, int right,
-                  int move_mode, int clone_no);
+  void InitSprite(int serial, int ctrl, int player_no, int faction, int graphic_no,
+                  const int* const* patterns, int first_pattern, int gfx_off_x, int gfx_off_y, int w, int h,
+                  int gfx_w, int gfx_h, int right, int move_mode, int clone_no);
   // Movement mode 0-3 (walking; flying through, against, dying on blocks);
   // other values change nothing.
   void SetMoveMode(int mode);

@@ -14,12 +14,7 @@
 #include "game/runtime/stage_objects.h"
 
 namespace {
-enum {
-  kPlaySheetBlock = 2,
-  kPlaySheetAccessory = 49,
-  kPlaySheetWord = 51,
-  kPlayBack1 = 55
-};
+enum { kPlaySheetBlock = 2, kPlaySheetAccessory = 49, kPlaySheetWord = 51, kPlayBack1 = 55 };
 
 void DrawCell(DDSURFACEDATA* back, int sheet, int number, int x, int y) {
   if (number <= 0) return;

@@ -172,8 +172,8 @@ void cPlayScene::SetStage(int reload, int restart_bgm) {
     cChara& chara = CharaList.back();
     const double home_x = (def.m_X + 10) * 32 + 16, home_y = (def.m_Y + 10) * 32 + 16;
     chara.ResetState(&def, home_x, home_y, 0);
-    chara.InitSprite(m_nNextCharaId++, def.m_Control, def.m_PlayerNo, def.m_Faction, def.m_GraphicNo, nullptr, 0, 0,
-                     0, 32, 32, 32, 32, def.m_FaceRight ? 1 : 0, def.m_Flight, 0);
+    chara.InitSprite(m_nNextCharaId++, def.m_Control, def.m_PlayerNo, def.m_Faction, def.m_GraphicNo, nullptr,
+                     0, 0, 0, 32, 32, 32, 32, def.m_FaceRight ? 1 : 0, def.m_Flight, 0);
     chara.m_dX = home_x - 16;
     chara.m_dY = home_y - 16;
     chara.ClampX(kClampNone);

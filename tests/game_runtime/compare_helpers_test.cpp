@@ -10,15 +10,16 @@ namespace {
 TEST(CompareHelpers, CompareByOpCodes) {
   // {a, b, op, holds}
   const int cases[][4] = {
-      {5, 5, 0, 1}, {5, 5, 1, 0}, {5, 5, 2, 1}, {5, 5, 3, 1}, {5, 5, 4, 0}, {5, 5, 5, 0},
-      {6, 5, 2, 1}, {6, 5, 4, 1}, {4, 5, 3, 1}, {4, 5, 5, 1}, {4, 5, 1, 1}, {4, 5, 0, 0},
-      {5, 5, 6, 0}, {5, 5, -1, 0},
+      {5, 5, 0, 1}, {5, 5, 1, 0}, {5, 5, 2, 1}, {5, 5, 3, 1}, {5, 5, 4, 0}, {5, 5, 5, 0}, {6, 5, 2, 1},
+      {6, 5, 4, 1}, {4, 5, 3, 1}, {4, 5, 5, 1}, {4, 5, 1, 1}, {4, 5, 0, 0}, {5, 5, 6, 0}, {5, 5, -1, 0},
   };
-  for (const auto& c : cases) EXPECT_EQ(c[3], CompareByOp(c[0], c[1], c[2])) << c[0] << " " << c[1] << " " << c[2];
+  for (const auto& c : cases)
+    EXPECT_EQ(c[3], CompareByOp(c[0], c[1], c[2])) << c[0] << " " << c[1] << " " << c[2];
 }
 
 TEST(CompareHelpers, PercentRoundHalvesAwayFromZero) {
-  const int cases[][3] = {{7, 50, 4}, {-7, 50, -4}, {5, -50, -3}, {10, 33, 3}, {1, 50, 1}, {0, 77, 0}, {0, -5, 0}};
+  const int cases[][3] = {{7, 50, 4}, {-7, 50, -4}, {5, -50, -3}, {10, 33, 3},
+                          {1, 50, 1}, {0, 77, 0},   {0, -5, 0}};
   for (const auto& c : cases) EXPECT_EQ(c[2], PercentRound(c[0], c[1])) << c[0] << " " << c[1];
 }
 

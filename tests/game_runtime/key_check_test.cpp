@@ -34,7 +34,9 @@ class KeyCheckTest : public cRuntimeFixture {
     k.m_KeyCondType = (uint8_t)judgement;
     return k;
   }
-  int Check(const cVector<cEdKeyCondition>& list, int tolerance = 3) { return m_pChara->KeyCheck(list, tolerance); }
+  int Check(const cVector<cEdKeyCondition>& list, int tolerance = 3) {
+    return m_pChara->KeyCheck(list, tolerance);
+  }
   cInput m_Input;
   cChara* m_pChara = nullptr;
 };

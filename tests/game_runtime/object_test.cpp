@@ -30,10 +30,10 @@ struct cClampCase {
 TEST_F(ObjectTest, ClampXResultsPerKindAndEdge) {
   NarrowScroll();
   const cClampCase cases[] = {
-      {0, 300, 384, 0},    {0, 660, 640, 0},   {0, 400, 400, 0},                       // scroll range
-      {1, 300, 320, 0},    {1, 950, 928, 0},   {1, 350, 350, 1}, {1, 400, 400, 0},    // stage
-      {2, -5, 0, 3},       {2, 1249, 1248, 3}, {2, 1248, 1248, 2}, {2, 100, 100, 2},  // map
-      {2, 350, 350, 1},    {2, 400, 400, 0},   {-1, -50, -50, 0},  {7, 2000, 2000, 0},
+      {0, 300, 384, 0}, {0, 660, 640, 0},   {0, 400, 400, 0},                      // scroll range
+      {1, 300, 320, 0}, {1, 950, 928, 0},   {1, 350, 350, 1},   {1, 400, 400, 0},  // stage
+      {2, -5, 0, 3},    {2, 1249, 1248, 3}, {2, 1248, 1248, 2}, {2, 100, 100, 2},  // map
+      {2, 350, 350, 1}, {2, 400, 400, 0},   {-1, -50, -50, 0},  {7, 2000, 2000, 0},
   };
   for (const cClampCase& c : cases) {
     m_Obj.m_dX = c.pos;
@@ -54,10 +54,10 @@ TEST_F(ObjectTest, ClampXWithNegativeXGivesZeroAndThree) {
 TEST_F(ObjectTest, ClampYTellsTheEdge) {
   NarrowScroll();
   const cClampCase cases[] = {
-      {0, 300, 384, 0},  {0, 660, 640, 0},                                        // scroll range: result 0
-      {1, 300, 320, 0},  {1, 790, 768, 0}, {1, 350, 350, 1}, {1, 660, 660, 4},  // stage
-      {1, 400, 400, 0},  {2, -1, 0, 3},    {2, 1100, 1088, 6}, {2, 100, 100, 2},  // map
-      {2, 790, 790, 5},  {2, 350, 350, 1}, {2, 660, 660, 4},   {2, 400, 400, 0},
+      {0, 300, 384, 0}, {0, 660, 640, 0},                                        // scroll range: result 0
+      {1, 300, 320, 0}, {1, 790, 768, 0}, {1, 350, 350, 1},   {1, 660, 660, 4},  // stage
+      {1, 400, 400, 0}, {2, -1, 0, 3},    {2, 1100, 1088, 6}, {2, 100, 100, 2},  // map
+      {2, 790, 790, 5}, {2, 350, 350, 1}, {2, 660, 660, 4},   {2, 400, 400, 0},
   };
   for (const cClampCase& c : cases) {
     m_Obj.m_dY = c.pos;
@@ -88,7 +88,8 @@ TEST_F(ObjectTest, MoveIsLimitedToTheSpeedPerPass) {
 
 TEST_F(ObjectTest, DecelerateNeverCrossesZero) {
   m_Obj.m_dFriction = 0.5;
-  const double cases[][3] = {{0.3, 1, 0}, {-0.3, 1, 0}, {1.0, 1, 0.5}, {-1.0, 1, -0.5}, {0, 1, 0}, {0.3, 0, 0.3}};
+  const double cases[][3] = {{0.3, 1, 0},     {-0.3, 1, 0}, {1.0, 1, 0.5},
+                             {-1.0, 1, -0.5}, {0, 1, 0},    {0.3, 0, 0.3}};
   for (const auto& c : cases) {
     double speed = c[0];
     m_Obj.Decelerate(&speed, int(c[1]));
@@ -130,17 +131,16 @@ TEST_F(ObjectTest, BeyondTheScreenEdge) {
     double x, y;
     int on_screen, beyond;
   } cases[] = {
-      {0, 0, 0, 0, 500, 500, 0, 0},   // inside the map, no side on
-      {0, 0, 0, 0, 0, 500, 0, 1},     // touches the map's left edge
-      {0, 0, 0, 0, 1248, 500, 0, 1},  // right edge at the map's last dot
-      {0, 0, 0, 0, 500, 0, 0, 1},     // top
-      {0, 0, 0, 0, 0, 500, 1, 0},     // on screen: never beyond
-      {1, 0, 0, 0, 257, 500, 0, 1},   // right edge 288 <= 320 - 32
-      {1, 0, 0, 0, 258, 500, 0, 0},   // right edge 289
-      {0, 1, 0, 0, 992, 500, 0, 1},   // x >= 320 + 32 + 640
-      {0, 1, 0, 0, 991, 500, 0, 0},
-      {0, 0, 1, 0, 500, 832, 0, 1},   // y >= 320 + 32 + 480
-      {0, 0, 0, 1, 500, 256, 0, 1},   // bottom 287 <= 320 - 32
+      {0, 0, 0, 0, 500, 500, 0, 0},                                 // inside the map, no side on
+      {0, 0, 0, 0, 0, 500, 0, 1},                                   // touches the map's left edge
+      {0, 0, 0, 0, 1248, 500, 0, 1},                                // right edge at the map's last dot
+      {0, 0, 0, 0, 500, 0, 0, 1},                                   // top
+      {0, 0, 0, 0, 0, 500, 1, 0},                                   // on screen: never beyond
+      {1, 0, 0, 0, 257, 500, 0, 1},                                 // right edge 288 <= 320 - 32
+      {1, 0, 0, 0, 258, 500, 0, 0},                                 // right edge 289
+      {0, 1, 0, 0, 992, 500, 0, 1},                                 // x >= 320 + 32 + 640
+      {0, 1, 0, 0, 991, 500, 0, 0},  {0, 0, 1, 0, 500, 832, 0, 1},  // y >= 320 + 32 + 480
+      {0, 0, 0, 1, 500, 256, 0, 1},                                 // bottom 287 <= 320 - 32
   };
   for (const auto& c : cases) {
     edge.m_bEraseL = c.left;
@@ -211,7 +211,8 @@ TEST(GraphicSource, GraphicsWithoutASheetGiveNoSurface) {
   cObject o;
   const int cases[][2] = {{1, 120}, {1, 500}, {1, -1}, {4, 0}, {4, 2}, {4, 9999}, {0, -3}, {5, 1}};
   for (const auto& c : cases)
-    EXPECT_FALSE(GetGraphicSource(kObjectClassChara, c[0], c[1], 0, &o, 0).HasSurface()) << c[0] << " " << c[1];
+    EXPECT_FALSE(GetGraphicSource(kObjectClassChara, c[0], c[1], 0, &o, 0).HasSurface())
+        << c[0] << " " << c[1];
   EXPECT_TRUE(GetGraphicSource(kObjectClassChara, 1, 119, 0, &o, 0).HasSurface());
   cIconSource icon;
   EXPECT_FALSE(GraphicIconSource(1, 120, 0, &icon));

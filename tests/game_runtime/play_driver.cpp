@@ -88,7 +88,8 @@ void cPlayDriver::Frame(uint16_t direction, uint16_t buttons) {
   m_pScene->Run();
 }
 
-int cPlayDriver::RunUntil(const std::function<bool()>& done, int limit, uint16_t direction, uint16_t buttons) {
+int cPlayDriver::RunUntil(const std::function<bool()>& done, int limit, uint16_t direction,
+                          uint16_t buttons) {
   int frames = 0;
   while (frames < limit && !done()) {
     Frame(direction, buttons);

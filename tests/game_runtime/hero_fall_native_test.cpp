@@ -1,4 +1,5 @@
-// The hero in a played stage, stepped frame by frame by the play driver:
+// The hero in a played stage, stepped frame by frame by the play driver
+// through the native seam (play_platform_native.cpp):
 // dropped above a floor it falls and lands with the camera on it; dropped
 // over a gap it falls out of the stage, dies with "Dead 2" and the stage
 // is set up again; crushes and deadly blocks give their death names.
