@@ -18,6 +18,35 @@ const cChangeLog* KeyLog(const cInput& input, int i) {
   return &logs[j];
 }
 
+// Counts the tested keys of a condition that hold (holds(input, state)
+// says whether one does; on_hold is told of each) and judges them: 0 all
+// hold, 1 one or more (the scan stops at the first), 2 exactly one.
+template <class Holds, class OnHold>
+bool JudgeKeys(const cEdKeyCondition& k, Holds holds, OnHold on_hold) {
+  int holding = 0, failing = 0;
+  for (int i = 0; i < kKeyInputs && i < k.m_Keys.Size(); ++i) {
+    const int state = k.m_Keys[i];
+    if (state == kKeyIgnored) continue;
+    if (holds(i, state)) {
+      ++holding;
+      on_hold(i);
+      if (k.m_KeyCondType == 1) break;
+    } else {
+      ++failing;
+    }
+  }
+  switch (k.m_KeyCondType) {
+    case 0:
+      return failing == 0;
+    case 1:
+      return holding > 0;
+    case 2:
+      return holding == 1;
+    default:
+      return false;
+  }
+}
+
 // Where each input's history is read: the run and how long the key had
 // been in that run's state at the moment looked at.
 struct cKeyCursor {
@@ -37,38 +66,21 @@ class cKeyMatcher {
   // Whether one condition holds at the cursors; lowers the shift to the
   // held length of the states that hold.
   bool Match(const cEdKeyCondition& k) {
-    int holding = 0, failing = 0;
-    for (int i = 0; i < kKeyInputs && i < k.m_Keys.Size(); ++i) {
-      const int state = k.m_Keys[i];
-      if (state == kKeyIgnored) continue;
-      int input = i;
-      if (k.m_FrontBack && m_bFacingLeft) input = Swapped(i);
+    auto input_of = [&](int i) { return k.m_FrontBack && m_bFacingLeft ? Swapped(i) : i; };
+    auto holds = [&](int i, int state) {
+      const int input = input_of(i);
       const cKeyCursor& cur = m_Cursors[input];
       const int pressed = m_pLogs[input] ? (*m_pLogs[input])[cur.m_nRun].m_nState : 0;
-      bool holds;
       if (state == kKeyPressed)
-        holds = pressed &&
-                (k.m_NoTimeMax ? cur.m_nHeld > 0 : cur.m_nHeld >= k.m_TimeMin && cur.m_nHeld <= k.m_TimeMax);
-      else
-        holds = !pressed && cur.m_nHeld > 0;
-      if (holds) {
-        ++holding;
-        if (m_nShift == 0 || m_nShift > cur.m_nHeld) m_nShift = cur.m_nHeld;
-        if (k.m_KeyCondType == 1) break;
-      } else {
-        ++failing;
-      }
-    }
-    switch (k.m_KeyCondType) {
-      case 0:
-        return failing == 0;
-      case 1:
-        return holding > 0;
-      case 2:
-        return holding == 1;
-      default:
-        return false;
-    }
+        return pressed &&
+               (k.m_NoTimeMax ? cur.m_nHeld > 0 : cur.m_nHeld >= k.m_TimeMin && cur.m_nHeld <= k.m_TimeMax);
+      return !pressed && cur.m_nHeld > 0;
+    };
+    auto lower_shift = [&](int i) {
+      const int held = m_Cursors[input_of(i)].m_nHeld;
+      if (m_nShift == 0 || m_nShift > held) m_nShift = held;
+    };
+    return JudgeKeys(k, holds, lower_shift);
   }
 
   void Back(int frames) {
@@ -156,28 +168,10 @@ int cCharaBase::KeyCheck(const cVector<cEdKeyCondition>& list, int tolerance) co
 }
 
 int cCharaBase::KeyConditionNow(const cInput& input, const cEdKeyCondition& k) {
-  int holding = 0, failing = 0;
-  for (int i = 0; i < kKeyInputs && i < k.m_Keys.Size(); ++i) {
-    const int state = k.m_Keys[i];
-    if (state == kKeyIgnored) continue;
+  auto holds = [&](int i, int state) {
     const cChangeLog* log = KeyLog(input, i);
     const int pressed = log ? (*log)[0].m_nState : 0;
-    const bool holds = state == kKeyPressed ? pressed != 0 : pressed == 0;
-    if (holds) {
-      ++holding;
-      if (k.m_KeyCondType == 1) break;
-    } else {
-      ++failing;
-    }
-  }
-  switch (k.m_KeyCondType) {
-    case 0:
-      return failing == 0;
-    case 1:
-      return holding > 0;
-    case 2:
-      return holding == 1;
-    default:
-      return 0;
-  }
+    return state == kKeyPressed ? pressed != 0 : pressed == 0;
+  };
+  return JudgeKeys(k, holds, [](int) {}) ? 1 : 0;
 }

@@ -34,43 +34,36 @@ namespace {
 int Scale(const cCharaBase& c) { return c.m_Def.m_Giant > 1 ? c.m_Def.m_Giant : 1; }
 bool PassesBlocks(const cCharaBase& c) { return c.m_bFloat && c.m_cBlockMode == kBlockPass; }
 bool DiesOnBlocks(const cCharaBase& c) { return c.m_bFloat && c.m_cBlockMode == kBlockDie; }
+
+// The most solid of the samples offered: a later sample wins when it is
+// more solid or, with by_distance, as solid and strictly nearer the middle.
+struct cBestCell {
+  int m_nKey = 0, m_nSolidity = -1, m_nDistance = 0;
+  void Offer(int key, int solidity, int distance, bool by_distance) {
+    if (solidity > m_nSolidity || (by_distance && solidity == m_nSolidity && distance < m_nDistance)) {
+      m_nKey = key;
+      m_nSolidity = solidity;
+      m_nDistance = distance;
+    }
+  }
+};
 }  // namespace
 
 int cPlayScene::ProbeEdgeSolidity(cCharaBase& c, int x1, int y1, int x2, int y2, int* solidity) {
   *solidity = 0;
+  if (x1 != x2 && y1 != y2) return 0;
+  const bool vertical = x1 == x2;
   const int n = Scale(c) + 1;
-  if (x1 == x2) {
-    int best_key = CellKey(x1, y1);
-    int best = StageBlocks.At(best_key).Solidity(c.m_nFaction);
-    for (int i = 1; i < n; ++i) {
-      const int key = CellKey(x1, y1 + i * (c.m_nBaseH - 1));
-      const int s = StageBlocks.At(key).Solidity(c.m_nFaction);
-      if (s > best) {
-        best = s;
-        best_key = key;
-      }
-    }
-    *solidity = best;
-    return best_key;
+  const int step = vertical ? c.m_nBaseH - 1 : c.m_nBaseW - 1;
+  const int mid = (x1 + x2) >> 1;
+  cBestCell best;
+  for (int i = 0; i < n; ++i) {
+    const int x = vertical ? x1 : x1 + i * step, y = vertical ? y1 + i * step : y1;
+    const int key = CellKey(x, y);
+    best.Offer(key, StageBlocks.At(key).Solidity(c.m_nFaction), std::abs(x - mid), !vertical);
   }
-  if (y1 == y2) {
-    const int mid = (x1 + x2) >> 1;
-    int best_key = 0, best = -1, best_dist = 0;
-    for (int i = 0; i < n; ++i) {
-      const int x = x1 + i * (c.m_nBaseW - 1);
-      const int key = CellKey(x, y1);
-      const int s = StageBlocks.At(key).Solidity(c.m_nFaction);
-      const int dist = std::abs(x - mid);
-      if (s > best || (s == best && dist < best_dist)) {
-        best = s;
-        best_key = key;
-        best_dist = dist;
-      }
-    }
-    *solidity = best;
-    return best_key;
-  }
-  return 0;
+  *solidity = best.m_nSolidity;
+  return best.m_nKey;
 }
 
 int cPlayScene::ProbeEdge(cCharaBase& c, int x1, int y1, int x2, int y2) {
@@ -84,34 +77,24 @@ int cPlayScene::ProbeFeet(cCharaBase& c) {
   const int left = int(c.m_dX), right = int(c.m_dRight), y = int(c.m_dBottom);
   const int step = c.m_nW / (count - 1);
   const int mid = (left + right) >> 1;
-  int best_key = 0, best = -1, best_dist = 0;
+  cBestCell best;
   for (int i = 0; i < count; ++i) {
     const int x = i == count - 1 ? right : left + i * step;
     const int key = CellKey(x, y);
-    const int s = StageBlocks.At(key).Solidity(c.m_nFaction);
-    const int dist = std::abs(x - mid);
-    if (s > best || (s == best && dist < best_dist)) {
-      best = s;
-      best_key = key;
-      best_dist = dist;
-    }
+    best.Offer(key, StageBlocks.At(key).Solidity(c.m_nFaction), std::abs(x - mid), true);
   }
-  return best_key;
+  return best.m_nKey;
 }
 
 int cPlayScene::ProbeCorners(int left, int top, int right, int bottom, int faction) {
   const int cells[4][2] = {{left, top}, {right, top}, {left, bottom}, {right, bottom}};
   const int shift = m_ScrollX.m_nShift;
-  int best_key = 0, best = -1;
+  cBestCell best;
   for (const auto& cell : cells) {
     const int key = cell[0] + cell[1] * (1 << shift);
-    const int s = StageBlocks.At(key).Solidity(faction);
-    if (s > best) {
-      best = s;
-      best_key = key;
-    }
+    best.Offer(key, StageBlocks.At(key).Solidity(faction), 0, false);
   }
-  return best_key;
+  return best.m_nKey;
 }
 
 int cPlayScene::CheckSideBlock(cCharaBase& c, int side) {

@@ -28,24 +28,8 @@ run() { "$src/scripts/wine-run.sh" "$prefix" "$@"; }
 status=0
 fail() { echo "FAIL: $*"; status=1; }
 
-# Waits up to $2 tenths of a second for the command $1 to succeed.
-wait_until() {
-  for _ in $(seq 1 "$2"); do
-    if eval "$1"; then return 0; fi
-    sleep 0.1
-  done
-  return 1
-}
-game_window() {
-  local id
-  for id in $(xdotool search --classname game.exe 2>/dev/null); do
-    if xdotool getwindowgeometry "$id" 2>/dev/null | grep -q "Geometry: 640x480"; then
-      echo "$id"
-      return 0
-    fi
-  done
-  return 1
-}
+# wait_until, game_window, press.
+source "$src/tests/programs/game_helpers.bash"
 # Number of colours in the w x h area at client (x, y) of the last screenshot.
 colours() {
   convert "$work/shot.png" -crop "$3x$4+$((X + $1))+$((Y + $2))" +repage -unique-colors -format %w info: 2>/dev/null ||
@@ -53,7 +37,7 @@ colours() {
 }
 # Closes the Game with Escape and waits for it.
 close_game() {
-  [ -n "${win:-}" ] && xdotool windowfocus --sync "$win" key Escape 2>/dev/null || true
+  [ -n "${win:-}" ] && press "$win" Escape
   wait_until '! kill -0 $game 2>/dev/null' 300 || fail "the Game did not end"
   game=
 }

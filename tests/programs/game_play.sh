@@ -35,27 +35,8 @@ status=0
 fail() { echo "FAIL: $*"; status=1; }
 log_text() { tr -d '\r' <"$1" | iconv -f CP932 -t UTF-8 2>/dev/null || tr -d '\r' <"$1"; }
 
-# Waits up to $2 tenths of a second for the command $1 to succeed.
-wait_until() {
-  for _ in $(seq 1 "$2"); do
-    if eval "$1"; then return 0; fi
-    sleep 0.1
-  done
-  return 1
-}
-# The X window of the Game's 640 x 480 main window (empty when none).
-game_window() {
-  local id
-  for id in $(xdotool search --classname game.exe 2>/dev/null); do
-    if xdotool getwindowgeometry "$id" 2>/dev/null | grep -q "Geometry: 640x480"; then
-      echo "$id"
-      return 0
-    fi
-  done
-  return 1
-}
-# Presses a key in an X window.
-press() { xdotool windowfocus --sync "$1" key "$2" 2>/dev/null || xdotool key "$2"; }
+# wait_until, game_window, press.
+source "$src/tests/programs/game_helpers.bash"
 # Presses Return in the first window named $1 (a message box), waiting for it.
 box_name=
 box_id=
