@@ -302,7 +302,10 @@ void cCharaBase::ImpactFromBody(const cCharaBase& other) {
 
 double cCharaBase::JumpSpeed(double h) const {
   const double g = LoadedStage.m_dGravityStep;
-  double v = (-g - std::sqrt(g * (8 * h + g))) / 2;
+  // A height below -g / 8 (a negative jump height) would take the root of
+  // a negative number; it jumps as a height of 0 instead of giving NaN.
+  const double root = g * (8 * h + g);
+  double v = (-g - std::sqrt(root > 0 ? root : 0)) / 2;
   if (m_nCtrl == 0) v *= 0.99 - 0.025 * LoadedStage.m_dGravity;
   return v;
 }

@@ -29,6 +29,9 @@ TEST_F(CharaBaseTest, JumpSpeedRisePassesAndTenths) {
   EXPECT_EQ(int(4 - v4 / g), cCharaBase::RisePasses(v4));
   EXPECT_EQ((int(4 - v4 / g) / 4) / 6 + 1, c.JumpTenths(4));
   EXPECT_EQ(0.1 / 16, cCharaBase::FrictionFromStop(10));
+  // A negative height jumps as a height of 0 instead of giving NaN.
+  EXPECT_DOUBLE_EQ(-g / 2, c.JumpSpeedHbl(-3));
+  EXPECT_EQ(8, cCharaBase::RisePasses(-g / 2) * 2);
   EXPECT_EQ(-80, cCharaBase::SightDots(-5));  // a signed byte times 16
   EXPECT_EQ(16 * 40, cCharaBase::SightDots(40));
 }
