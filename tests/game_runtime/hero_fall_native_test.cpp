@@ -4,7 +4,9 @@
 // over a gap it falls out of the stage, dies with "Dead 2" and the stage
 // is set up again; crushes and deadly blocks give their death names.
 #include <algorithm>
+#include <cstring>
 
+#include "game/platform/input.h"
 #include "tests/game_runtime/play_driver.h"
 #include "tests/support/test_support.h"
 
@@ -111,6 +113,27 @@ TEST_F(HeroFallTest, LandingOnADeadlyBlock) {
   cPlayDriver& d = *m_Driver;
   d.RunUntil([&] { return d.Hero().m_bDying != 0; }, 600);
   EXPECT_EQ(std::vector<std::string>{"Dead 4"}, Deaths());
+}
+
+TEST_F(HeroFallTest, TheSameInputGivesTheSameFrames) {
+  // The hero's body frame by frame, bit for bit, over two plays of a stage
+  // with a fall, a landing and a death.
+  cGameStage s = Ground();
+  s.m_vPlacedBlocks.erase(s.m_vPlacedBlocks.begin() + 6, s.m_vPlacedBlocks.begin() + 8);
+  test_stage::Hero(s, 3, 2);
+  std::vector<double> plays[2];
+  for (auto& trace : plays) {
+    m_Driver.reset(new cPlayDriver());
+    m_Driver->Start(s);
+    for (int frame = 0; frame < 200; ++frame) {
+      m_Driver->Frame(frame % 50 < 25 ? kDirRight : 0, 0);
+      trace.push_back(m_Driver->Hero().m_dX);
+      trace.push_back(m_Driver->Hero().m_dY);
+      trace.push_back(m_Driver->Hero().m_dVY);
+    }
+  }
+  ASSERT_EQ(plays[0].size(), plays[1].size());
+  EXPECT_EQ(0, std::memcmp(plays[0].data(), plays[1].data(), plays[0].size() * sizeof(double)));
 }
 
 TEST_F(HeroFallTest, CrushedBetweenBlocks) {

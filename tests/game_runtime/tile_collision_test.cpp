@@ -164,6 +164,16 @@ TEST_F(TileCollisionTest, CollideInTheOrderOfTheMove) {
   EXPECT_EQ(0, m_Scene.IsPlaceBlocked(ghost));
   cChara& walker = AddChara(320 + 4 * 32 + 4, 320 + 160);
   EXPECT_EQ(1, m_Scene.IsPlaceBlocked(walker));
+  EXPECT_EQ(1, walker.TouchesSolidCell());
+  EXPECT_EQ(1, walker.TouchesSolidMapCell());
+  // Free cells, but a block character stands there.
+  cChara& free = AddChara(320 + 10 * 32, 320 + 160);
+  EXPECT_EQ(0, free.TouchesSolidCell());
+  EXPECT_EQ(0, m_Scene.IsPlaceBlocked(free));
+  cChara& block = AddChara(320 + 10 * 32 + 8, 320 + 160);
+  block.m_Def.m_Block = 1;
+  EXPECT_EQ(1, m_Scene.IsPlaceBlocked(free));
+  EXPECT_EQ(0, m_Scene.IsPlaceBlocked(block));  // not by itself
 }
 
 TEST_F(TileCollisionTest, SamplesByScale) {
