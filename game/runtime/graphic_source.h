@@ -5,6 +5,7 @@
 #pragma once
 
 class cObject;
+struct DDSURFACEDATA;
 
 // Object classes as GetGraphicSource tells them apart.
 enum { kObjectClassChara = 1, kObjectClassItem = 2 };
@@ -39,3 +40,7 @@ struct cIconSource {
   int m_bStretch = 1;
 };
 bool GraphicIconSource(int kind, int n, int frame, cIconSource* out);
+
+// Draws the 16 x 16 icon of a graphic at (x, y) of target (Windows drawing,
+// play_draw_win32.cpp); nothing for a graphic without a sheet.
+void DrawGraphicIcon(DDSURFACEDATA* target, int x, int y, int kind, int n, int frame);

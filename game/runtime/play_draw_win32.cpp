@@ -52,6 +52,17 @@ void DrawMenu(DDSURFACEDATA* back, int first, int count) {
 }
 }  // namespace
 
+void DrawGraphicIcon(DDSURFACEDATA* target, int x, int y, int kind, int n, int frame) {
+  cIconSource icon;
+  if (!GraphicIconSource(kind, n, frame, &icon)) return;
+  DDSURFACEDATA* sheet = SourceSurface(icon.m_nTable, icon.m_nSurface);
+  if (!sheet) return;
+  if (icon.m_bStretch)
+    DDBlt(target, x, y, 16, 16, sheet, icon.m_nX, icon.m_nY, icon.m_nW, icon.m_nH, 1);
+  else
+    DDBltFast(target, x, y, 16, 16, sheet, icon.m_nX, icon.m_nY, 1);
+}
+
 void cPlayScene::Draw(int, int, int, int) {
   if (!Display.bInitialized) return;
   CycleColorAnimation();
