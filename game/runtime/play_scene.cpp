@@ -214,7 +214,7 @@ int cPlayScene::PhasePlay() {
       hero.m_bDying = 1;
       return 0;
     }
-    // 9.8.6 - 9.8.10: the hero's moves; a crush or a fall kills it.
+    // The hero's moves; a crush or a fall kills it.
     if (!hero.m_bDying && MoveHero(hero)) {
       RequestSe(8);
       hero.m_bDying = 1;
