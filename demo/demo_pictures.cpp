@@ -74,9 +74,11 @@ cDemoCanvas CharacterSheet(int sheet) {
   for (int row = 0; row < 15; ++row) {
     uint8_t body = DemoShade((row + sheet * 3) % 10, 9);
     for (int frame = 0; frame < 20; ++frame) {
-      if (sheet == 0 && row == 0)
+      // Graphic n is row n mod 15 of sheet n div 15: graphic 1, the demo
+      // hero, is row 1 of the first sheet.
+      if (sheet == 0 && row == 1)
         DrawHero(c, frame * 32, row * 32, frame, kBlue);
-      else if (sheet == 0 && row == 1)
+      else if (sheet == 0 && row == 0)
         DrawHero(c, frame * 32, row * 32, frame, kRed);
       else
         DrawEnemy(c, frame * 32, row * 32, row + sheet, frame, body);

@@ -24,6 +24,8 @@ struct cDemoStageSpec {
   int m_nWidth;
   int m_nFrameRate;
   int m_nHitLevel;
+  int m_nHeroRow;    // the hero's start row (the ground's top row is 13)
+  int m_bPassFloor;  // the ground under the hero lets the hero's faction through
 };
 
 void BuildStage(cEdStage& stage, const cEdPrjOption& options, const cDemoStageSpec& spec) {
@@ -51,13 +53,23 @@ void BuildStage(cEdStage& stage, const cEdPrjOption& options, const cDemoStageSp
   for (int x = 8; x < 12; ++x) stage.m_vBlockCells[stage.CellIndex(x, 10)] = block(3);
   for (int x = 14; x < 17; ++x) stage.m_vBlockCells[stage.CellIndex(x, 7)] = block(4);
   for (int y = 11; y < 13; ++y) stage.m_vBlockCells[stage.CellIndex(24, y)] = block(3);
-  // The hero near the left edge.
+  // The hero near the left edge, dropped onto the ground at the start.
   cEdChara hero = options.m_DefChara;
   hero.m_GraphicNo = 1;
   hero.m_Control = 0;
   hero.m_FaceRight = 1;
   hero.m_Name = "主人公";
-  stage.PutChara(stage.CellIndex(2, 12), hero);
+  stage.PutChara(stage.CellIndex(2, spec.m_nHeroRow), hero);
+  // Glass ground that the hero's faction passes: the hero falls through it
+  // and out of the stage.
+  if (spec.m_bPassFloor) {
+    for (int x = 1; x < 4; ++x)
+      for (int y = 13; y < 15; ++y) {
+        cEdBlock glass = block(14);
+        glass.m_NoHitFaction = hero.m_Faction;
+        stage.m_vBlockCells[stage.CellIndex(x, y)] = glass;
+      }
+  }
   // Three other characters, one of them standing on the item it carries.
   const int enemies[][2] = {{10, 9}, {15, 6}, {28, 12}};
   for (int i = 0; i < 3; ++i) {
@@ -85,8 +97,9 @@ void BuildStage(cEdStage& stage, const cEdPrjOption& options, const cDemoStageSp
 }
 
 const cDemoStageSpec kStages[] = {
-    {"Stage01", "はじめのステージ", 40, 60, 4},
-    {"Stage02", "はやいステージ", 40, 120, 2},
+    {"Stage01", "はじめのステージ", 40, 60, 4, 9, 0},
+    {"Stage02", "はやいステージ", 40, 120, 2, 12, 0},
+    {"Stage03", "おちるステージ", 40, 60, 4, 9, 1},
 };
 }  // namespace
 

@@ -3,8 +3,10 @@
 #include <string>
 
 // Writes the data files of a new project into the project folder root and
-// the demo stages data\vesk\Stage01 (60 frames a second) and Stage02 (120)
-// beside the project's own Demo stage. The number of demo stages written,
+// the demo stages data\vesk\Stage01 (60 frames a second; the hero starts
+// three cells above the ground), Stage02 (120) and Stage03 (the hero falls
+// through glass its faction passes and out of the stage) beside the
+// project's own Demo stage. The number of demo stages written,
 // 0 on failure.
 int WriteDemoStages(const std::string& root);
 

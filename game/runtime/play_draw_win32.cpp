@@ -1,37 +1,46 @@
 // Drawing of a play frame: the first background layer, the block cells in
 // view, the items and characters, the hero, and what the phases put on top
-// (start banners, pause menu, menu after a miss, game over). Every
-// character and item is drawn as the cell of its graphic number on its
-// sheet: blocks and items by column = number div 15 and row = number mod
-// 15 (item columns are two frames wide); characters 15 to a sheet pair, one
-// row each, frame 0.
+// (start banners, pause menu, menu after a miss, game over). Blocks are
+// drawn as the cell of their graphic number on the block sheet (column =
+// number div 15, row = number mod 15); every object at its screen
+// rectangle and facing from the cell GetGraphicSource chooses (characters:
+// graphic n on row n mod 15 of sheet pair n div 15, frame 0 for now).
 #include "game/data/game_globals_win32.h"
 #include "game/platform/dd_blit.h"
 #include "game/platform/dd_effect.h"
+#include "game/runtime/graphic_source.h"
 #include "game/runtime/play_scene.h"
 #include "game/runtime/scene_frame.h"
 #include "game/runtime/stage_objects.h"
 
 namespace {
-enum {
-  kPlaySheetBlock = 2,
-  kPlaySheetChara = 4,
-  kPlaySheetItem = 40,
-  kPlaySheetAccessory = 49,
-  kPlaySheetWord = 51,
-  kPlayBack1 = 55
-};
+enum { kPlaySheetBlock = 2, kPlaySheetAccessory = 49, kPlaySheetWord = 51, kPlayBack1 = 55 };
 
-void DrawCell(DDSURFACEDATA* back, int sheet, int number, int x, int y, int column_width = 32) {
+void DrawCell(DDSURFACEDATA* back, int sheet, int number, int x, int y) {
   if (number <= 0) return;
-  DDBltFast(back, x, y, 32, 32, &SystemSurfaces[sheet], (number / 15) * column_width, (number % 15) * 32, 1);
+  DDBltFast(back, x, y, 32, 32, &SystemSurfaces[sheet], (number / 15) * 32, (number % 15) * 32, 1);
 }
 
-void DrawChara(DDSURFACEDATA* back, const cEdChara& def, int x, int y) {
-  const int n = def.m_GraphicNo - 1;
-  if (n < 0 || n >= 120) return;
-  const int sheet = kPlaySheetChara + 2 * (n / 15) + (def.m_FaceRight ? 1 : 0);
-  DDBltFast(back, x, y, 32, 32, &SystemSurfaces[sheet], 0, (n % 15) * 32, 1);
+// The surface of a source's number, or null when the table has none.
+DDSURFACEDATA* SourceSurface(int table, int number) {
+  if (table == kSourceCharaBitmaps)
+    return CharaExcSurfaces.InRange(number) ? &CharaExcSurfaces[number] : nullptr;
+  return number >= 0 && number < kStdSurfaceCount ? &SystemSurfaces[number] : nullptr;
+}
+
+// An object at its screen rectangle from the cell of its graphic.
+void DrawObject(DDSURFACEDATA* back, cObject& object, int object_class, int kind, int frame) {
+  const cGraphicSource src = GetGraphicSource(object_class, kind, object.m_nGraphicNo, frame, &object, 0);
+  if (!src.HasSurface()) return;
+  DDSURFACEDATA* sheet = SourceSurface(src.m_nTable, src.m_nSurface[0]);
+  if (!sheet) return;
+  object.UpdateScreenRect();
+  const int cell = 32 * src.m_nGiantSize;
+  const int x = object.m_rcScreen[0], y = object.m_rcScreen[1];
+  if (object.m_nGfxW == cell && object.m_nGfxH == cell)
+    DDBltFast(back, x, y, cell, cell, sheet, src.m_nX, src.m_nY, 1);
+  else
+    DDBlt(back, x, y, object.m_nGfxW, object.m_nGfxH, sheet, src.m_nX, src.m_nY, cell, cell, 1);
 }
 
 void DrawMenu(DDSURFACEDATA* back, int first, int count) {
@@ -42,6 +51,17 @@ void DrawMenu(DDSURFACEDATA* back, int first, int count) {
               1);
 }
 }  // namespace
+
+void DrawGraphicIcon(DDSURFACEDATA* target, int x, int y, int kind, int n, int frame) {
+  cIconSource icon;
+  if (!GraphicIconSource(kind, n, frame, &icon)) return;
+  DDSURFACEDATA* sheet = SourceSurface(icon.m_nTable, icon.m_nSurface);
+  if (!sheet) return;
+  if (icon.m_bStretch)
+    DDBlt(target, x, y, 16, 16, sheet, icon.m_nX, icon.m_nY, icon.m_nW, icon.m_nH, 1);
+  else
+    DDBltFast(target, x, y, 16, 16, sheet, icon.m_nX, icon.m_nY, 1);
+}
 
 void cPlayScene::Draw(int, int, int, int) {
   if (!Display.bInitialized) return;
@@ -75,15 +95,14 @@ void cPlayScene::Draw(int, int, int, int) {
         DrawCell(back, kPlaySheetBlock, cell.m_nGraphic, cx * 32 - vx, cy * 32 - vy);
     }
   }
-  for (const cItem& item : ItemList)
-    if (!item.m_Def.m_Transparent)
-      DrawCell(back, kPlaySheetItem, item.m_Def.m_GraphicNo, (int)item.m_dX - vx, (int)item.m_dY - vy, 64);
-  for (const cChara& c : CharaList)
-    if (!c.m_Def.m_Transparent) DrawChara(back, c.m_Def, (int)c.m_dX - vx, (int)c.m_dY - vy);
+  for (cItem& item : ItemList)
+    if (!item.m_Def.m_Transparent) DrawObject(back, item, kObjectClassItem, item.m_Def.m_GraphicKind, 0);
+  for (cChara& c : CharaList)
+    if (!c.m_Def.m_Transparent) DrawObject(back, c, kObjectClassChara, c.m_Def.m_GraphicKind, 0);
   if (Player.Size() > 0) {
-    const cHero& hero = Player[P1];
+    cHero& hero = Player[P1];
     if (!hero.m_bDying || (m_nDeathFrames / 4) % 2 == 0)
-      DrawChara(back, hero.m_Def, (int)hero.m_dX - vx, (int)hero.m_dY - vy);
+      DrawObject(back, hero, kObjectClassChara, hero.m_Def.m_GraphicKind, 0);
   }
   // What the phases put on top.
   DDSURFACEDATA* word = &SystemSurfaces[kPlaySheetWord];

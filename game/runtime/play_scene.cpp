@@ -37,6 +37,8 @@ cPlayScene::cPlayScene() {
   m_nPhase = -1;
   m_nScreenColor = 255;
   PlayData.m_nBgm = 0;
+  // The objects of the stage clamp against this scene's axes.
+  PlayScene = this;
 }
 
 cPlayScene::~cPlayScene() {
@@ -205,6 +207,7 @@ int cPlayScene::PhasePlay() {
   for (int p = 1; p <= passes; ++p) {
     m_nPass = p;
     ++m_nPassCount;
+    StartHeroPass(hero);
     m_ScrollX.Step();
     m_ScrollY.Step();
     if (m_nStageEnd == 1) {
@@ -213,6 +216,12 @@ int cPlayScene::PhasePlay() {
       return 0;
     }
     if (m_nStageEnd == 2 && !hero.m_bDying) {
+      RequestSe(8);
+      hero.m_bDying = 1;
+      return 0;
+    }
+    // The hero's moves; a crush or a fall kills it.
+    if (!hero.m_bDying && MoveHero(hero)) {
       RequestSe(8);
       hero.m_bDying = 1;
       return 0;

@@ -19,6 +19,13 @@
 #include "game/runtime/scroll_axis.h"
 
 class cStorySave;
+class cCharaBase;
+class cChara;
+class cHero;
+class cItem;
+class cShot;
+class cEdCondition;
+struct cBlockCell;
 
 // What the pause thread waits for.
 struct cWaitRecord {
@@ -86,6 +93,62 @@ class cPlayScene : public cScene {
   // Draws the frame (play_draw_*): frozen draws objects as they stand.
   void Draw(int step_objects, int frozen, int step_effects, int present_layers);
 
+  // ---- Conditions (flow_conditions.cpp) ----
+  // One condition for a character (kinds 1-3: common, stage and character
+  // variables; the other kinds do not hold yet).
+  int CheckCondition(const cEdCondition& condition, cCharaBase* chara);
+  // Judgement 0: all hold (an empty list holds); 1: one holds (an empty
+  // list does not); others: 0.
+  int CheckConditionList(const cVector<cEdCondition>& list, int judgement, cCharaBase* chara);
+  // The owners' checks: an empty list holds; with the once-true flag a set
+  // latch holds; a list that holds sets the latch. Blocks and items are
+  // judged against the hero, characters against themselves.
+  int CheckBlockConditions(cBlockCell& cell);
+  int CheckCharaConditions(cChara& chara);
+  int CheckItemConditions(cItem& item);
+
+  // ---- Tile collision (tile_collision.cpp) ----
+  // Key of the cell that holds dot (x, y), and the cell at cell (cx, cy).
+  int CellKey(int x, int y) const;
+  cBlockCell& CellAt(int cx, int cy);
+  // Key of the most solid cell along an edge of the character: x1 = x2 a
+  // vertical edge sampled every base height - 1 from y1, y1 = y2 a
+  // horizontal one sampled every base width - 1 from x1 (nearest the middle
+  // wins among equals); scale + 1 samples; 0 for other lines.
+  int ProbeEdge(cCharaBase& chara, int x1, int y1, int x2, int y2);
+  // The hero's feet: an odd number of samples from left to exactly right.
+  int ProbeFeet(cCharaBase& chara);
+  // Key of the most solid of the four corner cells (cell coordinates).
+  int ProbeCorners(int left, int top, int right, int bottom, int faction);
+  // 0, or 2 when the character dies on the block it met; otherwise pushed
+  // out with its contact flag, wall side and block-contact flows.
+  int CheckLeftBlock(cCharaBase& chara);
+  int CheckRightBlock(cCharaBase& chara);
+  int CheckTopBlock(cCharaBase& chara);
+  // Finds the floor: lands, reports a deadly floor, or counts the passes in
+  // the air up to the fall threshold.
+  int CheckBottomBlock(cCharaBase& chara);
+  // After a move in x / y: both sides in the order the move asks for.
+  int CollideBlocksX(cCharaBase& chara);
+  int CollideBlocksY(cCharaBase& chara);
+  // The play frame's second look when a contact flag is set.
+  int RecheckBlocksX(cCharaBase& chara);
+  int RecheckBlocksY(cCharaBase& chara);
+  // Keeps a flying character, or any character under auto-scroll, inside
+  // the view; KeepInViewY gives 2 for a walking one pushed off the bottom.
+  void KeepInViewX(cCharaBase& chara);
+  int KeepInViewY(cCharaBase& chara);
+  // 1 when a solid cell occupies the character's place.
+  int IsPlaceBlocked(cCharaBase& chara);
+
+  // ---- The hero's moves in a pass (hero_pass.cpp) ----
+  // Saves what the pass starts from (contacts cleared, box, facing, floor).
+  void StartHeroPass(cHero& hero);
+  // Moves the hero in x and y against the view and the blocks and runs the
+  // crush tests; the death's name ("Dead 1" .. "Dead 9", "Dead SP"), written
+  // to the report log, or null when the hero lives on.
+  const char* MoveHero(cHero& hero);
+
   typedef int (cPlayScene::*PhaseProc)();
   PhaseProc m_aPhaseProc[kPlayPhases];
   int m_nPausedPhase = 0, m_nPausedStep = 0;
@@ -120,8 +183,14 @@ class cPlayScene : public cScene {
   int m_nDeathFrames = 0;  // frames since the hero's death
   int m_nMenuEntries = 2;  // entries of the pause menu (3 with retry)
   int m_nPauseFrames = 0;  // frames the pause thread has drawn
-  cVector<cVector<void*>> m_vCharaByFaction;
-  cVector<cVector<void*>> m_vShotByFaction;
+  cVector<cVector<cCharaBase*>> m_vCharaByFaction;
+  cVector<cVector<cShot*>> m_vShotByFaction;
+
+ private:
+  int CheckOwnerConditions(const cVector<cEdCondition>& list, int judgement, int once, uint8_t* latch,
+                           cCharaBase* chara);
+  int ProbeEdgeSolidity(cCharaBase& chara, int x1, int y1, int x2, int y2, int* solidity);
+  int CheckSideBlock(cCharaBase& chara, int side);
 };
 
 // The play's random numbers: the linear congruential generator of the game

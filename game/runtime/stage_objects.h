@@ -1,57 +1,41 @@
-// The run-time objects of a played stage, as far as the stage set-up and
-// the play frame place and count them: block cells, the hero, the other
-// characters and the items. Each carries its own copy of its definition;
-// their behaviour (movement, collision, flows, drawing) grows with the
-// object classes of the stage runtime.
+// The run-time objects of a played stage: the block grid, the heroes, the
+// other characters and the items. The classes live in their own files
+// (object.h, chara_base.h, hero.h, block_cell.h); the other characters and
+// the items are placed as stage set-up places them until their own
+// behaviour grows.
 #pragma once
 #include <cstdint>
 #include <list>
 
 #include "common/containers.h"
 #include "editor/data/palette_entry.h"
+#include "game/runtime/block_cell.h"
+#include "game/runtime/chara_base.h"
+#include "game/runtime/hero.h"
+#include "game/runtime/object.h"
 
-// One cell of the bordered block grid.
-struct cBlockCell {
-  cEdBlock m_Block;        // the placed block entry (graphic 0: empty)
-  int16_t m_nGraphic = 0;  // run-time graphic number
-  uint8_t m_nType = 0;     // run-time block type (0 passable)
-  uint8_t m_bLatch = 0;
-};
-
-// What every placed object shares: its serial, its body box in dots of the
-// bordered grid and its state flags.
-struct cStageObject {
-  int m_nSerial = 0;
-  double m_dX = 0, m_dY = 0;  // top-left of the body box
-  int m_nW = 32, m_nH = 32;
-  int m_bDying = 0;
-  int m_bActive = 1;
-  // Puts the body box on a cell of the stage (x, y count from the stage's
-  // top-left cell): its bottom centre on the cell's bottom centre.
-  void PlaceAtCell(int x, int y) {
-    m_dX = (x + 10) * 32 + 16 - m_nW / 2;
-    m_dY = (y + 10) * 32 + 32 - m_nH;
-  }
-};
-
-class cHero : public cStageObject {
+// A character other than the hero: a body that stays inside the map.
+class cChara : public cCharaBase {
  public:
-  cEdChara m_Def;
-  int m_nHomeX = 0, m_nHomeY = 0;
-  int m_nAnime = 0;  // current animation pattern
-  // Takes the serial, a copy of the placement and the home position.
-  void Setup(int serial, const cEdChara& def, int home_x, int home_y);
-};
-
-class cChara : public cStageObject {
- public:
-  cEdChara m_Def;
   int m_nItem = -1;  // serial of the carried item, -1 none
-  int m_bVanished = 0;
-  int m_nHp = 1;
+
+  void ScaleHitRects(int scale) override {
+    m_HitChara.Scale(scale);
+    m_HitShot.Scale(scale);
+  }
+  void UpdateHitRectX() override {
+    m_HitChara.UpdateX(m_dX);
+    m_HitShot.UpdateX(m_dX);
+  }
+  void UpdateHitRectY() override {
+    m_HitChara.UpdateY(m_dY);
+    m_HitShot.UpdateY(m_dY);
+  }
+  int AfterMoveX() override { return ClampX(kClampMap); }
+  int AfterMoveY() override { return ClampY(kClampMap); }
 };
 
-class cItem : public cStageObject {
+class cItem : public cObject {
  public:
   cEdItem m_Def;
 };

@@ -78,8 +78,8 @@ void cPlayScene::SetStage(int reload, int restart_bgm) {
   cGameStage& stage = LoadedStage;
   Log("In SetStage");
   // 2. Lists of the previous attempt.
-  m_vShotByFaction.assign(kFactions, cVector<void*>());
-  m_vCharaByFaction.assign(kFactions, cVector<void*>());
+  m_vShotByFaction.assign(kFactions, cVector<cShot*>());
+  m_vCharaByFaction.assign(kFactions, cVector<cCharaBase*>());
   CharaList.clear();
   ItemList.clear();
   // 3. The settings as loaded; a replay reads its file again first (its
@@ -155,44 +155,57 @@ void cPlayScene::SetStage(int reload, int restart_bgm) {
     hero.PlaceAtCell(hx, hy);
     hero.m_dX += def.GetStartValueX(0, def.m_FaceRight);
     hero.m_dY += def.GetStartValueY(0, def.m_FaceRight);
-    hero.m_nAnime = def.m_Flight ? 2 : 0;
+    hero.AfterMoveX();
+    hero.AfterMoveY();
+    hero.m_nAnime = hero.m_bFloat ? 2 : 0;
   }
   Log("B");
   // 16. The camera on the hero.
   {
-    const cHero& hero = Player.At(P1);
+    cHero& hero = Player.At(P1);
     m_ScrollX.m_dPos = hero.m_dX - 320 + hero.m_nW / 2;
     m_ScrollY.m_dPos = hero.m_dY - 240 + hero.m_nH / 2;
     m_ScrollX.Clamp();
     m_ScrollY.Clamp();
+    hero.UpdateScreenRect();
   }
   // 17.
   m_vStageVar.assign(kStageVars, 0);
   // 18, 19. Characters (with the items they carry), then the other items.
   Log("10");
   cVector<uint8_t> taken(stage.m_vPlacedItems.Size(), 0);
+  // Characters and items stand on the top-left corner of their cells until
+  // their own placement comes; characters are set up where they live in
+  // the list, as the hero keeps a pointer to each of them.
   for (const cEdChara& def : stage.m_vPlacedCharas) {
     if (def.m_Control != 1) continue;
-    cChara chara;
-    chara.m_nSerial = m_nNextCharaId++;
-    chara.m_Def = def;
-    chara.m_nHp = def.m_Hp;
-    chara.PlaceAtCell(def.m_X, def.m_Y);
+    CharaList.emplace_back();
+    cChara& chara = CharaList.back();
+    const double home_x = (def.m_X + 10) * 32 + 16, home_y = (def.m_Y + 10) * 32 + 16;
+    chara.ResetState(&def, home_x, home_y, 0);
+    chara.InitSprite(m_nNextCharaId++, def.m_Control, def.m_PlayerNo, def.m_Faction, def.m_GraphicNo, nullptr,
+                     0, 0, 0, 32, 32, 32, 32, def.m_FaceRight ? 1 : 0, def.m_Flight, 0);
+    chara.m_dX = home_x - 16;
+    chara.m_dY = home_y - 16;
+    chara.ClampX(kClampNone);
+    chara.ClampY(kClampNone);
     const int item = def.m_CarryItemIndex;
     if (taken.InRange(item)) {
       chara.m_nItem = m_nNextItemId++;
       taken[item] = 1;
     }
-    CharaList.push_back(chara);
   }
   for (int i = 0; i < stage.m_vPlacedItems.Size(); ++i) {
     if (taken[i]) continue;
     const cEdItem& def = stage.m_vPlacedItems[i];
-    cItem item;
-    item.m_nSerial = m_nNextItemId++;
+    ItemList.emplace_back();
+    cItem& item = ItemList.back();
     item.m_Def = def;
-    item.PlaceAtCell(def.m_X, def.m_Y);
-    ItemList.push_back(item);
+    item.InitSprite(m_nNextItemId++, 0, 0, 0, def.m_GraphicNo, nullptr, 0, 0, 0, 32, 32, 32, 32, 0, 1, 0);
+    item.m_dX = (def.m_X + 10) * 32;
+    item.m_dY = (def.m_Y + 10) * 32;
+    item.ClampX(kClampNone);
+    item.ClampY(kClampNone);
   }
   Log("11");
   Log("12");
@@ -201,8 +214,8 @@ void cPlayScene::SetStage(int reload, int restart_bgm) {
   // 21. Faction lists.
   {
     cHero& hero = Player.At(P1);
-    m_vCharaByFaction.At(hero.m_Def.m_Faction & 7).push_back(&hero);
-    for (cChara& c : CharaList) m_vCharaByFaction.At(c.m_Def.m_Faction & 7).push_back(&c);
+    m_vCharaByFaction.At(hero.m_nFaction & 7).push_back(&hero);
+    for (cChara& c : CharaList) m_vCharaByFaction.At(c.m_nFaction & 7).push_back(&c);
   }
   // 22. Auto-vanish switches.
   auto any_side = [](const cEdScreenEdge& e) {
@@ -252,8 +265,7 @@ void cPlayScene::SetStage(int reload, int restart_bgm) {
   // 31. Characters whose start left them without HP are gone before the first frame.
   for (auto it = CharaList.begin(); it != CharaList.end();) {
     if (it->m_bVanished || it->m_nHp < 1) {
-      for (auto& list : m_vCharaByFaction) list.Remove(&*it);
-      it = CharaList.erase(it);
+      it = cCharaBase::EraseChara(it);
     } else {
       ++it;
     }

@@ -79,10 +79,15 @@ TEST_F(StageSetupTest, BuildsTheStage) {
   EXPECT_EQ(3, StageBlocks.At(10 + (24 << 6)).m_nGraphic);
   EXPECT_EQ(1, StageBlocks.At(10 + (24 << 6)).m_nType);
   EXPECT_EQ(0, StageBlocks.At(10 + (23 << 6)).m_nGraphic);
-  // The hero stands on its cell; one enemy with its item, one item alone.
+  // The hero's walking box (16 x 24 on the bottom of its picture) stands
+  // on its cell, half a dot right of the picture's offset; one enemy with
+  // its item, one item alone.
   ASSERT_EQ(1, Player.Size());
-  EXPECT_EQ((2 + 10) * 32, Player[0].m_dX);
-  EXPECT_EQ((13 + 10) * 32, Player[0].m_dY);
+  EXPECT_EQ((2 + 10) * 32 + 8 + 0.5, Player[0].m_dX);
+  EXPECT_EQ((13 + 10) * 32 + 8, Player[0].m_dY);
+  EXPECT_EQ((13 + 10) * 32 + 31, Player[0].m_dBottom);
+  EXPECT_EQ(16, Player[0].m_nW);
+  EXPECT_EQ(24, Player[0].m_nH);
   ASSERT_EQ(1u, CharaList.size());
   EXPECT_EQ(0, CharaList.front().m_nItem);
   ASSERT_EQ(1u, ItemList.size());

@@ -37,9 +37,8 @@ status=0
 fail() { echo "FAIL: $*"; status=1; }
 log_text() { tr -d '\r' <"$1" | iconv -f CP932 -t UTF-8 2>/dev/null || tr -d '\r' <"$1"; }
 
+# wait_until, game_window, press.
 . "$src/tests/programs/lib/game_wine.sh"
-# Presses a key in an X window.
-press() { xdotool windowfocus --sync "$1" key "$2" 2>/dev/null || xdotool key "$2"; }
 # Presses Return in the first window named $1 (a message box), waiting for it.
 box_name=
 box_id=

@@ -20,3 +20,5 @@ game_window() {
   done
   return 1
 }
+# Presses a key in an X window.
+press() { xdotool windowfocus --sync "$1" key "$2" 2>/dev/null || xdotool key "$2"; }

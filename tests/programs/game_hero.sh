@@ -1,0 +1,91 @@
+#!/usr/bin/env bash
+# The hero in Game.exe under Wine and Xvfb, as a user meets it:
+#  1. Stage01: the hero starts three cells above the ground, falls and
+#     lands; a screenshot shows it on the ground (kept as artefact
+#     game_hero_ground.png).
+#  2. Stage03: the hero falls through glass its faction passes and out of
+#     the stage: Report_Game.txt gets "Dead 2", then a new "Out SetStage".
+# Usage: game_hero.sh BUILD_DIR SOURCE_DIR
+set -euo pipefail
+build=$1 src=$2
+
+if [ -z "${DISPLAY:-}" ]; then
+  exec xvfb-run -a -s "-screen 0 1024x768x24" "$0" "$@"
+fi
+
+prefix=$build/wineprefix
+bin=$build/bin
+artifacts=${KV_ARTIFACTS:-$build/artifacts}
+mkdir -p "$artifacts"
+work=$(mktemp -d)
+game=
+cleanup() {
+  [ -n "$game" ] && kill "$game" 2>/dev/null || true
+  rm -rf "$work"
+}
+trap cleanup EXIT
+run() { "$src/scripts/wine-run.sh" "$prefix" "$@"; }
+status=0
+fail() { echo "FAIL: $*"; status=1; }
+
+# wait_until, game_window, press.
+. "$src/tests/programs/lib/game_wine.sh"
+# Number of colours in the w x h area at client (x, y) of the last screenshot.
+colours() {
+  convert "$work/shot.png" -crop "$3x$4+$((X + $1))+$((Y + $2))" +repage -unique-colors -format %w info: 2>/dev/null ||
+    echo 0
+}
+# Closes the Game with Escape and waits for it.
+close_game() {
+  [ -n "${win:-}" ] && press "$win" Escape
+  wait_until '! kill -0 $game 2>/dev/null' 300 || fail "the Game did not end"
+  game=
+}
+report() { tr -d '\r' <Report_Game.txt; }
+
+project=$work/project
+mkdir -p "$project"
+cd "$project"
+run "$bin/game_demo_project.exe" . >/dev/null 2>&1 || { echo "FAIL: no demo project"; exit 1; }
+
+# ---- 1. Stage01: the hero lands on the ground ----
+# The camera rests on the stage's top-left corner; the hero's picture
+# (column 2) starts at client (64, 288) and lands at (64, 384), on the
+# ground's top row (client y 416).
+run "$bin/Game.exe" 'data\vesk\Stage01.vesk_421' >/dev/null 2>&1 &
+game=$!
+wait_until 'grep -q "Out SetStage" Report_Game.txt 2>/dev/null' 900 || fail "Stage01 was not set up"
+win=$(wait_until 'game_window >/dev/null' 100 && game_window || true)
+if [ -n "$win" ]; then
+  eval "$(xdotool getwindowgeometry --shell "$win")"
+  landed=0
+  for _ in $(seq 1 100); do
+    import -window root "$work/shot.png" 2>/dev/null || continue
+    if [ "$(colours 64 384 32 32)" -gt 1 ] && [ "$(colours 64 288 32 96)" = 1 ]; then
+      cp "$work/shot.png" "$artifacts/game_hero_ground.png"
+      landed=1
+      break
+    fi
+    sleep 0.1
+  done
+  [ "$landed" = 1 ] && echo "ok: the hero stands on the ground" || fail "the hero was not seen on the ground"
+else
+  fail "no Game window"
+fi
+report | grep -q '^Dead' && fail "the hero died in Stage01"
+close_game
+
+# ---- 2. Stage03: the hero falls out and the stage starts again ----
+rm -f Report_Game.txt
+run "$bin/Game.exe" 'data\vesk\Stage03.vesk_421' >/dev/null 2>&1 &
+game=$!
+win=$(wait_until 'game_window >/dev/null' 300 && game_window || true)
+if wait_until 'report 2>/dev/null | sed -n "/^Dead 2$/,\$p" | grep -q "^Out SetStage$"' 200; then
+  echo "ok: Dead 2, then the stage was set up again"
+else
+  fail "no Dead 2 followed by a new set-up: $(report 2>/dev/null | grep -E '^(Dead|Out SetStage)' | tr '\n' '|')"
+fi
+[ "$(report | grep -c '^Dead')" = 1 ] || fail "deaths: $(report | grep '^Dead' | tr '\n' '|')"
+close_game
+
+exit $status
