@@ -440,17 +440,27 @@ void cEdStage::Write(FILE* fp) {
   WriteCharaList(fp, m_vCharaPal);
   WriteItemList(fp, m_vItemPal);
 
-  // Every in-use cell, in ascending cell index, after refreshing what it
-  // inherits; its entry carries its cell.
-  auto write_grid = [&](auto& grid, auto&& before_write) {
-    uint32_t count = 0;
+  // Every in-use cell is refreshed from its parent first, in all three
+  // grids: a refresh can empty a cell (its parent's graphic is 0), and
+  // both the counts and the carried-item positions below must see the
+  // cells as they are written.
+  auto refresh_grid = [&](auto& grid) {
     for (int y = 0; y < m_nHeight; ++y)
       for (int x = 0; x < m_nWidth; ++x) {
         auto& e = grid[(y << m_nPitchShift) + x];
-        if (!InUse(e)) continue;
-        e.Inherit();
-        ++count;
+        if (InUse(e)) e.Inherit();
       }
+  };
+  refresh_grid(m_vBlockCells);
+  refresh_grid(m_vCharaCells);
+  refresh_grid(m_vItemCells);
+
+  // Every in-use cell, in ascending cell index; its entry carries its cell.
+  auto write_grid = [&](auto& grid, auto&& before_write) {
+    uint32_t count = 0;
+    for (int y = 0; y < m_nHeight; ++y)
+      for (int x = 0; x < m_nWidth; ++x)
+        if (InUse(grid[(y << m_nPitchShift) + x])) ++count;
     DatWriteU32(fp, count);
     for (int y = 0; y < m_nHeight; ++y)
       for (int x = 0; x < m_nWidth; ++x) {
@@ -484,8 +494,9 @@ void cEdStage::Write(FILE* fp) {
 // ---- Normalising and hit values ---------------------------------------------------
 
 void cEdStage::ClampScrollLimits() {
-  // Only lowered into the stage; a stage narrower than the screen keeps 0.
-  auto lower = [](int32_t& value, int most) { value = std::max(0, std::min(value, most)); };
+  // Only lowered, never raised: a stage narrower than the screen gets a
+  // negative left limit, which the Game's camera relies on.
+  auto lower = [](int32_t& value, int most) { value = std::min(value, most); };
   lower(m_nScrollMinX, m_nWidth - 20);
   lower(m_nScrollMaxX, m_nWidth - 1);
   lower(m_nScrollMinY, m_nHeight - 15);
@@ -493,24 +504,35 @@ void cEdStage::ClampScrollLimits() {
 }
 
 // A stage whose stored geometry does not describe its grids (settings
-// copied without the cells, a size no stage can have) gets grids of its
-// size again; cells that no longer fit are dropped, missing ones are empty.
+// copied over its cells, a size set without SetSize, a size no stage can
+// have) gets grids of its size again. Grids laid out with the stored pitch
+// are re-laid row by row (columns and rows added or dropped on the right
+// and at the bottom, a dropped hero moved to cell 0 as SetSize does);
+// grids of no known layout are emptied.
 void cEdStage::RepairGeometry() {
-  if (m_nWidth < 0 || m_nWidth > kStageMaxSize || m_nHeight < 0 || m_nHeight > kStageMaxSize) {
-    m_nWidth = std::clamp(m_nWidth, 0, int(kStageMaxSize));
-    m_nHeight = std::clamp(m_nHeight, 0, int(kStageMaxSize));
-  }
+  m_nWidth = std::clamp(m_nWidth, 0, int(kStageMaxSize));
+  m_nHeight = std::clamp(m_nHeight, 0, int(kStageMaxSize));
   int pitch, shift;
   CalcRowPitch(m_nWidth, pitch, shift);
   const size_t cells = size_t(pitch) * m_nHeight;
-  if (pitch == m_nPitch && shift == m_nPitchShift && m_vBlockCells.size() == cells &&
-      m_vCharaCells.size() == cells && m_vItemCells.size() == cells)
+  const size_t stored = m_vBlockCells.size();
+  if (pitch == m_nPitch && shift == m_nPitchShift && stored == cells && m_vCharaCells.size() == cells &&
+      m_vItemCells.size() == cells)
     return;
-  if (pitch != m_nPitch || shift != m_nPitchShift) {
-    m_vBlockCells.clear();
-    m_vCharaCells.clear();
-    m_vItemCells.clear();
+  const int width = m_nWidth, height = m_nHeight;
+  const bool laid_out = m_nPitchShift >= 0 && m_nPitchShift <= 9 && m_nPitch == (1 << m_nPitchShift) &&
+                        stored > 0 && stored % size_t(m_nPitch) == 0 && m_vCharaCells.size() == stored &&
+                        m_vItemCells.size() == stored;
+  if (laid_out && width > 0 && height > 0) {
+    // The grids as they are: whole rows of the stored pitch.
+    m_nWidth = m_nPitch;
+    m_nHeight = static_cast<int32_t>(stored / size_t(m_nPitch));
+    SetSize(width, height, 0, 0);
+    return;
   }
+  m_vBlockCells.clear();
+  m_vCharaCells.clear();
+  m_vItemCells.clear();
   m_nPitch = pitch;
   m_nPitchShift = shift;
   m_nWidthDots = m_nWidth * 32;
@@ -660,8 +682,10 @@ void cEdStage::KeepOnePlayer() {
   int last = -1;
   for (int y = 0; y < m_nHeight; ++y)
     for (int x = 0; x < m_nWidth; ++x) {
+      // Bounded by the grid as in FindPlayer: a stage whose settings were
+      // copied without its cells has a size and empty grids.
       const int i = (y << m_nPitchShift) + x;
-      if (!IsHero(m_vCharaCells[i])) continue;
+      if (i >= m_vCharaCells.Size() || !IsHero(m_vCharaCells[i])) continue;
       if (last >= 0) m_vCharaCells[last] = cEdChara();
       last = i;
     }
@@ -672,8 +696,11 @@ void cEdStage::KeepOnePlayer() {
 // any other cell removes the hero standing elsewhere. An empty entry (an
 // erase) and every other case is a plain copy.
 void cEdStage::PutChara(int cell_index, const cEdChara& entry) {
-  if (cell_index < 0 || cell_index >= m_vCharaCells.Size()) {
-    m_vCharaCells.At(cell_index);  // reports the bad index
+  if (!m_vCharaCells.InRange(cell_index)) {
+    // Reported as a bad index; an empty grid (settings copied without the
+    // cells) has nothing to place on.
+    GuardedAccessFailed('V', cell_index, m_vCharaCells.Size(), static_cast<int>(sizeof(cEdChara)),
+                        kGuardPostClose);
     return;
   }
   cEdChara placed = entry;
@@ -685,7 +712,7 @@ void cEdStage::PutChara(int cell_index, const cEdChara& entry) {
       for (int y = 0, found = 0; y < m_nHeight && !found; ++y)
         for (int x = 0; x < m_nWidth; ++x) {
           const int i = (y << m_nPitchShift) + x;
-          if (i != cell_index && !InUse(m_vCharaCells[i])) {
+          if (i < m_vCharaCells.Size() && i != cell_index && !InUse(m_vCharaCells[i])) {
             free_cell = i;
             found = 1;
             break;
@@ -756,6 +783,9 @@ void cEdStage::ValidateAll(int both) {
 
 void cEdStage::CopySettingsFrom(cEdStage& other, int empty_lists) {
   if (&other == this) return;
+  // The grids stay laid out with this stage's own pitch until they are
+  // re-laid for the size copied (or emptied).
+  const int32_t pitch = m_nPitch, shift = m_nPitchShift;
   CopyFrom(other);
   m_vBackgrounds = other.m_vBackgrounds;
   m_vValInfo = other.m_vValInfo;
@@ -769,6 +799,10 @@ void cEdStage::CopySettingsFrom(cEdStage& other, int empty_lists) {
     ClearBlockList(m_vBlockPal);
     ClearCharaList(m_vCharaPal);
     ClearItemList(m_vItemPal);
+  } else if (!m_vBlockCells.empty()) {
+    m_nPitch = pitch;
+    m_nPitchShift = shift;
+    RepairGeometry();
   }
 }
 

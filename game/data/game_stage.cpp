@@ -193,6 +193,10 @@ void cGameStage::ClampSettings() {
   KeepWithin(m_nShotHitPrec, 0, 5);
   KeepWithin(m_nScrollModeX, 0, 1);
   KeepWithin(m_nScrollModeY, 0, 1);
+  // Scroll limits in cells become dots in the camera: far beyond any size a
+  // stage can have they would overflow there.
+  for (int32_t* limit : {&m_nScrollMinX, &m_nScrollMaxX, &m_nScrollMinY, &m_nScrollMaxY})
+    KeepWithin(*limit, -int32_t(kStageMaxSize), int32_t(kStageMaxSize));
   for (int32_t* pos : {&m_nHeroWalkBlkPos, &m_nHeroFlyBlkPos, &m_nHeroWalkChrPos, &m_nHeroFlyChrPos,
                        &m_nEnemyWalkBlkPos, &m_nEnemyFlyBlkPos, &m_nEnemyWalkChrPos, &m_nEnemyFlyChrPos})
     KeepWithin(*pos, 0, 1);
