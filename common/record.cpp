@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <new>
 #include <vector>
 
 #include "common/log.h"
@@ -187,7 +188,16 @@ void cRecord::WriteStrings(FILE* fp) {
 int cRecord::Load(const char* path) {
   FILE* fp = DatOpenRead(path);
   if (!fp) return 0;
-  Read(fp);
+  try {
+    Read(fp);
+  } catch (const std::bad_alloc&) {
+    // A file that asks for more memory than there is fails like a damaged
+    // one, and is closed (loader threads end normally).
+    DatFailRead();
+    DatClose(fp);
+    LogBoth("メモリが不足しています！ (%s)", path);
+    return 0;
+  }
   return DatClose(fp);
 }
 

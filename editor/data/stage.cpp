@@ -364,8 +364,8 @@ void cEdStage::Read(FILE* fp) {
   SetSize(std::clamp(width, 1, int(kStageMaxSize)), std::clamp(height, 1, int(kStageMaxSize)), 0, 0);
 
   ReadPlaced(fp);
-  if (!StageReadStopped()) DatReadRecordList(fp, m_vBackgrounds);
-  if (!StageReadStopped()) DatReadRecordList(fp, m_vValInfo);
+  if (!StageReadStopped()) ReadStageRecordList(fp, m_vBackgrounds, kStageMaxBackgrounds);
+  if (!StageReadStopped()) ReadStageRecordList(fp, m_vValInfo, kStageVariableCount);
   if (v > 172) {
     uint32_t marker;
     DatReadU32(fp, marker);  // checked by RecoverFile, not here
@@ -376,13 +376,17 @@ void cEdStage::Read(FILE* fp) {
 }
 
 // The in-use cells of the three grids: u32 count, then per cell its index
-// and its entry. An index outside the stage (or on a spare cell) marks the
-// file as damaged.
+// and its entry. A count beyond the stage's cells or an index outside the
+// stage (or on a spare cell) marks the file as damaged.
 void cEdStage::ReadPlaced(FILE* fp) {
   auto read_grid = [&](auto& grid) {
     using Entry = typename std::decay_t<decltype(grid)>::value_type;
     uint32_t count;
     if (!DatReadCount(fp, 4 + cEntryTraits<Entry>::kMinBytes, count)) return;
+    if (count > uint32_t(m_nWidth) * uint32_t(m_nHeight)) {  // more entries than cells
+      DatFailRead();
+      return;
+    }
     for (uint32_t i = 0; i < count; ++i) {
       if (StageReadStopped()) return;
       uint32_t index;

@@ -4,7 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <memory>
+#include <new>
 
 #include "common/log.h"
 #include "common/platform.h"
@@ -318,6 +320,35 @@ TEST_F(RecordTest, SurplusEntriesOfManyRecordsCostOneLogLine) {
   EXPECT_EQ(back.m_Samples[1999].m_Int, 0);
   EXPECT_EQ(SysRecordedCloseRequests(), 0);
   EXPECT_EQ(ReadLines("report.txt").size(), 1u);
+}
+
+// A read that runs out of memory (a loader thread's, say) is a failed
+// load: no exception leaves Load and the file is closed.
+TEST_F(RecordTest, RunningOutOfMemoryFailsTheLoadAndClosesTheFile) {
+  struct cGreedy : cSample {
+    void Read(FILE* fp) override {
+      cSample::Read(fp);
+      throw std::bad_alloc();
+    }
+  };
+  cSample s;
+  ASSERT_EQ(s.Save("s.dat"), 1);
+  LogOpen("report.txt");
+#ifndef _WIN32
+  auto open_files = [] {
+    return std::distance(std::filesystem::directory_iterator("/proc/self/fd"), std::filesystem::directory_iterator());
+  };
+  const auto before = open_files();
+#endif
+  cGreedy greedy;
+  EXPECT_EQ(greedy.Load("s.dat"), 0);
+#ifndef _WIN32
+  EXPECT_EQ(open_files(), before);
+#endif
+  EXPECT_EQ(s.Save("s.dat"), 1);  // Windows replaces no file that is still open
+  EXPECT_EQ(ReadLines("report.txt").size(), 1u);
+  cSample back;
+  EXPECT_EQ(back.Load("s.dat"), 1);  // the next file reads as usual
 }
 
 // Corrupted files: the read stops and reports failure, without a fault,
