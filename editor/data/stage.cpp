@@ -622,35 +622,29 @@ int cEdStage::SetSize(int width, int height, int grow_left, int grow_up) {
   }
 
   const bool had_grid = !m_vBlockCells.empty();
-  cVector<cEdBlock> old_blocks;
-  cVector<cEdChara> old_charas;
-  cVector<cEdItem> old_items;
-  if (had_grid) {
-    old_blocks.swap(m_vBlockCells);
-    old_charas.swap(m_vCharaCells);
-    old_items.swap(m_vItemCells);
-  }
   m_nWidth = width;
   m_nHeight = height;
   m_nWidthDots = width * 32;
   m_nHeightDots = height * 32;
   CalcRowPitch(width, m_nPitch, m_nPitchShift);
   const int cells = m_nPitch * height;
-  ResetBlockList(m_vBlockCells, cells);
-  ResetCharaList(m_vCharaCells, cells);
-  ResetItemList(m_vItemCells, cells);
-
-  if (had_grid) {
+  // One grid at a time, so that at most one old grid lives beside the new
+  // ones (a 512 x 512 grid of characters alone is some 70 MB).
+  auto relay = [&](auto& grid) {
+    auto old = std::move(grid);
+    ResetEntryList(grid, cells);
+    if (!had_grid) return;
     const int rows = std::min(old_h, height), cols = std::min(old_w, width);
     for (int r = 0; r < rows; ++r)
       for (int c = 0; c < cols; ++c) {
         const size_t to = size_t(((r + dst_y) << m_nPitchShift) + c + dst_x);
         const size_t from = size_t(((r + src_y) << old_shift) + c + src_x);
-        if (from < old_blocks.size()) m_vBlockCells[to] = std::move(old_blocks[from]);
-        if (from < old_charas.size()) m_vCharaCells[to] = std::move(old_charas[from]);
-        if (from < old_items.size()) m_vItemCells[to] = std::move(old_items[from]);
+        if (from < old.size()) grid[to] = std::move(old[from]);
       }
-  }
+  };
+  relay(m_vBlockCells);
+  relay(m_vCharaCells);
+  relay(m_vItemCells);
   // The cells are copies: their field lists are registered again on use.
   if (hero_dropped) m_vCharaCells[0] = dropped_hero;
   ClampScrollLimits();
