@@ -1,11 +1,15 @@
-// Every global object of the Editor, in one translation unit so that they
-// are built in this order before the program's main function and destroyed
-// in the reverse order at exit. The rows follow the fixed order of the
-// Editor's globals; rows whose classes do not exist yet are named where
-// they will go:
-//    1 project root, 2 scroll state, 3 stage edit state      (to come)
+// Every global object of the Editor's data model, in one translation unit
+// so that they are built in this order before the program's main function
+// and destroyed in the reverse order at exit. The rows follow the fixed
+// order of the Editor's globals; rows whose classes do not exist yet are
+// named where they will go. The two edit states (rows 3 and 7) are built
+// for now by editor/shell/stage_edit_globals.cpp; their constructors read
+// no other global object, so their place in the order does not matter yet.
+//    1 project root, 2 scroll state                           (to come)
+//    3 StageEditState                                         (editor/shell)
 //    4 EditConfig, 5 PrjOptionData, 6 GValInfoList
-//    7 world edit state, 8 window list, 9 frame               (to come)
+//    7 WorldEditState                                         (editor/shell)
+//    8 window list, 9 frame                                   (to come)
 //   10 thEditStageLoad                                        (Windows)
 //   11 NullRecord, 12 EditStage, 13 WorldMapData, 14 CommonPalette,
 //   15 SystemData, 16 Database
