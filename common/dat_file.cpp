@@ -20,6 +20,7 @@ struct cReadState {
   int64_t size = 0;
   int64_t pos = 0;
   bool failed = false;
+  bool surplus_reported = false;
 };
 cReadState g_Read;
 
@@ -146,6 +147,11 @@ int64_t DatBytesLeft(FILE* fp) {
 }
 void DatFailRead() { g_Read.failed = true; }
 int DatReadOk() { return g_Read.failed ? 0 : 1; }
+int DatFirstSurplusOfFile() {
+  if (g_Read.surplus_reported) return 0;
+  g_Read.surplus_reported = true;
+  return 1;
+}
 
 void DatWriteBytes(FILE* fp, const void* data, uint32_t size) {
   if (size) std::fwrite(data, 1, size, fp);

@@ -51,6 +51,9 @@ int64_t DatBytesLeft(FILE* fp);
 void DatFailRead();
 // 1 while no read of the current file has failed.
 int DatReadOk();
+// 1 at the first call for the file being read, 0 after: a reader that
+// finds more entries than a record registers reports that once per file.
+int DatFirstSurplusOfFile();
 
 void DatWriteBytes(FILE* fp, const void* data, uint32_t size);
 void DatWriteU32(FILE* fp, uint32_t value);

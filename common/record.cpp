@@ -1,10 +1,32 @@
 #include "common/record.h"
 
+#include <algorithm>
 #include <cstring>
+#include <new>
 #include <vector>
 
+#include "common/log.h"
 #include "common/paths.h"
 #include "common/strings.h"
+
+namespace {
+// A field or string count beyond the registration (a damaged or crafted
+// file): one log line per file, in the words of the guarded access, and no
+// close request, however many records carry surplus entries.
+void ReportSurplus(uint32_t registered, size_t descriptor_size) {
+  if (DatFirstSurplusOfFile())
+    LogBoth("err V[%d] ( %d , %d )", int(registered), int(registered), int(descriptor_size));
+}
+// Reads and drops size bytes (already checked against the bytes left).
+void SkipBytes(FILE* fp, uint64_t size) {
+  char scratch[4096];
+  while (size > 0 && DatReadOk()) {
+    const uint32_t part = uint32_t(std::min<uint64_t>(size, sizeof scratch));
+    DatReadBytes(fp, scratch, part);
+    size -= part;
+  }
+}
+}  // namespace
 
 cRecord& cRecord::operator=(const cRecord& other) {
   if (this != &other) RegisterFields(DatVersion);
@@ -82,8 +104,8 @@ void cRecord::Read(FILE* fp) {
     DatFailRead();  // data for a record that has no fields to take it
     n = 0;
   }
-  // Surplus fields (more than registered) are read into field 0 after the
-  // guarded access reports them; refuse counts the file cannot hold.
+  // Surplus fields (more than registered) take the size of field 0 each
+  // and are skipped; refuse counts the file cannot hold.
   uint64_t need = 0;
   for (uint32_t i = 0; i < n; ++i) {
     const cFieldDesc& f = i < uint32_t(m_Fields.Size()) ? m_Fields[i] : m_Fields[0];
@@ -94,8 +116,14 @@ void cRecord::Read(FILE* fp) {
       break;
     }
   }
+  const uint32_t registered = uint32_t(m_Fields.Size());
+  if (n > registered) ReportSurplus(registered, sizeof(cFieldDesc));
   for (uint32_t i = 0; i < n && DatReadOk(); ++i) {
-    const cFieldDesc& f = m_Fields.At(static_cast<int>(i));
+    if (i >= registered) {  // surplus fields take the size of field 0 and are skipped
+      SkipBytes(fp, uint64_t(n - i) * uint32_t(m_Fields[0].m_Size) * uint32_t(m_Fields[0].m_Count));
+      break;
+    }
+    const cFieldDesc& f = m_Fields[i];
     DatReadBytes(fp, f.m_pAddress, uint32_t(f.m_Size) * f.m_Count);
   }
   ReadStrings(fp);
@@ -110,9 +138,12 @@ void cRecord::ReadStrings(FILE* fp) {
     DatFailRead();
     return;
   }
+  const uint32_t registered = uint32_t(m_Strings.Size());
+  if (m > registered) ReportSurplus(registered, sizeof(cStringDesc));
   std::vector<char> buffer;
+  std::string surplus;  // surplus strings are read and dropped
   for (uint32_t j = 0; j < m && DatReadOk(); ++j) {
-    std::string* s = (j < uint32_t(m_Strings.Size()) ? m_Strings[j] : m_Strings.At(static_cast<int>(j))).m_pString;
+    std::string* s = j < registered ? m_Strings[j].m_pString : &surplus;
     uint32_t length;
     if (!DatReadU32(fp, length)) return;
     if (length == 1) {
@@ -157,7 +188,16 @@ void cRecord::WriteStrings(FILE* fp) {
 int cRecord::Load(const char* path) {
   FILE* fp = DatOpenRead(path);
   if (!fp) return 0;
-  Read(fp);
+  try {
+    Read(fp);
+  } catch (const std::bad_alloc&) {
+    // A file that asks for more memory than there is fails like a damaged
+    // one, and is closed (loader threads end normally).
+    DatFailRead();
+    DatClose(fp);
+    LogBoth("メモリが不足しています！ (%s)", path);
+    return 0;
+  }
   return DatClose(fp);
 }
 

@@ -57,7 +57,8 @@ class cRecord {
   void StripCR();
 
   // Whole-file operations: 1 on success. Load leaves the record untouched
-  // when the file cannot be opened and returns 0 when any read failed.
+  // when the file cannot be opened and returns 0 when any read failed or
+  // memory ran out while reading (the file is closed either way).
   int Load(const char* path);
   int Save(const char* path);
   // Loads the existing "path-with-extension_ddd" with the highest version.

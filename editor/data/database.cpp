@@ -7,20 +7,18 @@
 #include "common/strings.h"
 #include "editor/data/data_paths.h"
 
-cEdDatabase Database;
-
 namespace {
 
 // One list of the database with its two files and its default length.
 template <class List>
 struct cDbList {
   List& list;
-  const std::string& data_path;
-  const std::string& default_path;
+  cConstText data_path;
+  cConstText default_path;
   size_t default_count;
 };
 template <class List>
-cDbList<List> DbList(List& list, const std::string& data_path, const std::string& default_path,
+cDbList<List> DbList(List& list, cConstText data_path, cConstText default_path,
                      size_t default_count) {
   return {list, data_path, default_path, default_count};
 }

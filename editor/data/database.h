@@ -75,7 +75,8 @@ class cEdDatabase : public cRecord {
   bool operator!=(const cEdDatabase& other) const { return !(*this == other); }
 };
 
-// The program's database, built with the defaults before main.
+// The program's database, built with the defaults before main, with the
+// program's other global objects (editor_globals.cpp, game_globals.cpp).
 extern cEdDatabase Database;
 
 // A stored index into a list of count entries, repaired: the value itself

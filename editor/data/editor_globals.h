@@ -1,11 +1,8 @@
 // The Editor's global data objects, reached directly by every window. They
-// are built before the program's main function, in this order, and
-// destroyed in the reverse order at exit:
-//   EditConfig, PrjOptionData, GValInfoList, NullRecord, EditStage,
-//   WorldMapData, CommonPalette, SystemData
-// (editor_globals.cpp), then Database (database.cpp, a module of its own
-// that the Game shares) and, in the Windows build, the worker thread of the
-// stage load and the pictures (editor_globals_win32.h). Once they exist the
+// are all defined in editor_globals.cpp, in their fixed construction order
+// (destroyed in the reverse order at exit); the Windows-only ones (the
+// worker thread of the stage load, the pictures) are declared in
+// stage_load_win32.h and editor_globals_win32.h. Once they exist the
 // palette entries inherit from CommonPalette (kind 1) and from the
 // palettes of EditStage (kind 2), and short palettes are filled up with the
 // default entries of PrjOptionData.
@@ -37,7 +34,8 @@ extern cEdNullRecord NullRecord;
 extern cEdStage EditStage;        // the stage being edited
 extern cEdWorldMap WorldMapData;  // data\WorldMap.dat
 extern cEdSystem SystemData;      // data\System.dat
-// CommonPalette: common_palette.h. Database: database.h.
+// CommonPalette: common_palette.h. Database: database.h (the Game defines
+// its own with its other globals).
 
 // Points the palette entries' parent lists at CommonPalette and the
 // palettes of EditStage and the palette fill-up at PrjOptionData. Done once

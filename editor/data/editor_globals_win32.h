@@ -1,5 +1,6 @@
-// The Editor's global pictures (Windows build): the characters' own
-// bitmaps and the 32 picture slots that the project load fills.
+// The Editor's global pictures (Windows build, defined with the other
+// globals in editor_globals.cpp): the characters' own bitmaps and the 32
+// picture slots that the project load fills.
 #pragma once
 #include "common/containers.h"
 #include "common/dib_win32.h"

@@ -364,8 +364,8 @@ void cEdStage::Read(FILE* fp) {
   SetSize(std::clamp(width, 1, int(kStageMaxSize)), std::clamp(height, 1, int(kStageMaxSize)), 0, 0);
 
   ReadPlaced(fp);
-  if (!StageReadStopped()) DatReadRecordList(fp, m_vBackgrounds);
-  if (!StageReadStopped()) DatReadRecordList(fp, m_vValInfo);
+  if (!StageReadStopped()) ReadStageRecordList(fp, m_vBackgrounds, kStageMaxBackgrounds);
+  if (!StageReadStopped()) ReadStageRecordList(fp, m_vValInfo, kStageVariableCount);
   if (v > 172) {
     uint32_t marker;
     DatReadU32(fp, marker);  // checked by RecoverFile, not here
@@ -376,13 +376,17 @@ void cEdStage::Read(FILE* fp) {
 }
 
 // The in-use cells of the three grids: u32 count, then per cell its index
-// and its entry. An index outside the stage (or on a spare cell) marks the
-// file as damaged.
+// and its entry. A count beyond the stage's cells or an index outside the
+// stage (or on a spare cell) marks the file as damaged.
 void cEdStage::ReadPlaced(FILE* fp) {
   auto read_grid = [&](auto& grid) {
     using Entry = typename std::decay_t<decltype(grid)>::value_type;
     uint32_t count;
     if (!DatReadCount(fp, 4 + cEntryTraits<Entry>::kMinBytes, count)) return;
+    if (count > uint32_t(m_nWidth) * uint32_t(m_nHeight)) {  // more entries than cells
+      DatFailRead();
+      return;
+    }
     for (uint32_t i = 0; i < count; ++i) {
       if (StageReadStopped()) return;
       uint32_t index;
@@ -440,17 +444,27 @@ void cEdStage::Write(FILE* fp) {
   WriteCharaList(fp, m_vCharaPal);
   WriteItemList(fp, m_vItemPal);
 
-  // Every in-use cell, in ascending cell index, after refreshing what it
-  // inherits; its entry carries its cell.
-  auto write_grid = [&](auto& grid, auto&& before_write) {
-    uint32_t count = 0;
+  // Every in-use cell is refreshed from its parent first, in all three
+  // grids: a refresh can empty a cell (its parent's graphic is 0), and
+  // both the counts and the carried-item positions below must see the
+  // cells as they are written.
+  auto refresh_grid = [&](auto& grid) {
     for (int y = 0; y < m_nHeight; ++y)
       for (int x = 0; x < m_nWidth; ++x) {
         auto& e = grid[(y << m_nPitchShift) + x];
-        if (!InUse(e)) continue;
-        e.Inherit();
-        ++count;
+        if (InUse(e)) e.Inherit();
       }
+  };
+  refresh_grid(m_vBlockCells);
+  refresh_grid(m_vCharaCells);
+  refresh_grid(m_vItemCells);
+
+  // Every in-use cell, in ascending cell index; its entry carries its cell.
+  auto write_grid = [&](auto& grid, auto&& before_write) {
+    uint32_t count = 0;
+    for (int y = 0; y < m_nHeight; ++y)
+      for (int x = 0; x < m_nWidth; ++x)
+        if (InUse(grid[(y << m_nPitchShift) + x])) ++count;
     DatWriteU32(fp, count);
     for (int y = 0; y < m_nHeight; ++y)
       for (int x = 0; x < m_nWidth; ++x) {
@@ -484,8 +498,9 @@ void cEdStage::Write(FILE* fp) {
 // ---- Normalising and hit values ---------------------------------------------------
 
 void cEdStage::ClampScrollLimits() {
-  // Only lowered into the stage; a stage narrower than the screen keeps 0.
-  auto lower = [](int32_t& value, int most) { value = std::max(0, std::min(value, most)); };
+  // Only lowered, never raised: a stage narrower than the screen gets a
+  // negative left limit, which the Game's camera relies on.
+  auto lower = [](int32_t& value, int most) { value = std::min(value, most); };
   lower(m_nScrollMinX, m_nWidth - 20);
   lower(m_nScrollMaxX, m_nWidth - 1);
   lower(m_nScrollMinY, m_nHeight - 15);
@@ -493,24 +508,35 @@ void cEdStage::ClampScrollLimits() {
 }
 
 // A stage whose stored geometry does not describe its grids (settings
-// copied without the cells, a size no stage can have) gets grids of its
-// size again; cells that no longer fit are dropped, missing ones are empty.
+// copied over its cells, a size set without SetSize, a size no stage can
+// have) gets grids of its size again. Grids laid out with the stored pitch
+// are re-laid row by row (columns and rows added or dropped on the right
+// and at the bottom, a dropped hero moved to cell 0 as SetSize does);
+// grids of no known layout are emptied.
 void cEdStage::RepairGeometry() {
-  if (m_nWidth < 0 || m_nWidth > kStageMaxSize || m_nHeight < 0 || m_nHeight > kStageMaxSize) {
-    m_nWidth = std::clamp(m_nWidth, 0, int(kStageMaxSize));
-    m_nHeight = std::clamp(m_nHeight, 0, int(kStageMaxSize));
-  }
+  m_nWidth = std::clamp(m_nWidth, 0, int(kStageMaxSize));
+  m_nHeight = std::clamp(m_nHeight, 0, int(kStageMaxSize));
   int pitch, shift;
   CalcRowPitch(m_nWidth, pitch, shift);
   const size_t cells = size_t(pitch) * m_nHeight;
-  if (pitch == m_nPitch && shift == m_nPitchShift && m_vBlockCells.size() == cells &&
-      m_vCharaCells.size() == cells && m_vItemCells.size() == cells)
+  const size_t stored = m_vBlockCells.size();
+  if (pitch == m_nPitch && shift == m_nPitchShift && stored == cells && m_vCharaCells.size() == cells &&
+      m_vItemCells.size() == cells)
     return;
-  if (pitch != m_nPitch || shift != m_nPitchShift) {
-    m_vBlockCells.clear();
-    m_vCharaCells.clear();
-    m_vItemCells.clear();
+  const int width = m_nWidth, height = m_nHeight;
+  const bool laid_out = m_nPitchShift >= 0 && m_nPitchShift <= 9 && m_nPitch == (1 << m_nPitchShift) &&
+                        stored > 0 && stored % size_t(m_nPitch) == 0 && m_vCharaCells.size() == stored &&
+                        m_vItemCells.size() == stored;
+  if (laid_out && width > 0 && height > 0) {
+    // The grids as they are: whole rows of the stored pitch.
+    m_nWidth = m_nPitch;
+    m_nHeight = static_cast<int32_t>(stored / size_t(m_nPitch));
+    SetSize(width, height, 0, 0);
+    return;
   }
+  m_vBlockCells.clear();
+  m_vCharaCells.clear();
+  m_vItemCells.clear();
   m_nPitch = pitch;
   m_nPitchShift = shift;
   m_nWidthDots = m_nWidth * 32;
@@ -596,35 +622,29 @@ int cEdStage::SetSize(int width, int height, int grow_left, int grow_up) {
   }
 
   const bool had_grid = !m_vBlockCells.empty();
-  cVector<cEdBlock> old_blocks;
-  cVector<cEdChara> old_charas;
-  cVector<cEdItem> old_items;
-  if (had_grid) {
-    old_blocks.swap(m_vBlockCells);
-    old_charas.swap(m_vCharaCells);
-    old_items.swap(m_vItemCells);
-  }
   m_nWidth = width;
   m_nHeight = height;
   m_nWidthDots = width * 32;
   m_nHeightDots = height * 32;
   CalcRowPitch(width, m_nPitch, m_nPitchShift);
   const int cells = m_nPitch * height;
-  ResetBlockList(m_vBlockCells, cells);
-  ResetCharaList(m_vCharaCells, cells);
-  ResetItemList(m_vItemCells, cells);
-
-  if (had_grid) {
+  // One grid at a time, so that at most one old grid lives beside the new
+  // ones (a 512 x 512 grid of characters alone is some 70 MB).
+  auto relay = [&](auto& grid) {
+    auto old = std::move(grid);
+    ResetEntryList(grid, cells);
+    if (!had_grid) return;
     const int rows = std::min(old_h, height), cols = std::min(old_w, width);
     for (int r = 0; r < rows; ++r)
       for (int c = 0; c < cols; ++c) {
         const size_t to = size_t(((r + dst_y) << m_nPitchShift) + c + dst_x);
         const size_t from = size_t(((r + src_y) << old_shift) + c + src_x);
-        if (from < old_blocks.size()) m_vBlockCells[to] = std::move(old_blocks[from]);
-        if (from < old_charas.size()) m_vCharaCells[to] = std::move(old_charas[from]);
-        if (from < old_items.size()) m_vItemCells[to] = std::move(old_items[from]);
+        if (from < old.size()) grid[to] = std::move(old[from]);
       }
-  }
+  };
+  relay(m_vBlockCells);
+  relay(m_vCharaCells);
+  relay(m_vItemCells);
   // The cells are copies: their field lists are registered again on use.
   if (hero_dropped) m_vCharaCells[0] = dropped_hero;
   ClampScrollLimits();
@@ -660,8 +680,10 @@ void cEdStage::KeepOnePlayer() {
   int last = -1;
   for (int y = 0; y < m_nHeight; ++y)
     for (int x = 0; x < m_nWidth; ++x) {
+      // Bounded by the grid as in FindPlayer: a stage whose settings were
+      // copied without its cells has a size and empty grids.
       const int i = (y << m_nPitchShift) + x;
-      if (!IsHero(m_vCharaCells[i])) continue;
+      if (i >= m_vCharaCells.Size() || !IsHero(m_vCharaCells[i])) continue;
       if (last >= 0) m_vCharaCells[last] = cEdChara();
       last = i;
     }
@@ -672,8 +694,11 @@ void cEdStage::KeepOnePlayer() {
 // any other cell removes the hero standing elsewhere. An empty entry (an
 // erase) and every other case is a plain copy.
 void cEdStage::PutChara(int cell_index, const cEdChara& entry) {
-  if (cell_index < 0 || cell_index >= m_vCharaCells.Size()) {
-    m_vCharaCells.At(cell_index);  // reports the bad index
+  if (!m_vCharaCells.InRange(cell_index)) {
+    // Reported as a bad index; an empty grid (settings copied without the
+    // cells) has nothing to place on.
+    GuardedAccessFailed('V', cell_index, m_vCharaCells.Size(), static_cast<int>(sizeof(cEdChara)),
+                        kGuardPostClose);
     return;
   }
   cEdChara placed = entry;
@@ -685,7 +710,7 @@ void cEdStage::PutChara(int cell_index, const cEdChara& entry) {
       for (int y = 0, found = 0; y < m_nHeight && !found; ++y)
         for (int x = 0; x < m_nWidth; ++x) {
           const int i = (y << m_nPitchShift) + x;
-          if (i != cell_index && !InUse(m_vCharaCells[i])) {
+          if (i < m_vCharaCells.Size() && i != cell_index && !InUse(m_vCharaCells[i])) {
             free_cell = i;
             found = 1;
             break;
@@ -756,6 +781,9 @@ void cEdStage::ValidateAll(int both) {
 
 void cEdStage::CopySettingsFrom(cEdStage& other, int empty_lists) {
   if (&other == this) return;
+  // The grids stay laid out with this stage's own pitch until they are
+  // re-laid for the size copied (or emptied).
+  const int32_t pitch = m_nPitch, shift = m_nPitchShift;
   CopyFrom(other);
   m_vBackgrounds = other.m_vBackgrounds;
   m_vValInfo = other.m_vValInfo;
@@ -769,6 +797,10 @@ void cEdStage::CopySettingsFrom(cEdStage& other, int empty_lists) {
     ClearBlockList(m_vBlockPal);
     ClearCharaList(m_vCharaPal);
     ClearItemList(m_vItemPal);
+  } else if (!m_vBlockCells.empty()) {
+    m_nPitch = pitch;
+    m_nPitchShift = shift;
+    RepairGeometry();
   }
 }
 

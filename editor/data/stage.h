@@ -35,8 +35,10 @@ class cEdPrjOption;
 enum : uint32_t { kStageEndMarker = 0x075BCD15u };
 // Width and height of a stage in cells: 1 to 512.
 enum { kStageMaxSize = 512 };
-// The stage variables (a new stage has 255 names).
+// The stage variables (a new stage has 255 names; a file holds no more).
 enum { kStageVariableCount = 255 };
+// Background layers a stage can draw; a file holds no more.
+enum { kStageMaxBackgrounds = 8 };
 // The five auto-vanish records, in stored order.
 enum {
   kEdgeEnemy = 0,       // "敵(非ブロック)"
@@ -144,6 +146,25 @@ int ReadEntryList(FILE* fp, cVector<Entry>& list) {
   }
   return DatReadOk();
 }
+// A record list of the stage (background layers, variable names) read as
+// DatReadRecordList does, refused when it claims more than most elements:
+// memory stays in proportion to what a stage can hold.
+template <class List>
+int ReadStageRecordList(FILE* fp, List& list, uint32_t most) {
+  list.clear();
+  uint32_t count;
+  if (!DatReadCount(fp, kMinRecordBytes, count)) return 0;
+  if (count > most) {
+    DatFailRead();
+    return 0;
+  }
+  for (uint32_t i = 0; i < count && !StageReadStopped(); ++i) {
+    list.emplace_back();
+    list.back().Read(fp);
+  }
+  return DatReadOk();
+}
+
 template <class Entry>
 void WriteEntryList(FILE* fp, cVector<Entry>& list) {
   DatWriteRecordList(fp, list);

@@ -11,8 +11,6 @@
 #include "common/log.h"
 #include "editor/data/stage_load.h"
 
-cThread thEditStageLoad;
-
 namespace {
 unsigned __stdcall LoadProc(void* argument) {
   StageLoadRun(*static_cast<cEdStage*>(argument));

@@ -1,9 +1,18 @@
-// The Game's portable global data objects, in their construction order (one
-// translation unit, so the order holds).
+// Every global object of the Game that its data model can hold, in one
+// translation unit so that they are built in this order before WinMain and
+// destroyed in the reverse order after it returns (the thread objects,
+// built first, end their threads last). The Windows-only rows are left out
+// of the native build. Two groups live with the code they belong to: the
+// main window object GameWnd (game/shell, row 2) and the stage's run-time
+// objects Player, StageBlocks, CharaList and ItemList (game/runtime, rows
+// 38 to 41); nothing built before them reads them.
 #include "game/data/game_globals.h"
 
-#include "game/platform/dd_text_layout.h"
 #include "game/data/game_palettes.h"
+#include "game/platform/dd_text_layout.h"
+#ifdef _WIN32
+#include "game/data/game_globals_win32.h"
+#endif
 
 int SingleStage = 0;
 int AppActive = 0;
@@ -12,6 +21,13 @@ int WindowModeOn = 0;
 int ScreenBpp = 0;
 int PresentByCopy = 0;
 
+#ifdef _WIN32
+cWndList WndList;
+cThread thGame;
+cThread thPause;
+cThread thRanking;
+cThread thStageLoad;
+#endif
 cCursorStack MenuCursor;
 cVector<cInput> Input(1);
 
@@ -30,14 +46,21 @@ cList<DDSURFACEDESCRIPTOR> TextSurfaceDescs;
 
 DDSURFACEDATA SystemSurfaces[kStdSurfaceCount];
 DDSURFACEDESCRIPTOR SystemSurfaceDescs[kStdSurfaceCount];
+#ifdef _WIN32
+cFont Fonts[kFontCount];
+#endif
 DDSURFACEDATA DigitSurfaces[kFontCount];
 DDSURFACEDESCRIPTOR DigitSurfaceDescs[kFontCount];
 
 cSoundTable Sounds;
 cSoundDefTable SoundDefs;
+#ifdef _WIN32
+cBgmPlayer BgmPlayer;
+#endif
 
 cEdCommonPalette CommonPalette;
 cEdSystem SystemData;
+cEdDatabase Database;
 cVector<cAnimePattern> AnimeSteps;
 cVector<cAnimePattern> EffectSteps;
 cVector<cCharaEffectPreset> CharaEffectTemplates;

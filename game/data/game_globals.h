@@ -1,20 +1,22 @@
 // The Game's global data objects. Every long-lived piece of the Game's
 // state is one of these globals, built before WinMain and destroyed in the
 // reverse order after it returns; InitGame fills them, the scenes and the
-// stage runtime change them. The portable ones are defined in
-// game_globals.cpp in this order:
+// stage runtime change them. They are defined in game_globals.cpp in this
+// order:
+//   WndList, GameWnd (game/shell), thGame, thPause, thRanking, thStageLoad,
 //   MenuCursor, Input, the surface lists (character bitmaps, swords,
 //   effects, pictures, scene work surfaces, text windows) with their
-//   descriptors, SystemSurfaces, SystemSurfaceDescs, DigitSurfaces,
-//   DigitSurfaceDescs, Sounds, SoundDefs, CommonPalette, SystemData,
-//   AnimeSteps, EffectSteps, CharaEffectTemplates, ScrEffectTemplates,
-//   CharaEffectTemplatesRev, ScrEffectTemplatesRev, ReplayData, ReplayDataPrev, LoadedStage, StageCopy, WorldMapData,
-//   PlayData, PlayDataStart, PlayDataPrevStart, OptionData, StorySlots,
-//   RankingData.
+//   descriptors, SystemSurfaces, SystemSurfaceDescs, Fonts, DigitSurfaces,
+//   DigitSurfaceDescs, Sounds, SoundDefs, BgmPlayer, CommonPalette,
+//   SystemData, Database, AnimeSteps, EffectSteps, CharaEffectTemplates,
+//   ScrEffectTemplates, CharaEffectTemplatesRev, ScrEffectTemplatesRev,
+//   ReplayData, ReplayDataPrev, Player, StageBlocks, CharaList, ItemList
+//   (game/runtime), LoadedStage, StageCopy, WorldMapData, PlayData,
+//   PlayDataStart, PlayDataPrevStart, OptionData, StorySlots, RankingData.
 // The window list, the four thread objects, the fonts and the music player
-// need Windows and are in game_globals_win32.h; Database is the shared one
-// of editor/data/database.h; the run-time objects of a stage (Player,
-// StageBlocks, CharaList, ItemList) belong to game/runtime.
+// need Windows and are declared in game_globals_win32.h; Database in
+// editor/data/database.h; the run-time objects of a stage in
+// game/runtime/stage_objects.h.
 #pragma once
 #include <string>
 

@@ -1,13 +1,6 @@
-// The Game's Windows-only global objects, in their construction order.
+// The menu boxes of System texts (the Game's Windows-only globals are
+// defined with the others in game_globals.cpp).
 #include "game/data/game_globals_win32.h"
-
-cWndList WndList;
-cThread thGame;
-cThread thPause;
-cThread thRanking;
-cThread thStageLoad;
-cFont Fonts[kFontCount];
-cBgmPlayer BgmPlayer;
 
 void DrawSysTextMenu(int x, int y, int first, int count, int marker) {
   if (count <= 0) return;

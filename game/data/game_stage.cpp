@@ -69,12 +69,17 @@ void cGameStage::Reset() {
 
 // u32 n, then n times a cell index (ignored) and the entry. The list is
 // refilled with n default entries first, so nothing of an earlier stage
-// survives. An entry whose cell lies outside the stage fails the read.
+// survives. More entries than the stage has cells, or an entry whose cell
+// lies outside the stage, fail the read.
 template <class Entry>
 void cGameStage::ReadPlaced(FILE* fp, cVector<Entry>& list) {
   list.clear();
   uint32_t count;
   if (!DatReadCount(fp, 4 + cEntryTraits<Entry>::kMinBytes, count)) return;
+  if (count > uint32_t(m_nWidth) * uint32_t(m_nHeight)) {  // more entries than cells
+    DatFailRead();
+    return;
+  }
   list.assign(count, Entry());
   for (uint32_t i = 0; i < count; ++i) {
     if (StageReadStopped()) return;
@@ -122,8 +127,8 @@ void cGameStage::Read(FILE* fp) {
   ReadPlaced(fp, m_vPlacedBlocks);
   if (!StageReadStopped()) ReadPlaced(fp, m_vPlacedCharas);
   if (!StageReadStopped()) ReadPlaced(fp, m_vPlacedItems);
-  if (!StageReadStopped()) DatReadRecordList(fp, m_vBackgrounds);
-  if (!StageReadStopped()) DatReadRecordList(fp, m_vValInfo);
+  if (!StageReadStopped()) ReadStageRecordList(fp, m_vBackgrounds, kStageMaxBackgrounds);
+  if (!StageReadStopped()) ReadStageRecordList(fp, m_vValInfo, kStageVariableCount);
   if (v > 172) {
     uint32_t marker = 0;
     // From 174 on the marker ends every stage body, in a stage file and in
@@ -197,6 +202,10 @@ void cGameStage::ClampSettings() {
   KeepWithin(m_nShotHitPrec, 0, 5);
   KeepWithin(m_nScrollModeX, 0, 1);
   KeepWithin(m_nScrollModeY, 0, 1);
+  // Scroll limits in cells become dots in the camera: far beyond any size a
+  // stage can have they would overflow there.
+  for (int32_t* limit : {&m_nScrollMinX, &m_nScrollMaxX, &m_nScrollMinY, &m_nScrollMaxY})
+    KeepWithin(*limit, -int32_t(kStageMaxSize), int32_t(kStageMaxSize));
   for (int32_t* pos : {&m_nHeroWalkBlkPos, &m_nHeroFlyBlkPos, &m_nHeroWalkChrPos, &m_nHeroFlyChrPos,
                        &m_nEnemyWalkBlkPos, &m_nEnemyFlyBlkPos, &m_nEnemyWalkChrPos, &m_nEnemyFlyChrPos})
     KeepWithin(*pos, 0, 1);

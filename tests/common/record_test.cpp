@@ -4,7 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <memory>
+#include <new>
 
 #include "common/log.h"
 #include "common/platform.h"
@@ -275,22 +277,78 @@ TEST_F(RecordTest, LoadNewestTakesTheHighestVersion) {
   EXPECT_EQ(back.LoadNewest("none.vesk", "vesk"), 0);
 }
 
-TEST_F(RecordTest, SurplusFieldsAreReportedAndReadIntoTheFirst) {
+TEST_F(RecordTest, SurplusFieldsAndStringsAreSkipped) {
   // Eight fields for a record of seven: the eighth (4 bytes, the size of
-  // field 0) goes through the guarded access and lands in field 0.
+  // field 0) is reported and skipped; so is a third string.
   cSample s;
+  s.m_Int = 5;
+  s.m_Text = "t";
   ASSERT_EQ(s.Save("s.dat"), 1);
   std::vector<uint8_t> b = ReadFileBytes("s.dat");
   b[4] = 8;
   std::vector<uint8_t> extra = Le32(1234);
   b.insert(b.begin() + 4 + 4 + 26, extra.begin(), extra.end());
+  b[4 + 4 + 30] = 3;  // string count
+  const std::vector<uint8_t> third = {4, 0, 0, 0, 'x', 'y', 'z', 0};
+  b.insert(b.end(), third.begin(), third.end());
   WriteFileBytes("s.dat", b);
   LogOpen("report.txt");
   cSample back;
   EXPECT_EQ(back.Load("s.dat"), 1);
-  EXPECT_EQ(back.m_Int, 1234);
-  EXPECT_EQ(SysRecordedCloseRequests(), 1);
-  EXPECT_EQ(ReadLines("report.txt").at(0), "err V[7] ( 7 , 24 )");
+  EXPECT_EQ(back.m_Int, 5);
+  EXPECT_EQ(back.m_Text, "t");
+  EXPECT_EQ(SysRecordedCloseRequests(), 0);
+  EXPECT_EQ(ReadLines("report.txt"), std::vector<std::string>{"err V[7] ( 7 , 24 )"});
+}
+
+TEST_F(RecordTest, SurplusEntriesOfManyRecordsCostOneLogLine) {
+  // A list of records that all carry a surplus field and string, as a
+  // crafted file would: one report line for the whole file, no close.
+  cHolder h;
+  h.m_Samples.resize(2000);
+  ASSERT_EQ(h.Save("h.dat"), 1);
+  std::vector<uint8_t> b = ReadFileBytes("h.dat");
+  std::vector<uint8_t> out(b.begin(), b.begin() + 4 + 12 + 4);  // version, holder, list count
+  for (int i = 0; i < 2000; ++i)
+    out = Cat({out, Le32(9), std::vector<uint8_t>(26, 0), Le32(1), Le32(2), Le32(3), Le32(1), Le32(1), Le32(1)});
+  out.insert(out.end(), b.begin() + 20 + 2000 * 42, b.end());
+  WriteFileBytes("h.dat", out);
+  LogOpen("report.txt");
+  cHolder back;
+  EXPECT_EQ(back.Load("h.dat"), 1);
+  EXPECT_EQ(back.m_Samples.size(), 2000u);
+  EXPECT_EQ(back.m_Samples[1999].m_Int, 0);
+  EXPECT_EQ(SysRecordedCloseRequests(), 0);
+  EXPECT_EQ(ReadLines("report.txt").size(), 1u);
+}
+
+// A read that runs out of memory (a loader thread's, say) is a failed
+// load: no exception leaves Load and the file is closed.
+TEST_F(RecordTest, RunningOutOfMemoryFailsTheLoadAndClosesTheFile) {
+  struct cGreedy : cSample {
+    void Read(FILE* fp) override {
+      cSample::Read(fp);
+      throw std::bad_alloc();
+    }
+  };
+  cSample s;
+  ASSERT_EQ(s.Save("s.dat"), 1);
+  LogOpen("report.txt");
+#ifndef _WIN32
+  auto open_files = [] {
+    return std::distance(std::filesystem::directory_iterator("/proc/self/fd"), std::filesystem::directory_iterator());
+  };
+  const auto before = open_files();
+#endif
+  cGreedy greedy;
+  EXPECT_EQ(greedy.Load("s.dat"), 0);
+#ifndef _WIN32
+  EXPECT_EQ(open_files(), before);
+#endif
+  EXPECT_EQ(s.Save("s.dat"), 1);  // Windows replaces no file that is still open
+  EXPECT_EQ(ReadLines("report.txt").size(), 1u);
+  cSample back;
+  EXPECT_EQ(back.Load("s.dat"), 1);  // the next file reads as usual
 }
 
 // Corrupted files: the read stops and reports failure, without a fault,

@@ -17,9 +17,9 @@ TEST(DataPaths, FixedOrderOfTheTable) {
   } rows[] = {{0, "data\\"}, {4, "e_data\\EditConfig.dat"}, {11, "data\\vesk\\Default.vesk_***"},
               {19, "data\\database\\Bmp_CharaExc.dat"}, {37, "data\\vesk\\c"},
               {45, "user_data\\KeyConfig.dat"}};
-  for (auto r : rows) EXPECT_EQ(*DataPaths[r.index], r.value) << r.index;
+  for (auto r : rows) EXPECT_STREQ(DataPaths[r.index]->c_str(), r.value) << r.index;
   EXPECT_EQ(ColorNames.size(), 11u);
-  EXPECT_EQ(ColorNames[9], "4色");
+  EXPECT_STREQ(ColorNames[9].c_str(), "4色");
   EXPECT_EQ(NewStagePaletteNames.size(), 5u);
 }
 

@@ -57,7 +57,7 @@ std::vector<uint8_t> KindEntry(int kind) {
 }
 const std::vector<uint8_t> kFileEntry = Cat({Le32(1), Ints({0}), Le32(2), Str(""), Str("")});
 
-const std::string* const kDataFiles[kDatabaseListCount] = {
+const cConstText* const kDataFiles[kDatabaseListCount] = {
     &PathAnimeSet,    &PathAnime,     &PathBmpCharaExc, &PathSwordType, &PathEffect,
     &PathCharaEffect, &PathScrEffect, &PathPicture,     &PathSound,     &PathBgm};
 
@@ -128,7 +128,7 @@ TEST_F(DatabaseTest, EmptyProjectGetsAllTenFilesWithTheDefaults) {
   MakeFolders("data\\database");
   cEdDatabase db;
   EXPECT_EQ(db.LoadAll(), 1);
-  for (const std::string* path : kDataFiles) EXPECT_TRUE(FileExists(*path)) << *path;
+  for (const cConstText* path : kDataFiles) EXPECT_TRUE(FileExists(*path)) << path->c_str();
   EXPECT_EQ(ReadFileBytes(PathAnimeSet), Cat({Le32(421), Le32(1), kAnimeSet}));
   EXPECT_EQ(ReadFileBytes(PathAnime), Cat({Le32(421), Le32(2), Anime("なし"), Anime("アクションA")}));
   EXPECT_EQ(ReadFileBytes(PathBmpCharaExc), Cat({Le32(421), Le32(2), kBmpCharaExc, kBmpCharaExc}));
@@ -137,8 +137,8 @@ TEST_F(DatabaseTest, EmptyProjectGetsAllTenFilesWithTheDefaults) {
   // The none entries are fixed after the lists have been written.
   EXPECT_EQ(ReadFileBytes(PathCharaEffect), Cat({Le32(421), Le32(2), KindEntry(1), KindEntry(1)}));
   EXPECT_EQ(ReadFileBytes(PathScrEffect), Cat({Le32(421), Le32(2), KindEntry(1), KindEntry(1)}));
-  for (const std::string* path : {&PathPicture, &PathSound, &PathBgm})
-    EXPECT_EQ(ReadFileBytes(*path), Cat({Le32(421), Le32(2), kFileEntry, kFileEntry})) << *path;
+  for (const cConstText* path : {&PathPicture, &PathSound, &PathBgm})
+    EXPECT_EQ(ReadFileBytes(*path), Cat({Le32(421), Le32(2), kFileEntry, kFileEntry})) << path->c_str();
   EXPECT_EQ(db.m_vCharaEffect[0].m_nType, 0);
   EXPECT_EQ(db.m_vScrEffect[0].m_nType, 0);
   EXPECT_EQ(db.m_vCharaEffect[1].m_nType, 1);
@@ -498,7 +498,7 @@ TEST_F(DatabaseTest, FailedSaveIsReported) {
   ASSERT_EQ(SysRecordedMessages().size(), 1u);
   const std::string& text = SysRecordedMessages()[0].text;
   EXPECT_EQ(text.rfind("データベースの保存に失敗しました！", 0), 0u) << text;
-  for (const std::string* path : kDataFiles) EXPECT_NE(text.find(*path), std::string::npos) << *path;
+  for (const cConstText* path : kDataFiles) EXPECT_NE(text.find(path->c_str()), std::string::npos) << path->c_str();
   EXPECT_EQ(db.m_vSound.size(), 4u);
   EXPECT_EQ(db.m_vCharaEffect[0].m_nType, 0);
 }

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include "editor/data/data_paths.h"
+#include "editor/data/editor_globals.h"
 #include "tests/editor_data/project_files_test_util.h"
 
 namespace {
@@ -16,6 +18,21 @@ void Placement(cBytes& b, int v, int32_t valid, int32_t x, int32_t y, int32_t w,
   b.I32(x).I32(y).I32(w).I32(h);
   if (v >= 122) b.I32(show);
   b.U32(0);
+}
+
+// The global settings as the program's start finds them (a first start,
+// no settings file): built with the other globals, they already hold the
+// defaults, the new-stage template path among them.
+TEST(EditConfigGlobal, HoldsItsDefaultsFromTheStart) {
+  EXPECT_EQ(EditConfig.m_strNewStageTemplate, "data\\vesk\\Default.vesk_***");
+  EXPECT_EQ(EditConfig.m_strNewStageTemplate, std::string(PathDefaultStage));
+  EXPECT_EQ(EditConfig.m_nNewStagePalette, 1);
+  EXPECT_EQ(EditConfig.m_strConvertDir, "bmp\\convert");
+  EXPECT_EQ(EditConfig.m_nStatusBarH, 20);
+  EXPECT_EQ(EditConfig.m_nToolbarH, 28);
+  EXPECT_EQ(EditConfig.m_StageWndPos.m_bShow, 1);
+  cEditConfig fresh;
+  EXPECT_EQ(cRecord::Equals(EditConfig, fresh), 1);
 }
 
 TEST_F(EditConfigTest, FreshSettingsFileBytes) {

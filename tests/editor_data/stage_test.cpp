@@ -193,6 +193,29 @@ TEST_F(StageTest, NormalizeWorksOnItsOwnStage) {
   EXPECT_EQ(s.m_vCharaPal[1].m_GraphicNo, 1);
 }
 
+// The scroll limits are only lowered into the stage, never raised.
+TEST_F(StageTest, ScrollLimitsAreOnlyLowered) {
+  const struct {
+    int width, height, left, right, top, bottom;
+    int e_left, e_right, e_top, e_bottom;
+  } cases[] = {
+      {10, 5, 0, 19, 0, 14, -10, 9, -10, 4},     // smaller than the screen
+      {40, 30, -3, 30, -2, 20, -3, 30, -2, 20},  // negative values stay
+      {40, 30, 30, 45, 20, 40, 20, 39, 15, 29},
+  };
+  for (const auto& c : cases) {
+    cEdStage s;
+    ASSERT_EQ(s.SetSize(c.width, c.height, 0, 0), 1);
+    s.m_nScrollMinX = c.left, s.m_nScrollMaxX = c.right;
+    s.m_nScrollMinY = c.top, s.m_nScrollMaxY = c.bottom;
+    s.Normalize();
+    EXPECT_EQ(s.m_nScrollMinX, c.e_left) << c.width;
+    EXPECT_EQ(s.m_nScrollMaxX, c.e_right) << c.width;
+    EXPECT_EQ(s.m_nScrollMinY, c.e_top) << c.width;
+    EXPECT_EQ(s.m_nScrollMaxY, c.e_bottom) << c.width;
+  }
+}
+
 // ---- Resizing and the hero ---------------------------------------------------------
 
 TEST_F(StageTest, ResizingNeverLosesTheHero) {
@@ -237,6 +260,44 @@ TEST_F(StageTest, ResizingKeepsTheSharedCells) {
   for (const cEdItem& i : s.m_vItemCells) EXPECT_EQ(i.m_GraphicNo, 0);
 }
 
+// Settings copied over a stage of another width, or a width set without
+// SetSize, re-lay the cells row by row: every cell keeps its (x, y).
+TEST_F(StageTest, ANewWidthReLaysTheCellsByRow) {
+  const struct {
+    int width, height;
+    bool copy;  // CopySettingsFrom (else the width set and Normalize)
+  } cases[] = {{40, 15, true}, {40, 15, false}, {33, 20, true}, {7, 15, false}, {12, 4, true}};
+  for (const auto& c : cases) {
+    cEdStage s;
+    s.m_vBlockCells[s.CellIndex(3, 2)] = Block(3);
+    s.m_vItemCells[s.CellIndex(5, 3)] = Item(4);
+    s.m_vCharaCells[s.CellIndex(15, 1)] = Chara(0, "hero");
+    if (c.copy) {
+      cEdStage other;
+      ASSERT_EQ(other.SetSize(c.width, c.height, 0, 0), 1);
+      s.CopySettingsFrom(other, 0);
+    } else {
+      s.m_nWidth = c.width;
+      s.m_nHeight = c.height;
+    }
+    s.Normalize();
+    ASSERT_EQ(s.m_nWidth, c.width);
+    int pitch, shift;
+    cEdStage::CalcRowPitch(c.width, pitch, shift);
+    EXPECT_EQ(s.m_nPitch, pitch);
+    ASSERT_EQ(s.m_vBlockCells.Size(), pitch * c.height);
+    EXPECT_EQ(s.m_vBlockCells[s.CellIndex(3, 2)].m_GraphicNo, 3) << c.width;
+    EXPECT_EQ(s.m_vItemCells[s.CellIndex(5, 3)].m_GraphicNo, c.height > 3 ? 4 : 0) << c.width;
+    int hx, hy;
+    s.FindPlayer(hx, hy);
+    EXPECT_EQ(hx, c.width > 15 ? 15 : 0) << c.width;  // a dropped hero goes to cell 0
+    EXPECT_EQ(hy, c.width > 15 ? 1 : 0) << c.width;
+    int in_use = 0;
+    for (const cEdBlock& b : s.m_vBlockCells) in_use += b.m_GraphicNo != 0;
+    EXPECT_EQ(in_use, 1) << c.width;
+  }
+}
+
 TEST_F(StageTest, TwoHeroesKeepTheLast) {
   cEdStage s;
   s.m_vCharaCells[s.CellIndex(5, 1)] = Chara(0, "first");
@@ -266,6 +327,39 @@ TEST_F(StageTest, PlacingCharactersKeepsOneHero) {
   EXPECT_EQ(s.m_vCharaCells[s.CellIndex(7, 7)].m_bbInherit[1], 0);
 }
 
+// A stage whose settings were copied without its cells (what a threaded
+// load does to its copy) has a size but grids shorter than that size: the
+// hero handling stays inside the grids.
+TEST_F(StageTest, HeroHandlingStaysInsideShortGrids) {
+  const struct {
+    int cells;  // grid length left after the copy
+    bool put;   // PutChara (else KeepOnePlayer)
+  } cases[] = {{0, false}, {0, true}, {3, false}, {3, true}};
+  for (const auto& c : cases) {
+    cEdStage source;
+    cEdStage s;
+    s.CopySettingsFrom(source, 1);
+    ASSERT_EQ(s.m_nWidth, 20);
+    s.m_vCharaCells.resize(c.cells);
+    for (int i = 0; i < c.cells; ++i) s.m_vCharaCells[i] = Chara(i == 1 ? 0 : 1, i == 1 ? "hero" : "");
+    if (c.put) {
+      // Another character over the hero: no free cell inside the grid, so
+      // the hero goes to cell 0.
+      s.PutChara(1, Chara(1, "b"));
+      if (c.cells) {
+        EXPECT_EQ(s.m_vCharaCells[1].m_Name, "b");
+        EXPECT_EQ(s.m_vCharaCells[0].m_Name, "hero");
+      }
+    } else {
+      s.KeepOnePlayer();
+      if (c.cells) {
+        EXPECT_EQ(HeroCount(s), 1);
+      }
+    }
+    EXPECT_EQ(s.m_vCharaCells.Size(), c.cells);
+  }
+}
+
 // ---- What the writer stores per cell ------------------------------------------------
 
 TEST_F(StageTest, CarriedItemIndexAndCells) {
@@ -285,6 +379,53 @@ TEST_F(StageTest, CarriedItemIndexAndCells) {
   EXPECT_EQ(back.m_vCharaCells[back.CellIndex(5, 5)].m_X, 5);
   EXPECT_EQ(back.m_vCharaCells[back.CellIndex(5, 5)].m_Y, 5);
   EXPECT_EQ(back.m_vItemCells[back.CellIndex(3, 0)].m_GraphicNo, 1);
+}
+
+// A placed entry whose parent in the stage palette has been emptied is
+// emptied by its refresh when the stage is written: the counts and the
+// carried-item positions must follow, so the file loads back whole.
+TEST_F(StageTest, CellsEmptiedByTheirParentAreLeftOutOfTheFile) {
+  cEdStage s;
+  s.Normalize();  // two entries in each stage palette
+  s.m_vBlockPal[1].m_GraphicNo = 0;
+  s.m_vCharaPal[1].m_GraphicNo = 0;
+  s.m_vItemPal[1].m_GraphicNo = 0;
+  auto inherit = [](auto& e, int graphic_group) {
+    e.m_InheritKind = kPaletteStage;
+    e.m_InheritNo = 1;
+    std::fill(e.m_bbInherit.begin(), e.m_bbInherit.end(), 0);
+    e.m_bbInherit[graphic_group] = 1;
+    return e;
+  };
+  cEdBlock gone_block = Block(5);
+  cEdChara gone_chara = Chara(1, "gone");
+  cEdItem gone_item = Item(3);
+  s.m_vBlockCells[s.CellIndex(0, 0)] = inherit(gone_block, 2);
+  s.m_vBlockCells[s.CellIndex(1, 0)] = Block(6);
+  s.m_vCharaCells[s.CellIndex(0, 0)] = inherit(gone_chara, 9);
+  s.m_vCharaCells[s.CellIndex(3, 0)] = Chara(0, "hero");
+  s.m_vItemCells[s.CellIndex(0, 0)] = inherit(gone_item, 4);  // before the carried item
+  s.m_vItemCells[s.CellIndex(2, 1)] = Item();
+  cEdChara carrier = Chara(1, "carrier");
+  carrier.m_CarryItem = 1;
+  s.m_vCharaCells[s.CellIndex(2, 1)] = carrier;
+  ASSERT_EQ(s.Save("s.dat"), 1);
+  cEdStage back;
+  ASSERT_EQ(back.Load("s.dat"), 1);
+  for (int i = 0; i < s.m_vBlockCells.Size(); ++i) {
+    EXPECT_EQ(back.m_vBlockCells[i].m_GraphicNo, s.m_vBlockCells[i].m_GraphicNo) << i;
+    EXPECT_EQ(back.m_vCharaCells[i].m_GraphicNo, s.m_vCharaCells[i].m_GraphicNo) << i;
+    if (s.m_vCharaCells[i].m_GraphicNo) {
+      EXPECT_EQ(back.m_vCharaCells[i].m_Name, s.m_vCharaCells[i].m_Name) << i;
+    }
+    EXPECT_EQ(back.m_vItemCells[i].m_GraphicNo, s.m_vItemCells[i].m_GraphicNo) << i;
+  }
+  EXPECT_EQ(back.m_vBlockCells[back.CellIndex(0, 0)].m_GraphicNo, 0);
+  EXPECT_EQ(back.m_vBlockCells[back.CellIndex(1, 0)].m_GraphicNo, 6);
+  // The emptied item is not written, so the carried item is the first.
+  EXPECT_EQ(back.m_vCharaCells[back.CellIndex(2, 1)].m_CarryItemIndex, 0);
+  ASSERT_EQ(back.Save("t.dat"), 1);
+  EXPECT_EQ(ReadFileBytes("t.dat"), ReadFileBytes("s.dat"));
 }
 
 TEST_F(StageTest, RoundTripKeepsEverythingStored) {

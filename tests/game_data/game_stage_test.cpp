@@ -400,6 +400,42 @@ TEST_F(DamagedStageTest, BadSizeOrEntryOutsideTheStageIsRefused) {
   }
 }
 
+// Lists are capped by what a stage can hold, so memory stays in proportion
+// to the stage: placed entries by its cells, background layers by the
+// eight drawn, variable names by 255. Both programs' readers refuse more.
+TEST_F(DamagedStageTest, ListsBeyondWhatAStageHoldsAreRefused) {
+  cEdStage ed = EditorStage("lists");
+  SaveAs(ed, "data\\vesk\\lists.vesk_421");
+  ASSERT_EQ(LoadStageFileInto(m_Stage, "data\\vesk\\lists.vesk_421", 0, nullptr), 1);
+  const struct {
+    const char* what;
+    int names, layers, width, height;
+    int loads;
+  } cases[] = {
+      {"most names and layers", kStageVariableCount, kStageMaxBackgrounds, 30, 20, 1},
+      {"one name more", kStageVariableCount + 1, 1, 30, 20, 0},
+      {"one layer more", 2, kStageMaxBackgrounds + 1, 30, 20, 0},
+      {"more placed entries than cells", 2, 1, 1, 1, 0},  // two of each, one cell
+  };
+  for (const auto& c : cases) {
+    cGameStage stage = m_Stage;
+    stage.m_vValInfo.resize(c.names);
+    stage.m_vBackgrounds.resize(c.layers);
+    stage.m_nWidth = c.width;
+    stage.m_nHeight = c.height;
+    if (c.width == 1) {  // every entry on the one cell
+      for (cEdBlock& e : stage.m_vPlacedBlocks) e.m_X = e.m_Y = 0;
+      for (cEdChara& e : stage.m_vPlacedCharas) e.m_X = e.m_Y = 0;
+      for (cEdItem& e : stage.m_vPlacedItems) e.m_X = e.m_Y = 0;
+    }
+    SaveAs(stage, "data\\vesk\\big.vesk_421");
+    cGameStage target;
+    EXPECT_EQ(LoadStageFileInto(target, "data\\vesk\\big.vesk_421", 0, nullptr), c.loads) << c.what;
+    cEdStage editor;
+    EXPECT_EQ(editor.Load("data\\vesk\\big.vesk_421"), c.loads) << c.what;
+  }
+}
+
 // A stage inside a replay has no end-of-file to check: its marker is
 // checked where the stage body ends, as in a stage file.
 TEST_F(DamagedStageTest, EmbeddedStageWithoutItsMarkerIsRefusedWhole) {

@@ -8,6 +8,15 @@
 
 namespace fs = std::filesystem;
 
+#if defined(__SANITIZE_ADDRESS__)
+// Every native test program also checks the order in which the global
+// objects are built: a global whose constructor reads another source
+// file's global (which may not be built yet) is reported.
+extern "C" const char* __asan_default_options() {
+  return "check_initialization_order=1:strict_init_order=1";
+}
+#endif
+
 namespace {
 std::string Host(const std::string& path) {
   std::string s = path;
