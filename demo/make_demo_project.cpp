@@ -2,11 +2,14 @@
 // folder tree, every picture the Game's standard surface table and the
 // Editor's project load name, and a few sound effects. Everything in it is
 // drawn or synthesised here, nothing is copied.
-// Usage: make_demo_project FOLDER
+// With --large it writes the large project of the start-up benchmark instead
+// (demo_large.h).
+// Usage: make_demo_project [--large] FOLDER
 #include <cstdio>
 #include <filesystem>
 #include <string>
 
+#include "demo/demo_large.h"
 #include "demo/demo_pictures.h"
 #include "demo/demo_sounds.h"
 #include "demo/demo_stages.h"
@@ -14,11 +17,12 @@
 namespace fs = std::filesystem;
 
 int main(int argc, char** argv) {
-  if (argc != 2) {
-    std::fprintf(stderr, "usage: make_demo_project FOLDER\n");
+  const bool large = argc == 3 && std::string(argv[1]) == "--large";
+  if (argc != 2 && !large) {
+    std::fprintf(stderr, "usage: make_demo_project [--large] FOLDER\n");
     return 2;
   }
-  const fs::path root = argv[1];
+  const fs::path root = argv[argc - 1];
   const char* folders[] = {"data",       "data/database", "data/vesk", "data/wyle",   "default",
                            "bmp",        "bmp/plt",       "bmp/hbt",   "bmp/back",    "bmp/chara_sp",
                            "bmp/effect", "bmp/picture",   "bmp/sword", "bmp/convert", "wave",
@@ -35,8 +39,8 @@ int main(int argc, char** argv) {
   if (pictures.empty()) return 1;
   auto sounds = WriteDemoSounds(root.string());
   if (sounds.empty()) return 1;
-  if (!WriteDemoStages(root.string())) return 1;
-  std::printf("demo project in %s: %d pictures, %d sounds\n", root.string().c_str(), (int)pictures.size(),
-              (int)sounds.size());
+  if (large ? !WriteLargeProject(root.string()) : !WriteDemoStages(root.string())) return 1;
+  std::printf("%s project in %s: %d pictures, %d sounds\n", large ? "large" : "demo", root.string().c_str(),
+              (int)pictures.size(), (int)sounds.size());
   return 0;
 }

@@ -8,3 +8,6 @@ for b in "$root"/build/bench/bench/*_bench; do
   echo "== $(basename "$b")"
   "$b"
 done
+# The Game's start-up under Wine (demo and large project).
+echo "== startup-bench"
+"$root/scripts/startup-bench.sh"
