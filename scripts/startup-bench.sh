@@ -14,6 +14,7 @@ if [ -z "${DISPLAY:-}" ]; then
   exec xvfb-run -a -s "-screen 0 1024x768x24" "$0" "$@"
 fi
 runs=${1:-5}
+limit_s=${STARTUP_LIMIT_S:-60}  # a start that shows no play frame by then counts as failed
 win=$root/build/windows
 [ -f "$win/build.ninja" ] || "$root/scripts/build.sh" windows >/dev/null
 cmake --build "$win" --target Game.exe Vox >/dev/null
@@ -42,18 +43,21 @@ start_once() {
   t0=$(now_ms)
   "$root/scripts/wine-run.sh" "$prefix" ./Game.exe "$1" >/dev/null 2>&1 &
   game=$!
-  for _ in $(seq 1 3000); do
-    grep -q "^Time : First play frame" Report_Game.txt 2>/dev/null && break
+  local seen=0
+  while [ $(($(now_ms) - t0)) -lt $((limit_s * 1000)) ]; do
+    grep -q "^Time : First play frame" Report_Game.txt 2>/dev/null && { seen=1; break; }
     kill -0 "$game" 2>/dev/null || break
-    sleep 0.01
+    sleep 0.02
   done
   t1=$(now_ms)
+  [ $seen = 1 ] || t1=timeout
   local id
   for id in $(xdotool search --classname game.exe 2>/dev/null); do xdotool key --window "$id" Escape 2>/dev/null || true; done
   for _ in $(seq 1 200); do kill -0 "$game" 2>/dev/null || break; sleep 0.05; done
   kill "$game" 2>/dev/null || true
   wait "$game" 2>/dev/null || true
   game=
+  [ "$t1" = timeout ] && { echo "timeout"; return; }
   echo "$((t1 - t0)) $(field 'First play frame') $(field Project) $(field Stage)"
 }
 
@@ -63,7 +67,12 @@ for p in demo large; do
   cd "$work/$p"
   stage='data\vesk\Stage01.vesk_421'
   [ $p = large ] && stage='data\vesk\Large.vesk_421'
-  start_once "$stage" >/dev/null  # warm-up: disk cache and Wine's first start
+  # Warm-up: disk cache and Wine's first start.
+  if [ "$(start_once "$stage")" = timeout ]; then
+    printf '%-8s no play frame within %s s (stage set-up: %s)\n' "$p" "$limit_s" \
+      "$(tr -d '\r' <Report_Game.txt | grep -E '^(In|Out) SetStage' | tail -n 1)"
+    continue
+  fi
   : >times.txt
   for _ in $(seq 1 "$runs"); do start_once "$stage" >>times.txt; done
   printf '%-8s %10s %12s %10s %10s\n' "$p" "$(cut -d' ' -f1 times.txt | median)" \
