@@ -49,9 +49,18 @@ else
     fi
     sleep 0.1
   done
-  sleep 4
+  # A few seconds of the program, then its screen once it shows more than
+  # a flat colour (at most 30 s more).
+  sleep 3
   shot=$demo/screenshot_$program.png
-  if import -window root "$shot" 2>/dev/null; then
+  for _ in $(seq 1 30); do
+    import -window root "$shot" 2>/dev/null || true
+    [ "$(identify -format '%k' "$shot" 2>/dev/null || echo 0)" -gt 8 ] && break
+    kill -0 "$pid" 2>/dev/null || break
+    sleep 1
+  done
+  if [ -f "$shot" ]; then
+    kill -0 "$pid" 2>/dev/null || echo "run-demo: the $program had ended by itself before the screenshot"
     echo "run-demo: screenshot of the $program: $shot"
   else
     echo "run-demo: no screenshot could be taken"
