@@ -32,7 +32,7 @@ else
   Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$display_file" 2>/dev/null &
   xvfb=$!
   pid=
-  trap 'rm -f "$display_file"; [ -n "$pid" ] && kill "$pid" 2>/dev/null; kill $xvfb 2>/dev/null || true' EXIT
+  trap 'rm -f "$display_file"; [ -n "$pid" ] && kill -KILL "$pid" 2>/dev/null; kill $xvfb 2>/dev/null || true' EXIT
   for _ in $(seq 50); do [ -s "$display_file" ] && break; sleep 0.1; done
   export DISPLAY=:$(head -n 1 "$display_file")
   rm -f "Report_$program.txt"
@@ -73,7 +73,7 @@ else
   for _ in $(seq 1 200); do kill -0 "$pid" 2>/dev/null || break; sleep 0.1; done
   if kill -0 "$pid" 2>/dev/null; then
     echo "run-demo: the $program did not close; ending it"
-    kill "$pid" 2>/dev/null || true
+    kill -KILL "$pid" 2>/dev/null || true  # SIGTERM would end one Wine thread only
   fi
   wait "$pid" 2>/dev/null || true
   pid=

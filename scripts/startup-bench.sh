@@ -31,7 +31,7 @@ for p in demo large; do cp "$win/bin/Game.exe" "$win/bin/Vox.dll" "$work/$p/"; d
 export WINEPREFIX=$prefix
 wineserver -p 2>/dev/null || true  # one server for every start, as on a desktop
 game=
-trap '[ -n "$game" ] && kill "$game" 2>/dev/null; wineserver -k 2>/dev/null || true' EXIT
+trap '[ -n "$game" ] && kill -KILL "$game" 2>/dev/null; wineserver -k 2>/dev/null || true' EXIT
 now_ms() { echo $(($(date +%s%N) / 1000000)); }
 field() { tr -d '\r' <Report_Game.txt | sed -n "s/^Time : $1 \([0-9]*\) ms.*/\1/p" | head -n 1; }
 median() { sort -n | awk '{ v[NR] = $1 } END { if (NR == 0) print "?"; else print v[int((NR + 1) / 2)] }'; }
@@ -54,7 +54,7 @@ start_once() {
   local id
   for id in $(xdotool search --classname game.exe 2>/dev/null); do xdotool key --window "$id" Escape 2>/dev/null || true; done
   for _ in $(seq 1 200); do kill -0 "$game" 2>/dev/null || break; sleep 0.05; done
-  kill "$game" 2>/dev/null || true
+  kill -KILL "$game" 2>/dev/null || true  # SIGTERM would end one Wine thread only
   wait "$game" 2>/dev/null || true
   game=
   [ "$t1" = timeout ] && { echo "timeout"; return; }

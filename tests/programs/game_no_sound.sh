@@ -19,8 +19,10 @@ artifacts=${KV_ARTIFACTS:-$build/artifacts}
 mkdir -p "$artifacts"
 work=$(mktemp -d)
 pids=()
+# A Wine process ends whole only on SIGKILL (SIGTERM ends one thread), and
+# a Game left running would refuse the next start as a second copy.
 cleanup() {
-  for p in "${pids[@]}"; do kill "$p" 2>/dev/null || true; done
+  for p in "${pids[@]}"; do kill -KILL "$p" 2>/dev/null || true; done
   rm -rf "$work"
 }
 trap cleanup EXIT
@@ -59,6 +61,9 @@ cd "$project"
 run "$bin/game_demo_project.exe" . >/dev/null 2>&1 || { echo "FAIL: no demo project"; exit 1; }
 stage='data\vesk\Stage01.vesk_421'
 export KV_ALSA_CONFIG=$src/tests/programs/asound-no-output.conf
+# The Game plays within 10 s of its start; a machine known to be slower may
+# scale that (KV_TIME_SCALE=2 gives 20 s).
+limit=$((100 * ${KV_TIME_SCALE:-1}))
 
 for mode in d3d ddraw; do
   d3d=1
@@ -69,12 +74,14 @@ for mode in d3d ddraw; do
   run "$bin/Game.exe" "$stage" >/dev/null 2>&1 &
   game=$!
   pids+=("$game")
-  wait_until 'grep -q "Out SetStage" Report_Game.txt 2>/dev/null' 100 || fail "$mode: no \"Out SetStage\" within 10 s"
+  wait_until 'grep -q "Out SetStage" Report_Game.txt 2>/dev/null' $limit ||
+    fail "$mode: no \"Out SetStage\" within $((limit / 10)) s"
   win=
   colours=0
   # A play frame: the client area shows the stage, not one flat colour.
   wait_until 'win=$(game_window) && colours=$(client_colours "$win") && [ "$colours" -gt 8 ]' \
-    $((100 - ($(date +%s%N) - start) / 100000000)) || fail "$mode: no play frame within 10 s ($colours colours)"
+    $((limit - ($(date +%s%N) - start) / 100000000)) ||
+    fail "$mode: no play frame within $((limit / 10)) s ($colours colours)"
   echo "$mode: play frame after $((($(date +%s%N) - start) / 1000000)) ms"
   [ -f "$work/shot.png" ] && cp "$work/shot.png" "$artifacts/game_no_sound_$mode.png"
   line=$(log_text Report_Game.txt | grep '^Sound : DirectSound' || true)
@@ -86,6 +93,9 @@ for mode in d3d ddraw; do
     wait "$game" || fail "$mode: the Game ended with status $?"
   else
     fail "$mode: Escape did not close the Game"
+    # Ended here, so that the next start is not refused as a second copy.
+    kill -KILL "$game" 2>/dev/null || true
+    wait "$game" 2>/dev/null || true
   fi
 done
 [ $status = 0 ] && echo "ok: the Game plays without a sound output in both display modes"
