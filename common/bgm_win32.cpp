@@ -1,5 +1,7 @@
 #include "common/bgm_win32.h"
 
+#include <mmsystem.h>
+
 #include <cstring>
 
 #include "common/log.h"
@@ -32,6 +34,12 @@ int cBgmPlayer::Init(const cBgmInitParam& param) {
     m_bInit = 0;
     return 0;
   }
+  // A missing output is said once here; Play then leaves that back end out
+  // instead of failing (and reporting) on every request.
+  m_bWaveOut = waveOutGetNumDevs() > 0;
+  m_bMidiOut = midiOutGetNumDevs() > 0;
+  if (!m_bWaveOut) Log("Sound : 音楽の wave 出力がありません。Ogg の音楽なしで続けます");
+  if (!m_bMidiOut) Log("Sound : MIDI 出力がありません。MIDI の音楽なしで続けます");
   SetSlots(param.m_nSlots);
   m_pOggNames = param.m_pOggNames;
   m_pMidiNames = param.m_pMidiNames;
@@ -93,26 +101,26 @@ int cBgmPlayer::Play(int slot, int entry, int loop, int midi_stop_mode, int forc
     const char* midi = m_pMidiNames[entry];
     switch (m_Kinds[entry]) {
       case kTryOggThenMidi:
-        if (m_Vox.Play(slot, ogg, loop)) {
+        if (m_bWaveOut && m_Vox.Play(slot, ogg, loop)) {
           SetState(slot, kPlayingOgg);
           m_Midi.StopAll(midi_stop_mode);
           return 1;
         }
-        if (m_Midi.Play(slot, midi, loop)) {
+        if (m_bMidiOut && m_Midi.Play(slot, midi, loop)) {
           SetState(slot, kPlayingMidi);
           m_Vox.Stop();
           return 1;
         }
         break;
       case kOggOnly:
-        if (m_Vox.Play(slot, ogg, loop)) {
+        if (m_bWaveOut && m_Vox.Play(slot, ogg, loop)) {
           SetState(slot, kPlayingOgg);
           m_Midi.StopAll(0);
           return 1;
         }
         break;
       case kMidiOnly:
-        if (m_Midi.Play(slot, midi, loop)) {
+        if (m_bMidiOut && m_Midi.Play(slot, midi, loop)) {
           SetState(slot, kPlayingMidi);
           m_Vox.Stop();
           return 1;

@@ -28,7 +28,9 @@ class cBgmPlayer {
   ~cBgmPlayer() { Release(); }
   // Loads Vox.dll ("m_Vox.Init失敗！" to the error log and 0 when it cannot;
   // the player then stays uninitialised), makes the slots and keeps the name
-  // tables, every entry of kind 0: 1 or 0.
+  // tables, every entry of kind 0: 1 or 0. A system without a wave or a
+  // MIDI output gets one report-log line for each; that back end is then
+  // left out of Play.
   int Init(const cBgmInitParam& param);
   // Every operation below does nothing (result 1) while not initialised.
   // Makes n slots, each with its Vox player, all silent.
@@ -58,6 +60,8 @@ class cBgmPlayer {
   void SetState(int slot, int state);
 
   int m_bInit = 0;
+  bool m_bWaveOut = false;  // a wave output exists (Ogg can play)
+  bool m_bMidiOut = false;  // a MIDI output exists
   char (*m_pOggNames)[kBgmOggNameSize] = nullptr;
   char (*m_pMidiNames)[kBgmMidiNameSize] = nullptr;
   int m_nTableSize = 0;

@@ -4,6 +4,7 @@
 #include <map>
 #include <mutex>
 #include <string>
+#include <vector>
 
 #include "common/platform.h"
 #include "common/strings.h"
@@ -15,18 +16,25 @@ int DatStripCR = 0;
 namespace {
 // The file being read: its size, our position in it and whether a read
 // failed. One file is read at a time (DatFileVersion is process-wide too).
+// Reads are served from a block of the file read ahead, so that the many
+// small field reads of a record cost a copy each, not a stdio call.
+const size_t kReadAheadBytes = 64 * 1024;
 struct cReadState {
   FILE* fp = nullptr;
   int64_t size = 0;
   int64_t pos = 0;
   bool failed = false;
   bool surplus_reported = false;
+  std::vector<unsigned char> ahead;  // the file's bytes from pos on
+  size_t ahead_pos = 0;              // first unread byte in ahead
 };
 cReadState g_Read;
 
 void BeginRead(FILE* fp) {
-  g_Read = cReadState();
   g_Read.fp = fp;
+  g_Read.failed = false;
+  g_Read.ahead.clear();
+  g_Read.ahead_pos = 0;
   long start = std::ftell(fp);
   std::fseek(fp, 0, SEEK_END);
   long end = std::ftell(fp);
@@ -39,6 +47,27 @@ cReadState& ReadState(FILE* fp) {
   return g_Read;
 }
 
+// Copies size bytes from the read-ahead block, refilling it from the file
+// as it runs out: false when the file gave fewer bytes.
+bool ReadAhead(cReadState& s, unsigned char* out, size_t size) {
+  while (size > 0) {
+    size_t have = s.ahead.size() - s.ahead_pos;
+    if (have == 0) {
+      if (size >= kReadAheadBytes) return std::fread(out, 1, size, s.fp) == size;
+      s.ahead.resize(kReadAheadBytes);
+      s.ahead.resize(std::fread(s.ahead.data(), 1, kReadAheadBytes, s.fp));
+      s.ahead_pos = 0;
+      have = s.ahead.size();
+      if (have == 0) return false;
+    }
+    const size_t n = have < size ? have : size;
+    std::memcpy(out, s.ahead.data() + s.ahead_pos, n);
+    s.ahead_pos += n;
+    out += n;
+    size -= n;
+  }
+  return true;
+}
 // Files open for writing: their temporary name and their target.
 std::mutex g_WriteMutex;
 std::map<FILE*, std::pair<std::string, std::string>> g_Writes;
@@ -109,7 +138,7 @@ int DatClose(FILE* fp) {
 
 int DatReadBytes(FILE* fp, void* data, uint32_t size) {
   cReadState& s = ReadState(fp);
-  if (s.failed || size > s.size - s.pos || std::fread(data, 1, size, fp) != size) {
+  if (s.failed || size > s.size - s.pos || !ReadAhead(s, static_cast<unsigned char*>(data), size)) {
     s.failed = true;
     std::memset(data, 0, size);
     return 0;

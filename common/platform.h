@@ -43,6 +43,9 @@ cSysTime SysLocalTime();
 
 // Opens a file by a project path; backslashes are the separators everywhere.
 FILE* SysOpenFile(const char* path, const char* mode);
+// Native build only (fuzz targets): reads of the file named path come from
+// the caller's bytes, which must outlive the reads; null data forgets it.
+void SysSetMemoryFile(const char* path, const void* data, size_t size);
 bool SysFileExists(const char* path);    // a file or a folder
 bool SysFolderExists(const char* path);
 bool SysMakeFolder(const char* path);    // true when it exists afterwards

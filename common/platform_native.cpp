@@ -67,7 +67,29 @@ cSysTime SysLocalTime() {
   return out;
 }
 
+namespace {
+// The one file a fuzz target reads from memory.
+struct cMemoryFile {
+  std::string path;
+  const void* data = nullptr;
+  size_t size = 0;
+};
+cMemoryFile g_MemoryFile;
+bool IsMemoryFile(const char* path) { return g_MemoryFile.data && path && g_MemoryFile.path == path; }
+}  // namespace
+
+void SysSetMemoryFile(const char* path, const void* data, size_t size) {
+  g_MemoryFile.path = path ? path : "";
+  g_MemoryFile.data = data;
+  g_MemoryFile.size = size;
+}
+
 FILE* SysOpenFile(const char* path, const char* mode) {
+  if (IsMemoryFile(path) && mode[0] == 'r') {
+    // An empty buffer opens as an empty file does.
+    return g_MemoryFile.size ? fmemopen(const_cast<void*>(g_MemoryFile.data), g_MemoryFile.size, "rb")
+                             : std::fopen("/dev/null", "rb");
+  }
   // Text and binary modes are the same here; "t" is not a POSIX mode letter.
   std::string m;
   for (const char* p = mode; *p; ++p)
@@ -75,6 +97,7 @@ FILE* SysOpenFile(const char* path, const char* mode) {
   return std::fopen(ToHost(path).c_str(), m.c_str());
 }
 bool SysFileExists(const char* path) {
+  if (IsMemoryFile(path)) return true;
   struct stat st;
   return stat(ToHost(path).c_str(), &st) == 0;
 }

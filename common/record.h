@@ -78,7 +78,10 @@ class cRecord {
   template <class T>
   void AddInt(T* p, int count = 1) { Add<T, 4>(p, count); }
   void AddDouble(double* p, int count = 1) { AddField(p, count, 8); }
-  void AddString(std::string* s) { m_Strings.push_back({this, s}); }
+  void AddString(std::string* s) {
+    if (m_Strings.capacity() == 0) m_Strings.reserve(4);
+    m_Strings.push_back({this, s});
+  }
 
   void ReadStrings(FILE* fp);
   void WriteStrings(FILE* fp);
@@ -91,6 +94,9 @@ class cRecord {
     AddField(p, count, Size);
   }
   void AddField(void* p, int count, int size) {
+    // Records are made by the thousand while a file is read: one block for
+    // the usual number of fields instead of a growth step per doubling.
+    if (m_Fields.capacity() == 0) m_Fields.reserve(16);
     m_Fields.push_back({this, p, count, static_cast<int8_t>(size)});
   }
 
@@ -119,6 +125,9 @@ int DatReadRecordList(FILE* fp, List& list) {
   list.clear();
   uint32_t count;
   if (!DatReadCount(fp, kMinRecordBytes, count)) return 0;
+  // Room for the usual lists at once, so elements are not moved as the list
+  // grows; a damaged count cannot ask for more than this before it fails.
+  list.reserve(count < 1024 ? count : 1024);
   for (uint32_t i = 0; i < count && DatReadOk(); ++i) {
     list.emplace_back();
     list.back().Read(fp);

@@ -27,3 +27,6 @@ double GetCpuClock();
 // Free bytes on the folder's drive (null: the current drive), at most
 // 2,147,483,647; 0 when unknown.
 uint32_t GetDiskFree(const char* folder);
+
+// Milliseconds since this process was created (start-up timing lines).
+uint32_t ProcessUptimeMs();

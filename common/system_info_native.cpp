@@ -49,3 +49,10 @@ uint32_t GetDiskFree(const char* folder) {
   if (statvfs(folder ? folder : ".", &st) != 0) return 0;
   return static_cast<uint32_t>(std::min<unsigned long long>(1ull * st.f_bavail * st.f_frsize, 2147483647ull));
 }
+
+uint32_t ProcessUptimeMs() {
+  // Natively the count starts with the first call.
+  static const auto start = std::chrono::steady_clock::now();
+  return static_cast<uint32_t>(
+      std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - start).count());
+}

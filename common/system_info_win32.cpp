@@ -74,12 +74,15 @@ double GetCpuClock() {
   QueryPerformanceCounter(&first);
   QueryPerformanceCounter(&second);
   unsigned long long tsc0 = __rdtsc();
-  DWORD start = GetTickCount();
-  while (GetTickCount() - start < 1000) {
-  }
+  QueryPerformanceFrequency(&freq);
+  // 100 ms by the performance counter give the clock to well under one
+  // megahertz; a whole second of busy waiting would hold up every start.
+  const LONGLONG until = second.QuadPart + freq.QuadPart / 10;
+  do {
+    QueryPerformanceCounter(&last);
+  } while (last.QuadPart < until);
   QueryPerformanceCounter(&last);
   unsigned long long tsc1 = __rdtsc();
-  QueryPerformanceFrequency(&freq);
   double ticks = double(last.QuadPart - second.QuadPart) - double(second.QuadPart - first.QuadPart);
   if (ticks <= 0 || freq.QuadPart == 0) return 0;
   return double(tsc1 - tsc0) / (ticks / double(freq.QuadPart));
@@ -93,4 +96,16 @@ uint32_t GetDiskFree(const char* folder) {
   ULARGE_INTEGER avail, total, free_all;
   if (!fn(folder, &avail, &total, &free_all)) return 0;
   return avail.QuadPart > 2147483647ull ? 2147483647u : (uint32_t)avail.QuadPart;
+}
+
+uint32_t ProcessUptimeMs() {
+  FILETIME created, exited, kernel, user, now;
+  if (!GetProcessTimes(GetCurrentProcess(), &created, &exited, &kernel, &user)) return 0;
+  GetSystemTimeAsFileTime(&now);
+  ULARGE_INTEGER a, b;
+  a.LowPart = created.dwLowDateTime;
+  a.HighPart = created.dwHighDateTime;
+  b.LowPart = now.dwLowDateTime;
+  b.HighPart = now.dwHighDateTime;
+  return b.QuadPart > a.QuadPart ? (uint32_t)((b.QuadPart - a.QuadPart) / 10000) : 0;
 }

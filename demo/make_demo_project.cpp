@@ -2,12 +2,15 @@
 // folder tree, every picture the Game's standard surface table and the
 // Editor's project load name, and a few sound effects. Everything in it is
 // drawn or synthesised here, nothing is copied.
-// Usage: make_demo_project FOLDER [--large]  (--large: also the large stage
-// data\vesk\Large that the tests load while they close the Game)
+// Usage: make_demo_project [--large | --large-stage] FOLDER
+//   --large        the large project of the start-up benchmark instead (demo_large.h)
+//   --large-stage  the demo project and the large stage data\vesk\Large that the
+//                  tests load while they close the Game
 #include <cstdio>
 #include <filesystem>
 #include <string>
 
+#include "demo/demo_large.h"
 #include "demo/demo_pictures.h"
 #include "demo/demo_sounds.h"
 #include "demo/demo_stages.h"
@@ -15,12 +18,13 @@
 namespace fs = std::filesystem;
 
 int main(int argc, char** argv) {
-  const bool large = argc == 3 && std::string(argv[2]) == "--large";
-  if (argc != 2 && !large) {
-    std::fprintf(stderr, "usage: make_demo_project FOLDER [--large]\n");
+  std::string flag = argc == 3 ? argv[1] : "";
+  const bool large = flag == "--large", largeStage = flag == "--large-stage";
+  if (argc != 2 && !large && !largeStage) {
+    std::fprintf(stderr, "usage: make_demo_project [--large | --large-stage] FOLDER\n");
     return 2;
   }
-  const fs::path root = argv[1];
+  const fs::path root = argv[argc - 1];
   const char* folders[] = {"data",       "data/database", "data/vesk", "data/wyle",   "default",
                            "bmp",        "bmp/plt",       "bmp/hbt",   "bmp/back",    "bmp/chara_sp",
                            "bmp/effect", "bmp/picture",   "bmp/sword", "bmp/convert", "wave",
@@ -37,9 +41,9 @@ int main(int argc, char** argv) {
   if (pictures.empty()) return 1;
   auto sounds = WriteDemoSounds(root.string());
   if (sounds.empty()) return 1;
-  if (!WriteDemoStages(root.string())) return 1;
-  if (large && !WriteLargeStage(root.string())) return 1;
-  std::printf("demo project in %s: %d pictures, %d sounds\n", root.string().c_str(), (int)pictures.size(),
-              (int)sounds.size());
+  if (large ? !WriteLargeProject(root.string()) : !WriteDemoStages(root.string())) return 1;
+  if (largeStage && !WriteLargeStage(root.string())) return 1;
+  std::printf("%s project in %s: %d pictures, %d sounds\n", large ? "large" : "demo", root.string().c_str(),
+              (int)pictures.size(), (int)sounds.size());
   return 0;
 }

@@ -7,15 +7,14 @@
 #include <cstdio>
 #include <string>
 
+#include "common/platform.h"
 #include "editor/data/database.h"
 #include "editor/data/move_shot_params.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   static std::string path = "/tmp/kv_database_fuzz_" + std::to_string(getpid()) + ".dat";
-  FILE* fp = std::fopen(path.c_str(), "wb");
-  if (!fp) return 0;
-  std::fwrite(data, 1, size, fp);
-  std::fclose(fp);
+  // The reader opens the name; its bytes come straight from the input.
+  SysSetMemoryFile(path.c_str(), data, size);
 
   // The Game strips carriage returns; let one input bit choose.
   DatSetVersion(kDataVersion, size > 4 && (data[4] & 1));

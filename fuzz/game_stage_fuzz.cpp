@@ -27,10 +27,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   static cEdCommonPalette common;
   static cGameStage played;
   if (size < 2) return 0;
-  FILE* fp = std::fopen(in.c_str(), "wb");
-  if (!fp) return 0;
-  std::fwrite(data + 2, 1, size - 2, fp);
-  std::fclose(fp);
+  // The reader opens the name; its bytes come straight from the input.
+  SysSetMemoryFile(in.c_str(), data + 2, size - 2);
 
   DatSetVersion(kDataVersion, 1);
   ConnectGamePalettes(common, played);

@@ -10,14 +10,13 @@
 #include <string>
 #include <vector>
 
+#include "common/platform.h"
 #include "game/platform/pixel_blend.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   static std::string path = "/tmp/kv_half_blend_fuzz_" + std::to_string(getpid()) + ".dat";
-  FILE* fp = std::fopen(path.c_str(), "wb");
-  if (!fp) return 0;
-  std::fwrite(data, 1, size, fp);
-  std::fclose(fp);
+  // The reader opens the name; its bytes come straight from the input.
+  SysSetMemoryFile(path.c_str(), data, size);
 
   std::vector<uint8_t> table(kHalfBlendTableSize, 0);
   const bool ok = HalfBlendTableRead(table.data(), path.c_str());

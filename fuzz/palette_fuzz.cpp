@@ -10,6 +10,7 @@
 #include <cstdio>
 #include <string>
 
+#include "common/platform.h"
 #include "common/record.h"
 #include "editor/data/flow.h"
 #include "editor/data/palette_entry.h"
@@ -39,10 +40,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   static const std::string in = "/tmp/kv_palette_fuzz_" + std::to_string(getpid()) + ".dat";
   static const std::string out = in + ".out";
   if (size < 1) return 0;
-  FILE* fp = std::fopen(in.c_str(), "wb");
-  if (!fp) return 0;
-  std::fwrite(data + 1, 1, size - 1, fp);
-  std::fclose(fp);
+  // The reader opens the name; its bytes come straight from the input.
+  SysSetMemoryFile(in.c_str(), data + 1, size - 1);
 
   TestPlayFlowFilter = data[0] & 1;
   cPaletteFile file;

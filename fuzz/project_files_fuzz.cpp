@@ -8,6 +8,7 @@
 #include <cstdio>
 #include <string>
 
+#include "common/platform.h"
 #include "editor/data/edit_config.h"
 #include "editor/data/gval_info.h"
 #include "editor/data/prj_option.h"
@@ -16,10 +17,8 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   static std::string path = "/tmp/kv_project_files_fuzz_" + std::to_string(getpid()) + ".dat";
-  FILE* fp = std::fopen(path.c_str(), "wb");
-  if (!fp) return 0;
-  std::fwrite(data, 1, size, fp);
-  std::fclose(fp);
+  // The reader opens the name; its bytes come straight from the input.
+  SysSetMemoryFile(path.c_str(), data, size);
 
   cEdSystem system;
   system.Load(path.c_str());

@@ -8,6 +8,7 @@
 #include <memory>
 #include <string>
 
+#include "common/platform.h"
 #include "common/log.h"
 #include "common/record.h"
 
@@ -58,10 +59,8 @@ class cTree : public cRecord {
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   static std::string path = "/tmp/kv_record_fuzz_" + std::to_string(getpid()) + ".dat";
-  FILE* fp = std::fopen(path.c_str(), "wb");
-  if (!fp) return 0;
-  std::fwrite(data, 1, size, fp);
-  std::fclose(fp);
+  // The reader opens the name; its bytes come straight from the input.
+  SysSetMemoryFile(path.c_str(), data, size);
   cTree tree;
   tree.Load(path.c_str());
   return 0;

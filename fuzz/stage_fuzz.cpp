@@ -9,6 +9,7 @@
 #include <cstdio>
 #include <string>
 
+#include "common/platform.h"
 #include "editor/data/common_palette.h"
 #include "editor/data/prj_option.h"
 #include "editor/data/stage.h"
@@ -18,17 +19,25 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   static const std::string out = in + ".out";
   static cEdPrjOption options;
   if (size < 1) return 0;
-  FILE* fp = std::fopen(in.c_str(), "wb");
-  if (!fp) return 0;
-  std::fwrite(data + 1, 1, size - 1, fp);
-  std::fclose(fp);
+  // The reader opens the name; its bytes come straight from the input.
+  SysSetMemoryFile(in.c_str(), data + 1, size - 1);
 
   ProjectDefaults = (data[0] & 4) ? &options : nullptr;
   cEdCommonPalette common;
   PaletteLists.m_pCommonBlocks = &common.m_vBlockPal;
   PaletteLists.m_pCommonCharas = &common.m_vCharaPal;
   PaletteLists.m_pCommonItems = &common.m_vItemPal;
-  cEdStage stage;
+  // A stage as a new one starts, but with empty grids: building the 20 x 15
+  // grids of a new stage for every input would cost more than the reading.
+  static const cEdStage empty = [] {
+    cEdStage s;
+    s.m_vBlockCells.clear();
+    s.m_vCharaCells.clear();
+    s.m_vItemCells.clear();
+    s.m_nWidth = s.m_nHeight = 0;
+    return s;
+  }();
+  cEdStage stage(empty);
   switch (data[0] & 3) {
     case 0:
     case 3:

@@ -13,3 +13,6 @@ if [ -d "$root/build/windows" ]; then
   echo "== game pacing (Wine)"
   "$root/scripts/game-pacing-bench.sh" "$root/build/windows"
 fi
+# The Game's start-up under Wine (demo and large project).
+echo "== startup-bench"
+"$root/scripts/startup-bench.sh"

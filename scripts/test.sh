@@ -37,17 +37,9 @@ mkdir -p "$KV_ARTIFACTS"
 # must not see the windows of another test.
 stage "windows tests (Wine)" ctest --test-dir build/windows --output-on-failure -j 1
 
-run_fuzzers() {
-  local corpus
-  for f in build/fuzz/fuzz/*_fuzz; do
-    [ -x "$f" ] || continue
-    corpus=build/fuzz/corpus/$(basename "$f")
-    mkdir -p "$corpus"
-    echo "-- $(basename "$f") for ${fuzz_seconds}s"
-    "$f" "$corpus" -max_total_time="$fuzz_seconds" -rss_limit_mb=2048 -malloc_limit_mb=256 \
-      -print_final_stats=0 2>&1 | tail -n 2
-  done
-}
+# Each fuzz target briefly (FUZZ_SECONDS), with its inputs per second;
+# scripts/fuzz.sh SECONDS runs them longer.
+run_fuzzers() { scripts/fuzz.sh "$fuzz_seconds"; }
 stage "fuzz targets" run_fuzzers
 
 echo "== all tests passed in $(( $(date +%s) - total_start )) s"

@@ -13,7 +13,9 @@ export WINEDEBUG=${WINEDEBUG:--all}
 # program must end with a failure, not wait in winedbg.
 export WINEDLLOVERRIDES=${WINEDLLOVERRIDES:-mscoree,mshtml=;winedbg.exe=d}
 export LANG=ja_JP.UTF-8 LC_ALL=ja_JP.UTF-8
-export ALSA_CONFIG_PATH=$here/asound-null.conf
+# KV_ALSA_CONFIG names another ALSA configuration (tests of a machine
+# without a working sound output).
+export ALSA_CONFIG_PATH=${KV_ALSA_CONFIG:-$here/asound-null.conf}
 
 wine=$(command -v wine || command -v wine64 || echo /usr/lib/wine/wine64)
 

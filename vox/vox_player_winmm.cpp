@@ -20,6 +20,7 @@ namespace {
 
 const int kBufferCount = 4;
 const int kBufferMs = 100;
+const DWORD kThreadEndMs = 2000;
 
 class cVoxWavePlayer final : public cVoxPlayer {
  public:
@@ -84,7 +85,9 @@ class cVoxWavePlayer final : public cVoxPlayer {
   int Stop() override {
     if (m_hThread) {
       SetEvent(m_hQuit);
-      WaitForSingleObject(m_hThread, INFINITE);
+      // The thread answers within one buffer's time; one stuck in a sound
+      // driver that never returns is cut off rather than waited for.
+      if (WaitForSingleObject(m_hThread, kThreadEndMs) == WAIT_TIMEOUT) TerminateThread(m_hThread, 0);
       CloseHandle(m_hThread);
       m_hThread = nullptr;
     }

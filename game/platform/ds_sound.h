@@ -33,7 +33,9 @@ enum { DS_VOLUME_MIN = -10000, DS_VOLUME_MAX = 0 };
 
 // Starts DirectSound at priority level on the window with a primary buffer
 // of that format (the Game: 22050, 8, 1). False with an error-log line
-// ("DIRECTSOUNDCREATE_ERR!" ...) when it cannot.
+// ("DIRECTSOUNDCREATE_ERR!" ...) and one report-log line "Sound : ..."
+// naming the step when it cannot; a driver that does not open the default
+// output within 3 s counts as failed.
 bool DS_Init(void* window, int samples_per_second, int bits_per_sample, int channels);
 // Frees every sound of the remembered table, then DirectSound.
 void DS_UnInit();

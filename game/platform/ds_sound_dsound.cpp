@@ -2,9 +2,12 @@
 #include <mmsystem.h>
 #include <dsound.h>
 
+#include <atomic>
 #include <cstdio>
 #include <cstring>
 #include <new>
+
+#include "common/log.h"
 
 #include "game/platform/ds_sound.h"
 #include "game/platform/ds_wave.h"
@@ -30,16 +33,76 @@ IDirectSoundBuffer* BufferAt(DSSOUNDDATA* sound, int index) {
   return sound->lplpBuffer[index];
 }
 
+// How long start-up waits for the sound driver to open the default output.
+const DWORD kOpenTimeoutMs = 3000;
+
+// The default output opened on a thread of its own, so that a driver that
+// never answers costs start-up kOpenTimeoutMs and not the whole Game. Whoever
+// of the two threads comes last frees the block (and a late object).
+struct cDsOpen {
+  std::atomic<int> state{0};  // 0 opening, 1 opened (or failed), 2 given up
+  IDirectSound* lpDS = nullptr;
+  HRESULT hr = E_FAIL;
+};
+
+DWORD WINAPI OpenThread(void* param) {
+  cDsOpen* open = static_cast<cDsOpen*>(param);
+  open->hr = DirectSoundCreate(nullptr, &open->lpDS, nullptr);
+  if (FAILED(open->hr)) open->lpDS = nullptr;
+  int expected = 0;
+  if (!open->state.compare_exchange_strong(expected, 1)) {
+    if (open->lpDS) open->lpDS->Release();
+    delete open;
+  }
+  return 0;
+}
+
+// The default output: the object, or null with the reason in *hr
+// (HRESULT_FROM_WIN32(ERROR_TIMEOUT) when the driver did not answer in time).
+IDirectSound* OpenDefaultOutput(HRESULT* hr) {
+  cDsOpen* open = new (std::nothrow) cDsOpen;
+  if (!open) {
+    *hr = E_OUTOFMEMORY;
+    return nullptr;
+  }
+  HANDLE thread = CreateThread(nullptr, 0, OpenThread, open, 0, nullptr);
+  if (!thread) {
+    delete open;
+    *hr = HRESULT_FROM_WIN32(GetLastError());
+    return nullptr;
+  }
+  WaitForSingleObject(thread, kOpenTimeoutMs);
+  CloseHandle(thread);
+  int expected = 0;
+  if (open->state.compare_exchange_strong(expected, 2)) {  // still opening: left to the thread
+    *hr = HRESULT_FROM_WIN32(ERROR_TIMEOUT);
+    return nullptr;
+  }
+  IDirectSound* ds = open->lpDS;
+  *hr = open->hr;
+  delete open;
+  return ds;
+}
+
+// The one report-log line of a Game that goes on without sound effects.
+void ReportNoOutput(const char* step, HRESULT hr) {
+  Log("Sound : DirectSound の既定の出力を開けません (%s 0x%08lX)。効果音なしで続けます", step,
+      (unsigned long)hr);
+}
+
 }  // namespace
 
 bool DS_Init(void* window, int samples_per_second, int bits_per_sample, int channels) {
-  if (FAILED(DirectSoundCreate(nullptr, &g_lpDS, nullptr))) {
-    g_lpDS = nullptr;
+  HRESULT hr = S_OK;
+  g_lpDS = OpenDefaultOutput(&hr);
+  if (!g_lpDS) {
     EcLogText("DIRECTSOUNDCREATE_ERR!");
+    ReportNoOutput("DirectSoundCreate", hr);
     return false;
   }
-  if (FAILED(g_lpDS->SetCooperativeLevel((HWND)window, DSSCL_PRIORITY))) {
+  if (FAILED(hr = g_lpDS->SetCooperativeLevel((HWND)window, DSSCL_PRIORITY))) {
     EcLogText("SETCOOPERATIVELEVEL_ERR!");
+    ReportNoOutput("SetCooperativeLevel", hr);
     g_lpDS->Release();
     g_lpDS = nullptr;
     return false;
@@ -47,9 +110,10 @@ bool DS_Init(void* window, int samples_per_second, int bits_per_sample, int chan
   DSBUFFERDESC desc = {};
   desc.dwSize = sizeof desc;
   desc.dwFlags = DSBCAPS_PRIMARYBUFFER | DSBCAPS_CTRLPAN | DSBCAPS_CTRLVOLUME;
-  if (FAILED(g_lpDS->CreateSoundBuffer(&desc, &g_lpPrimary, nullptr))) {
+  if (FAILED(hr = g_lpDS->CreateSoundBuffer(&desc, &g_lpPrimary, nullptr))) {
     g_lpPrimary = nullptr;
     EcLogText("CREATESOUNDBUFFER_ERR!");
+    ReportNoOutput("CreateSoundBuffer", hr);
     g_lpDS->Release();
     g_lpDS = nullptr;
     return false;

@@ -12,6 +12,7 @@
 #include "common/platform.h"
 #include "common/msg_box.h"
 #include "common/platform_win32.h"
+#include "common/system_info.h"
 #include "game/data/game_globals_win32.h"
 #include "game/platform/dd_display.h"
 #include "game/platform/dd_effect.h"
@@ -174,6 +175,11 @@ int cSceneManager::Frame() {
     Fonts[1].PrintfBox(&Display.BackBuffer, 495, 463, 0, 0, "%s", text);
   }
   PresentFrame();
+  static bool play_shown = false;
+  if (!play_shown && m_nScene == kScenePlay) {
+    play_shown = true;
+    Log("Time : First play frame %u ms", (unsigned)ProcessUptimeMs());
+  }
   return 1;
 }
 

@@ -90,7 +90,9 @@ bool CheckScreenMode(int* show) {
   return true;
 }
 
-bool SetUpSounds() {
+// The sound tables and DirectSound; a Game without a sound output plays
+// silently (DS_Init has said why in the report log).
+void SetUpSounds() {
   const int slots = Database.m_vSound.Size() + 16;
   Sounds.resize(slots > 0 ? slots : 0);
   SoundDefs.resize(slots > 0 ? slots : 0);
@@ -110,11 +112,10 @@ bool SetUpSounds() {
   }
   if (!DS_Init(hMainWnd, 22050, 8, 1)) {
     EcLogf("DS_Init失敗！");
-    return false;
+    return;
   }
   const int volume = OptionData.m_nVolume >= 0 && OptionData.m_nVolume <= 10 ? OptionData.m_nVolume : 7;
   DS_LoadSounds(&Sounds, &SoundDefs, SeVolumeTable[volume]);
-  return true;
 }
 
 // Step 32: the stage given at start.
@@ -166,6 +167,7 @@ bool InitGame(const char* cmd_line, int show) {
     return false;
   }
   for (const char* folder : kFolders) CreateDirectoryA(folder, nullptr);
+  uint32_t load_start = ProcessUptimeMs();
   if (!Database.Load()) {
     LogError("データベースの読み込みに失敗…");
     return false;
@@ -176,6 +178,7 @@ bool InitGame(const char* cmd_line, int show) {
     LogError("%s の読み込みに失敗…", PathSystem.c_str());
     return false;
   }
+  uint32_t project_ms = ProcessUptimeMs() - load_start;
   ApplyTestPlayFilter(SystemData);
   ConnectGameGlobals();
   SetSystemIniDefaults(SystemIni, SystemData.m_vIniItem);
@@ -273,7 +276,8 @@ bool InitGame(const char* cmd_line, int show) {
     param.m_nTableSize = kMusicSlots;
     BgmPlayer.Init(param);
   }
-  if (!SetUpSounds()) return false;
+  SetUpSounds();
+  load_start = ProcessUptimeMs();
   if (!LoadGameFile(WorldMapData, PathWorldMap.c_str())) {
     LogError("%s のロードに失敗！", PathWorldMap.c_str());
     return false;
@@ -282,7 +286,11 @@ bool InitGame(const char* cmd_line, int show) {
     LogError("%s のロードに失敗！", PathCommonPalette.c_str());
     return false;
   }
+  project_ms += ProcessUptimeMs() - load_start;
+  Log("Time : Project %u ms", (unsigned)project_ms);
+  load_start = ProcessUptimeMs();
   StartGivenStage();
+  if (SingleStage) Log("Time : Stage %u ms", (unsigned)(ProcessUptimeMs() - load_start));
   return true;
 }
 

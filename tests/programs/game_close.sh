@@ -83,7 +83,7 @@ run reg add 'HKCU\Software\Wine\AppDefaults\Game.exe\X11 Driver' /v Managed /d N
 project=$work/project
 mkdir -p "$project"
 cd "$project"
-run "$bin/game_demo_project.exe" . --large >/dev/null 2>&1 || { echo "FAIL: no demo project"; exit 1; }
+run "$bin/game_demo_project.exe" --large-stage . >/dev/null 2>&1 || { echo "FAIL: no demo project"; exit 1; }
 [ -f 'data/vesk/Large.vesk_421' ] || { echo "FAIL: no large stage"; exit 1; }
 
 # ---- 1. During the start-up load ----

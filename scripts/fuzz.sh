@@ -1,0 +1,36 @@
+#!/usr/bin/env bash
+# Runs every fuzz target of build/fuzz alone, one after the other, for
+# SECONDS each (default 60), starting from the seed corpus in fuzz/seeds/
+# and the working corpus in build/fuzz/corpus/. Prints each target's inputs
+# per second and any finding (the input that crashed is kept in
+# build/fuzz/findings/). Exit status 1 when a target found something.
+# Usage: fuzz.sh [SECONDS]   (the fuzz tree must be built: build.sh fuzz)
+set -euo pipefail
+root=$(cd "$(dirname "$0")/.." && pwd)
+cd "$root"
+seconds=${1:-60}
+findings=build/fuzz/findings
+mkdir -p "$findings"
+status=0
+printf '%-22s %12s  %s\n' target inputs/s result
+for f in build/fuzz/fuzz/*_fuzz; do
+  [ -x "$f" ] || continue
+  name=$(basename "$f")
+  corpus=build/fuzz/corpus/$name
+  mkdir -p "$corpus"
+  dirs=("$corpus")
+  [ -d "fuzz/seeds/$name" ] && dirs+=("fuzz/seeds/$name")
+  log=$findings/$name.log
+  rc=0
+  "$f" "${dirs[@]}" -max_total_time="$seconds" -rss_limit_mb=2048 -malloc_limit_mb=256 \
+    -print_final_stats=1 -artifact_prefix="$findings/$name-" >"$log" 2>&1 || rc=$?
+  rate=$(sed -n 's/^stat::average_exec_per_sec: *//p' "$log" | tail -n 1)
+  if [ "$rc" = 0 ]; then
+    result=ok
+  else
+    result="FOUND: $(grep -m1 -E '^==[0-9]+==ERROR|^SUMMARY|deadly signal|out-of-memory|timeout' "$log" || echo "exit $rc") (see $log)"
+    status=1
+  fi
+  printf '%-22s %12s  %s\n' "$name" "${rate:-?}" "$result"
+done
+exit $status

@@ -1,0 +1,81 @@
+#!/usr/bin/env bash
+# Start-up of the Game under Wine: from process start to the first play
+# frame, on the demo project (Stage01) and on the large project of the
+# generator (make_demo_project --large: stage Large, 256 x 256 cells, 2,000
+# placed characters, 1,000 palette characters with flows, full palettes).
+# Each project is started RUNS times (default 5) after one warm-up start;
+# the figures are medians: the wall time from launching the program to the
+# report log's "Time : First play frame" line, the same time as the Game
+# measured it from its process creation, and its project and stage loading.
+# Usage: startup-bench.sh [RUNS]   (needs build/windows; run by bench.sh)
+set -euo pipefail
+root=$(cd "$(dirname "$0")/.." && pwd)
+if [ -z "${DISPLAY:-}" ]; then
+  exec xvfb-run -a -s "-screen 0 1024x768x24" "$0" "$@"
+fi
+runs=${1:-5}
+limit_s=${STARTUP_LIMIT_S:-60}  # a start that shows no play frame by then counts as failed
+win=$root/build/windows
+[ -f "$win/build.ninja" ] || "$root/scripts/build.sh" windows >/dev/null
+cmake --build "$win" --target Game.exe Vox >/dev/null
+generator=$root/build/native/demo/make_demo_project
+[ -x "$generator" ] || { "$root/scripts/build.sh" native >/dev/null; }
+prefix=$win/wineprefix
+work=$root/build/startup-bench
+rm -rf "$work"
+mkdir -p "$work"
+"$generator" "$work/demo" >/dev/null
+"$generator" --large "$work/large" >/dev/null
+for p in demo large; do cp "$win/bin/Game.exe" "$win/bin/Vox.dll" "$work/$p/"; done
+
+export WINEPREFIX=$prefix
+wineserver -p 2>/dev/null || true  # one server for every start, as on a desktop
+game=
+trap '[ -n "$game" ] && kill -KILL "$game" 2>/dev/null; wineserver -k 2>/dev/null || true' EXIT
+now_ms() { echo $(($(date +%s%N) / 1000000)); }
+field() { tr -d '\r' <Report_Game.txt | sed -n "s/^Time : $1 \([0-9]*\) ms.*/\1/p" | head -n 1; }
+median() { sort -n | awk '{ v[NR] = $1 } END { if (NR == 0) print "?"; else print v[int((NR + 1) / 2)] }'; }
+
+# One start: prints "wall first project stage" in milliseconds.
+start_once() {
+  rm -f Report_Game.txt
+  local t0 t1
+  t0=$(now_ms)
+  "$root/scripts/wine-run.sh" "$prefix" ./Game.exe "$1" >/dev/null 2>&1 &
+  game=$!
+  local seen=0
+  while [ $(($(now_ms) - t0)) -lt $((limit_s * 1000)) ]; do
+    grep -q "^Time : First play frame" Report_Game.txt 2>/dev/null && { seen=1; break; }
+    kill -0 "$game" 2>/dev/null || break
+    sleep 0.02
+  done
+  t1=$(now_ms)
+  [ $seen = 1 ] || t1=timeout
+  local id
+  for id in $(xdotool search --classname game.exe 2>/dev/null); do xdotool key --window "$id" Escape 2>/dev/null || true; done
+  for _ in $(seq 1 200); do kill -0 "$game" 2>/dev/null || break; sleep 0.05; done
+  kill -KILL "$game" 2>/dev/null || true  # SIGTERM would end one Wine thread only
+  wait "$game" 2>/dev/null || true
+  game=
+  [ "$t1" = timeout ] && { echo "timeout"; return; }
+  echo "$((t1 - t0)) $(field 'First play frame') $(field Project) $(field Stage)"
+}
+
+echo "start-up to the first play frame, median of $runs (load: $(cut -d' ' -f1-3 /proc/loadavg))"
+printf '%-8s %10s %12s %10s %10s\n' project "wall ms" "in-game ms" "project" "stage"
+for p in demo large; do
+  cd "$work/$p"
+  stage='data\vesk\Stage01.vesk_421'
+  [ $p = large ] && stage='data\vesk\Large.vesk_421'
+  # Warm-up: disk cache and Wine's first start.
+  if [ "$(start_once "$stage")" = timeout ]; then
+    printf '%-8s no play frame within %s s (stage set-up: %s)\n' "$p" "$limit_s" \
+      "$(tr -d '\r' <Report_Game.txt | grep -E '^(In|Out) SetStage' | tail -n 1)"
+    continue
+  fi
+  : >times.txt
+  for _ in $(seq 1 "$runs"); do start_once "$stage" >>times.txt; done
+  printf '%-8s %10s %12s %10s %10s\n' "$p" "$(cut -d' ' -f1 times.txt | median)" \
+    "$(cut -d' ' -f2 times.txt | median)" "$(cut -d' ' -f3 times.txt | median)" "$(cut -d' ' -f4 times.txt | median)"
+done
+echo "goal on the large project: first frame under 1000 ms, of which loading under 200 ms"

@@ -1,0 +1,59 @@
+// Checked reading of data files: reads of every size, across the blocks the
+// reader fetches ahead, give the file's bytes in order and stop at its end.
+#include "common/dat_file.h"
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "tests/support/test_support.h"
+
+namespace {
+
+class DatFileTest : public cTempDirTest {};
+
+std::vector<uint8_t> Pattern(size_t size) {
+  std::vector<uint8_t> bytes(size);
+  for (size_t i = 0; i < size; ++i) bytes[i] = uint8_t(i * 7 + i / 251);
+  return bytes;
+}
+
+TEST_F(DatFileTest, ReadsOfEverySizeGiveTheFileInOrder) {
+  // The version word, then 300,000 bytes: more than a few read-ahead blocks.
+  std::vector<uint8_t> file = Le32(kDataVersion);
+  const std::vector<uint8_t> body = Pattern(300000);
+  file.insert(file.end(), body.begin(), body.end());
+  WriteFileBytes("big.dat", file);
+  // Small reads, a read larger than a block, reads that end exactly on a
+  // block's edge and straddle the next one.
+  const uint32_t sizes[] = {1, 3, 4, 255, 65536 - 263, 70000, 8, 65536, 2, 4096, 33};
+  FILE* fp = DatOpenRead("big.dat");
+  ASSERT_NE(fp, nullptr);
+  EXPECT_EQ(DatFileVersion, kDataVersion);
+  size_t at = 0;
+  for (int round = 0; at < body.size(); ++round) {
+    uint32_t size = sizes[round % (sizeof sizes / sizeof sizes[0])];
+    if (size > body.size() - at) size = uint32_t(body.size() - at);
+    std::vector<uint8_t> got(size);
+    ASSERT_EQ(DatReadBytes(fp, got.data(), size), 1) << "at " << at;
+    ASSERT_TRUE(std::equal(got.begin(), got.end(), body.begin() + at)) << "at " << at << ", size " << size;
+    at += size;
+    EXPECT_EQ(DatBytesLeft(fp), int64_t(body.size() - at));
+  }
+  uint32_t past = 123;
+  EXPECT_EQ(DatReadU32(fp, past), 0) << "nothing is left";
+  EXPECT_EQ(past, 0u);
+  EXPECT_EQ(DatClose(fp), 0) << "a failed read fails the file";
+
+  // The next file starts afresh, without bytes left over from the last one.
+  WriteFileBytes("small.dat", {1, 0, 0, 0, 9, 8, 7, 6});
+  fp = DatOpenRead("small.dat");
+  ASSERT_NE(fp, nullptr);
+  EXPECT_EQ(DatFileVersion, 1);
+  uint32_t value = 0;
+  EXPECT_EQ(DatReadU32(fp, value), 1);
+  EXPECT_EQ(value, 0x06070809u);
+  EXPECT_EQ(DatClose(fp), 1);
+}
+
+}  // namespace

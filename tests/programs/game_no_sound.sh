@@ -1,0 +1,102 @@
+#!/usr/bin/env bash
+# The Game on a machine whose sound output cannot be opened: under an ALSA
+# configuration without a usable default device, Game.exe STAGE sets the
+# stage up and draws play frames within 10 s, through Direct3D and through
+# DirectDraw alike, writes the report-log line that names the sound output
+# it could not open, shows no message box, and ends on Escape.
+# Screenshots: artefacts game_no_sound_d3d.png and game_no_sound_ddraw.png.
+# Usage: game_no_sound.sh BUILD_DIR SOURCE_DIR
+set -euo pipefail
+build=$1 src=$2
+
+if [ -z "${DISPLAY:-}" ]; then
+  exec xvfb-run -a -s "-screen 0 1024x768x24" "$0" "$@"
+fi
+
+prefix=$build/wineprefix
+bin=$build/bin
+artifacts=${KV_ARTIFACTS:-$build/artifacts}
+mkdir -p "$artifacts"
+work=$(mktemp -d)
+pids=()
+# A Wine process ends whole only on SIGKILL (SIGTERM ends one thread), and
+# a Game left running would refuse the next start as a second copy.
+cleanup() {
+  for p in "${pids[@]}"; do kill -KILL "$p" 2>/dev/null || true; done
+  rm -rf "$work"
+}
+trap cleanup EXIT
+run() { "$src/scripts/wine-run.sh" "$prefix" "$@"; }
+status=0
+fail() { echo "FAIL: $*"; status=1; }
+log_text() { tr -d '\r' <"$1" | iconv -f CP932 -t UTF-8 2>/dev/null || tr -d '\r' <"$1"; }
+wait_until() {  # COMMAND TENTHS
+  for _ in $(seq 1 "$2"); do
+    if eval "$1"; then return 0; fi
+    sleep 0.1
+  done
+  return 1
+}
+game_window() {
+  local id
+  for id in $(xdotool search --classname game.exe 2>/dev/null); do
+    if xdotool getwindowgeometry "$id" 2>/dev/null | grep -q "Geometry: 640x480"; then
+      echo "$id"
+      return 0
+    fi
+  done
+  return 1
+}
+# Colours in the Game's client area on the screen now (0 without a window).
+client_colours() {
+  local X Y WIDTH HEIGHT SCREEN WINDOW
+  eval "$(xdotool getwindowgeometry --shell "$1" 2>/dev/null)" || { echo 0; return; }
+  import -window root "$work/shot.png" 2>/dev/null || { echo 0; return; }
+  convert "$work/shot.png" -crop "640x480+$X+$Y" +repage -unique-colors -format %w info: 2>/dev/null || echo 0
+}
+
+project=$work/project
+mkdir -p "$project"
+cd "$project"
+run "$bin/game_demo_project.exe" . >/dev/null 2>&1 || { echo "FAIL: no demo project"; exit 1; }
+stage='data\vesk\Stage01.vesk_421'
+export KV_ALSA_CONFIG=$src/tests/programs/asound-no-output.conf
+# The Game plays within 10 s of its start; a machine known to be slower may
+# scale that (KV_TIME_SCALE=2 gives 20 s).
+limit=$((100 * ${KV_TIME_SCALE:-1}))
+
+for mode in d3d ddraw; do
+  d3d=1
+  [ $mode = ddraw ] && d3d=0
+  printf 'Direct3D=%s\r\nWindowMode=1\r\nBpp=0\r\nVSync=0\r\nShowFps=1\r\nFreeStage=\r\nExit\r\n' $d3d >System.ini
+  rm -f Report_Game.txt
+  start=$(date +%s%N)
+  run "$bin/Game.exe" "$stage" >/dev/null 2>&1 &
+  game=$!
+  pids+=("$game")
+  wait_until 'grep -q "Out SetStage" Report_Game.txt 2>/dev/null' $limit ||
+    fail "$mode: no \"Out SetStage\" within $((limit / 10)) s"
+  win=
+  colours=0
+  # A play frame: the client area shows the stage, not one flat colour.
+  wait_until 'win=$(game_window) && colours=$(client_colours "$win") && [ "$colours" -gt 8 ]' \
+    $((limit - ($(date +%s%N) - start) / 100000000)) ||
+    fail "$mode: no play frame within $((limit / 10)) s ($colours colours)"
+  echo "$mode: play frame after $((($(date +%s%N) - start) / 1000000)) ms"
+  [ -f "$work/shot.png" ] && cp "$work/shot.png" "$artifacts/game_no_sound_$mode.png"
+  line=$(log_text Report_Game.txt | grep '^Sound : DirectSound' || true)
+  [ -n "$line" ] && echo "$mode: $line" || fail "$mode: no report-log line naming the sound output"
+  [ "$(log_text Report_Game.txt | grep -c '^Sound : DirectSound')" = 1 ] || fail "$mode: more than one line on DirectSound"
+  xdotool search --name "エラー" >/dev/null 2>&1 && fail "$mode: a message box is open"
+  [ -n "$win" ] && { xdotool windowfocus --sync "$win" key Escape 2>/dev/null || xdotool key Escape; }
+  if wait_until '! kill -0 $game 2>/dev/null' 100; then
+    wait "$game" || fail "$mode: the Game ended with status $?"
+  else
+    fail "$mode: Escape did not close the Game"
+    # Ended here, so that the next start is not refused as a second copy.
+    kill -KILL "$game" 2>/dev/null || true
+    wait "$game" 2>/dev/null || true
+  fi
+done
+[ $status = 0 ] && echo "ok: the Game plays without a sound output in both display modes"
+exit $status
