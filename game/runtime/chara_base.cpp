@@ -70,7 +70,10 @@ void cCharaBase::AdjustYForScale(int scale, int old_scale) {
 }
 
 void cCharaBase::CopyChara(const cCharaBase& source) {
-  if (this != &source) cCharaBase::operator=(source);
+  if (this != &source) {
+    cCharaBase::operator=(source);
+    RelinkFlows();
+  }
 }
 
 void cCharaBase::ResetState(const cEdChara* def, double home_x, double home_y, int clone_no) {

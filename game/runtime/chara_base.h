@@ -15,6 +15,7 @@
 
 #include "common/containers.h"
 #include "editor/data/palette_entry.h"
+#include "game/runtime/command_state.h"
 #include "game/runtime/object.h"
 
 class cShot;
@@ -46,6 +47,19 @@ struct cHitBox {
 };
 
 // The display of an HP or SP change.
+// An animation a flow started, keyed by the flow's serial.
+struct cAnimPlayer {
+  int m_nSerial = 0;
+  int m_nAnime = 0;
+  int m_nPos = 0;  // start position (frames skipped)
+  int m_nLength = 0;
+  int m_nCommandTime = 0;
+  int m_bHold = 1;
+  int m_bPaused = 0;
+};
+
+enum { kFlowGroups = 27 };
+
 struct cGauge {
   int m_nFrames = 0;       // frames left
   double m_dChange = 0;    // change in bar units
@@ -105,6 +119,12 @@ class cCharaBase : public cObject {
   int m_bHidden = 0;
   cHitBox m_HitChara;
   cHitBox m_HitShot;
+  cVector<cFlowState> m_FlowStates;  // one per flow of m_Def, in order
+  int m_nFlowSerial = 0;
+  uint8_t m_GroupRunning[kFlowGroups] = {};
+  uint8_t m_GroupEnded[kFlowGroups] = {};
+  uint8_t m_GroupStarted[kFlowGroups] = {};
+  cVector<cAnimPlayer> m_Anims;
 
   cCharaBase() = default;
   cCharaBase(const cCharaBase&) = default;
@@ -188,8 +208,30 @@ class cCharaBase : public cObject {
   int KeyCheck(const cVector<cEdKeyCondition>& list, int tolerance) const;
   // One key condition on the current input only.
   static int KeyConditionNow(const cInput& input, const cEdKeyCondition& condition);
-  // Starts the flows of a start kind (the flows fill this in).
-  void StartFlows(int kind) {}
+  // Flow states for flows (flows.cpp). Mode 0: the own flow list, states
+  // rebuilt. Mode 1: the flows are copied into the definition before
+  // position index (appended when index is not a flow position).
+  void SetFlows(const cVector<cEdFlow>& flows, int placed_right, int add_mode, int index);
+  // Starts every eligible flow of a start kind.
+  void StartFlows(int kind);
+  // Runs the active flows one pass; 1 when the run ended early because HP
+  // fell to 0 (or the character vanished).
+  int RunCharaFlows(int death_pass);
+  // Before a frame's first pass: no flow or group counts as started.
+  void ClearStartedMarks();
+  // Re-points the states at the current elements of the flow list.
+  void RelinkFlows();
+  // Relinks when the states point elsewhere (the character was copied).
+  void EnsureFlowsLinked();
+  void RemoveFlow(int position);
+  // 0 removes all and gives 0; else the first removed position or -1.
+  int RemoveFlowsById(int id);
+  // The flow operations 0-5 on a flow of this character.
+  void FlowOperation(int operation, cFlowState& flow);
+  // Starts the animations of the cues due at each running flow's pass.
+  void StartCuedAnimations();
+  void ReleaseAnims(int serial);
+  void PauseAnims(int serial, int paused);
 
   // Removes a character of CharaList with its cross-references; the next
   // position.

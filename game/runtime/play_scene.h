@@ -186,9 +186,10 @@ class cPlayScene : public cScene {
   cVector<cVector<cCharaBase*>> m_vCharaByFaction;
   cVector<cVector<cShot*>> m_vShotByFaction;
 
- private:
+  // A list with its judgement and the once-true latch; an empty list holds.
   int CheckOwnerConditions(const cVector<cEdCondition>& list, int judgement, int once, uint8_t* latch,
                            cCharaBase* chara);
+ private:
   int ProbeEdgeSolidity(cCharaBase& chara, int x1, int y1, int x2, int y2, int* solidity);
   int CheckSideBlock(cCharaBase& chara, int side);
 };
