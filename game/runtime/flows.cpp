@@ -307,7 +307,7 @@ void cCharaBase::StartFlows(int kind) {
     if (kind == kStartAlways && group > 0 && (m_GroupRunning[group] || m_GroupStarted[group])) continue;
     int ok;
     if (PlayScene)
-      ok = PlayScene->CheckOwnerConditions(d.m_Conditions, d.m_CondType, d.m_CondLatch, &fs.m_bCondMet, this);
+      ok = PlayScene->CheckFlowConditions(fs, this);
     else
       ok = d.m_Conditions.empty() || (d.m_CondLatch && fs.m_bCondMet);
     if (!ok) continue;

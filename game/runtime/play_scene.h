@@ -25,6 +25,7 @@ class cHero;
 class cItem;
 class cShot;
 class cEdCondition;
+struct cFlowState;
 struct cBlockCell;
 
 // What the pause thread waits for.
@@ -106,6 +107,9 @@ class cPlayScene : public cScene {
   int CheckBlockConditions(cBlockCell& cell);
   int CheckCharaConditions(cChara& chara);
   int CheckItemConditions(cItem& item);
+  int CheckFlowConditions(cFlowState& flow, cCharaBase* chara);
+  // The floor block's action on the hero (jump, no jump, speed, conveyors).
+  int ApplyBlockAction(cHero& hero);
 
   // ---- Tile collision (tile_collision.cpp) ----
   // Key of the cell that holds dot (x, y), and the cell at cell (cx, cy).

@@ -1,0 +1,56 @@
+// The action of the block under the hero: a spring jump, no jumping, a
+// speed change or a conveyor. An action keeps working for one frame (N
+// passes) after it was last applied.
+#include "game/data/game_globals.h"
+#include "game/runtime/play_platform.h"
+#include "game/runtime/play_scene.h"
+#include "game/runtime/stage_objects.h"
+
+int cPlayScene::ApplyBlockAction(cHero& hero) {
+  if (hero.m_bFloat) return 0;
+  const int n = LoadedStage.m_nHitSteps > 0 ? LoadedStage.m_nHitSteps : 1;
+  cBlockCell* floor = hero.m_pFloorCell;
+  if (floor && hero.m_nBlockTime == 0 && floor->Solidity(hero.m_nFaction)) {
+    const int action = floor->m_Block.m_Action;
+    const int x = floor->m_Block.m_ActionX;
+    switch (action) {
+      case 1:
+        RequestSe(10);
+        hero.m_dVY = hero.JumpSpeedHbl(x);
+        hero.m_bJumping = hero.m_bJumpAir = 1;
+        hero.m_bJumpReady = 0;
+        hero.m_nJumpHold = cCharaBase::RisePasses(hero.m_dVY);
+        break;
+      case 2:
+        hero.m_bNoJump = 1;
+        break;
+      case 3:
+        hero.m_nBlockAction = 3;
+        hero.m_dBlockValue = x * 0.01;
+        hero.m_nBlockTime = n;
+        break;
+      case 4:
+      case 5:
+        hero.m_nBlockAction = action;
+        hero.m_dBlockValue = x * 0.1 / n;
+        hero.m_nBlockTime = n;
+        break;
+      default:
+        break;
+    }
+    if (action != 2) hero.m_bNoJump = 0;
+  }
+  if (hero.m_nBlockTime > 0) {
+    if (hero.m_nBlockAction == 3) {
+      hero.m_dVX *= hero.m_dBlockValue;
+    } else if (hero.m_nBlockAction == 4) {
+      hero.m_dVX -= hero.m_dBlockValue;
+      if (hero.m_dInertiaX > 0) hero.m_dInertiaX = 0;
+    } else if (hero.m_nBlockAction == 5) {
+      hero.m_dVX += hero.m_dBlockValue;
+      if (hero.m_dInertiaX < 0) hero.m_dInertiaX = 0;
+    }
+    if (--hero.m_nBlockTime == 0 && hero.m_dVY >= 0) hero.m_dVY += 1;
+  }
+  return 0;
+}
