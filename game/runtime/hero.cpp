@@ -41,6 +41,10 @@ void cHero::Setup(int serial, const cEdChara& def, double home_x, double home_y)
   m_dSpeedUnit = LoadedStage.m_dHitSteps > 0 ? 4 / LoadedStage.m_dHitSteps : 0;
   m_Touching.clear();
   m_nAnime = m_bFloat ? 2 : 0;
+  // The flows of the definition; those run before the stage apply now.
+  m_nFlowSerial = 0;
+  SetFlows(m_Def.m_Flows, m_bRight, 0, -1);
+  StartFlows(kStartBeforeStage);
 }
 
 void cHero::SetFlying(int mode, int rescale) {

@@ -57,6 +57,8 @@ class cHero : public cCharaBase {
   int AfterMoveY() override;
   // The moves of a pass. StepY gives 7 for a walking hero that went below
   // the stage, else the clamp result.
+  // The flows of a pass (hero_flows.cpp); 1 when HP fell to 0.
+  int RunFlows(int death_pass) override;
   int StepX() override;
   int StepY() override;
   // On an axis that scrolls by itself the picture moves in whole dots with

@@ -203,6 +203,10 @@ int cPlayScene::PhasePlay() {
     return 0;
   }
   // 8, 9. The update passes.
+  // 7. No flow counts as started before the frame's first pass.
+  hero.ClearStartedMarks();
+  for (cChara& c : CharaList)
+    if (!c.m_bDying) c.ClearStartedMarks();
   const int passes = LoadedStage.m_nHitSteps;
   for (int p = 1; p <= passes; ++p) {
     m_nPass = p;
@@ -210,6 +214,15 @@ int cPlayScene::PhasePlay() {
     StartHeroPass(hero);
     m_ScrollX.Step();
     m_ScrollY.Step();
+    // The hero's flows; the block under it acts on it.
+    if (!hero.m_bDying) {
+      hero.StartFlows(kStartAlways);
+      if (hero.RunFlows(0)) {
+        RequestSe(8);
+        hero.m_bDying = 1;
+        return 0;
+      }
+    }
     if (m_nStageEnd == 1) {
       m_nPhase = kPhaseStageEnd;
       m_nStep = 0;
@@ -220,6 +233,7 @@ int cPlayScene::PhasePlay() {
       hero.m_bDying = 1;
       return 0;
     }
+    if (!hero.m_bDying) ApplyBlockAction(hero);
     // The hero's moves; a crush or a fall kills it.
     if (!hero.m_bDying && MoveHero(hero)) {
       RequestSe(8);
