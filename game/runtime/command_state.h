@@ -68,6 +68,8 @@ struct cFlowState {
   void Pause(cCharaBase& chara);
   void Resume(cCharaBase& chara);
   void StopForever(cCharaBase& chara);
+  // Every command starts afresh next time; the group gets its ended mark.
+  void EndCommands(cCharaBase& chara);
 };
 
 // The character, flow and command whose commands are running (null outside).

@@ -173,6 +173,10 @@ void cFlowState::Start(cCharaBase& chara) {
 void cFlowState::Stop(cCharaBase& chara) {
   if (!m_bActive) return;
   m_bActive = 0;
+  EndCommands(chara);
+}
+
+void cFlowState::EndCommands(cCharaBase& chara) {
   for (cCommandState& c : m_Commands) c.m_nRemaining = 0;
   const int group = m_pDef ? m_pDef->m_FlowGroup : 0;
   if (group > 0 && group < kFlowGroups) {
@@ -230,14 +234,7 @@ void cFlowState::Resume(cCharaBase& chara) {
 
 void cFlowState::StopForever(cCharaBase& chara) {
   m_bStoppedForGood = 1;
-  if (m_bActive) {
-    for (cCommandState& c : m_Commands) c.m_nRemaining = 0;
-    const int group = m_pDef ? m_pDef->m_FlowGroup : 0;
-    if (group > 0 && group < kFlowGroups) {
-      chara.m_GroupEnded[group] = 1;
-      chara.m_bPurgeGroups = 1;
-    }
-  }
+  if (m_bActive) EndCommands(chara);
   chara.ReleaseAnims(m_nSerial);
 }
 
