@@ -19,6 +19,7 @@ void InputCommand(Dlg& dlg, WPARAM wparam) {
       dlg.End(1);
       break;
     case IDC_CANCEL:
+    case IDCANCEL:  // Escape
       dlg.End(0);
       break;
   }
