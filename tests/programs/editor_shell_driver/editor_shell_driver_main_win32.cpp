@@ -5,6 +5,11 @@
 //                     for 3 s, prints the number of busy windows, hides it
 //   copydata          sends the Editor's frame stray and malformed notices
 //   game-path PATH    sets the project options to the configured Game PATH
+//   activate TITLE    brings the window TITLE to the foreground (the display
+//                     has no window manager to do it on a click)
+//   foreground TITLE  exit code 0 when the window TITLE is the foreground
+//   activate-game     the same for the Game's window (class "Kelvane",
+//                     another caption than the Editor's frame)
 #include <windows.h>
 #include <commctrl.h>
 
@@ -49,8 +54,8 @@ int SendNotices() {
     ULONG_PTR type;
     const void* data;
     DWORD size;
-  } notices[] = {{0, nullptr, 4}, {0, &one, 0}, {0, &one, 3}, {0, &zero, 4}, {7, &one, 4}, {1, &one, 4},
-                 {1, nullptr, 0}};
+  } notices[] = {{0, nullptr, 4}, {0, &one, 0}, {0, &one, 3},   {0, &zero, 4},
+                 {7, &one, 4},    {1, &one, 4}, {1, nullptr, 0}};
   for (const Notice& n : notices) {
     COPYDATASTRUCT cds = {n.type, n.size, const_cast<void*>(n.data)};
     SendMessageA(frame, WM_COPYDATA, 0, reinterpret_cast<LPARAM>(&cds));
@@ -98,6 +103,23 @@ int main(int argc, char** argv) {
   }
   if (mode == "copydata") return SendNotices();
   if (mode == "game-path" && argc > 2) return SetGamePath(argv[2]);
+  if (mode == "activate-game") {
+    for (HWND w = FindWindowExA(nullptr, nullptr, "Kelvane", nullptr); w;
+         w = FindWindowExA(nullptr, w, "Kelvane", nullptr)) {
+      char title[64] = "";
+      GetWindowTextA(w, title, sizeof title);
+      if (std::strcmp(title, "Kelvane") != 0 && IsWindowVisible(w)) return SetForegroundWindow(w) ? 0 : 1;
+    }
+    return 1;
+  }
+  if (mode == "foreground" && argc > 2) {
+    HWND w = FindWindowA(nullptr, argv[2]);
+    return w && GetForegroundWindow() == w ? 0 : 1;
+  }
+  if (mode == "activate" && argc > 2) {
+    HWND w = FindWindowA(nullptr, argv[2]);
+    return w && SetForegroundWindow(w) ? 0 : 1;
+  }
   std::printf("usage: editor_shell_driver value|string|busy|copydata|game-path PATH\n");
   return 2;
 }
