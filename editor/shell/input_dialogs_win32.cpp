@@ -25,6 +25,15 @@ void InputCommand(Dlg& dlg, WPARAM wparam) {
   }
 }
 
+// The close box ends an input dialog with 0.
+template <class Dlg>
+LRESULT InputMessage(Dlg& dlg, HWND hwnd, UINT message, WPARAM wparam, LPARAM lparam) {
+  const LRESULT r = dlg.DlgProc(hwnd, message, wparam, lparam);
+  if (message != WM_CLOSE) return r;
+  dlg.End(0);
+  return TRUE;
+}
+
 // Runs an input dialog made by make in the slot and clears the slot.
 template <class Dlg, class Make>
 int RunInput(Dlg*& slot, Make make) {
@@ -86,12 +95,7 @@ void cValueInputDlg::OnCommand(WPARAM wparam, LPARAM lparam) {
 }
 
 LRESULT cValueInputDlg::OnMessage(HWND hwnd, UINT message, WPARAM wparam, LPARAM lparam) {
-  const LRESULT r = DlgProc(hwnd, message, wparam, lparam);
-  if (message == WM_CLOSE) {
-    End(0);
-    return TRUE;
-  }
-  return r;
+  return InputMessage(*this, hwnd, message, wparam, lparam);
 }
 
 // ---- cStringInputDlg ----
@@ -130,12 +134,7 @@ void cStringInputDlg::OnCommand(WPARAM wparam, LPARAM lparam) {
 }
 
 LRESULT cStringInputDlg::OnMessage(HWND hwnd, UINT message, WPARAM wparam, LPARAM lparam) {
-  const LRESULT r = DlgProc(hwnd, message, wparam, lparam);
-  if (message == WM_CLOSE) {
-    End(0);
-    return TRUE;
-  }
-  return r;
+  return InputMessage(*this, hwnd, message, wparam, lparam);
 }
 
 // ---- cBusyDlg ----
