@@ -11,6 +11,7 @@
 
 #include "common/dat_file.h"
 #include "demo/demo_flows.h"
+#include "editor/data/edit_config.h"
 #include "editor/data/data_paths.h"
 #include "editor/data/default_data.h"
 #include "editor/data/prj_option.h"
@@ -131,6 +132,14 @@ int WriteDemoStages(const std::string& root) {
     ++written;
   }
   ProjectDefaults = saved;
+  // The Editor opens on the first demo stage.
+  cEditConfig config;
+  config.m_strLastStage =
+      std::string("data\\vesk\\") + kStages[0].m_pFile + "." + ExtStage + "_" + DATA_VERSION_TEXT;
+  if (!config.Save((folder + "\\e_data\\EditConfig.dat").c_str())) {
+    std::fprintf(stderr, "cannot write the Editor's settings\n");
+    return 0;
+  }
   // The Game's own settings: a window through Direct3D, the frame rate shown.
   const std::string ini = folder + "/System.ini";
   if (FILE* fp = std::fopen(ini.c_str(), "wb")) {

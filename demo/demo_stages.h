@@ -6,7 +6,8 @@
 // the demo stages data\vesk\Stage01 (60 frames a second; the hero starts
 // three cells above the ground), Stage02 (120) and Stage03 (the hero falls
 // through glass its faction passes and out of the stage) beside the
-// project's own Demo stage. The number of demo stages written,
+// project's own Demo stage, and the Editor's settings e_data\EditConfig.dat
+// naming Stage01 as the stage to open. The number of demo stages written,
 // 0 on failure.
 int WriteDemoStages(const std::string& root);
 

@@ -1,20 +1,225 @@
-// Editor entry point. For now it opens its logs, writes the version line and
-// the system report, and exits; the frame window and the stage editor come
-// with the Editor shell.
+// Editor entry point: the process set-up, InitEditor (project, frame and
+// stage editor window), the message loop with its idle tick, ExitEditor.
 #include <windows.h>
+#include <commctrl.h>
+#include <mmsystem.h>
 
 #include <string>
 
+#include "common/bgm_win32.h"
 #include "common/dat_file.h"
+#include "common/dlg_win32.h"
+#include "common/frame_timer.h"
+#include "common/hook_win32.h"
 #include "common/log.h"
+#include "common/mci_winmm.h"
+#include "common/msg_box.h"
+#include "common/out_of_memory.h"
 #include "common/platform.h"
+#include "common/platform_win32.h"
+#include "editor/data/data_paths.h"
+#include "editor/data/editor_globals.h"
+#include "editor/data/gval_info.h"
+#include "editor/data/project_load.h"
+#include "editor/shell/editor_shell_win32.h"
+#include "editor/shell/main_frame_win32.h"
+#include "editor/shell/resource.h"
+#include "editor/shell/stage_edit_state.h"
+#include "editor/shell/stage_edit_wnd_win32.h"
+#include "editor/shell/test_play_win32.h"
+#include "game/platform/ds_sound.h"
 
-int WINAPI WinMain(HINSTANCE, HINSTANCE, LPSTR, int) {
+namespace {
+// The developers' build folder from which the Editor would move to
+// ..\Game; empty: the switch is off.
+const char kDevelopmentFolder[] = "";
+
+// The Editor's own folders, then the folders shared with the Game.
+const char* const kEditorFolders[] = {"e_data", "e_bmp", nullptr};
+const char* const kSharedFolders[] = {"user_data",
+                                      "user_data\\story",
+                                      "user_data\\challenge",
+                                      "user_data\\free",
+                                      "user_data\\qorn",
+                                      "data",
+                                      "data\\database",
+                                      "data\\vesk",
+                                      "data\\vesk\\old_ver",
+                                      "data\\work",
+                                      "data\\wyle",
+                                      "bmp",
+                                      "bmp\\back",
+                                      "bmp\\chara_sp",
+                                      "bmp\\effect",
+                                      "bmp\\picture",
+                                      "bmp\\sword",
+                                      "bmp\\convert",
+                                      "bmp\\plt",
+                                      "bmp\\hbt",
+                                      "wave",
+                                      "bgm",
+                                      nullptr};
+
+const DWORD kFrameStyle = WS_OVERLAPPED;
+
+cBgmPlayer EditorBgm;
+char BgmOggNames[1][kBgmOggNameSize] = {"bgm\\Free.ogg"};
+char BgmMidiNames[1][kBgmMidiNameSize] = {"bgm\\Free.mid"};
+cMciPlayer EditorMci;
+std::string ProjectRoot;
+
+void MakeFolders(const char* const* table) {
+  for (; *table; ++table) SysMakeFolder(*table);
+}
+}  // namespace
+
+bool InitEditor() {
+  DatSetVersion(kDataVersion, 0);
+  SysGetCurrentDir(ProjectRoot);
+  if (!CreateDefaultData(nullptr)) return false;
+  MakeFolders(kEditorFolders);
+  MakeFolders(kSharedFolders);
+
+  cBgmInitParam bgm;
+  bgm.m_nSlots = 1;
+  bgm.m_pOggNames = BgmOggNames;
+  bgm.m_pMidiNames = BgmMidiNames;
+  bgm.m_nTableSize = 1;
+  EditorBgm.Init(bgm);
+  MciInit(&EditorMci);
+  const char* const waves[] = {"wave\\free.wav", nullptr};
+  if (!MciOpenAll(&EditorMci, "waveaudio", waves)) return false;
+
+  if (!EditConfig.Load(PathEditConfig.c_str())) EcLogf("EditConfig.Load 失敗");
+  StatusBarHeight = EditConfig.m_nStatusBarH;
+  ToolbarRowHeight = EditConfig.m_nToolbarH;
+
+  ConnectStageEditHooks();
+  if (!LoadProject()) {
+    ErrorBox(
+        "プロジェクトのロードに失敗しました！フォルダやファイルの位置や名称が変更された可能性があります！");
+    EditConfig.m_strLastStage.clear();
+    EditConfig.Save(PathEditConfig.c_str());
+    return false;
+  }
+  ReopenLastStage(EditConfig.m_strLastStage.c_str());
+  InitCommonControls();
+
+  MainFrame.SetSizeInfo(1, 1, 1, 1, 1, 1, kFrameStyle, 0, 0, 0, 0, 0);
+  HWND frame =
+      CreateWindowExA(0, kEditorName, kEditorName, kFrameStyle, 9999, 9999, MainFrame.m_WindowSize.cx,
+                      MainFrame.m_WindowSize.cy, nullptr, nullptr, GetModuleHandleA(nullptr), nullptr);
+  if (!frame) {
+    OutOfMemory();
+    return false;
+  }
+  hMainWnd = frame;
+  ShowWindow(frame, SW_SHOW);
+  UpdateWindow(frame);
+  MainFrame.Attach(0, nullptr, &WndList);
+  ConnectTestPlayHooks(frame);
+
+  MainFrame.CreateStageEditWnd();
+  CurStageEditWnd = MainFrame.m_lpStageEditWnd;
+  if (CurStageEditWnd) {
+    CurStageEditWnd->Refresh();
+    SetFocus(CurStageEditWnd->m_hWnd);
+  }
+  EditorInitialized = true;
+  return true;
+}
+
+int OnIdle() {
+  if (!CurStageEditWnd) return 1;
+  // No window animates a preview yet: one tick per batch of messages.
+  WaitForMessageOrGame();
+  RECT desktop;
+  if (AppActive && GetClientRect(GetDesktopWindow(), &desktop) && desktop.right == 640 &&
+      desktop.bottom == 480) {
+    // The Game has switched the display to full screen.
+    AppActive = 0;
+    return 1;
+  }
+  if (FocusRestorePending) {
+    FocusRestorePending = 0;
+    if (CurEditor == 0 && CurStageEditWnd->m_hWnd) SetFocus(CurStageEditWnd->m_hWnd);
+  }
+  WndList.Tick();
+  return 1;
+}
+
+void ExitEditor() {
+  timeEndPeriod(1);
+  if (EditorInitialized) {
+    EditConfig.m_strLastStage = StageEditState.m_strStagePath;
+    EditConfig.Save(PathEditConfig.c_str());
+  }
+  SaveValInfoList(GValInfoList, PathGValInfo.c_str());
+  DS_UnInit();
+  MciRelease(&EditorMci);
+  EditorBgm.Release();
+  cHook::Uninstall();
+}
+
+int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int) {
+  timeBeginPeriod(1);
+  TimerStart();
+  SetDlgScrollIds(1008, 1009);
+  std::string cwd;
+  if (kDevelopmentFolder[0] && SysGetCurrentDir(cwd) && cwd == kDevelopmentFolder &&
+      !SetCurrentDirectoryA("..\\Game"))
+    EcLogf("SetCurrentDirectory失敗？");
   EcLogInit(0, "EC_Editor.txt");
   std::string report;
-  if (!SysFullPath("Report_Editor.txt", report) || !LogOpen(report.c_str())) return 1;
+  if (!SysFullPath("Report_Editor.txt", report) || report.size() >= MAX_PATH || !LogOpen(report.c_str()))
+    return 0;
   Log("App : ver %s", DATA_VERSION_TEXT);
   LogSystemReport();
-  DatSetVersion(kDataVersion, 0);
-  return 0;
+
+  HANDLE mutex = CreateMutexA(nullptr, FALSE, "エディター");
+  if (GetLastError() == ERROR_ALREADY_EXISTS) {
+    MessageBoxA(nullptr, "既に起動しています", "二重起動", MB_OK);
+    if (mutex) CloseHandle(mutex);
+    return 0;
+  }
+
+  WNDCLASSEXA wc = {};
+  wc.cbSize = sizeof wc;
+  wc.style = CS_OWNDC | CS_HREDRAW | CS_VREDRAW;
+  wc.lpfnWndProc = FrameWndProc;
+  wc.hInstance = instance;
+  wc.hIcon = LoadIconA(instance, MAKEINTRESOURCEA(IDI_EDITOR));
+  wc.hCursor = LoadCursorA(nullptr, reinterpret_cast<LPCSTR>(IDC_ARROW));
+  wc.hbrBackground = static_cast<HBRUSH>(GetStockObject(LTGRAY_BRUSH));
+  wc.lpszClassName = kEditorName;
+  if (!RegisterClassExA(&wc) || !InitEditor()) {
+    if (mutex) CloseHandle(mutex);
+    return 0;
+  }
+
+  int code = 0;
+  MSG msg;
+  for (;;) {
+    CheckGameProcess();
+    if (PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE)) {
+      if (msg.message == WM_QUIT) {
+        code = static_cast<int>(msg.wParam);
+        break;
+      }
+      if (WndList.PreTranslate(&msg)) continue;
+      TranslateMessage(&msg);
+      DispatchMessageA(&msg);
+      continue;
+    }
+    if (!AppActive)
+      WaitForMessageOrGame();
+    else if (!OnIdle())
+      break;
+  }
+  ExitEditor();
+  if (mutex) {
+    ReleaseMutex(mutex);
+    CloseHandle(mutex);
+  }
+  return code;
 }
