@@ -45,7 +45,7 @@ void cRankingData::Write(FILE* fp) {
 
 int RankingPath(std::string& out, int play_mode, const std::string& stem) {
   out.clear();
-  const std::string* folder = play_mode == 0   ? &PathStory
+  const cConstText* folder = play_mode == 0   ? &PathStory
                               : play_mode == 1 ? &PathChallenge
                               : play_mode == 2 ? &PathFree
                                                : nullptr;

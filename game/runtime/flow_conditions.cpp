@@ -100,7 +100,7 @@ int cPlayScene::CheckCondition(const cEdCondition& c, cCharaBase* chara) {
       return 0;
     }
     case 1:
-      return CompareByOp(PlayData.m_vCommonVar.At(c.m_VarNo), c.m_Value, c.m_Compare);
+      return CompareByOp(PlayData.m_CommonVar.At(c.m_VarNo), c.m_Value, c.m_Compare);
     case 2:
       return CompareByOp(m_vStageVar.At(c.m_VarNo), c.m_Value, c.m_Compare);
     case 3:

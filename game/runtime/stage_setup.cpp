@@ -106,7 +106,7 @@ void cPlayScene::SetStage(int reload, int restart_bgm) {
   } else {
     // The stage-start copy that a retry restores is kept at every set-up,
     // with replay saving off too.
-    PlayDataStart.CopyAll(PlayData);
+    PlayDataStart = PlayData;
   }
   // 5.
   PlaySrand((uint32_t)m_nSeed);

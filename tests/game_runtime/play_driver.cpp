@@ -75,7 +75,7 @@ void cPlayDriver::Start(const cGameStage& stage) {
   SceneManager.m_nGameMode = kGameFree;
   SceneManager.m_nPlayMode = kPlayFree;
   SceneManager.m_nPrevScene = kSceneTitle;
-  PlayData.NewGame();
+  PlayData.Reset();
   m_pScene.reset(new cPlayScene());
   for (int i = 0; i < 4 && m_pScene->m_nPhase != kPhasePlay; ++i) m_pScene->Run();
 }

@@ -122,8 +122,8 @@ TEST_F(StageSetupTest, RetryWithReplaySavingOffKeepsLivesPartAndStageName) {
   SystemData.m_bReplayKeys = 0;
   SceneManager.m_nPlayMode = kPlayFree;  // retry is offered
   PlayData.m_nLives = 3;
-  PlayData.m_nPart = 2;
-  PlayData.m_strStageName = "data\\vesk\\Stage01.";
+  PlayData.m_nStageNo = 2;
+  PlayData.m_strStageStem = "data\\vesk\\Stage01.";
   cPlayScene scene;
   scene.SetStage(0, 1);
   PlayData.m_nLives = 1;  // what the attempt used up
@@ -137,8 +137,8 @@ TEST_F(StageSetupTest, RetryWithReplaySavingOffKeepsLivesPartAndStageName) {
   scene.Run();
   EXPECT_EQ(kPhaseReady, scene.m_nPhase);
   EXPECT_EQ(3, PlayData.m_nLives);
-  EXPECT_EQ(2, PlayData.m_nPart);
-  EXPECT_EQ("data\\vesk\\Stage01.", PlayData.m_strStageName);
+  EXPECT_EQ(2, PlayData.m_nStageNo);
+  EXPECT_EQ("data\\vesk\\Stage01.", PlayData.m_strStageStem);
   Input.At(0).ClearButtons();
   SystemData.m_bReplayKeys = 1;
 }

@@ -73,12 +73,12 @@ TEST_F(TileCollisionTest, ConditionListsAndVariables) {
   common.m_Kind = 1;
   common.m_VarNo = 1;
   common.m_Value = 5;
-  PlayData.NewGame();
-  PlayData.m_vCommonVar[1] = 5;
+  PlayData.Reset();
+  PlayData.m_CommonVar[1] = 5;
   EXPECT_EQ(1, m_Scene.CheckCondition(common, &c));
   common.m_Compare = 4;  // greater
   EXPECT_EQ(0, m_Scene.CheckCondition(common, &c));
-  PlayData.m_vCommonVar[1] = 6;
+  PlayData.m_CommonVar[1] = 6;
   EXPECT_EQ(1, m_Scene.CheckCondition(common, &c));
   cEdCondition own;
   own.m_Kind = 3;
