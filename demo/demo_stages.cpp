@@ -10,6 +10,7 @@
 #include <string>
 
 #include "common/dat_file.h"
+#include "common/platform.h"
 #include "demo/demo_flows.h"
 #include "editor/data/edit_config.h"
 #include "editor/data/data_paths.h"
@@ -136,6 +137,8 @@ int WriteDemoStages(const std::string& root) {
   cEditConfig config;
   config.m_strLastStage =
       std::string("data\\vesk\\") + kStages[0].m_pFile + "." + ExtStage + "_" + DATA_VERSION_TEXT;
+  // A project folder made by the tests may lack e_data\ (the Editor makes it at start-up).
+  SysMakeFolder((folder + "\\e_data").c_str());
   if (!config.Save((folder + "\\e_data\\EditConfig.dat").c_str())) {
     std::fprintf(stderr, "cannot write the Editor's settings\n");
     return 0;

@@ -31,7 +31,7 @@ class ReplayPlayTest : public cTempDirTest {
     cGameStage& s = LoadedStage;
     s.m_nWidth = 60;
     s.m_nHeight = 15;
-    for (int x = 0; x < s.m_nWidth; x += 3) {
+    for (int x = 0; x < s.m_nWidth; ++x) {  // a whole floor: the hero must not fall out
       cEdBlock b;
       b.m_GraphicNo = 3;
       b.m_BlockType = 1;

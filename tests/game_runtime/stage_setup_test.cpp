@@ -132,6 +132,7 @@ TEST_F(StageSetupTest, RetryWithReplaySavingOffKeepsLivesPartAndStageName) {
   MenuCursor.Reset();
   MenuCursor.Top()->m_Y = 2;  // "リトライ"
   Input.At(0).ClearButtons();
+  Input.At(0).m_wDirection = 0;  // no direction moves the cursor off "リトライ"
   Input.At(0).m_bLatch = 0;
   Input.At(0).m_wButtons = 1;  // decide
   scene.Run();
