@@ -33,6 +33,7 @@ cReadState g_Read;
 void BeginRead(FILE* fp) {
   g_Read.fp = fp;
   g_Read.failed = false;
+  g_Read.surplus_reported = false;
   g_Read.ahead.clear();
   g_Read.ahead_pos = 0;
   long start = std::ftell(fp);
