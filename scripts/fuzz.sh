@@ -9,17 +9,17 @@ set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 cd "$root"
 seconds=${1:-60}
-findings=build/fuzz/findings
+findings=$root/build/fuzz/findings  # absolute: some targets work in a folder of their own
 mkdir -p "$findings"
 status=0
 printf '%-22s %12s  %s\n' target inputs/s result
 for f in build/fuzz/fuzz/*_fuzz; do
   [ -x "$f" ] || continue
   name=$(basename "$f")
-  corpus=build/fuzz/corpus/$name
+  corpus=$root/build/fuzz/corpus/$name
   mkdir -p "$corpus"
   dirs=("$corpus")
-  [ -d "fuzz/seeds/$name" ] && dirs+=("fuzz/seeds/$name")
+  [ -d "$root/fuzz/seeds/$name" ] && dirs+=("$root/fuzz/seeds/$name")
   log=$findings/$name.log
   rc=0
   "$f" "${dirs[@]}" -max_total_time="$seconds" -rss_limit_mb=2048 -malloc_limit_mb=256 \
