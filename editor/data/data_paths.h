@@ -26,6 +26,14 @@ inline std::string operator+(const char* a, const cConstText& b) { return a + st
 inline bool operator==(const cConstText& a, const std::string& b) { return b == a.c_str(); }
 inline bool operator==(const std::string& a, const cConstText& b) { return a == b.c_str(); }
 
+// The folder tree below the project folder that both programs create at
+// start-up, parents before children.
+inline constexpr const char* ProjectFolders[] = {
+    "user_data", "user_data\\story", "user_data\\challenge", "user_data\\free", "user_data\\qorn",
+    "data", "data\\database", "data\\vesk", "data\\vesk\\old_ver", "data\\work", "data\\wyle",
+    "bmp", "bmp\\back", "bmp\\chara_sp", "bmp\\effect", "bmp\\picture", "bmp\\sword",
+    "bmp\\convert", "bmp\\plt", "bmp\\hbt", "wave", "bgm"};
+
 // The 46 project paths, in their fixed order (DataPaths).
 inline constexpr cConstText PathData = "data\\";
 inline constexpr cConstText PathDefault = "default\\";

@@ -34,31 +34,8 @@ namespace {
 // ..\Game; empty: the switch is off.
 const char kDevelopmentFolder[] = "";
 
-// The Editor's own folders, then the folders shared with the Game.
+// The Editor's own folders; the project folders shared with the Game follow.
 const char* const kEditorFolders[] = {"e_data", "e_bmp", nullptr};
-const char* const kSharedFolders[] = {"user_data",
-                                      "user_data\\story",
-                                      "user_data\\challenge",
-                                      "user_data\\free",
-                                      "user_data\\qorn",
-                                      "data",
-                                      "data\\database",
-                                      "data\\vesk",
-                                      "data\\vesk\\old_ver",
-                                      "data\\work",
-                                      "data\\wyle",
-                                      "bmp",
-                                      "bmp\\back",
-                                      "bmp\\chara_sp",
-                                      "bmp\\effect",
-                                      "bmp\\picture",
-                                      "bmp\\sword",
-                                      "bmp\\convert",
-                                      "bmp\\plt",
-                                      "bmp\\hbt",
-                                      "wave",
-                                      "bgm",
-                                      nullptr};
 
 const DWORD kFrameStyle = WS_OVERLAPPED;
 
@@ -78,7 +55,7 @@ bool InitEditor() {
   SysGetCurrentDir(ProjectRoot);
   if (!CreateDefaultData(nullptr)) return false;
   MakeFolders(kEditorFolders);
-  MakeFolders(kSharedFolders);
+  for (const char* folder : ProjectFolders) SysMakeFolder(folder);
 
   cBgmInitParam bgm;
   bgm.m_nSlots = 1;

@@ -38,28 +38,6 @@
 const int SeVolumeTable[11] = {-10000, -3000, -2000, -1300, -800, -500, -300, -150, -80, -30, 0};
 
 namespace {
-const char* const kFolders[] = {"user_data",
-                                "user_data\\story",
-                                "user_data\\challenge",
-                                "user_data\\free",
-                                "user_data\\qorn",
-                                "data",
-                                "data\\database",
-                                "data\\vesk",
-                                "data\\vesk\\old_ver",
-                                "data\\work",
-                                "data\\wyle",
-                                "bmp",
-                                "bmp\\back",
-                                "bmp\\chara_sp",
-                                "bmp\\effect",
-                                "bmp\\picture",
-                                "bmp\\sword",
-                                "bmp\\convert",
-                                "bmp\\plt",
-                                "bmp\\hbt",
-                                "wave",
-                                "bgm"};
 
 char BgmOggNames[kMusicSlots][kBgmOggNameSize];
 char BgmMidiNames[kMusicSlots][kBgmMidiNameSize];
@@ -166,7 +144,7 @@ bool InitGame(const char* cmd_line, int show) {
     LogError("「data」フォルダの作成に失敗…\n「default」フォルダに問題がある可能性があります。");
     return false;
   }
-  for (const char* folder : kFolders) CreateDirectoryA(folder, nullptr);
+  for (const char* folder : ProjectFolders) CreateDirectoryA(folder, nullptr);
   uint32_t load_start = ProcessUptimeMs();
   if (!Database.Load()) {
     LogError("データベースの読み込みに失敗…");
