@@ -30,23 +30,8 @@ run() { "$src/scripts/wine-run.sh" "$prefix" "$@"; }
 status=0
 fail() { echo "FAIL: $*"; status=1; }
 log_text() { tr -d '\r' <"$1" | iconv -f CP932 -t UTF-8 2>/dev/null || tr -d '\r' <"$1"; }
-wait_until() {  # COMMAND TENTHS
-  for _ in $(seq 1 "$2"); do
-    if eval "$1"; then return 0; fi
-    sleep 0.1
-  done
-  return 1
-}
-game_window() {
-  local id
-  for id in $(xdotool search --classname game.exe 2>/dev/null); do
-    if xdotool getwindowgeometry "$id" 2>/dev/null | grep -q "Geometry: 640x480"; then
-      echo "$id"
-      return 0
-    fi
-  done
-  return 1
-}
+# wait_until, game_window.
+. "$src/tests/programs/lib/game_wine.sh"
 # Colours in the Game's client area on the screen now (0 without a window).
 client_colours() {
   local X Y WIDTH HEIGHT SCREEN WINDOW
