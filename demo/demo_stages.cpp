@@ -11,6 +11,7 @@
 
 #include "common/dat_file.h"
 #include "common/platform.h"
+#include "demo/demo_database.h"
 #include "demo/demo_flows.h"
 #include "editor/data/edit_config.h"
 #include "editor/data/data_paths.h"
@@ -108,6 +109,8 @@ const cDemoStageSpec kStages[] = {
 int WriteDemoStages(const std::string& root) {
   const std::string folder = root.empty() ? std::string(".") : root;
   if (!WriteDefaultProject(folder.c_str())) return 0;
+  // Database entries that show the effect and sword pages' inner lists.
+  if (!WriteDemoDatabase(folder)) return 0;
   // F1 and F2 save replays during play.
   {
     cEdSystem system;

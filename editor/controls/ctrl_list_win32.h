@@ -19,8 +19,11 @@
 // The item dialog class that edits a whole record of type T. Pages
 // specialise it with `using Type = <their dialog class>;`, a cDlg built
 // from (resource id, parent, kind, window list, anchor control, centre).
+// A list without an item dialog keeps void (its Edit cannot be called).
 template <class T>
-struct cListItemDialog;
+struct cListItemDialog {
+  using Type = void;
+};
 
 // The port bound to a real list box of a dialog.
 class cListBoxWin32 : public iListBoxPort {

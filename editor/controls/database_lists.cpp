@@ -3,10 +3,6 @@
 #include "editor/controls/str_append.h"
 
 namespace {
-// The directions a sword position can name ("前", "後", "上", "下"); the
-// table holds an empty end entry after them.
-constexpr int kSwordDirectionCount = 4;
-
 // Commands of the lists: whole records (Ctrl+I appends, Delete clears) and
 // records inside another record (Ctrl+I inserts, Delete deletes).
 constexpr int kWholeAccel = 105, kWholeMenu = 112, kWholeStyle = 0;
@@ -30,7 +26,8 @@ void SwordPosRowText(std::string& out, int, const cEdSwordPos& pos) {
     StrAppendf(out, "%s", SwordDirectionNames[pos.m_nDir].c_str());
   else
     StrAppendf(out, "[%d]", pos.m_nDir);
-  StrAppendf(out, "(%d,%d) 横%d 縦%d 時間%d", pos.m_nOfsX, pos.m_nOfsY, pos.m_nWidth, pos.m_nHeight, pos.m_nTime);
+  StrAppendf(out, "(%d,%d) 横%d 縦%d 時間%d", pos.m_nOfsX, pos.m_nOfsY, pos.m_nWidth, pos.m_nHeight,
+             pos.m_nTime);
 }
 
 // id, multi, row text, numbered, min, max, offset, separator, no auto
@@ -43,8 +40,8 @@ const cRecordListSpec<cEdAnime> AnimeListSpec = {
     1160, 1, NameRowText<cEdAnime>, 1, 1, 999, 1, 1, 0, kWholeAccel, kWholeMenu, kWholeStyle, 2};
 const cRecordListSpec<cEdAnimeFrame> AnimeFrameListSpec = {
     1206, 1, AnimeFrameRowText, 0, 1, 99, 0, 1, 0, kInnerAccel, kInnerMenu, kInnerStyle, 1};
-const cRecordListSpec<cEdBgm> BgmListSpec = {
-    1198, 1, NameRowText<cEdBgm>, 1, 1, 999, 1, 1, 0, kWholeAccel, kWholeMenu, kWholeStyle, 2};
+const cRecordListSpec<cEdBgm> BgmListSpec = {1198, 1, NameRowText<cEdBgm>, 1,          1,           999, 1,
+                                             1,    0, kWholeAccel,         kWholeMenu, kWholeStyle, 2};
 const cRecordListSpec<cEdBmpCharaExc> CharaBmpListSpec = {
     1054, 1, NameRowText<cEdBmpCharaExc>, 1, 1, 999, 1, 1, 0, kWholeAccel, kWholeMenu, kWholeStyle, 2};
 const cRecordListSpec<cEdEffect> EffectListSpec = {

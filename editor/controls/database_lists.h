@@ -47,13 +47,13 @@ void SwordPosRowText(std::string& out, int index, const cEdSwordPos& pos);
 
 // ---- The fourteen lists ----
 
-extern const cRecordListSpec<cEdAnimeSet> AnimeSetListSpec;      // page 212, list 1159
-extern const cRecordListSpec<cEdAnime> AnimeSlotListSpec;        // page 212, list 1160
-extern const cRecordListSpec<cEdAnime> AnimeListSpec;            // page 226, list 1160
-extern const cRecordListSpec<cEdAnimeFrame> AnimeFrameListSpec;  // dialog 221, list 1206
-extern const cRecordListSpec<cEdBgm> BgmListSpec;                // page 220, list 1198
-extern const cRecordListSpec<cEdBmpCharaExc> CharaBmpListSpec;   // page 141, list 1054
-extern const cRecordListSpec<cEdEffect> EffectListSpec;          // page 211, list 1158
+extern const cRecordListSpec<cEdAnimeSet> AnimeSetListSpec;        // page 212, list 1159
+extern const cRecordListSpec<cEdAnime> AnimeSlotListSpec;          // page 212, list 1160
+extern const cRecordListSpec<cEdAnime> AnimeListSpec;              // page 226, list 1160
+extern const cRecordListSpec<cEdAnimeFrame> AnimeFrameListSpec;    // dialog 221, list 1206
+extern const cRecordListSpec<cEdBgm> BgmListSpec;                  // page 220, list 1198
+extern const cRecordListSpec<cEdBmpCharaExc> CharaBmpListSpec;     // page 141, list 1054
+extern const cRecordListSpec<cEdEffect> EffectListSpec;            // page 211, list 1158
 extern const cRecordListSpec<cEdEffectFrame> EffectFrameListSpec;  // page 211, list 1206
 extern const cRecordListSpec<cEdCharaEffect> CharaEffectListSpec;  // page 210, list 1157
 extern const cRecordListSpec<cEdPicture> PictureListSpec;          // page 237, list 1232
@@ -112,7 +112,8 @@ void SetupBgmList(P& p, cVector<cEdBgm>* db, cVector<cEdBgm>* work, cEdBgm* cur)
   SetupRecordList(p, BgmListSpec, db, work, cur);
 }
 template <class P>
-void SetupCharaBmpList(P& p, cVector<cEdBmpCharaExc>* db, cVector<cEdBmpCharaExc>* work, cEdBmpCharaExc* cur) {
+void SetupCharaBmpList(P& p, cVector<cEdBmpCharaExc>* db, cVector<cEdBmpCharaExc>* work,
+                       cEdBmpCharaExc* cur) {
   SetupRecordList(p, CharaBmpListSpec, db, work, cur);
 }
 template <class P>
@@ -124,7 +125,8 @@ void SetupEffectFrameList(P& p, cEdEffect* effect_buffer) {
   SetupRecordList<P, cEdEffectFrame>(p, EffectFrameListSpec, nullptr, &effect_buffer->m_vFrames, nullptr);
 }
 template <class P>
-void SetupCharaEffectList(P& p, cVector<cEdCharaEffect>* db, cVector<cEdCharaEffect>* work, cEdCharaEffect* cur) {
+void SetupCharaEffectList(P& p, cVector<cEdCharaEffect>* db, cVector<cEdCharaEffect>* work,
+                          cEdCharaEffect* cur) {
   SetupRecordList(p, CharaEffectListSpec, db, work, cur);
 }
 template <class P>

@@ -241,6 +241,7 @@ class cEdBgm : public cEdFileEntry {};      // "BGM"
 // Name tables of the database (index = stored value). Built before main,
 // never changed.
 // "前", "後", "上", "下" and an empty string that ends the table.
+enum { kSwordDirectionCount = 4 };
 extern const cVector<std::string> SwordDirNames;
 extern const cVector<std::string>& SwordDirectionNames;  // the same table
 // Kinds 1..16 of character effects and 1..13 of screen effects, at index

@@ -106,13 +106,15 @@ TEST(DatabaseListsTest, TheFourteenSetUps) {
     const char* list;
     cSeen got, want;
   } cases[] = {
-      // id, bound, work, cur, multi, text, number, min, max, offset, separator, no auto, accel, menu, style, pad
+      // id, bound, work, cur, multi, text, number, min, max, offset, separator, no auto, accel, menu, style,
+      // pad
       {"anime set 1159",
-       SeenDatabase([](auto& p, auto* d, auto* w, auto* c) { SetupAnimeSetList(p, d, w, c); }, AnimeSetListSpec,
-                    Named<cEdAnimeSet>("名前")),
+       SeenDatabase([](auto& p, auto* d, auto* w, auto* c) { SetupAnimeSetList(p, d, w, c); },
+                    AnimeSetListSpec, Named<cEdAnimeSet>("名前")),
        {1159, 1, 1, 1, 1, name, 1, 1, 999, 0, 1, 0, 105, 112, 0, 1}},
-      {"slots 1160", SeenNested([](auto& p, auto* b) { SetupAnimeSlotList(p, b); }, AnimeSlotListSpec,
-                                &cEdAnimeSet::m_vAnime, slot),
+      {"slots 1160",
+       SeenNested([](auto& p, auto* b) { SetupAnimeSlotList(p, b); }, AnimeSlotListSpec,
+                  &cEdAnimeSet::m_vAnime, slot),
        {1160, 0, 1, 0, 0, "立ち ×1", 0, 4, 4, 0, 0, 0, 0, 0, 0, 0}},
       {"anime 1160",
        SeenDatabase([](auto& p, auto* d, auto* w, auto* c) { SetupAnimeList(p, d, w, c); }, AnimeListSpec,
@@ -134,8 +136,9 @@ TEST(DatabaseListsTest, TheFourteenSetUps) {
        SeenDatabase([](auto& p, auto* d, auto* w, auto* c) { SetupEffectList(p, d, w, c); }, EffectListSpec,
                     Named<cEdEffect>("名前")),
        {1158, 1, 1, 1, 1, name, 1, 1, 999, 1, 1, 0, 105, 112, 0, 2}},
-      {"effect frames 1206", SeenNested([](auto& p, auto* b) { SetupEffectFrameList(p, b); },
-                                        EffectFrameListSpec, &cEdEffect::m_vFrames, EffectFrame(3, 5)),
+      {"effect frames 1206",
+       SeenNested([](auto& p, auto* b) { SetupEffectFrameList(p, b); }, EffectFrameListSpec,
+                  &cEdEffect::m_vFrames, EffectFrame(3, 5)),
        {1206, 0, 1, 0, 1, "3-5", 0, 1, 99, 0, 1, 0, 108, 115, 1, 0}},
       {"chara effect 1157",
        SeenDatabase([](auto& p, auto* d, auto* w, auto* c) { SetupCharaEffectList(p, d, w, c); },
@@ -157,8 +160,9 @@ TEST(DatabaseListsTest, TheFourteenSetUps) {
        SeenDatabase([](auto& p, auto* d, auto* w, auto* c) { SetupSwordTypeList(p, d, w, c); },
                     SwordTypeListSpec, Named<cEdSwordType>("名前")),
        {1207, 1, 1, 1, 1, name, 1, 1, 99, 0, 1, 0, 105, 112, 0, 1}},
-      {"sword positions 1215", SeenNested([](auto& p, auto* b) { SetupSwordPosList(p, b); }, SwordPosListSpec,
-                                          &cEdSwordType::m_vPos, Pos(2, -8, 16, 40, 12, 3)),
+      {"sword positions 1215",
+       SeenNested([](auto& p, auto* b) { SetupSwordPosList(p, b); }, SwordPosListSpec, &cEdSwordType::m_vPos,
+                  Pos(2, -8, 16, 40, 12, 3)),
        {1215, 0, 1, 0, 1, "上(-8,16) 横40 縦12 時間3", 0, 1, 99, 0, 1, 0, 108, 115, 1, 0}},
   };
   for (const cCase& c : cases) {
@@ -331,7 +335,14 @@ cVector<cEdEffect> Effects() {
 }
 
 enum { kInsert, kEdit, kDelete };
-enum : int { kCut = 40009, kCopy = 40001, kPaste = 40007, kAppend = 40002, kInsertKey = 40033, kDeleteKey = 40032 };
+enum : int {
+  kCut = 40009,
+  kCopy = 40001,
+  kPaste = 40007,
+  kAppend = 40002,
+  kInsertKey = 40033,
+  kDeleteKey = 40032
+};
 
 TEST(DatabaseListsTest, FramesInsideTheCurrentEffect) {
   struct cCase {
@@ -350,11 +361,41 @@ TEST(DatabaseListsTest, FramesInsideTheCurrentEffect) {
   } cases[] = {
       {"insert, Cancel on an effect without frames", 1, {0}, 0, kInsert, 0, {}, {0}, 0, false, 1, 0},
       {"insert, OK on an effect without frames", 1, {0}, 0, kInsert, 1, {7}, {1}, 1, true, 1, 0},
-      {"insert on rows 2 and 5, caret 5, Cancel", 0, {2, 5}, 5, kInsert, 0, {10, 11, 12, 13, 14, 15}, {2, 5},
-       0, false, 1, 0},
-      {"insert on rows 2 and 5, caret 5, OK", 0, {2, 5}, 5, kInsert, 1, {10, 11, 12, 13, 14, 7, 15}, {6}, 1,
-       true, 1, 0},
-      {"insert on the separator row, OK", 0, {6}, 6, kInsert, 1, {10, 11, 12, 13, 14, 15, 7}, {7}, 1, true, 1,
+      {"insert on rows 2 and 5, caret 5, Cancel",
+       0,
+       {2, 5},
+       5,
+       kInsert,
+       0,
+       {10, 11, 12, 13, 14, 15},
+       {2, 5},
+       0,
+       false,
+       1,
+       0},
+      {"insert on rows 2 and 5, caret 5, OK",
+       0,
+       {2, 5},
+       5,
+       kInsert,
+       1,
+       {10, 11, 12, 13, 14, 7, 15},
+       {6},
+       1,
+       true,
+       1,
+       0},
+      {"insert on the separator row, OK",
+       0,
+       {6},
+       6,
+       kInsert,
+       1,
+       {10, 11, 12, 13, 14, 15, 7},
+       {7},
+       1,
+       true,
+       1,
        0},
       {"edit, OK", 0, {3}, 3, kEdit, 1, {10, 11, 12, 7, 14, 15}, {3}, 1, true, 1, 0},
       {"edit, Cancel", 0, {3}, 3, kEdit, 0, {10, 11, 12, 13, 14, 15}, {3}, 0, false, 1, 0},
@@ -366,7 +407,8 @@ TEST(DatabaseListsTest, FramesInsideTheCurrentEffect) {
     page.ClickOuter(c.effect_row);
     page.ClickInner(c.selected, c.caret);
     const cVector<cEdEffect> work_before = page.m_Work;
-    cAnsweringDialog<cEdEffectFrame> dialog(page.m_Inner, c.answer, [](cEdEffectFrame& f) { f.m_nFrame = 7; });
+    cAnsweringDialog<cEdEffectFrame> dialog(page.m_Inner, c.answer,
+                                            [](cEdEffectFrame& f) { f.m_nFrame = 7; });
     int result = 0;
     if (c.op == kInsert) result = page.m_Lists.InsertNewAndEdit(dialog);
     if (c.op == kEdit) result = page.m_Lists.Edit(dialog);
@@ -393,7 +435,8 @@ TEST(DatabaseListsTest, FrameSeriesCommandsAndSwitching) {
   // that was current.
   page.ClickInner({1}, 1);
   for (int cell : {50, 51, 52}) {
-    cAnsweringDialog<cEdEffectFrame> dialog(page.m_Inner, 1, [cell](cEdEffectFrame& f) { f.m_nFrame = cell; });
+    cAnsweringDialog<cEdEffectFrame> dialog(page.m_Inner, 1,
+                                            [cell](cEdEffectFrame& f) { f.m_nFrame = cell; });
     EXPECT_EQ(page.m_Lists.InsertNewAndEdit(dialog), 1);
   }
   EXPECT_EQ(Cells(page.m_Work[1].m_vFrames), (std::vector<int>{10, 50, 51, 52, 11, 12, 13, 14, 15}));
@@ -505,7 +548,8 @@ TEST(DatabaseListsTest, PositionsInsideTheCurrentSwordType) {
   // "挿入" then OK with the dialog's direction: the new row names it and
   // the sword type is stored; the row after it is current.
   {
-    cAnsweringDialog<cEdSwordPos> dialog(page.m_Inner, 1, [](cEdSwordPos& p) { p = Pos(3, -8, 16, 40, 12, 9); });
+    cAnsweringDialog<cEdSwordPos> dialog(page.m_Inner, 1,
+                                         [](cEdSwordPos& p) { p = Pos(3, -8, 16, 40, 12, 9); });
     EXPECT_EQ(page.m_Lists.InsertNewAndEdit(dialog), 1);
     EXPECT_EQ(Times(page.m_Work[1].m_vPos), (std::vector<int>{1, 2, 9, 3}));
     EXPECT_EQ(page.m_InnerBox.m_Rows[2], "下(-8,16) 横40 縦12 時間9");

@@ -4,14 +4,16 @@
 # takes screenshots) and the test is answered with keys.done. Sourced by the
 # scripts of tests/programs/ that drive test dialogs with xdotool.
 #
-# driven_test BUILD_DIR SOURCE_DIR GTEST_FILTER SECONDS HANDLER MIN_REQUESTS
+# driven_test BUILD_DIR SOURCE_DIR GTEST_FILTER SECONDS HANDLER MIN_REQUESTS [PROGRAM]
 # prints the test's result lines and returns non-zero on any failure.
+# PROGRAM is the test program in BUILD_DIR/tests (editor_controls_tests by
+# default); it runs in the caller's working folder.
 driven_test() {
-  local build=$1 src=$2 filter=$3 seconds=$4 handler=$5 min_requests=$6
+  local build=$1 src=$2 filter=$3 seconds=$4 handler=$5 min_requests=$6 program=${7:-editor_controls_tests}
   local work pid requests=0 status=0 rc=0
   work=$(mktemp -d)
   KV_XKEYS="Z:${work//\//\\}" "$src/scripts/wine-run.sh" "$build/wineprefix" \
-    "$build/tests/editor_controls_tests.exe" --gtest_filter="$filter" >"$work/out.txt" 2>&1 &
+    "$build/tests/$program.exe" --gtest_filter="$filter" >"$work/out.txt" 2>&1 &
   pid=$!
   DRIVEN_PID=$pid
   trap 'kill "$DRIVEN_PID" 2>/dev/null || true' EXIT

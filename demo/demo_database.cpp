@@ -1,0 +1,43 @@
+#include "demo/demo_database.h"
+
+#include "editor/data/data_paths.h"
+#include "editor/data/database.h"
+
+int WriteDemoDatabase(const std::string& root) {
+  const std::string folder = (root.empty() ? std::string(".") : root) + "\\";
+  cEdDatabase db;
+  // Effect 0 is the list's hidden none entry; effect 1 is the explosion.
+  cEdEffect& blast = db.m_vEffect[1];
+  blast.m_strName = "爆発";
+  const int frames[][2] = {{0, 2}, {1, 2}, {2, 2}, {3, 4}};
+  blast.m_vFrames.clear();
+  for (const auto& f : frames) {
+    cEdEffectFrame frame;
+    frame.m_nFrame = f[0];
+    frame.m_nTime = f[1];
+    blast.m_vFrames.push_back(frame);
+  }
+  // Effect 2 has no frames yet, as an effect the page has just added.
+  cEdEffect smoke;
+  smoke.m_strName = "煙";
+  db.m_vEffect.push_back(smoke);
+  // A swing: front, behind (not mirrored when facing right), up, down.
+  cEdSwordType& sword = db.m_vSwordType[0];
+  sword.m_strName = "ソード";
+  struct {
+    int dir, x, y, flip_x, w, h, time;
+  } const positions[] = {{0, 24, 0, 1, 32, 16, 2},
+                         {1, -24, 0, 0, 32, 16, 2},
+                         {2, 0, -24, 1, 16, 32, 3},
+                         {3, 0, 24, 1, 16, 32, 3}};
+  sword.m_vPos.clear();
+  for (const auto& p : positions) {
+    cEdSwordPos pos;
+    pos.m_nDir = p.dir, pos.m_nOfsX = p.x, pos.m_nOfsY = p.y, pos.m_bFlipX = p.flip_x;
+    pos.m_nWidth = p.w, pos.m_nHeight = p.h, pos.m_nTime = p.time;
+    sword.m_vPos.push_back(pos);
+  }
+  const int effects = SaveDatabaseFile(db.m_vEffect, (folder + PathEffect).c_str());
+  const int swords = SaveDatabaseFile(db.m_vSwordType, (folder + PathSwordType).c_str());
+  return effects && swords;
+}
