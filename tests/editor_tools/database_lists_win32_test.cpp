@@ -182,33 +182,33 @@ TEST(DatabaseListsDialogTest, ItemDialogsByClicksAndKeys) {
   // "編集" on frame 1: cell 33, time 7, OK.
   ASSERT_TRUE(
       DrivenRequest(&g_Wnds,
-                    {ClickRow(h, IDC_FRAME_LIST, 1), Click(h, IDC_FRAME_EDIT), "sleep 0.6", kFocusFrameDlg,
+                    {ClickRow(h, IDC_FRAME_LIST, 1), Click(h, IDC_FRAME_EDIT), "sleep 0.5", kFocusFrameDlg,
                      "shot dialog_236", kClearField, "type 33", "key Tab", "type 7", "key Return"},
                     true));
   EXPECT_TRUE(PumpDrivenUntil(&g_Wnds, [&] { return frames() == "爆発: 0-2 33-7 2-2 3-4"; })) << frames();
   // A double click on frame 0, a new cell typed, Escape: nothing changes.
   ASSERT_TRUE(DrivenRequest(&g_Wnds,
-                            {DoubleClickRow(h, IDC_FRAME_LIST, 0), "sleep 0.6", kFocusFrameDlg, kClearField,
+                            {DoubleClickRow(h, IDC_FRAME_LIST, 0), "sleep 0.5", kFocusFrameDlg, kClearField,
                              "type 9", "key Escape", "sleep 0.3"},
                             true));
   EXPECT_EQ(frames(), "爆発: 0-2 33-7 2-2 3-4");
   // "挿入" on frame 2 (the double click left frame 0 current): cell 40,
   // time 5, OK; the new frame stands before frame 2.
   ASSERT_TRUE(DrivenRequest(&g_Wnds,
-                            {ClickRow(h, IDC_FRAME_LIST, 2), Click(h, IDC_FRAME_INSERT), "sleep 0.6",
+                            {ClickRow(h, IDC_FRAME_LIST, 2), Click(h, IDC_FRAME_INSERT), "sleep 0.5",
                              kFocusFrameDlg, kClearField, "type 40", "key Tab", "type 5", "key Return"},
                             true));
   EXPECT_TRUE(PumpDrivenUntil(&g_Wnds, [&] { return frames() == "爆発: 0-2 33-7 40-5 2-2 3-4"; }))
       << frames();
   // "挿入" and Cancel: as before.
   ASSERT_TRUE(DrivenRequest(
-      &g_Wnds, {Click(h, IDC_FRAME_INSERT), "sleep 0.6", kFocusFrameDlg, "type 1", "key Escape", "sleep 0.3"},
+      &g_Wnds, {Click(h, IDC_FRAME_INSERT), "sleep 0.5", kFocusFrameDlg, "type 1", "key Escape", "sleep 0.3"},
       true));
   EXPECT_EQ(frames(), "爆発: 0-2 33-7 40-5 2-2 3-4");
   // The effect read without frames: "挿入" and Cancel leave it without.
   const cEdEffect empty = d.m_vEffect[2];
   ASSERT_TRUE(DrivenRequest(&g_Wnds,
-                            {ClickRow(h, IDC_EFFECT_LIST, 1), Click(h, IDC_FRAME_INSERT), "sleep 0.6",
+                            {ClickRow(h, IDC_EFFECT_LIST, 1), Click(h, IDC_FRAME_INSERT), "sleep 0.5",
                              kFocusFrameDlg, "key Escape", "sleep 0.3"},
                             true));
   EXPECT_TRUE(d.m_vEffect[2].m_vFrames.empty());
@@ -219,7 +219,7 @@ TEST(DatabaseListsDialogTest, ItemDialogsByClicksAndKeys) {
   auto position = [&](int k) { return PositionText(d.m_vSword[0].m_vPos[k]); };
   ASSERT_EQ(position(1), "後(-24,0) 横32 縦16 時間2 X反転0 Y反転0");
   ASSERT_TRUE(DrivenRequest(&g_Wnds,
-                            {ClickRow(h, IDC_POS_LIST, 1), Click(h, IDC_POS_EDIT), "sleep 0.6", kFocusPosDlg,
+                            {ClickRow(h, IDC_POS_LIST, 1), Click(h, IDC_POS_EDIT), "sleep 0.5", kFocusPosDlg,
                              "shot dialog_223", "key Escape", "sleep 0.3"},
                             true));
   EXPECT_EQ(position(1), "後(-24,0) 横32 縦16 時間2 X反転0 Y反転0");
@@ -227,7 +227,7 @@ TEST(DatabaseListsDialogTest, ItemDialogsByClicksAndKeys) {
   // 16, OK; the flag stays 0.
   ASSERT_TRUE(
       DrivenRequest(&g_Wnds,
-                    {DoubleClickRow(h, IDC_POS_LIST, 1), "sleep 0.6", kFocusPosDlg, "key Down", "key Tab",
+                    {DoubleClickRow(h, IDC_POS_LIST, 1), "sleep 0.5", kFocusPosDlg, "key Down", "key Tab",
                      kClearField, "type -- -8", "key Tab", "key Tab", "type 16", "key Return"},
                     true));
   EXPECT_TRUE(PumpDrivenUntil(&g_Wnds, [&] {
@@ -236,7 +236,7 @@ TEST(DatabaseListsDialogTest, ItemDialogsByClicksAndKeys) {
   EXPECT_EQ(SendDlgItemMessageA(h, IDC_POS_LIST, LB_GETCOUNT, 0, 0), 5);
   // "挿入" on row 0: a new position, mirrored by default, X offset 5, OK.
   ASSERT_TRUE(DrivenRequest(&g_Wnds,
-                            {ClickRow(h, IDC_POS_LIST, 0), Click(h, IDC_POS_INSERT), "sleep 0.6",
+                            {ClickRow(h, IDC_POS_LIST, 0), Click(h, IDC_POS_INSERT), "sleep 0.5",
                              kFocusPosDlg, "key Tab", kClearField, "type 5", "key Return"},
                             true));
   EXPECT_TRUE(PumpDrivenUntil(&g_Wnds, [&] { return d.m_vSword[0].m_vPos.Size() == 5; }));

@@ -18,29 +18,17 @@ fi
 
 artifacts=$build/artifacts
 mkdir -p "$artifacts"
+DRIVEN_ARTIFACTS=$artifacts
 project=$(mktemp -d)
-trap 'rm -rf "$project"' EXIT
 cd "$project"
-"$src/scripts/wine-run.sh" "$build/wineprefix" "$build/bin/game_demo_project.exe" . >/dev/null 2>&1 ||
-  { echo "FAIL: no demo project"; exit 1; }
-
-# The requests come in the program's code page.
-run_actions() {
-  local line
-  while IFS= read -r line; do
-    line=${line%$'\r'}
-    case $line in
-      "") ;;
-      sleep\ *) sleep "${line#sleep }" ;;
-      shot\ *) import -window root "$artifacts/${line#shot }.png" 2>/dev/null || echo "no screenshot ${line#shot }" ;;
-      # shellcheck disable=SC2086
-      *) xdotool $line; sleep 0.15 ;;
-    esac
-  done < <(iconv -f CP932 -t UTF-8 "$1")
-}
+if ! "$src/scripts/wine-run.sh" "$build/wineprefix" "$build/bin/game_demo_project.exe" . >/dev/null 2>&1; then
+  echo "FAIL: no demo project"
+  rm -rf "$project"
+  exit 1
+fi
 
 status=0
-driven_test "$build" "$src" DatabaseListsDialogTest.ItemDialogsByClicksAndKeys 120 run_actions 8 editor_tools_tests ||
+driven_test "$build" "$src" DatabaseListsDialogTest.ItemDialogsByClicksAndKeys 120 driven_actions 8 editor_tools_tests ||
   status=1
 records=$(tr -d '\r' <records.txt 2>/dev/null | iconv -f CP932 -t UTF-8 || true)
 for want in "effect 1 爆発: 0-2 33-7 40-5 2-2 3-4" "effect 2 煙:" \
@@ -50,5 +38,7 @@ done
 for shot in dialog_236 dialog_223; do
   [ -s "$artifacts/$shot.png" ] || { echo "FAIL: no screenshot $shot"; status=1; }
 done
+cd /
+rm -rf "$project"
 [ $status = 0 ] && echo "ok: frame and position dialogs driven by xdotool ($DRIVEN_REQUESTS requests)"
 exit $status

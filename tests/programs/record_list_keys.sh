@@ -16,23 +16,10 @@ fi
 
 artifacts=$build/artifacts
 mkdir -p "$artifacts"
-
-run_actions() {
-  local line
-  while IFS= read -r line; do
-    line=${line%$'\r'}
-    case $line in
-      "") ;;
-      sleep\ *) sleep "${line#sleep }" ;;
-      shot\ *) import -window root "$artifacts/${line#shot }.png" 2>/dev/null || echo "no screenshot ${line#shot }" ;;
-      # shellcheck disable=SC2086
-      *) xdotool $line; sleep 0.15 ;;
-    esac
-  done <"$1"
-}
+DRIVEN_ARTIFACTS=$artifacts
 
 status=0
-driven_test "$build" "$src" CtrlListTest.RealKeysAndClicks 90 run_actions 10 || status=1
+driven_test "$build" "$src" CtrlListTest.RealKeysAndClicks 90 driven_actions 10 || status=1
 for shot in IDD_LIST_MULTI IDR_LIST_MENU_T1_S0 IDD_LIST_SINGLE; do
   [ -s "$artifacts/$shot.png" ] || { echo "FAIL: no screenshot $shot"; status=1; }
 done

@@ -43,3 +43,21 @@ driven_test() {
   DRIVEN_REQUESTS=$requests
   return $status
 }
+
+# The usual handler: runs the request's actions one a line (converted from
+# the test program's code page): an xdotool command, "sleep S", or
+# "shot NAME" for a screenshot of the screen kept as
+# $DRIVEN_ARTIFACTS/NAME.png.
+driven_actions() {
+  local line
+  while IFS= read -r line; do
+    line=${line%$'\r'}
+    case $line in
+      "") ;;
+      sleep\ *) sleep "${line#sleep }" ;;
+      shot\ *) import -window root "$DRIVEN_ARTIFACTS/${line#shot }.png" 2>/dev/null || echo "no screenshot ${line#shot }" ;;
+      # shellcheck disable=SC2086
+      *) xdotool $line; sleep 0.15 ;;
+    esac
+  done < <(iconv -f CP932 -t UTF-8 "$1")
+}
