@@ -71,6 +71,17 @@ class cNestedRecordLists {
     return RunInner([&] { return m_Inner.OnAccelCommand(wparam) || m_Inner.OnMenuCommand(wparam); });
   }
 
+  // A right click at a screen point: the outer list is tried first (its
+  // record then loaded, the inner list refilled), then the inner one. 1 when
+  // the outer list's row was hit, 2 the inner list's, 0 none (no popup).
+  int SelectAt(int x, int y) {
+    if (m_Outer.SelectAt(x, y)) {
+      RefillInner();
+      return 1;
+    }
+    return m_Inner.SelectAt(x, y) ? 2 : 0;
+  }
+
   cListCore<O>& m_Outer;
   cListCore<I>& m_Inner;
 

@@ -489,6 +489,21 @@ TEST(DatabaseListsTest, FrameSeriesCommandsAndSwitching) {
   EXPECT_TRUE(page.m_Buf.m_vFrames.empty());
   EXPECT_EQ(page.m_InnerBox.GetCount(), 1);
 
+  // A right click on an effect row loads that effect and refills the
+  // frames; off the effect list, a frame row is picked.
+  page.m_InnerBox.m_Width = 0;  // the frame list lies elsewhere on the page
+  EXPECT_EQ(page.m_Lists.SelectAt(5, 0), 1);
+  EXPECT_EQ(page.m_Buf.m_strName, "火");
+  EXPECT_EQ(page.m_InnerBox.GetCount(), 11);
+  page.m_OuterBox.m_Width = 0;
+  page.m_InnerBox.m_Width = 200;
+  const int top = page.m_InnerBox.GetTopIndex();
+  EXPECT_EQ(page.m_Lists.SelectAt(5, 12 * 3 + 1), 2);
+  EXPECT_EQ(page.m_Inner.GetCurDataIndex(), top + 3);
+  page.m_InnerBox.m_Width = 0;
+  EXPECT_EQ(page.m_Lists.SelectAt(5, 0), 0);
+  page.m_OuterBox.m_Width = page.m_InnerBox.m_Width = 200;
+
   // With the separator row of the effect list current there is no effect
   // to edit: the frame list's operations beep and change nothing.
   page.ClickOuter(4);
