@@ -2,26 +2,36 @@
 
 #include "editor/shell/resource.h"
 
-void ItemDialogCommand(cDlg& dlg, WPARAM wparam, bool has_record) {
+void cListItemDlg::OnInitDialog(WPARAM wparam, LPARAM lparam) {
+  cDlg::OnInitDialog(wparam, lparam);
+  if (HasElement()) {
+    RegisterGroups();
+    DataToCtrls();
+  }
+  m_bInitDone = 1;
+}
+
+void cListItemDlg::OnCommand(WPARAM wparam, LPARAM lparam) {
+  cDlg::OnCommand(wparam, lparam);
   switch (LOWORD(wparam)) {
     case IDC_OK:
-      if (!has_record) {
-        dlg.End(0);
+      if (!HasElement()) {
+        End(0);
         break;
       }
-      dlg.CtrlsToData();
-      dlg.End(IDOK);
+      CtrlsToData();
+      End(IDOK);
       break;
     case IDC_CANCEL:
     case IDCANCEL:  // Escape
-      dlg.End(0);
+      End(0);
       break;
   }
 }
 
-LRESULT ItemDialogMessage(cDlg& dlg, HWND hwnd, UINT message, WPARAM wparam, LPARAM lparam) {
-  const LRESULT r = dlg.DlgProc(hwnd, message, wparam, lparam);
+LRESULT cListItemDlg::OnMessage(HWND hwnd, UINT message, WPARAM wparam, LPARAM lparam) {
+  const LRESULT r = DlgProc(hwnd, message, wparam, lparam);
   if (message != WM_CLOSE) return r;
-  dlg.End(0);
+  End(0);
   return TRUE;
 }

@@ -1,5 +1,6 @@
-// The ending of the database pages' item dialogs: OK takes every control's
-// data and ends with IDOK; "ｷｬﾝｾﾙ", Escape and the close box end with 0 and
+// The base of the database pages' item dialogs: a modal dialog on one
+// element of the record list that opened it. OK takes every control's data
+// and ends with IDOK; "ｷｬﾝｾﾙ", Escape and the close box end with 0 and
 // write nothing.
 #pragma once
 #include <windows.h>
@@ -20,8 +21,17 @@ auto* ListCurrentElement(cCtrl* anchor) {
   return list->m_lpWork->InRange(index) ? &(*list->m_lpWork)[index] : static_cast<T*>(nullptr);
 }
 
-// OnCommand of an item dialog; has_record: the dialog edits a record (OK
-// without one ends like Cancel).
-void ItemDialogCommand(cDlg& dlg, WPARAM wparam, bool has_record);
-// OnMessage of an item dialog: the close box ends it with 0.
-LRESULT ItemDialogMessage(cDlg& dlg, HWND hwnd, UINT message, WPARAM wparam, LPARAM lparam);
+class cListItemDlg : public cDlg {
+ public:
+  using cDlg::cDlg;
+  // Registers the groups and shows the element (nothing without one).
+  void OnInitDialog(WPARAM wparam, LPARAM lparam) override;
+  // OK without an element ends like Cancel.
+  void OnCommand(WPARAM wparam, LPARAM lparam) override;
+  LRESULT OnMessage(HWND hwnd, UINT message, WPARAM wparam, LPARAM lparam) override;
+
+ protected:
+  virtual bool HasElement() const = 0;
+  // Registers the control groups bound to the element.
+  virtual void RegisterGroups() = 0;
+};

@@ -1,11 +1,10 @@
 #include "editor/tools/sword_pos_dlg_win32.h"
 
 #include "editor/shell/resource.h"
-#include "editor/tools/item_dialog_win32.h"
 
 cSwordPosDlg::cSwordPosDlg(WORD resource_id, cWnd* parent, int kind, cWndList* list, cCtrl* anchor,
                            int centre)
-    : cDlg(resource_id, parent, kind, list, anchor, centre) {
+    : cListItemDlg(resource_id, parent, kind, list, anchor, centre) {
   m_lpPos = ListCurrentElement<cCtrlList<cEdSwordPos>>(anchor);
   if (!m_lpPos) return;
   cEdSwordPos& p = *m_lpPos;
@@ -33,22 +32,8 @@ cSwordPosDlg::cSwordPosDlg(WORD resource_id, cWnd* parent, int kind, cWndList* l
   m_Checks[1].m_Param.Set(IDC_SWORD_POS_FLIP_Y, &p.m_bFlipY);
 }
 
-void cSwordPosDlg::OnInitDialog(WPARAM wparam, LPARAM lparam) {
-  cDlg::OnInitDialog(wparam, lparam);
-  if (m_lpPos) {
-    RegisterCtrlGroup(m_cgDir);
-    RegisterCtrlGroups(m_Ints);
-    RegisterCtrlGroups(m_Checks);
-    DataToCtrls();
-  }
-  m_bInitDone = 1;
-}
-
-void cSwordPosDlg::OnCommand(WPARAM wparam, LPARAM lparam) {
-  cDlg::OnCommand(wparam, lparam);
-  ItemDialogCommand(*this, wparam, m_lpPos != nullptr);
-}
-
-LRESULT cSwordPosDlg::OnMessage(HWND hwnd, UINT message, WPARAM wparam, LPARAM lparam) {
-  return ItemDialogMessage(*this, hwnd, message, wparam, lparam);
+void cSwordPosDlg::RegisterGroups() {
+  RegisterCtrlGroup(m_cgDir);
+  RegisterCtrlGroups(m_Ints);
+  RegisterCtrlGroups(m_Checks);
 }
