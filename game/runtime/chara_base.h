@@ -46,7 +46,6 @@ struct cHitBox {
   }
 };
 
-// The display of an HP or SP change.
 // An animation a flow started, keyed by the flow's serial.
 struct cAnimPlayer {
   int m_nSerial = 0;
@@ -60,6 +59,7 @@ struct cAnimPlayer {
 
 enum { kFlowGroups = 27 };
 
+// The display of an HP or SP change.
 struct cGauge {
   int m_nFrames = 0;       // frames left
   double m_dChange = 0;    // change in bar units
@@ -125,6 +125,7 @@ class cCharaBase : public cObject {
   uint8_t m_GroupEnded[kFlowGroups] = {};
   uint8_t m_GroupStarted[kFlowGroups] = {};
   cVector<cAnimPlayer> m_Anims;
+  int m_nAnime = 0;  // base animation: 0 standing, 1 walking, 2 flying still, 3 flying
 
   cCharaBase() = default;
   cCharaBase(const cCharaBase&) = default;

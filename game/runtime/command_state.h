@@ -15,15 +15,20 @@ class cEdKeyCondition;
 struct cCommandState {
   const cEdCommand* m_pDef = nullptr;
   int m_bDone = 0;
-  int m_nTotal = 0;      // passes the command runs
-  int m_nRemaining = 0;  // 0: not started
-  int m_nPassCount = 0;  // passes executed since the start
-  int m_bFirstRun = 0;
-  int m_nDirection = 0;  // copy of the move block's direction
-  double m_dSpeed = 0, m_dMaxSpeed = 0;  // dots per pass
-  double m_dStepX = 0;                   // x step speed of a moving command (dots per pass)
+  int m_nTotal = 0;                      // passes the command runs
+  int m_nRemaining = 0;                  // 0: not started
+  int m_nPassCount = 0;                  // passes executed since the start
+  int m_bFirstRun = 0;                   // the first pass has run (movement commands)
+  int m_nDirection = 0;                  // copy of the move block's direction
+  double m_dSpeed = 0, m_dMaxSpeed = 0;  // dots per pass; a jump's initial speed
+  double m_dStepX = 0;                   // velocity a movement command hands over (dots per pass)
   double m_dStepY = 0;
   double m_dAngleSum1 = 0, m_dAngleSum2 = 0;
+  int m_nTargetX = 0, m_nTargetY = 0;  // target offsets of a movement command (dots)
+  int m_nAngle = 0;                    // degrees, placement and clone value applied
+  int m_nTurn = 0;                     // facing request: 0 keep, 1 left, 2 right
+  int m_bPrevRight = 0;                // the character's facing at the previous pass
+  int m_bJumpStarted = 0;              // the jump command started a jump
 
   // Starts the command afresh: all passes left, nothing done.
   void Reset();
@@ -81,7 +86,13 @@ struct cFlowRun {
 };
 extern cFlowRun FlowRun;
 
-enum { kCommandTypes = 37, kStartAlways = 0, kStartDeath = 3, kStartBeforeStage = 18, kStartByOperation = 19 };
+enum {
+  kCommandTypes = 37,
+  kStartAlways = 0,
+  kStartDeath = 3,
+  kStartBeforeStage = 18,
+  kStartByOperation = 19
+};
 enum { kCmdMove = 2, kCmdJump = 10, kCmdSword = 12, kCmdFlowOp = 16, kCmdMessage = 19 };
 
 typedef void (*tCommandStart)(cCommandState& state, cCharaBase& chara, int placed_right);

@@ -10,6 +10,7 @@
 #include "editor/data/move_shot_params.h"
 #include "game/data/game_globals.h"
 #include "game/platform/input.h"
+#include "game/runtime/move_commands.h"
 #include "game/runtime/play_scene.h"
 #include "game/runtime/scene.h"
 #include "game/runtime/stage_objects.h"
@@ -17,6 +18,14 @@
 cFlowRun FlowRun;
 tCommandStart CommandStartTable[kCommandTypes] = {};
 tCommandExec CommandExecTable[kCommandTypes] = {};
+
+namespace {
+// The bodies built so far go into the tables before the program starts;
+// the tables themselves are filled with zeros before any of this runs.
+struct cCommandTablesInit {
+  cCommandTablesInit() { RegisterMoveCommands(); }
+} CommandTablesInit;
+}  // namespace
 
 namespace {
 int PassesPerFrame() { return std::max(1, int(LoadedStage.m_nHitSteps)); }
@@ -103,6 +112,7 @@ void cCommandState::Reset() {
   m_nRemaining = m_nTotal;
   m_bDone = 0;
   m_bFirstRun = 0;
+  m_bJumpStarted = 0;
   m_nPassCount = 0;
   m_dAngleSum1 = m_dAngleSum2 = 0;
 }

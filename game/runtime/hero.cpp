@@ -1,6 +1,8 @@
 // The hero: set-up, flying, its hit boxes, camera and moves.
 #include "game/runtime/hero.h"
 
+#include <algorithm>
+
 #include "game/data/game_globals.h"
 #include "game/runtime/play_scene.h"
 
@@ -39,6 +41,7 @@ void cHero::Setup(int serial, const cEdChara& def, double home_x, double home_y)
   m_nBlockCount = 0;
   m_nPasses = 0;
   m_dSpeedUnit = LoadedStage.m_dHitSteps > 0 ? 4 / LoadedStage.m_dHitSteps : 0;
+  BuildHitDisplay();
   m_Touching.clear();
   m_nAnime = m_bFloat ? 2 : 0;
   // The flows of the definition; those run before the stage apply now.
@@ -94,7 +97,37 @@ void cHero::SetFlying(int mode, int rescale) {
     m_nGfxH *= k;
     ScaleHitRects(k);
   }
+  BuildHitDisplay();
 }
+
+void cHero::BuildHitDisplay() {
+  const cGameStage& s = LoadedStage;
+  m_HitDisplay.clear();
+  auto add = [&](int kind, int mode, int colour, int w, int h) {
+    cHitDisplayEntry e;
+    e.m_nKind = kind;
+    e.m_nMode = mode;
+    e.m_nColor = 208 + 4 * (colour & 7);
+    e.m_nW = w;
+    e.m_nH = h;
+    m_HitDisplay.push_back(e);
+  };
+  add(0, s.m_nHeroBlkShow, s.m_nHeroBlkColor, m_nW, m_nH);
+  add(2, s.m_nHeroItemShow, s.m_nHeroItemColor, m_HitItem.m_nW, m_HitItem.m_nH);
+  add(1, s.m_nHeroChrShow, s.m_nHeroChrColor, m_HitChara.m_nW, m_HitChara.m_nH);
+  add(3, s.m_nHeroShotShow, s.m_nHeroShotColor, m_HitShot.m_nW, m_HitShot.m_nH);
+  std::stable_sort(
+      m_HitDisplay.begin(), m_HitDisplay.end(),
+      [](const cHitDisplayEntry& a, const cHitDisplayEntry& b) { return a.m_nW * a.m_nH > b.m_nW * b.m_nH; });
+}
+
+int cHero::IsNotTouching(const cChara* chara) const {
+  for (const cChara* c : m_Touching)
+    if (c == chara) return 0;
+  return 1;
+}
+
+void cHero::RemoveTouching(const cChara* chara) { m_Touching.remove(const_cast<cChara*>(chara)); }
 
 void cHero::ScaleHitRects(int scale) {
   m_HitChara.Scale(scale);

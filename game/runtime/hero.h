@@ -39,7 +39,6 @@ class cHero : public cCharaBase {
   cHitBox m_HitItem;
   cVector<cHitDisplayEntry> m_HitDisplay;
   cVector<cEdCommand> m_PendingFlowChanges;
-  int m_nAnime = 0;  // the animation pattern started (0 walking, 2 flying)
 
   // Set-up from the stage's player placement def, with the centre of its
   // cell as home.
@@ -59,6 +58,9 @@ class cHero : public cCharaBase {
   // the stage, else the clamp result.
   // The flows of a pass (hero_flows.cpp); 1 when HP fell to 0.
   int RunFlows(int death_pass) override;
+  // One pass of the jump command (hero_jump.cpp): starts, holds, cuts and
+  // ends the jump by the jump type and the flow's jump key.
+  void Jump(cCommandState* state) override;
   int StepX() override;
   int StepY() override;
   // On an axis that scrolls by itself the picture moves in whole dots with
@@ -67,4 +69,11 @@ class cHero : public cCharaBase {
   void SavePrevFacing() { m_bPrevRight = m_bRight; }
   void SavePrevFloor() { m_pPrevFloorCell = m_pFloorCell; }
   int IsFlying() const { return m_bFloat; }
+  // Rebuilds the hit-range display from the stage's settings, largest box
+  // first so that smaller boxes are drawn over it.
+  void BuildHitDisplay();
+  // 0 when the character is among those in contact with the hero, else 1.
+  int IsNotTouching(const cChara* chara) const;
+  // Drops every occurrence of the character from the contacts.
+  void RemoveTouching(const cChara* chara);
 };

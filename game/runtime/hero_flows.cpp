@@ -1,7 +1,10 @@
 // The hero's run of its flows in an update pass: the velocity the pass
 // starts from (the auto scroll carries a synchronised or flying hero), the
 // flows themselves, and the jump state reset when no jump command ran.
+#include <utility>
+
 #include "game/data/game_globals.h"
+#include "game/runtime/flow_change.h"
 #include "game/runtime/hero.h"
 #include "game/runtime/scroll_axis.h"
 
@@ -32,10 +35,14 @@ int cHero::RunFlows(int death_pass) {
   m_bMoving = 0;
   m_bJumpRan = 0;
   if (m_nFlyChange > 0) --m_nFlyChange;
-  const int cut = RunCharaFlows(death_pass);
+  if (RunCharaFlows(death_pass)) return 1;
+  // Flow changes of items taken while the flows ran apply now, in order.
+  const cVector<cEdCommand> pending = std::move(m_PendingFlowChanges);
   m_PendingFlowChanges.clear();
+  for (const cEdCommand& change : pending) ChangeFlow(*this, change, 1);
   ++m_nPasses;
-  if (cut) return 1;
+  // Standing still: the standing (or flying) animation.
+  if (!m_bMoving && m_dInertiaX == 0 && m_dInertiaY == 0) m_nAnime = m_bFloat ? 2 : 0;
   if (!m_bJumpRan) {
     m_nJumpHold = 0;
     m_bJumpReady = 1;
