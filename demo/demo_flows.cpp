@@ -185,7 +185,30 @@ cEdFlow ShowFlow() {
   return f;
 }
 
+// The hero walks while an arrow key is held: both walks share group "a",
+// so one ends before the other starts.
+cEdFlow WalkFlow(int key, int direction) {
+  cEdFlow f = Flow(0, 1, 0);
+  f.m_KeyConditions = {Keys({key}, 0, 1)};
+  f.m_HoldRepeat = 1;
+  f.m_Commands = {Cmd(kCmdMoveLine, [direction](cEdCommand& c) {
+    c.m_Time = 1, c.m_Move->m_Direction = static_cast<int8_t>(direction), c.m_Move->m_Speed = kDemoHeroSpeed;
+  })};
+  return f;
+}
+
+// Z (button 1) jumps; the longer it is held, the higher, up to the
+// command's height.
+cEdFlow JumpFlow() {
+  cEdFlow f = Flow(0, 0, 0);
+  f.m_KeyConditions = {Keys({kKeyButton1}, 0, 1)};
+  f.m_Commands = {Cmd(kCmdJump, [](cEdCommand& c) { Params(c, {{0, 1}, {2, kDemoHeroJumpHbl}}); })};
+  return f;
+}
+
 }  // namespace
+
+cVector<cEdFlow> DemoHeroFlows() { return {WalkFlow(kKeyRight, 3), WalkFlow(kKeyLeft, 2), JumpFlow()}; }
 
 cVector<cEdFlow> DemoCharaFlows() { return {PatrolFlow(), KeyFlow(), ShowFlow()}; }
 

@@ -7,6 +7,15 @@
 #include "common/containers.h"
 #include "editor/data/flow.h"
 
+// The demo hero's walking speed (tenths of a dot a frame) and the height
+// of its highest jump (half blocks).
+enum { kDemoHeroSpeed = 30, kDemoHeroJumpHbl = 8 };
+// Key indices of key conditions: the arrows and button 1.
+enum { kKeyLeft = 1, kKeyRight = 2, kKeyButton1 = 11 };
+
+// The hero's flows: walking left and right with the arrow keys, jumping
+// with button 1.
+cVector<cEdFlow> DemoHeroFlows();
 // The flows of the demo's showcase character.
 cVector<cEdFlow> DemoCharaFlows();
 // The effect commands of the demo's showcase item.

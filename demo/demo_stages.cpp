@@ -21,6 +21,9 @@
 #include "editor/data/system_data.h"
 
 namespace {
+// Block actions of the demo's special ground.
+enum { kDemoSpring = 1, kDemoNoJump = 2, kDemoConveyorRight = 5 };
+
 struct cDemoStageSpec {
   const char* m_pFile;  // name in data\vesk\ before the version
   const char* m_pName;
@@ -56,12 +59,25 @@ void BuildStage(cEdStage& stage, const cEdPrjOption& options, const cDemoStageSp
   for (int x = 8; x < 12; ++x) stage.m_vBlockCells[stage.CellIndex(x, 10)] = block(3);
   for (int x = 14; x < 17; ++x) stage.m_vBlockCells[stage.CellIndex(x, 7)] = block(4);
   for (int y = 11; y < 13; ++y) stage.m_vBlockCells[stage.CellIndex(24, y)] = block(3);
+  // Beyond the gap, blocks that act on the hero standing on them: a
+  // conveyor to the right, a spring and ground that forbids jumping.
+  auto action = [&](int x, int graphic, int kind, int value) {
+    cEdBlock b = block(graphic);
+    b.m_Action = (uint8_t)kind;
+    b.m_ActionX = value;
+    stage.m_vBlockCells[stage.CellIndex(x, 13)] = b;
+  };
+  for (int x = 26; x < 28; ++x) action(x, 13, kDemoConveyorRight, 20);
+  action(30, 12, kDemoSpring, 10);
+  for (int x = 33; x < 35; ++x) action(x, 6, kDemoNoJump, 0);
   // The hero near the left edge, dropped onto the ground at the start.
   cEdChara hero = options.m_DefChara;
   hero.m_GraphicNo = 1;
   hero.m_Control = 0;
   hero.m_FaceRight = 1;
   hero.m_Name = "主人公";
+  hero.m_FixedDir = 0;  // turns to where it walks
+  hero.m_Flows = DemoHeroFlows();
   stage.PutChara(stage.CellIndex(2, spec.m_nHeroRow), hero);
   // Glass ground that the hero's faction passes: the hero falls through it
   // and out of the stage.

@@ -1,8 +1,12 @@
 // The demo project's stages played natively: in Stage01 the hero starts
-// three cells above the ground and lands on it; in Stage03 it falls
-// through the glass its faction passes, out of the stage, and the stage
-// starts again.
+// three cells above the ground and lands on it, walks with Right at its
+// speed with the camera following, jumps with button 1 to its authored
+// height and dies in the gap; in Stage03 it falls through the glass its
+// faction passes, out of the stage, and the stage starts again.
 #include <algorithm>
+
+#include "demo/demo_flows.h"
+#include "game/platform/input.h"
 
 #include "tests/game_runtime/play_driver.h"
 #include "tests/support/test_support.h"
@@ -19,6 +23,40 @@ TEST_F(DemoStageTest, Stage01TheHeroLandsOnTheGround) {
   EXPECT_EQ(3 * 32, int(d.Hero().m_dBottom) - int(start));
   d.RunUntil([] { return false; }, 60);
   EXPECT_EQ(0, d.Hero().m_bDying);
+}
+
+TEST_F(DemoStageTest, Stage01RightWalksButtonOneJumpsTheGapKills) {
+  cPlayDriver d;
+  ASSERT_TRUE(d.StartDemoStage("Stage01"));
+  d.RunUntil([&] { return d.Hero().LRUD[kDown] != 0; }, 300);
+  d.RunUntil([] { return false; }, 5);
+  const double x0 = d.Hero().m_dX, view0 = d.Scene().m_ScrollX.m_dPos;
+  const int ground = int(d.Hero().m_dBottom);
+  // Right for 110 frames, past the low platform: the walk's speed a frame,
+  // less the passes in which the walk flow starts again.
+  const int walk = 110;
+  d.RunUntil([] { return false; }, walk, kDirRight);
+  const double walked = d.Hero().m_dX - x0;
+  EXPECT_GT(walked, 0.9 * walk * kDemoHeroSpeed / 10);
+  EXPECT_LE(walked, walk * kDemoHeroSpeed / 10.0);
+  EXPECT_EQ(1, d.Hero().m_bRight);
+  EXPECT_GT(d.Scene().m_ScrollX.m_dPos, view0);
+  EXPECT_NEAR(d.Scene().m_ScrollX.m_dPos + 320 - 8, d.Hero().m_dX, 1);  // the camera keeps it centred
+  // Button 1 held: the whole jump, to within a few dots of its height.
+  int top = ground;
+  int frames = d.RunUntil(
+      [&] {
+        top = std::min(top, int(d.Hero().m_dBottom));
+        return top < ground && d.Hero().LRUD[kDown] != 0;
+      },
+      200, 0, 1);
+  EXPECT_LT(frames, 200);
+  EXPECT_NEAR(ground - top, kDemoHeroJumpHbl * 16, 6);
+  EXPECT_EQ(ground, int(d.Hero().m_dBottom));
+  // On to the right into the gap.
+  d.RunUntil([&] { return d.Hero().m_bDying != 0; }, 600, kDirRight);
+  const std::vector<std::string> log = d.PlayLog();
+  EXPECT_NE(std::find(log.begin(), log.end(), "Dead 2"), log.end());
 }
 
 TEST_F(DemoStageTest, Stage03TheHeroFallsOutAndTheStageStartsAgain) {
