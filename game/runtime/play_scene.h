@@ -193,6 +193,7 @@ class cPlayScene : public cScene {
   // A list with its judgement and the once-true latch; an empty list holds.
   int CheckOwnerConditions(const cVector<cEdCondition>& list, int judgement, int once, uint8_t* latch,
                            cCharaBase* chara);
+
  private:
   int ProbeEdgeSolidity(cCharaBase& chara, int x1, int y1, int x2, int y2, int* solidity);
   int CheckSideBlock(cCharaBase& chara, int side);
@@ -202,6 +203,8 @@ class cPlayScene : public cScene {
 // thread (x = x * 214013 + 2531011, value (x >> 16) & 32767).
 void PlaySrand(uint32_t seed);
 int PlayRand();
+// The generator's state, for the replay fingerprint.
+uint32_t PlayRandState();
 
 // Which music request a set-up makes: the BGM number to request, or -1 for
 // none. restart: the set-up may restart the music; keep: the stage's

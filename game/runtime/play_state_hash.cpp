@@ -23,6 +23,27 @@ class cHasher {
   }
   uint64_t m_Hash = 14695981039346656037ull;
 };
+
+// A character's body, motion, status, variables and flow and command states.
+void AddChara(cHasher& h, const cCharaBase& c) {
+  for (double v : {c.m_dX, c.m_dY, c.m_dVX, c.m_dVY, c.m_dInertiaX, c.m_dInertiaY, c.m_dKnockX, c.m_dKnockY})
+    h.Add(v);
+  for (int v : {c.m_bRight, c.m_nHp, c.m_nSp, c.m_bFalling, c.m_bJumping, c.m_bJumpAir, c.m_bJumpCut,
+                c.m_bMoving, c.m_nAnime, c.m_bDying})
+    h.Add(v);
+  h.AddList(c.m_Vars);
+  h.Add(c.m_FlowStates.size());
+  for (const cFlowState& f : c.m_FlowStates) {
+    for (int v : {f.m_bActive, f.m_bPaused, f.m_bStoppedForGood, f.m_nCurrent, f.m_nElapsed, f.m_nStartDir,
+                  f.m_bKeysHeld, int(f.m_bCondMet)})
+      h.Add(v);
+    for (const cCommandState& k : f.m_Commands) {
+      for (int v : {k.m_bDone, k.m_nTotal, k.m_nRemaining, k.m_nPassCount, k.m_bFirstRun, k.m_bJumpStarted})
+        h.Add(v);
+      for (double v : {k.m_dSpeed, k.m_dStepX, k.m_dStepY}) h.Add(v);
+    }
+  }
+}
 }  // namespace
 
 uint64_t PlayStateHash(const cPlayScene& scene) {
@@ -43,15 +64,14 @@ uint64_t PlayStateHash(const cPlayScene& scene) {
   h.Add(scene.m_ScrollX.m_dPos);
   h.Add(scene.m_ScrollY.m_dPos);
   h.AddList(scene.m_vStageVar);
+  h.Add(PlayRandState());
   for (const cHero& hero : Player) {
-    h.Add(hero.m_dX);
-    h.Add(hero.m_dY);
+    AddChara(h, hero);
+    for (int v : {hero.m_nJumpHold, hero.m_bJumpReady, hero.m_bNoJump, hero.m_bJumpRan, hero.m_nBlockAction,
+                  hero.m_nBlockTime})
+      h.Add(v);
   }
-  for (const cChara& chara : CharaList) {
-    h.Add(chara.m_dX);
-    h.Add(chara.m_dY);
-    h.Add(chara.m_nHp);
-  }
+  for (const cChara& chara : CharaList) AddChara(h, chara);
   for (const cItem& item : ItemList) {
     h.Add(item.m_dX);
     h.Add(item.m_dY);

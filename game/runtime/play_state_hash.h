@@ -1,7 +1,9 @@
 // A fingerprint of the play state after a frame: a recorded attempt played
 // back must give the same value at every frame. It covers what the play
 // frame changes so far: the play data, player 1's input, the scene's timers,
-// counters and camera, and the positions of the hero, characters and items.
+// counters and camera, the random generator, the heroes and characters
+// (boxes, velocities, HP, SP, variables, jump state, flow and command
+// states) and the positions of the items.
 #pragma once
 #include <cstdint>
 

@@ -17,6 +17,7 @@ thread_local uint32_t RandState = 1;
 }  // namespace
 
 void PlaySrand(uint32_t seed) { RandState = seed; }
+uint32_t PlayRandState() { return RandState; }
 int PlayRand() {
   RandState = RandState * 214013u + 2531011u;
   return int((RandState >> 16) & 32767);

@@ -3,9 +3,11 @@
 // hash at every play frame, and starts again when its input runs out; F1
 // and F2 during play. Native only: the play frames draw, and the Windows
 // build draws on the display.
+#include <algorithm>
 #include <memory>
 
 #include "common/log.h"
+#include "demo/demo_flows.h"
 #include "game/data/game_globals.h"
 #include "game/data/replay_file.h"
 #include "game/runtime/play_platform.h"
@@ -44,9 +46,12 @@ class ReplayPlayTest : public cTempDirTest {
     hero.m_Control = 0;
     hero.m_X = 2;
     hero.m_Y = 13;
+    hero.m_FixedDir = 0;
+    hero.m_Flows = DemoHeroFlows();  // walks and jumps on the scripted keys
     s.m_vPlacedCharas.push_back(hero);
     cEdChara enemy = hero;
     enemy.m_Control = 1;
+    enemy.m_Flows.clear();
     enemy.m_X = 30;
     s.m_vPlacedCharas.push_back(enemy);
     s.m_nScrollModeX = 1;  // the camera moves by itself
@@ -77,6 +82,9 @@ class ReplayPlayTest : public cTempDirTest {
     DatSetVersion(kDataVersion, 0);
     cTempDirTest::TearDown();
   }
+  // What the hero did while the attempt was recorded.
+  static double s_MinX, s_MaxX;
+  static int s_Airborne;
   static void StartMode(int game_mode, int play_mode) {
     SceneManager.m_nGameMode = game_mode;
     SceneManager.m_nPlayMode = play_mode;
@@ -97,10 +105,18 @@ class ReplayPlayTest : public cTempDirTest {
       if (record && play) ScriptedInput(int(hashes.size()));
       scene.Run();
       if (play) hashes.push_back(PlayStateHash(scene));
+      if (play && record && Player.Size() > 0) {
+        s_MinX = std::min(s_MinX, Player[P1].m_dX);
+        s_MaxX = std::max(s_MaxX, Player[P1].m_dX);
+        s_Airborne += Player[P1].m_bJumpAir;
+      }
     }
     return hashes;
   }
 };
+
+double ReplayPlayTest::s_MinX = 1e9, ReplayPlayTest::s_MaxX = -1e9;
+int ReplayPlayTest::s_Airborne = 0;
 
 TEST_F(ReplayPlayTest, RecordedStagePlaysBackFrameByFrame) {
   const int frames = 200;
@@ -111,6 +127,8 @@ TEST_F(ReplayPlayTest, RecordedStagePlaysBackFrameByFrame) {
     ASSERT_EQ(int(recorded.size()), frames);
     EXPECT_EQ(ReplayData.Frames(), frames);
     EXPECT_GT(scene.m_ScrollX.m_dPos, 320);  // the camera moved
+    EXPECT_GT(s_MaxX - s_MinX, 32);          // the hero walked
+    EXPECT_GT(s_Airborne, 0);                // and jumped
     ASSERT_EQ(ReplayData.Save(kReplayPath, LoadedStage, StageCopy, PlayDataStart), 1);
   }
   // Fresh globals, then the replay loaded as the title screen's request does.
