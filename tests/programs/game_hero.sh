@@ -3,7 +3,11 @@
 #  1. Stage01: the hero starts three cells above the ground, falls and
 #     lands; a screenshot shows it on the ground (kept as artefact
 #     game_hero_ground.png).
-#  2. Stage03: the hero falls through glass its faction passes and out of
+#  2. Stage01 on: Right held walks the hero and the view follows it; Z
+#     jumps: a screenshot shows the view scrolled (the ground moved) and
+#     the hero in the air at its centre (kept as game_hero_jump.png); walking
+#     on into the gap writes "Dead 2".
+#  3. Stage03: the hero falls through glass its faction passes and out of
 #     the stage: Report_Game.txt gets "Dead 2", then a new "Out SetStage".
 # Usage: game_hero.sh BUILD_DIR SOURCE_DIR
 set -euo pipefail
@@ -73,9 +77,42 @@ else
   fail "no Game window"
 fi
 report | grep -q '^Dead' && fail "the hero died in Stage01"
+
+# ---- 2. Stage01: Right walks, Z jumps, the gap kills ----
+# Walking at 3 dots a frame, after about 2 s the hero is past the low
+# platform and the view follows it: its picture is at client x 304, so in
+# the air that column shows nothing at ground level but the hero above.
+# The ground row moves with the view (the gap comes into it).
+in_air() { [ "$(colours 304 384 32 32)" = 1 ] && [ "$(colours 304 160 32 224)" -gt 1 ]; }
+scrolled() {
+  convert "$work/ground.png" -crop "640x64+$X+$((Y + 416))" +repage "$work/a.png" 2>/dev/null &&
+    convert "$work/shot.png" -crop "640x64+$X+$((Y + 416))" +repage "$work/b.png" 2>/dev/null &&
+    [ "$(compare -metric AE "$work/a.png" "$work/b.png" null: 2>&1 | cut -d' ' -f1)" != 0 ]
+}
+if [ -n "$win" ] && [ "$landed" = 1 ]; then
+  cp "$work/shot.png" "$work/ground.png"
+  xdotool windowfocus --sync "$win" keydown Right 2>/dev/null || xdotool keydown Right
+  sleep 2
+  xdotool keydown z
+  jumped=0
+  for _ in $(seq 1 20); do
+    import -window root "$work/shot.png" 2>/dev/null || continue
+    if in_air && scrolled; then
+      cp "$work/shot.png" "$artifacts/game_hero_jump.png"
+      jumped=1
+      break
+    fi
+  done
+  xdotool keyup z
+  cp "$work/shot.png" "$artifacts/game_hero_walk.png"
+  [ "$jumped" = 1 ] && echo "ok: the view scrolled and the hero jumped" || fail "no scrolled view with the hero in the air"
+  wait_until 'report | grep -q "^Dead 2$"' 100 && echo "ok: walking on into the gap, Dead 2" ||
+    fail "no Dead 2 after walking into the gap: $(report | grep -E '^Dead' | tr '\n' '|')"
+  xdotool keyup Right
+fi
 close_game
 
-# ---- 2. Stage03: the hero falls out and the stage starts again ----
+# ---- 3. Stage03: the hero falls out and the stage starts again ----
 rm -f Report_Game.txt
 run "$bin/Game.exe" 'data\vesk\Stage03.vesk_421' >/dev/null 2>&1 &
 game=$!
