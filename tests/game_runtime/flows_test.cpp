@@ -5,7 +5,9 @@
 
 #include <climits>
 
+#include "editor/data/database.h"
 #include "editor/data/flow.h"
+#include "game/platform/input.h"
 #include "editor/data/move_shot_params.h"
 #include "tests/game_runtime/runtime_fixture.h"
 
@@ -165,6 +167,71 @@ TEST_F(FlowTest, CopiedCharacterPointsAtItsOwnFlows) {
   EXPECT_EQ(&copy.m_Def.m_Flows[0], copy.m_FlowStates[0].m_pDef);
 }
 
+TEST_F(FlowTest, KeyFlowStartsOncePerPressOrRepeatsWhileHeld) {
+  cEdKeyCondition right;
+  right.m_Keys[2] = kKeyPressed;
+  right.m_NoTimeMax = 1;
+  right.m_TimeMin = 1;
+  for (int repeat = 0; repeat < 2; ++repeat) {
+    SCOPED_TRACE(repeat ? "hold repeat" : "once per press");
+    CharaList.clear();
+    cEdFlow f = Flow(kStartAlways, {Cmd(0)});
+    f.m_KeyConditions = {right};
+    f.m_HoldRepeat = uint8_t(repeat);
+    cChara& c = WithFlows({f});
+    cInput& in = Input.At(0);
+    const int held[] = {1, 1, 1, 0, 1, 1};
+    std::vector<int> starts;
+    for (int frame : held) {
+      in.m_wDirection = uint16_t(frame ? kDirRight : 0);
+      in.RecordHistory();
+      in.RecordChanges();
+      c.ClearStartedMarks();
+      starts.push_back(int(Pass(c).size()));
+    }
+    in.ClearDirection();
+    const std::vector<int> want =
+        repeat ? std::vector<int>{1, 1, 1, 0, 1, 1} : std::vector<int>{1, 0, 0, 0, 1, 0};
+    EXPECT_EQ(want, starts);
+    EXPECT_EQ(2, c.m_FlowStates[0].m_nStartDir);  // started with right held
+  }
+}
+
+TEST_F(FlowTest, StartOnTheRunningFlowBeginsItAgain) {
+  cChara& c = WithFlows({Flow(kStartAlways, {Cmd(0), Cmd(1), Cmd(0)})});
+  EXPECT_EQ(std::vector<int>{0}, Pass(c));
+  EXPECT_EQ(std::vector<int>{1}, Pass(c));
+  c.FlowOperation(0, c.m_FlowStates[0]);
+  EXPECT_TRUE(c.m_FlowStates[0].m_bActive);
+  Ran.clear();
+  c.RunCharaFlows(0);
+  ASSERT_EQ(1u, Ran.size());
+  EXPECT_EQ(&c.m_Def.m_Flows[0].m_Commands[0], Ran[0]);
+}
+
+TEST_F(FlowTest, ALongCueStartsWithTheFlowSkippingFrames) {
+  // An animation of 2 tenths (12 frames) before its command frame, cued on a
+  // command after one of 1 tenth (6 passes): it starts with the flow, 6
+  // frames in.
+  const cVector<cEdAnime> saved = Database.m_vAnime;
+  Database.m_vAnime.resize(2);
+  Database.m_vAnime[1].m_vFrames.resize(2);
+  Database.m_vAnime[1].m_vFrames[0].m_nTime = 2;
+  Database.m_vAnime[1].m_vFrames[0].m_bCommand = 0;
+  Database.m_vAnime[1].m_vFrames[1].m_bCommand = 1;
+  cEdCommand cued = Cmd(1);
+  cued.m_Anime = 1;
+  cChara& c = WithFlows({Flow(kStartAlways, {Cmd(1), cued})});
+  c.StartFlows(kStartAlways);
+  c.RunCharaFlows(0);
+  Database.m_vAnime = saved;
+  ASSERT_EQ(1, c.m_Anims.Size());
+  EXPECT_EQ(1, c.m_Anims[0].m_nAnime);
+  EXPECT_EQ(6, c.m_Anims[0].m_nPos);
+  EXPECT_EQ(6, c.m_Anims[0].m_nLength);
+  EXPECT_EQ(c.m_FlowStates[0].m_nSerial, c.m_Anims[0].m_nSerial);
+}
+
 TEST(ResolveMoveSetting, TimeOrSpeedFromTheDistance) {
   struct Case {
     int type, unit, distance, total;
@@ -172,12 +239,12 @@ TEST(ResolveMoveSetting, TimeOrSpeedFromTheDistance) {
     int want_total;
     double want_speed;
   } cases[] = {
-      {0, 1, 100, 10, 2.0, 10, 2.0},        // time and speed: unchanged
-      {1, 1, 100, 10, 2.0, 10, 10.0},       // time and distance
-      {1, 0, 2, 4, 0, 4, 8.0},              // half blocks: 32 dots
-      {1, 1, 100, 0, 0, 0, 100.0},          // no passes: the whole distance in one
-      {2, 1, 100, 10, 3.0, 33, 3.0},        // speed and distance, truncated
-      {2, 1, 100, 10, 0.0, 10, 0.0},        // speed 0 keeps the time
+      {0, 1, 100, 10, 2.0, 10, 2.0},               // time and speed: unchanged
+      {1, 1, 100, 10, 2.0, 10, 10.0},              // time and distance
+      {1, 0, 2, 4, 0, 4, 8.0},                     // half blocks: 32 dots
+      {1, 1, 100, 0, 0, 0, 100.0},                 // no passes: the whole distance in one
+      {2, 1, 100, 10, 3.0, 33, 3.0},               // speed and distance, truncated
+      {2, 1, 100, 10, 0.0, 10, 0.0},               // speed 0 keeps the time
       {2, 1, 30000, 10, 1e-300, INT_MAX, 1e-300},  // held at the largest int
   };
   for (const Case& k : cases) {
