@@ -59,7 +59,7 @@ TEST_F(MovementOpsTest, VelocitiesByDirectionAndAngle) {
       {1, 1, kMoveLeft, 0, -s, 0, kTurnKeep},        // fixed facing: no turn asked
       {1, 0, kMoveUpRight, 45, s, 0, kTurnRight},    // 135 + 45: straight right
       {1, 0, kMoveUpRight, -45, 0, -s, kTurnRight},  // 135 - 45: straight up
-      {1, 0, kMoveLeft, 30, -s * std::cos(M_PI / 6), -s * std::sin(M_PI / 6), kTurnLeft},
+      {1, 0, kMoveLeft, 30, -s * std::sqrt(3.0) / 2, -s / 2, kTurnLeft},
   };
   for (const auto& c : cases) {
     cChara& ch = Chara(0, c.flying, c.fixed);
