@@ -168,10 +168,7 @@ TEST_F(FlowTest, CopiedCharacterPointsAtItsOwnFlows) {
 }
 
 TEST_F(FlowTest, KeyFlowStartsOncePerPressOrRepeatsWhileHeld) {
-  cEdKeyCondition right;
-  right.m_Keys[2] = kKeyPressed;
-  right.m_NoTimeMax = 1;
-  right.m_TimeMin = 1;
+  const cEdKeyCondition right = test_stage::KeyHeld(2);
   for (int repeat = 0; repeat < 2; ++repeat) {
     SCOPED_TRACE(repeat ? "hold repeat" : "once per press");
     CharaList.clear();

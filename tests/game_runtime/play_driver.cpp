@@ -46,6 +46,14 @@ cEdChara& Hero(cGameStage& stage, int x, int y) {
   stage.m_vPlacedCharas.InsertAt(0, hero);
   return stage.m_vPlacedCharas.front();
 }
+
+cEdKeyCondition KeyHeld(int key) {
+  cEdKeyCondition k;
+  k.m_Keys[key] = kKeyPressed;
+  k.m_NoTimeMax = 1;
+  k.m_TimeMin = 1;
+  return k;
+}
 }  // namespace test_stage
 
 cPlayDriver::cPlayDriver() {

@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "editor/data/condition.h"
 #include "game/data/game_stage.h"
 #include "game/runtime/play_scene.h"
 #include "game/runtime/stage_objects.h"
@@ -25,6 +26,8 @@ cEdBlock& Block(cGameStage& stage, int x, int y, int type = 1, int void_faction 
 void Row(cGameStage& stage, int x0, int x1, int y, int type = 1, int void_faction = -1);
 // The hero's placement at (x, y).
 cEdChara& Hero(cGameStage& stage, int x, int y);
+// A key condition: key (0-9 directions, 10-18 buttons) held for any time.
+cEdKeyCondition KeyHeld(int key);
 }  // namespace test_stage
 
 class cPlayDriver {
