@@ -11,8 +11,6 @@
 #include "editor/shell/stage_edit_state.h"
 #include "editor/shell/test_play.h"
 
-const char* const kEditorName = "Kelvane";
-
 namespace {
 const DWORD kStyle = WS_POPUP | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX | WS_THICKFRAME;
 const int kDefaultX = 50, kDefaultY = 50;

@@ -8,6 +8,7 @@
 #include <windows.h>
 
 #include "common/dlg_win32.h"
+#include "editor/shell/stage_files.h"
 
 class cStageEditWnd : public cDlg {
  public:
@@ -40,7 +41,3 @@ class cStageEditWnd : public cDlg {
  private:
   void OnSize();
 };
-
-// The Editor's name: the frame's class and caption, the stage editor's
-// title.
-extern const char* const kEditorName;
