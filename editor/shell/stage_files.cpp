@@ -52,6 +52,13 @@ std::string Lower(std::string s) {
 // Paths compare as the system compares names: without regard to case.
 bool SamePath(const std::string& a, const std::string& b) { return Lower(a) == Lower(b); }
 
+// A chosen path relative to the project folder, as the stage path keeps it
+// (without a leading ".\").
+void MakeRelative(std::string& path) {
+  PathToRelativeStr(path);
+  while (path.compare(0, 2, ".\\") == 0) path.erase(0, 2);
+}
+
 std::string WithoutExt(std::string path) {
   PathRemoveExtStr(path);
   return path;
@@ -152,7 +159,7 @@ int OpenStage() {
   std::string chosen;
   if (!OpenChoice(StageChoice("data\\vesk", "読み込むファイルの選択", "vesk_*"), chosen)) return 0;
   Busy("ステージを読み込んでいます...", "ステージの読み込み");
-  PathToRelativeStr(chosen);
+  MakeRelative(chosen);
   // The stage changes only when the whole file was read; the loader
   // reports a failure and the Editor goes on with the stage it had.
   if (!StageFileOps.m_pReadStage(EditStage, chosen.c_str())) {
@@ -196,7 +203,7 @@ int SaveStage(int overwrite) {
     NotBusy();
     return WriteFailed(chosen);
   }
-  PathToRelativeStr(chosen);
+  MakeRelative(chosen);
   st.m_strStagePath = chosen;
   // The same stage saved in this version: the older file goes as the
   // project asks. A name chosen equal to the old file is the file just
@@ -236,7 +243,7 @@ int ConfirmSave() {
 int LoadStagePalette() {
   std::string chosen;
   if (!OpenChoice(PaletteChoice("data\\wyle", "読み込むファイルの選択"), chosen)) return 0;
-  PathToRelativeStr(chosen);
+  MakeRelative(chosen);
   if (!StageFileOps.m_pReadPalette(EditStage, chosen.c_str())) {
     ErrorBoxf("ステージパレットファイル %s の読み込みに失敗しました！", chosen.c_str());
     return 0;
