@@ -422,17 +422,21 @@ void cStageEditWnd::OnCommand(WPARAM wparam, LPARAM lparam) {
       UpdateStates();
       break;
     case ID_CLEAR_ALL:
-      ClearLayers(kLayerAll, "全ての配置データ（ブロック・キャラ・アイテム）をクリアしますか？");
-      break;
     case ID_CLEAR_BLOCKS:
-      ClearLayers(kLayerBlocks, "全てのブロックをクリアしますか？");
-      break;
     case ID_CLEAR_CHARAS:
-      ClearLayers(kLayerCharas, "全てのキャラをクリアしますか？");
+    case ID_CLEAR_ITEMS: {
+      static const struct {
+        int id, flags;
+        const char* question;
+      } kClears[] = {
+          {ID_CLEAR_ALL, kLayerAll, "全ての配置データ（ブロック・キャラ・アイテム）をクリアしますか？"},
+          {ID_CLEAR_BLOCKS, kLayerBlocks, "全てのブロックをクリアしますか？"},
+          {ID_CLEAR_CHARAS, kLayerCharas, "全てのキャラをクリアしますか？"},
+          {ID_CLEAR_ITEMS, kLayerItems, "全てのアイテムをクリアしますか？"}};
+      for (const auto& c : kClears)
+        if (c.id == id) ClearLayers(c.flags, c.question);
       break;
-    case ID_CLEAR_ITEMS:
-      ClearLayers(kLayerItems, "全てのアイテムをクリアしますか？");
-      break;
+    }
     case ID_VIEW_COMMON_PALETTE:
     case ID_VIEW_STAGE_PALETTE:
     case ID_VIEW_GROUP:

@@ -31,11 +31,7 @@ int Failing(const char* step) { return Ui.m_strFailStep == step; }
 
 class StageFilesTest : public cShellTest {
  protected:
-  struct cFolder : cTempDirTest {
-    void Enter() { SetUp(); }
-    void Leave() { TearDown(); }
-    void TestBody() override {}
-  } m_Folder;
+  cProjectFolder m_Folder;
   cStageFileOps m_Real;
 
   void SetUp() override {

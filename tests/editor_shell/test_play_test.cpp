@@ -22,11 +22,7 @@ cFakeGame Fake;
 // Runs each test in an empty project folder with the Game program.
 class TestPlayTest : public cShellTest {
  protected:
-  struct cFolder : cTempDirTest {
-    void Enter() { SetUp(); }
-    void Leave() { TearDown(); }
-    void TestBody() override {}
-  } m_Folder;
+  cProjectFolder m_Folder;
 
   void SetUp() override {
     cShellTest::SetUp();
