@@ -38,7 +38,8 @@ class StageFilesTest : public cShellTest {
     cShellTest::SetUp();
     m_Folder.Enter();
     Ui = cFakeUi();
-    SysSetMessageBoxAnswer(0);
+    // Every box answers at once (Yes), on Windows as natively.
+    SysSetMessageBoxAnswer(SYS_IDYES);
     for (const char* f : {"data\\vesk\\old_ver\\", "data\\work\\", "data\\wyle\\", "e_data\\"}) MakeFolders(f);
     StageFileUi = cStageFileUi();
     StageFileUi.m_pOpenFile = [](const cFileChoice&, std::string& out) {
