@@ -33,6 +33,8 @@ locked=
 kill_editor() {
   local p
   for p in /proc/[0-9]*; do
+    case ${p#/proc/} in "$$" | "$BASHPID") continue ;; esac
+    [ "$(readlink "$p/exe" 2>/dev/null)" = "$(command -v bash)" ] && continue
     [ "$(readlink "$p/cwd" 2>/dev/null)" = "$work/project" ] && kill -9 "${p#/proc/}" 2>/dev/null || true
   done
 }
@@ -66,14 +68,15 @@ has() { dump "$1" | grep -qx "$2"; }  # FILE LINE
 win=
 # Waits for the stage editor window titled exactly $1 (the frame has the
 # same name without a map view); sets win and the view's position.
-stage_window() {
+stage_window() {  # TITLE [nocanvas]
   local t=$1 pattern w pos
   pattern="^$(sed 's/[\\.]/./g' <<<"$t")\$"
   for _ in $(seq 1 40); do
     for w in $(xdotool search --name "$pattern" 2>/dev/null); do
       [ "$(xdotool getwindowgeometry "$w" | sed -n 's/.*Geometry: \([0-9]*\)x.*/\1/p')" -gt 1 ] || continue
-      pos=$(drv canvas "$t") || continue
       win=$w
+      [ "${2:-}" = nocanvas ] && return 0
+      pos=$(drv canvas "$t") || continue
       read -r cx cy tx ty <<<"$pos"
       return 0
     done
@@ -244,7 +247,7 @@ for source in 0 1 2 3; do
   [ $source = 3 ] && import -window root "$artifacts/dialog_247.png"
   xdotool key Return
   answer "新規作成の確認" Return
-  stage_window 'Kelvane' || break
+  stage_window 'Kelvane' nocanvas || break
   key ctrl+s
   answer "警告" Return   # no player yet
   answer "保存先のファイルの選択" type:New$source Return
