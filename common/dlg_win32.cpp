@@ -36,6 +36,10 @@ cDlg::cDlg(WORD resource_id, cWnd* parent, int kind, cWndList* list, HWND anchor
 cDlg::~cDlg() {
   HWND hwnd = m_hWnd ? m_hWnd : m_hSubclassed;
   if (m_hSubclassed) Unbind(m_hSubclassed);
+  // The window no longer reaches this object once unbound: the windows it
+  // hid or disabled come back here, before it goes, so that the system
+  // activates one of them rather than a window that stayed enabled.
+  RestoreOthers();
   if (hwnd && IsWindow(hwnd)) {
     if (m_bModal)
       EndDialog(hwnd, 0);

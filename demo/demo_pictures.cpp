@@ -449,6 +449,34 @@ cDemoCanvas ToolbarStrip(int n, uint8_t colour) {
   return c;
 }
 
+// The stage editor's palette kinds: a brick block, a small figure, a coin.
+cDemoCanvas PaletteKindStrip() {
+  cDemoCanvas c(48, 15, kLightGrey);
+  c.FillRect(1, 2, 14, 11, kBrown);
+  for (int y : {5, 9}) c.FillRect(1, y, 14, 1, kLightGrey);
+  for (int x : {5, 11}) c.FillRect(x, 2, 1, 3, kLightGrey);
+  c.FillRect(8, 6, 1, 3, kLightGrey);
+  c.FillRect(3, 10, 1, 3, kLightGrey), c.FillRect(11, 10, 1, 3, kLightGrey);
+  c.FillCircle(24, 4, 3, kSkin);
+  c.FillRect(21, 7, 7, 5, kBlue);
+  c.FillRect(21, 12, 2, 3, kBlack), c.FillRect(26, 12, 2, 3, kBlack);
+  c.FillCircle(40, 7, 6, kOrange);
+  c.FillCircle(40, 7, 4, kYellow);
+  c.FillRect(40, 4, 1, 7, kOrange);
+  return c;
+}
+
+// Test play: this stage (one play triangle on a map), the whole game (two
+// triangles).
+cDemoCanvas TestPlayStrip() {
+  cDemoCanvas c(32, 15, kLightGrey);
+  c.FrameRect(1, 1, 14, 13, kDarkGrey);
+  for (int i = 0; i < 5; ++i) c.FillRect(5 + i, 3 + i, 1, 9 - 2 * i, kGreen);
+  for (int t = 0; t < 2; ++t)
+    for (int i = 0; i < 5; ++i) c.FillRect(18 + 6 * t + i, 3 + i, 1, 9 - 2 * i, t ? kRed : kGreen);
+  return c;
+}
+
 }  // namespace
 
 // A palette of its own, unlike the project's: a warm ramp (0..63), a sea
@@ -501,8 +529,8 @@ std::vector<cDemoPicture> WriteDemoPictures(const std::string& root) {
       {"bmp/WorldEvent.bmp", WorldEventSheet},
       {"bmp/WorldBack.bmp", [] { return Backdrop(3, false); }},
       {"bmp/Back.bmp", [] { return Backdrop(0, false); }},
-      {"e_bmp/ToolBar_Palette.bmp", [] { return ToolbarStrip(4, kBlue); }},
-      {"e_bmp/ToolBar_TestPlay.bmp", [] { return ToolbarStrip(2, kGreen); }},
+      {"e_bmp/ToolBar_Palette.bmp", [] { return PaletteKindStrip(); }},
+      {"e_bmp/ToolBar_TestPlay.bmp", [] { return TestPlayStrip(); }},
       {"e_bmp/ToolBar_Pen.bmp", [] { return ToolbarStrip(5, kBlack); }},
       {"e_bmp/ToolBar_PltEdit.bmp", [] { return ToolbarStrip(2, kRed); }},
       {"e_bmp/ToolBar_WorldPalette.bmp", [] { return ToolbarStrip(2, kPurple); }},

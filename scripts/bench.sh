@@ -12,6 +12,8 @@ done
 if [ -d "$root/build/windows" ]; then
   echo "== game pacing (Wine)"
   "$root/scripts/game-pacing-bench.sh" "$root/build/windows"
+  echo "== stage editor view (Wine)"
+  "$root/scripts/editor-view-bench.sh" "$root/build/windows"
 fi
 # The Game's start-up under Wine (demo and large project).
 echo "== startup-bench"

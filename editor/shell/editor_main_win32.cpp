@@ -108,8 +108,12 @@ bool InitEditor() {
 
 int OnIdle() {
   if (!CurStageEditWnd) return 1;
-  // No window animates a preview yet: one tick per batch of messages.
-  WaitForMessageOrGame();
+  // No window animates a preview yet: one tick per batch of messages, but
+  // a drag of the map view ticks on (auto-scroll beyond the view's edge).
+  if (StageEditState.m_bDragging)
+    Sleep(10);
+  else
+    WaitForMessageOrGame();
   RECT desktop;
   if (AppActive && GetClientRect(GetDesktopWindow(), &desktop) && desktop.right == 640 &&
       desktop.bottom == 480) {

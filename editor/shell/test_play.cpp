@@ -9,6 +9,7 @@
 #include "editor/data/editor_globals.h"
 #include "editor/shell/game_program.h"
 #include "editor/shell/stage_edit_state.h"
+#include "editor/shell/stage_files.h"
 
 int AppActive = 0;
 cTestPlayHooks TestPlayHooks;
@@ -32,14 +33,6 @@ void OnGameEnded() {
   TestPlayRunning = 0;
 }
 
-int SaveStageForTestPlay() {
-  const std::string& path = StageEditState.m_strStagePath;
-  const std::string suffix = std::string("_") + DATA_VERSION_TEXT;
-  const bool current =
-      path.size() > suffix.size() && path.compare(path.size() - suffix.size(), suffix.size(), suffix) == 0;
-  return current && !StageEditState.m_bStageChanged;
-}
-
 namespace {
 // The checks and writes of a test play with a stage open; 0 after the
 // message.
@@ -54,16 +47,9 @@ int PrepareStage() {
     MsgBoxOwner(TestPlayHooks.m_pStageWnd, "プレイヤーが配置されていません！", "エラー", SYS_MB_OK);
     return 0;
   }
-  if (!SaveStageForTestPlay()) {
-    ErrorBox("ステージファイルのパスが無効です！\n1度ステージを保存する必要があります！");
-    return 0;
-  }
-  if (!CommonPalette.Save(PathCommonPalette.c_str())) {
-    ErrorBoxf("%s の保存に失敗しました！", PathCommonPalette.c_str());
-    return 0;
-  }
-  st.m_bCommonChanged = 0;
-  st.m_bStageChanged = 0;
+  // A stage of an older version asks for its name in this version; a
+  // cancelled dialog or a failed write stops the test play.
+  if (!SaveStage(1) || !SaveCommonPalette()) return 0;
   // The Game gets the memory of the history.
   st.ClearHistory();
   if (TestPlayHooks.m_pHistoryChanged) TestPlayHooks.m_pHistoryChanged();

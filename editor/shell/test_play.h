@@ -43,7 +43,3 @@ void OnGameEnded();
 // 1 the whole game. Every failure shows its message and leaves the running
 // flag cleared. 1 when the Game was started.
 int TestPlay(int whole_game);
-
-// Until the stage file commands exist, "saving" the current stage before a
-// test play succeeds only for an unchanged stage of the current version.
-int SaveStageForTestPlay();

@@ -12,6 +12,7 @@
 #include "editor/data/project_load.h"
 #include "editor/shell/stage_edit_state.h"
 #include "editor/shell/world_edit_state.h"
+#include "tests/support/test_support.h"
 
 // Free memory the history sees.
 inline uint64_t& InjectedFreeMemory() {
@@ -84,3 +85,12 @@ class cShellTest : public ::testing::Test {
   static cEdChara& CharaAt(cEdStage& s, int x, int y) { return s.m_vCharaCells[s.CellIndex(x, y)]; }
   static cEdItem& ItemAt(cEdStage& s, int x, int y) { return s.m_vItemCells[s.CellIndex(x, y)]; }
 };
+
+// An empty project folder as the current directory for a fixture that is
+// not itself a cTempDirTest: Enter in SetUp, Leave in TearDown.
+struct cProjectFolder : cTempDirTest {
+  void Enter() { SetUp(); }
+  void Leave() { TearDown(); }
+  void TestBody() override {}
+};
+

@@ -22,11 +22,7 @@ cFakeGame Fake;
 // Runs each test in an empty project folder with the Game program.
 class TestPlayTest : public cShellTest {
  protected:
-  struct cFolder : cTempDirTest {
-    void Enter() { SetUp(); }
-    void Leave() { TearDown(); }
-    void TestBody() override {}
-  } m_Folder;
+  cProjectFolder m_Folder;
 
   void SetUp() override {
     cShellTest::SetUp();
@@ -112,10 +108,12 @@ TEST_F(TestPlayTest, EveryFailureShowsItsMessageAndClearsTheFlag) {
       {"never saved", [] { StageEditState.m_strStagePath.clear(); },
        "ステージファイルのパスが無効です！\n1度はステージを保存しないと、テストプレイは実行できません！", 0},
       {"no hero", [] { CharaAt(EditStage, 3, 4) = cEdChara(); }, "プレイヤーが配置されていません！", 0},
-      {"changed", [] { StageEditState.m_bStageChanged = 1; },
-       "ステージファイルのパスが無効です！\n1度ステージを保存する必要があります！", 0},
-      {"older version", [] { StageEditState.m_strStagePath = "data\\vesk\\Old.vesk_420"; },
-       "ステージファイルのパスが無効です！\n1度ステージを保存する必要があります！", 0},
+      {"stage not written",
+       [] {
+         StageEditState.m_bStageChanged = 1;
+         MakeFolders("data\\vesk\\Stage01.vesk_421\\");
+       },
+       "data\\vesk\\Stage01.vesk_421 の保存に失敗しました！", 0},
       {"palette not written", [] { MakeFolders("data\\CommonPalette.nwyle\\"); },
        "data\\CommonPalette.nwyle の保存に失敗しました！", 0},
       {"launch fails", [] { Fake.m_bLaunchResult = 0; }, "ゲームプログラムが呼び出せません！", 0},
@@ -133,6 +131,25 @@ TEST_F(TestPlayTest, EveryFailureShowsItsMessageAndClearsTheFlag) {
     EXPECT_EQ(Fake.m_nLaunches, 0 + (std::string(c.name) == "launch fails")) << c.name;
     if (std::string(c.name) != "launch fails") EXPECT_EQ(StageEditState.m_nHistoryDepth, depth) << c.name;
   }
+}
+
+TEST_F(TestPlayTest, AChangedStageIsSavedFirstAndACancelledSaveStops) {
+  StageEditState.m_bStageChanged = 1;
+  EXPECT_EQ(TestPlay(0), 1);
+  EXPECT_EQ(StageEditState.m_bStageChanged, 0);
+  cEdStage saved;
+  ASSERT_EQ(saved.Load("data\\vesk\\Stage01.vesk_421"), 1);
+  EXPECT_EQ(CharaAt(saved, 3, 4).m_GraphicNo, 1);
+  OnGameEnded();
+
+  // A stage of an older version asks for a name; no dialog answers here,
+  // as when the author cancels it: no Game, no message.
+  StageEditState.m_strStagePath = "data\\vesk\\Old.vesk_420";
+  Fake = cFakeGame();
+  EXPECT_EQ(TestPlay(0), 0);
+  EXPECT_TRUE(SysRecordedMessages().empty()) << LastMessage();
+  EXPECT_EQ(Fake.m_nLaunches, 0);
+  EXPECT_EQ(TestPlayRunning, 0);
 }
 
 TEST_F(TestPlayTest, OnlyAWellFormedEndNoticeDuringATestPlayCounts) {

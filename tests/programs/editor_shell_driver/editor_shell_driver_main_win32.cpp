@@ -10,10 +10,19 @@
 //   foreground TITLE  exit code 0 when the window TITLE is the foreground
 //   activate-game     the same for the Game's window (class "Kelvane",
 //                     another caption than the Editor's frame)
+//   stage PATH        reads a stage file through the data model and prints
+//                     its name, size, palette sizes and every placed cell
+//   common            prints the entry counts of the common palette
+//   grow-common N     gives the common palette N block entries (copies of
+//                     its last one)
+//   palette-file P N  writes a stage palette file P with N block entries
+//   canvas TITLE      prints the screen position of the map view of the
+//                     stage editor window TITLE and of its toolbar
 #include <windows.h>
 #include <commctrl.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <string>
 
@@ -73,6 +82,46 @@ int SetGamePath(const char* path) {
   PrjOptionData.m_strGamePath = path;
   return PrjOptionData.Save(PathPrjOption.c_str()) ? 0 : 1;
 }
+// One line per fact, for the shell to grep:
+//   name NAME / size W H / palettes B C I / B x y graphic / C x y graphic
+//   face / I x y graphic / inherit x y kind no (stage block palette)
+int PrintStage(const char* path) {
+  DatSetVersion(kDataVersion, 0);
+  cEdStage stage;
+  if (!stage.Load(path)) {
+    std::printf("unreadable\n");
+    return 1;
+  }
+  std::printf("name %s\nsize %d %d\n", stage.m_strName.c_str(), stage.m_nWidth, stage.m_nHeight);
+  std::printf("palettes %d %d %d\n", stage.m_vBlockPal.Size(), stage.m_vCharaPal.Size(), stage.m_vItemPal.Size());
+  std::printf("blockpal");
+  for (const cEdBlock& b : stage.m_vBlockPal) std::printf(" %d", b.m_GraphicNo);
+  std::printf("\n");
+  for (int i = 1; i < stage.m_vBlockPal.Size(); ++i)
+    std::printf("inherit %d %d %d\n", i, stage.m_vBlockPal[i].m_InheritKind, stage.m_vBlockPal[i].m_InheritNo);
+  for (int y = 0; y < stage.m_nHeight; ++y)
+    for (int x = 0; x < stage.m_nWidth; ++x) {
+      const int c = stage.CellIndex(x, y);
+      if (stage.m_vBlockCells[c].m_GraphicNo) std::printf("B %d %d %d\n", x, y, stage.m_vBlockCells[c].m_GraphicNo);
+      if (stage.m_vCharaCells[c].m_GraphicNo)
+        std::printf("C %d %d %d %d\n", x, y, stage.m_vCharaCells[c].m_GraphicNo, stage.m_vCharaCells[c].m_FaceRight);
+      if (stage.m_vItemCells[c].m_GraphicNo) std::printf("I %d %d %d\n", x, y, stage.m_vItemCells[c].m_GraphicNo);
+    }
+  return 0;
+}
+
+int PrintCanvas(const char* title) {
+  // The frame carries the Editor's name as well: the window with a map view.
+  for (HWND w = FindWindowExA(nullptr, nullptr, nullptr, title); w; w = FindWindowExA(nullptr, w, nullptr, title)) {
+    HWND canvas = GetDlgItem(w, 1006), toolbar = GetDlgItem(w, 124);
+    RECT c, t;
+    if (!canvas || !toolbar || !IsWindowVisible(w) || !GetWindowRect(canvas, &c) || !GetWindowRect(toolbar, &t))
+      continue;
+    std::printf("%ld %ld %ld %ld\n", c.left, c.top, t.left, (t.top + t.bottom) / 2);
+    return 0;
+  }
+  return 1;
+}
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -102,6 +151,40 @@ int main(int argc, char** argv) {
     return 0;
   }
   if (mode == "copydata") return SendNotices();
+  if (mode == "stage" && argc > 2) return PrintStage(argv[2]);
+  if (mode == "enabled" && argc > 2) {
+    for (HWND w = FindWindowExA(nullptr, nullptr, nullptr, argv[2]); w; w = FindWindowExA(nullptr, w, nullptr, argv[2]))
+      if (GetDlgItem(w, 1006)) {
+        char fg[128] = "";
+        GetWindowTextA(GetForegroundWindow(), fg, sizeof fg);
+        std::printf("enabled %d foreground %s\n", IsWindowEnabled(w) ? 1 : 0, fg);
+        return 0;
+      }
+    return 1;
+  }
+  if (mode == "common") {
+    DatSetVersion(kDataVersion, 0);
+    if (!CommonPalette.Load(PathCommonPalette.c_str())) return 1;
+    std::printf("common %d %d %d\n", CommonPalette.m_vBlockPal.Size(), CommonPalette.m_vCharaPal.Size(),
+                CommonPalette.m_vItemPal.Size());
+    return 0;
+  }
+  if (mode == "grow-common" && argc > 2) {
+    DatSetVersion(kDataVersion, 0);
+    if (!CommonPalette.Load(PathCommonPalette.c_str())) return 1;
+    const cEdBlock last = CommonPalette.m_vBlockPal.back();
+    CommonPalette.m_vBlockPal.resize(std::atoi(argv[2]), last);
+    return CommonPalette.Save(PathCommonPalette.c_str()) ? 0 : 1;
+  }
+  if (mode == "palette-file" && argc > 3) {
+    DatSetVersion(kDataVersion, 0);
+    cEdStage stage;
+    cEdBlock block;
+    block.m_GraphicNo = 7;
+    stage.m_vBlockPal.assign(std::atoi(argv[3]), block);
+    return stage.SavePaletteFile(argv[2]) ? 0 : 1;
+  }
+  if (mode == "canvas" && argc > 2) return PrintCanvas(argv[2]);
   if (mode == "game-path" && argc > 2) return SetGamePath(argv[2]);
   if (mode == "activate-game") {
     for (HWND w = FindWindowExA(nullptr, nullptr, "Kelvane", nullptr); w;

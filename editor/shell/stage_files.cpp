@@ -1,0 +1,260 @@
+#include "editor/shell/stage_files.h"
+
+#include <algorithm>
+#include <cctype>
+
+#include "common/dat_file.h"
+#include "common/log.h"
+#include "common/msg_box.h"
+#include "common/paths.h"
+#include "common/platform.h"
+#include "editor/data/data_paths.h"
+#include "editor/data/editor_globals.h"
+#include "editor/data/stage_load.h"
+#include "editor/shell/stage_edit_state.h"
+
+const char* const kEditorName = "Kelvane";
+
+cStageFileUi StageFileUi;
+
+namespace {
+
+int MoveFile(const char* from, const char* to) {
+  if (SysReplaceFile(from, to)) return 1;
+  // Another volume: copy, then remove the source once the copy is whole.
+  if (!CopyWholeFile(from, to)) return 0;
+  SysRemoveFile(from);
+  return 1;
+}
+
+void Busy(const char* text, const char* caption) {
+  if (StageFileUi.m_pBusy) StageFileUi.m_pBusy(text, caption);
+}
+void NotBusy() { Busy(nullptr, nullptr); }
+
+std::string FileName(const std::string& path) {
+  std::string name = path;
+  PathStripDirStr(name);
+  return name;
+}
+
+std::string ExtOf(const std::string& path) {
+  const size_t dot = path.rfind('.');
+  if (dot == std::string::npos || path.find('\\', dot) != std::string::npos) return std::string();
+  return path.substr(dot + 1);
+}
+
+std::string Lower(std::string s) {
+  std::transform(s.begin(), s.end(), s.begin(), [](unsigned char c) { return char(std::tolower(c)); });
+  return s;
+}
+
+// Paths compare as the system compares names: without regard to case.
+bool SamePath(const std::string& a, const std::string& b) { return Lower(a) == Lower(b); }
+
+// A chosen path relative to the project folder, as the stage path keeps it
+// (without a leading ".\").
+void MakeRelative(std::string& path) {
+  PathToRelativeStr(path);
+  while (path.compare(0, 2, ".\\") == 0) path.erase(0, 2);
+}
+
+std::string WithoutExt(std::string path) {
+  PathRemoveExtStr(path);
+  return path;
+}
+
+cFileChoice StageChoice(const char* folder, const char* title, const std::string& ext) {
+  cFileChoice c;
+  c.m_lpFolder = folder;
+  c.m_lpTitle = title;
+  c.m_strFilterName = "StageFile ( *." + ext + " )";
+  c.m_strPattern = "*." + ext;
+  c.m_strDefExt = ext;
+  return c;
+}
+
+cFileChoice PaletteChoice(const char* folder, const char* title) {
+  cFileChoice c;
+  c.m_lpFolder = folder;
+  c.m_lpTitle = title;
+  c.m_strFilterName = "StagePaletteFile ( *.wyle )";
+  c.m_strPattern = "*.wyle";
+  c.m_strDefExt = "wyle";
+  return c;
+}
+
+int OpenChoice(const cFileChoice& c, std::string& out) {
+  out.clear();
+  return StageFileUi.m_pOpenFile && StageFileUi.m_pOpenFile(c, out) && !out.empty();
+}
+int SaveChoice(const cFileChoice& c, const std::string& offered, std::string& out) {
+  out.clear();
+  return StageFileUi.m_pSaveFile && StageFileUi.m_pSaveFile(c, offered, out) && !out.empty();
+}
+
+int WriteFailed(const std::string& path) {
+  ErrorBoxf("%s の保存に失敗しました！", path.c_str());
+  return 0;
+}
+
+// Writes the stage over its current file of this version: a copy of the
+// file goes to data\work\ first (the copy the stage load recovers a broken
+// file from) and is deleted once the new file is complete.
+int OverwriteStage(cEdStage& stage, const std::string& path) {
+  Busy("ステージを保存しています...", "ステージの保存");
+  const std::string backup = PathWork + FileName(path);
+  const bool backed_up = SysFileExists(path.c_str()) && StageFileOps.m_pCopy(path.c_str(), backup.c_str());
+  if (!backed_up) Log("ステージ保存 : %s のバックアップを作れません", path.c_str());
+  if (!StageFileOps.m_pWriteStage(stage, path.c_str())) {
+    NotBusy();
+    return WriteFailed(path);
+  }
+  if (backed_up && !StageFileOps.m_pRemove(backup.c_str())) DebugBoxf("バックアップファイルの削除に失敗しました！");
+  NotBusy();
+  StageEditState.m_bStageChanged = 0;
+  return 1;
+}
+
+// The file of an older version once the same stage is saved in this one.
+void ApplyVersionUp(const std::string& old_path) {
+  switch (PrjOptionData.m_nVerUpSave) {
+    case kVerUpMoveToOldVer: {
+      const std::string to = PathOldVer + FileName(old_path);
+      if (!StageFileOps.m_pMove(old_path.c_str(), to.c_str()))
+        Log("ステージ保存 : %s を %s へ移せません", old_path.c_str(), to.c_str());
+      break;
+    }
+    case kVerUpDelete:
+      if (!StageFileOps.m_pRemove(old_path.c_str())) Log("ステージ保存 : %s を削除できません", old_path.c_str());
+      break;
+    default:
+      break;
+  }
+}
+
+}  // namespace
+
+cStageFileOps::cStageFileOps() {
+  m_pWriteStage = [](cEdStage& stage, const char* path) { return stage.Save(path); };
+  m_pReadStage = [](cEdStage& stage, const char* path) { return stage.LoadThreaded(path, 0, nullptr); };
+  m_pWriteCommon = [](const char* path) { return CommonPalette.Save(path); };
+  m_pWritePalette = [](cEdStage& stage, const char* path) { return stage.SavePaletteFile(path); };
+  m_pReadPalette = [](cEdStage& stage, const char* path) { return stage.LoadPaletteFile(path, 0); };
+  m_pCopy = [](const char* from, const char* to) { return CopyWholeFile(from, to) ? 1 : 0; };
+  m_pRemove = [](const char* path) { return SysRemoveFile(path) ? 1 : 0; };
+  m_pMove = MoveFile;
+}
+cStageFileOps StageFileOps;
+
+std::string StageFileExt() { return std::string("vesk_") + DATA_VERSION_TEXT; }
+
+std::string StageEditTitle(const std::string& stage_path) {
+  std::string title = kEditorName;
+  if (!stage_path.empty()) title += "  " + stage_path;
+  return title;
+}
+
+int OpenStage() {
+  std::string chosen;
+  if (!OpenChoice(StageChoice("data\\vesk", "読み込むファイルの選択", "vesk_*"), chosen)) return 0;
+  Busy("ステージを読み込んでいます...", "ステージの読み込み");
+  MakeRelative(chosen);
+  // The stage changes only when the whole file was read; the loader
+  // reports a failure and the Editor goes on with the stage it had.
+  if (!StageFileOps.m_pReadStage(EditStage, chosen.c_str())) {
+    NotBusy();
+    return 0;
+  }
+  StageEditState.ClearHistory();
+  if (StageFileUi.m_pHistoryChanged) StageFileUi.m_pHistoryChanged();
+  StageEditState.m_bStageOpen = 1;
+  StageEditState.m_strStagePath = chosen;
+  NotBusy();
+  return 1;
+}
+
+int SaveStage(int overwrite) {
+  cEdStage& stage = EditStage;
+  cStageEditState& st = StageEditState;
+  if (!stage.HasPlayer())
+    MsgBoxOwner(StageFileUi.m_pOwner, "まだプレイヤーが配置されていないので遊ぶことはできません！", "警告",
+                SYS_MB_OK);
+  stage.KeepOnePlayer();
+  const std::string ext = StageFileExt();
+  const std::string old_path = st.m_strStagePath;
+  if (overwrite && !old_path.empty() && SamePath(ExtOf(old_path), ext)) {
+    if (!st.m_bStageChanged) return 1;
+    return OverwriteStage(stage, old_path);
+  }
+  std::string offered;
+  if (overwrite && !old_path.empty()) {
+    offered = old_path;
+    const size_t dot = offered.rfind('.');
+    if (dot != std::string::npos && offered.find('\\', dot) == std::string::npos)
+      offered = offered.substr(0, dot + 1) + ext;
+    else
+      offered += "." + ext;
+  }
+  std::string chosen;
+  if (!SaveChoice(StageChoice("data\\vesk\\", "保存先のファイルの選択", ext), offered, chosen)) return 0;
+  Busy("ステージを保存しています...", "ステージの保存");
+  if (!StageFileOps.m_pWriteStage(stage, chosen.c_str())) {
+    NotBusy();
+    return WriteFailed(chosen);
+  }
+  MakeRelative(chosen);
+  st.m_strStagePath = chosen;
+  // The same stage saved in this version: the older file goes as the
+  // project asks. A name chosen equal to the old file is the file just
+  // written and stays.
+  if (overwrite && !old_path.empty() && !SamePath(old_path, chosen) &&
+      SamePath(WithoutExt(old_path), WithoutExt(chosen)))
+    ApplyVersionUp(old_path);
+  st.m_bStageChanged = 0;
+  NotBusy();
+  return 1;
+}
+
+int SaveCommonPalette() {
+  if (!StageFileOps.m_pWriteCommon(PathCommonPalette.c_str())) return WriteFailed(PathCommonPalette);
+  StageEditState.m_bCommonChanged = 0;
+  return 1;
+}
+
+int ConfirmSave() {
+  cStageEditState& st = StageEditState;
+  if (st.m_bStageOpen && st.m_bStageChanged) {
+    const int answer = MsgBoxOwner(StageFileUi.m_pOwner, "ステージが変更された可能性があります。\n保存しますか？",
+                                   "保存確認", SYS_MB_YESNOCANCEL);
+    if (answer == SYS_IDCANCEL) return 0;
+    if (answer == SYS_IDYES && !SaveStage(1)) return 0;
+  }
+  if (st.m_bCommonChanged) {
+    const int answer = MsgBoxOwner(StageFileUi.m_pOwner,
+                                   "コモンパレットが変更された可能性があります。\n保存しますか？", "保存確認",
+                                   SYS_MB_YESNOCANCEL);
+    if (answer == SYS_IDCANCEL) return 0;
+    if (answer == SYS_IDYES && !SaveCommonPalette()) return 0;
+  }
+  return 1;
+}
+
+int LoadStagePalette() {
+  std::string chosen;
+  if (!OpenChoice(PaletteChoice("data\\wyle", "読み込むファイルの選択"), chosen)) return 0;
+  MakeRelative(chosen);
+  if (!StageFileOps.m_pReadPalette(EditStage, chosen.c_str())) {
+    ErrorBoxf("ステージパレットファイル %s の読み込みに失敗しました！", chosen.c_str());
+    return 0;
+  }
+  StageEditState.m_bStageChanged = 0;
+  return 1;
+}
+
+int SaveStagePalette() {
+  std::string chosen;
+  if (!SaveChoice(PaletteChoice("data\\wyle\\", "保存先のファイルの選択"), std::string(), chosen)) return 0;
+  if (!StageFileOps.m_pWritePalette(EditStage, chosen.c_str())) return WriteFailed(chosen);
+  return 1;
+}

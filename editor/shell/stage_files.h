@@ -1,0 +1,95 @@
+// The stage file commands of the stage editor: open a stage file, save it
+// over itself or under a new name (with a backup copy in data\work\ while
+// overwriting and the project's choice for the file of an older version),
+// load and save the stage palettes alone, save the common palette, and the
+// question before unsaved work is lost. They work on EditStage and
+// StageEditState.
+//
+// Every write goes through a temporary file that replaces the target only
+// when complete: a failed write leaves the old file as it was, shows
+// "%s の保存に失敗しました！" and makes the command return 0 with the changed
+// flags still set. Windows (file dialogs, busy box) come through
+// StageFileUi; the file layer through StageFileOps, which tests replace to
+// make one step fail.
+#pragma once
+#include <string>
+
+class cEdStage;
+
+// What a file dialog offers: its start folder, title, filter description
+// and pattern, and default extension.
+struct cFileChoice {
+  const char* m_lpFolder = "";
+  const char* m_lpTitle = "";
+  std::string m_strFilterName, m_strPattern, m_strDefExt;
+};
+
+struct cStageFileUi {
+  // Open and save dialogs: 1 and the chosen path in out, 0 when cancelled.
+  // The save dialog starts with offered in its name field and asks before
+  // an existing file is replaced.
+  int (*m_pOpenFile)(const cFileChoice& choice, std::string& out) = nullptr;
+  int (*m_pSaveFile)(const cFileChoice& choice, const std::string& offered, std::string& out) = nullptr;
+  // The busy box over the stage editor (null text hides it) and the
+  // hourglass cursor.
+  void (*m_pBusy)(const char* text, const char* caption) = nullptr;
+  // The undo and redo states after the history was emptied.
+  void (*m_pHistoryChanged)() = nullptr;
+  // Owner of the questions and messages (the stage editor window).
+  void* m_pOwner = nullptr;
+};
+extern cStageFileUi StageFileUi;
+
+// The file layer; each step returns 1 on success. The defaults: the stage
+// record's Save and threaded load, the common palette's Save, the palette
+// file's Save and Load, CopyWholeFile, SysRemoveFile and a move that
+// renames (or copies and removes).
+struct cStageFileOps {
+  int (*m_pWriteStage)(cEdStage& stage, const char* path);
+  int (*m_pReadStage)(cEdStage& stage, const char* path);
+  int (*m_pWriteCommon)(const char* path);
+  int (*m_pWritePalette)(cEdStage& stage, const char* path);
+  int (*m_pReadPalette)(cEdStage& stage, const char* path);
+  int (*m_pCopy)(const char* from, const char* to);
+  int (*m_pRemove)(const char* path);
+  int (*m_pMove)(const char* from, const char* to);
+  cStageFileOps();
+};
+extern cStageFileOps StageFileOps;
+
+// The Editor's name: the frame's class and caption, the stage editor's
+// title.
+extern const char* const kEditorName;
+
+// The extension of stage files of this version: "vesk_421".
+std::string StageFileExt();
+// The window text of the stage editor: "Kelvane  <path>" (two blanks), or
+// "Kelvane" without a stage path.
+std::string StageEditTitle(const std::string& stage_path);
+
+// Chooses and loads a stage file. A file that cannot be read is reported
+// by the loader and changes nothing (stage, path, history). On success the
+// history is emptied, the stage is open and the path is the chosen one
+// made relative. 1 when loaded.
+int OpenStage();
+// overwrite 1: save over the current file when it is of this version (an
+// unchanged stage writes nothing); else, or for a file of another version
+// or without a path, ask for a name (the name of the path in this version
+// is offered when overwriting). Saving the same stage in this version
+// applies the project's version-up choice to the older file once the new
+// file is complete. 1 when saved (or nothing needed saving); 0 when
+// cancelled or when the write failed.
+int SaveStage(int overwrite);
+// Writes the common palette; 1 and the changed flag cleared, or the
+// message and 0.
+int SaveCommonPalette();
+// Asks before unsaved work is lost: the stage first, then the common
+// palette (Yes saves, No goes on). 0 when the user cancels a question or
+// the save dialog, or a save fails; 1 otherwise.
+int ConfirmSave();
+// Reads the stage palettes from a chosen palette file. An unreadable file
+// is reported and changes nothing. 1 when read (the stage then counts as
+// unchanged; the caller marks it changed).
+int LoadStagePalette();
+// Writes the stage palettes to a chosen file; 0 when cancelled or failed.
+int SaveStagePalette();
