@@ -1,7 +1,6 @@
 // The front-end scenes' shared frame step and menu helpers.
 #include "game/shell/front_scene.h"
 
-#include "common/log.h"
 #include "game/data/game_globals.h"
 #include "game/runtime/play_platform.h"
 #include "game/shell/option_scene.h"
@@ -13,17 +12,7 @@ int cFrontScene::Run() {
   cInput& in = Input.At(0);
   in.ApplyRepeat();
   in.LatchButtons(m_nButtonMask);
-  if (m_nPhase == -1) {
-    try {
-      Init();
-    } catch (const char* text) {
-      // The game thread's own queue would drop the close: it goes to the
-      // main window.
-      EcLog(text);
-      PlayPostClose();
-    }
-    m_nPhase = 0;
-  }
+  if (m_nPhase == -1) InitSceneOnce(*this);
   if (m_nPhase < 0 || m_nPhase >= m_nPhases) m_nPhase = m_nPhases - 1;
   return RunPhase(m_nPhase);
 }

@@ -13,9 +13,11 @@ namespace {
 const int kTitleSurfaces[] = {kSurfTitle, kSurfGameMode, kSurfAccessory, kSurfWindow};
 const int kTitleSurfaceCount = 4;
 
-// The ranking switch of System data's settings for a play mode.
-int RankingOn(int play_mode) {
-  return SystemData.m_Ranking.InRange(play_mode) && SystemData.m_Ranking[play_mode].m_bOn ? 1 : 0;
+// The play mode and the ranking switch of System data's settings for it.
+void SelectPlayMode(int play_mode) {
+  SceneManager.m_nPlayMode = play_mode;
+  SceneManager.m_bRanking =
+      SystemData.m_Ranking.InRange(play_mode) && SystemData.m_Ranking[play_mode].m_bOn ? 1 : 0;
 }
 }  // namespace
 
@@ -105,22 +107,19 @@ void cTitleScene::Decide(int item) {
   SceneManager.m_nGameMode = item;
   switch (item) {
     case kGameNew:
-      SceneManager.m_nPlayMode = kPlayStory;
-      SceneManager.m_bRanking = RankingOn(kPlayStory);
+      SelectPlayMode(kPlayStory);
       StartNewGame();
       SceneManager.m_nNextScene = kSceneWorldMap;
       m_nPhase = kTitlePhaseFadeOut;
       break;
     case kGameContinue:
-      SceneManager.m_nPlayMode = kPlayStory;
-      SceneManager.m_bRanking = RankingOn(kPlayStory);
+      SelectPlayMode(kPlayStory);
       MenuCursor.Push(0);
       m_nPhase = kTitlePhaseSlots;
       m_nStep = 0;
       break;
     case kGameChallenge:
-      SceneManager.m_nPlayMode = kPlayChallenge;
-      SceneManager.m_bRanking = RankingOn(kPlayChallenge);
+      SelectPlayMode(kPlayChallenge);
       if (!PlayData.LoadChallenge()) {
         // A fresh challenge: the world list sized to System data's count.
         PlayData.Reset();
@@ -131,16 +130,14 @@ void cTitleScene::Decide(int item) {
       m_nPhase = kTitlePhaseFadeOut;
       break;
     case kGameFree:
-      SceneManager.m_nPlayMode = kPlayFree;
-      SceneManager.m_bRanking = RankingOn(kPlayFree);
+      SelectPlayMode(kPlayFree);
       if (RequestOpenStageFile()) {
         SceneManager.m_nNextScene = kScenePlay;
         m_nPhase = kTitlePhaseFadeOut;
       }
       break;
     case kGameReplay:
-      SceneManager.m_nPlayMode = kPlayReplay;
-      SceneManager.m_bRanking = RankingOn(kPlayReplay);
+      SelectPlayMode(kPlayReplay);
       if (FrontOpenReplay()) {
         SceneManager.m_nNextScene = kScenePlay;
         m_nPhase = kTitlePhaseFadeOut;

@@ -435,3 +435,26 @@ TEST_F(FrontScene, OutOfRangeOptionFileLoadsDefaults) {
   }
 }
 }  // namespace
+
+namespace {
+// A scene whose Init throws a text, as a failed load does.
+class cThrowingScene : public cFrontScene {
+ public:
+  cThrowingScene() : cFrontScene(3, 2) {}
+  void Init() override { throw "broken"; }
+  int RunPhase(int phase) override {
+    ran = phase;
+    return 1;
+  }
+  int ran = -1;
+};
+
+TEST_F(FrontScene, ThrownTextInInitClosesAndGoesOnAtPhaseZero) {
+  LogOpen("Report_Game.txt");
+  cThrowingScene scene;
+  Frame(scene);
+  EXPECT_EQ(0, scene.m_nPhase);
+  EXPECT_EQ(0, scene.ran);
+  EXPECT_TRUE(Requested("close 0"));
+}
+}  // namespace
