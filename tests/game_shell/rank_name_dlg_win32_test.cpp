@@ -19,7 +19,8 @@ namespace {
 cRankNameDlg* Live = nullptr;
 RECT DialogRect = {}, OwnerRect = {};
 POINT Mouse = {};
-HWND UnderMouse = nullptr, OkButton = nullptr;
+HWND OkButton = nullptr;
+RECT OkRect = {};
 std::string Shown, Selected;
 int Typed = 0;
 
@@ -31,8 +32,8 @@ void CALLBACK OnTimer(HWND, UINT, UINT_PTR id, DWORD) {
   if (!dlg) return;
   GetWindowRect(dlg, &DialogRect);
   GetCursorPos(&Mouse);
-  UnderMouse = WindowFromPoint(Mouse);
   OkButton = GetDlgItem(dlg, IDC_RANK_OK);
+  GetWindowRect(OkButton, &OkRect);
   HWND edit = GetDlgItem(dlg, IDC_RANK_NAME);
   char text[64] = {};
   GetWindowTextA(edit, text, sizeof text);
@@ -97,7 +98,8 @@ TEST_F(RankNameDlg, WindowModePlacementAndThreeFullWidthCharacters) {
   EXPECT_EQ(OwnerRect.top + 220, DialogRect.top);
   EXPECT_EQ(DialogRect.left + 80, Mouse.x);
   EXPECT_EQ(DialogRect.top + 65, Mouse.y);
-  EXPECT_EQ(OkButton, UnderMouse);
+  // Over OK (by its place: another program's window may lie on top).
+  EXPECT_TRUE(PtInRect(&OkRect, Mouse));
   EXPECT_EQ("abc", Shown);
   EXPECT_EQ("abc", Selected);
   EXPECT_EQ(4, Typed);
