@@ -1,6 +1,7 @@
 // Writes the demo project that the README's run command opens: the project
 // folder tree, every picture the Game's standard surface table and the
-// Editor's project load name, and a few sound effects. Everything in it is
+// Editor's project load name, the half-blend tables of the palette
+// variants, and a few sound effects. Everything in it is
 // drawn or synthesised here, nothing is copied.
 // Usage: make_demo_project [--large | --large-stage] FOLDER
 //   --large        the large project of the start-up benchmark instead (demo_large.h)
@@ -10,6 +11,7 @@
 #include <filesystem>
 #include <string>
 
+#include "demo/demo_half_blend.h"
 #include "demo/demo_large.h"
 #include "demo/demo_pictures.h"
 #include "demo/demo_sounds.h"
@@ -39,6 +41,7 @@ int main(int argc, char** argv) {
   }
   auto pictures = WriteDemoPictures(root.string());
   if (pictures.empty()) return 1;
+  if (!WriteHalfBlendTables(root.string())) return 1;
   auto sounds = WriteDemoSounds(root.string());
   if (sounds.empty()) return 1;
   if (large ? !WriteLargeProject(root.string()) : !WriteDemoStages(root.string())) return 1;

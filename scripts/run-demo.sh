@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds, writes the demo project and starts the
 # Editor on it under Wine. `run-demo.sh game` starts the Game on the demo
-# stage Stage01 instead.
+# stage Stage01 instead, `run-demo.sh title` the Game at its title screen.
 # Without a display the program runs in an Xvfb display of its own for a few
 # seconds: a screenshot of that screen is saved in the demo project (its path
 # is printed), then the program is closed as a user would close it (Escape
@@ -21,6 +21,8 @@ args=()
 if [ "${1:-}" = game ]; then
   program=Game
   args=('data\vesk\Stage01.vesk_421')
+elif [ "${1:-}" = title ]; then
+  program=Game
 fi
 run() { "$root/scripts/wine-run.sh" "$prefix" "$@"; }
 

@@ -3,25 +3,54 @@
 
 #include <cstdio>
 
+#include "common/text_limiter.h"
+
 // ---- Options -------------------------------------------------------------------
 
 cOptionData::cOptionData() {
   RegisterFields(kDataVersion);
   Reset();
   m_nPalette = 0;
-  m_bMusic = 1;
-  m_nVolume = 7;
-  m_nRankingMode = 0;
-  m_strName = "aaa";
+  m_bBgm = 1;
+  m_nSeVolume = 7;
+  m_nRankEntry = 0;
+  m_strRankName = "aaa";
 }
 
 void cOptionData::RegisterFields(int) {
   ClearFields();
   AddInt(&m_nPalette);
-  AddInt(&m_bMusic);
-  AddInt(&m_nVolume);
-  AddInt(&m_nRankingMode);
-  AddString(&m_strName);
+  AddInt(&m_bBgm);
+  AddInt(&m_nSeVolume);
+  AddInt(&m_nRankEntry);
+  AddString(&m_strRankName);
+}
+
+void cOptionData::Read(FILE* fp) {
+  cRecord::Read(fp);
+  Normalize();
+}
+
+void cOptionData::Normalize() {
+  if (m_nPalette < 0 || m_nPalette >= kOptionPalettes) m_nPalette = 0;
+  if (m_bBgm != 0 && m_bBgm != 1) m_bBgm = 1;
+  if (m_nSeVolume < 0 || m_nSeVolume >= kOptionVolumes) m_nSeVolume = 7;
+  if (m_nRankEntry < 0 || m_nRankEntry >= kRankingModes) m_nRankEntry = 0;
+  LimitRankName(m_strRankName);
+}
+
+void LimitRankName(std::string& name) {
+  size_t i = 0;
+  for (int chars = 0; i < name.size() && chars < kRankNameChars; ++chars) {
+    if (!SjisIsLead((unsigned char)name[i])) {
+      ++i;
+      continue;
+    }
+    // Half a double-byte character ends the name.
+    if (i + 1 >= name.size() || !SjisIsTrail((unsigned char)name[i + 1])) break;
+    i += 2;
+  }
+  name.erase(i);
 }
 
 const std::string RankingModeNames[kRankingModes] = {

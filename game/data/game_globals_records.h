@@ -23,11 +23,11 @@ enum { kOptionPalettes = 24, kOptionVolumes = 11, kRankingModes = 4 };
 
 class cOptionData : public cRecord {
  public:
-  int32_t m_nPalette = 0;      // 0..23, selected on 8-bit displays
-  int32_t m_bMusic = 0;        // 1 music on
-  int32_t m_nVolume = 0;       // sound-effect volume 0 (silent) .. 10
-  int32_t m_nRankingMode = 0;  // index of RankingModeNames
-  std::string m_strName;       // the name scores are registered under
+  int32_t m_nPalette = 0;     // 0..23, selected on 8-bit displays
+  int32_t m_bBgm = 0;         // 1 music on
+  int32_t m_nSeVolume = 0;    // sound-effect volume 0 (silent) .. 10, index of SeVolumeTable
+  int32_t m_nRankEntry = 0;   // ranking registration mode, index of RankingModeNames
+  std::string m_strRankName;  // the name scores are registered under
 
   // Palette 0, music on, volume 7, ranking mode 0, name "aaa".
   cOptionData();
@@ -35,7 +35,19 @@ class cOptionData : public cRecord {
   cOptionData& operator=(const cOptionData&) = default;
   // The four ints and the name, whatever the version.
   void RegisterFields(int version) override;
+  // The stored fields, then Normalize: the file is the user's, its values
+  // index tables and screens.
+  void Read(FILE* fp) override;
+  // Every int outside its range takes its default (palette 0-23 -> 0,
+  // music 0-1 -> 1, volume 0-10 -> 7, mode 0-3 -> 0); the name is cut to
+  // its first three characters (LimitRankName).
+  void Normalize();
 };
+
+enum { kRankNameChars = 3 };
+// Cuts a ranking name to at most kRankNameChars characters, a Shift-JIS
+// double-byte character counting once; never leaves half a character.
+void LimitRankName(std::string& name);
 
 // ---- Play state ----------------------------------------------------------------
 
@@ -284,7 +296,7 @@ class cIntRecord : public cRecord {
   void FormatSaveDate(DDSURFACEDATA* surface, int x, int y) const;
 };
 
-// The ranking-registration mode names, indexed by cOptionData::m_nRankingMode.
+// The ranking-registration mode names, indexed by cOptionData::m_nRankEntry.
 extern const std::string RankingModeNames[kRankingModes];
 // The name of a ranking mode; "" for a value outside 0..3.
 const std::string& RankingModeName(int mode);

@@ -47,17 +47,7 @@ cPlayScene::~cPlayScene() {
 }
 
 int cPlayScene::Run() {
-  if (m_nPhase == -1) {
-    try {
-      Init();
-    } catch (const char* text) {
-      // Logged, and the close goes to the main window: this runs on the
-      // game thread, whose own queue would drop it.
-      EcLog(text);
-      PlayPostClose();
-    }
-    m_nPhase = 0;
-  }
+  if (m_nPhase == -1) InitSceneOnce(*this);
   // Closed while the pause thread ran (a wait in any phase): every phase
   // ends on it, not only the play phase.
   if (m_bClosing) {

@@ -50,6 +50,11 @@ class cScene {
   int m_nStep = 0;    // sub-step of the current phase
 };
 
+// A scene's first frame: Init inside a handler for thrown text (the text
+// goes to the error log and the close to the main window: this runs on the
+// game thread, whose own queue would drop it); then phase 0 in either case.
+void InitSceneOnce(cScene& scene);
+
 // Creates the scene of one type (new; null when it cannot).
 typedef cScene* (*cSceneFactory)();
 

@@ -5,6 +5,8 @@
 #include "common/out_of_memory.h"
 #include <new>
 
+#include "common/log.h"
+#include "game/runtime/play_platform.h"
 #include "game/runtime/play_scene.h"
 #include "game/runtime/scene.h"
 
@@ -15,6 +17,16 @@ cSceneFactory SceneFactories[kSceneTypes] = {};
 namespace {
 class cEmptyScene : public cScene {};
 }  // namespace
+
+void InitSceneOnce(cScene& scene) {
+  try {
+    scene.Init();
+  } catch (const char* text) {
+    EcLog(text);
+    PlayPostClose();
+  }
+  scene.m_nPhase = 0;
+}
 
 cScene** cSceneManager::Slot(int type) {
   switch (type) {

@@ -31,11 +31,12 @@
 #include "game/runtime/play_scene.h"
 #include "game/runtime/scene.h"
 #include "game/runtime/scene_frame.h"
+#include "game/shell/front_platform.h"
+#include "game/shell/front_scene.h"
 #include "game/shell/game_shell_win32.h"
+#include "game/shell/play_start.h"
 #include "game/shell/screen_mode.h"
 #include "game/shell/system_ini.h"
-
-const int SeVolumeTable[11] = {-10000, -3000, -2000, -1300, -800, -500, -300, -150, -80, -30, 0};
 
 namespace {
 
@@ -92,8 +93,7 @@ void SetUpSounds() {
     EcLogf("DS_Init失敗！");
     return;
   }
-  const int volume = OptionData.m_nVolume >= 0 && OptionData.m_nVolume <= 10 ? OptionData.m_nVolume : 7;
-  DS_LoadSounds(&Sounds, &SoundDefs, SeVolumeTable[volume]);
+  DS_LoadSounds(&Sounds, &SoundDefs, SeVolumeTable[OptionData.m_nSeVolume]);
 }
 
 // Step 32: the stage given at start.
@@ -122,18 +122,15 @@ void StartGivenStage() {
 }
 }  // namespace
 
-int StartFromStageFile(const char* path, int newest) {
-  if (!LoadStageFileOn(thStageLoad, LoadedStage, path, newest, &StageCopy)) return 0;
-  LoadedStagePath = LoadedStage.m_strLoadPath.empty() ? path : LoadedStage.m_strLoadPath;
-  PlayData.Reset();
-  PlayData.m_nStartLives = (TestPlayMode && SingleStage) ? kUnlimitedLives : SystemData.m_nLives.At(kPlayFree);
-  if (SystemData.m_bInfiniteLives.InRange(kPlayFree) && SystemData.m_bInfiniteLives[kPlayFree])
-    PlayData.m_nStartLives = kUnlimitedLives;
-  PlayData.m_nLives = PlayData.m_nStartLives;
-  PlayData.m_nStageNo = 1;
-  PlayData.SetStagePath(LoadedStagePath.c_str());
-  PlayData.m_bNumberedStage = 0;
-  return 1;
+void InitBgmPlayer() {
+  std::snprintf(BgmOggNames[0], kBgmOggNameSize, "bgm\\Title.ogg");
+  std::snprintf(BgmMidiNames[0], kBgmMidiNameSize, "bgm\\Title.mid");
+  cBgmInitParam param;
+  param.m_nSlots = 1;
+  param.m_pOggNames = BgmOggNames;
+  param.m_pMidiNames = BgmMidiNames;
+  param.m_nTableSize = kMusicSlots;
+  BgmPlayer.Init(param);
 }
 
 bool InitGame(const char* cmd_line, int show) {
@@ -177,6 +174,7 @@ bool InitGame(const char* cmd_line, int show) {
   SceneManager.m_nFadeStep = 10;
   SceneManager.m_bShowFps = SystemIni.ShowFps != 0;
   RegisterPlayScene();
+  RegisterFrontScenes();
   for (cInput& in : Input) in.SetRepeat(18, 6);
   if (!CheckScreenMode(&show)) return false;
   // Closed from an error box's message loop: no display for a window gone.
@@ -244,16 +242,7 @@ bool InitGame(const char* cmd_line, int show) {
   if (!LoadKeyConfig(PathKeyConfig.c_str(), &KeyConfig)) SetDefaultKeyConfig(&KeyConfig);
   OptionData.Load(PathOption.c_str());
   if (!DDIsD3D() && Display.nBpp == 8 && !SelectPalette(OptionData.m_nPalette)) return false;
-  if (OptionData.m_bMusic) {
-    std::snprintf(BgmOggNames[0], kBgmOggNameSize, "bgm\\Title.ogg");
-    std::snprintf(BgmMidiNames[0], kBgmMidiNameSize, "bgm\\Title.mid");
-    cBgmInitParam param;
-    param.m_nSlots = 1;
-    param.m_pOggNames = BgmOggNames;
-    param.m_pMidiNames = BgmMidiNames;
-    param.m_nTableSize = kMusicSlots;
-    BgmPlayer.Init(param);
-  }
+  if (OptionData.m_bBgm) InitBgmPlayer();
   SetUpSounds();
   load_start = ProcessUptimeMs();
   if (!LoadGameFile(WorldMapData, PathWorldMap.c_str())) {

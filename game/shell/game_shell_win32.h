@@ -63,15 +63,12 @@ extern volatile int GameCloseAsked;
 void SuspendWorkers();
 void ResumeWorkers();
 
-// Loads a stage file for free play (the newest numbered version when
-// newest is set) into LoadedStage and StageCopy and prepares the play
-// data; 0 after its message when the file cannot be played.
-int StartFromStageFile(const char* path, int newest);
+// Releases nothing: initialises the music player (one player, the two name
+// tables, 5 slots), at start and when the options switch the music on.
+void InitBgmPlayer();
 
 // Globals of the request protocol.
 extern volatile int NameDlgDone;
 extern RECT ClientRectOnScreen;
 // Music slots of BgmPlayer: 0 title, 1 story, 2 challenge, 3 options, 4 stage.
 enum { kMusicSlots = 5 };
-// Sound-effect volume by the options' volume 0-10 (hundredths of a decibel).
-extern const int SeVolumeTable[11];

@@ -16,6 +16,8 @@
 #include "game/runtime/play_platform.h"
 #include "game/runtime/play_scene.h"
 #include "game/shell/game_shell_win32.h"
+#include "game/shell/play_start.h"
+#include "game/shell/rank_name_dlg_win32.h"
 #include "game/shell/replay_dialogs_win32.h"
 
 cGameWnd GameWnd;
@@ -189,13 +191,12 @@ LRESULT cGameWnd::OnMessage(HWND hwnd, UINT message, WPARAM wparam, LPARAM lpara
 LRESULT cGameWnd::OnRequest(HWND hwnd, UINT message, WPARAM wparam, LPARAM lparam) {
   switch (message) {
     case kRequestNameDialog:
-      // The ranking name dialog comes with the ranking registration; until
-      // then the name stays as it is.
+      RunRankNameDialog();
       NameDlgDone = 1;
       return 0;
     case kRequestStageFile: {
-      // The chosen stage is started; a stage that cannot be played answers
-      // 0 (and closes the Game after the loader's message), never 1.
+      // The chosen stage is prepared for play; one that cannot be loaded
+      // answers 0 after the loader's message, and the title stays.
       static const char filter[] = "StageFile ( *.vesk_*;*.qorn_* )\0*.vesk_*;*.qorn_*\0";
       char path[MAX_PATH] = {};
       DDShowGDI(1);
@@ -203,10 +204,7 @@ LRESULT cGameWnd::OnRequest(HWND hwnd, UINT message, WPARAM wparam, LPARAM lpara
                                         filter, "vesk_*;qorn_*", 0, nullptr);
       DDShowGDI(0);
       int result = 0;
-      if (chosen) {
-        result = StartFromStageFile(path, 0) ? 1 : 0;
-        if (!result) PostMessageA(hwnd, WM_CLOSE, 0, 0);
-      }
+      if (chosen) result = StartFromStageFile(path, 0) ? 1 : 0;
       FileRequestResult = result;
       FileRequestDone = 1;
       return 0;

@@ -67,7 +67,12 @@ int OpenReplayRequest(HWND owner) {
   if (!chosen) return 0;
   std::string relative = path;
   PathToRelativeStr(relative);
-  if (!ReplayData.Load(relative.c_str(), LoadedStage, StageCopy, PlayData)) return 0;
+  if (!ReplayData.Load(relative.c_str(), LoadedStage, StageCopy, PlayData)) {
+    DDShowGDI(1);
+    ErrorBoxf("リプレイファイル %s の読み込みに失敗しました！", relative.c_str());
+    DDShowGDI(0);
+    return 0;
+  }
   LoadedStagePath = relative;
   return 1;
 }

@@ -7,15 +7,15 @@ namespace {
 TEST(GameRecords, OptionDefaultsAndRegistration) {
   cOptionData o;
   EXPECT_EQ(0, o.m_nPalette);
-  EXPECT_EQ(1, o.m_bMusic);
-  EXPECT_EQ(7, o.m_nVolume);
-  EXPECT_EQ(0, o.m_nRankingMode);
-  EXPECT_EQ("aaa", o.m_strName);
+  EXPECT_EQ(1, o.m_bBgm);
+  EXPECT_EQ(7, o.m_nSeVolume);
+  EXPECT_EQ(0, o.m_nRankEntry);
+  EXPECT_EQ("aaa", o.m_strRankName);
   for (int version : {100, 421}) {
     o.RegisterFields(version);
     ASSERT_EQ(4, o.Fields().Size());
     EXPECT_EQ(&o.m_nPalette, o.Fields()[0].m_pAddress);
-    EXPECT_EQ(&o.m_nRankingMode, o.Fields()[3].m_pAddress);
+    EXPECT_EQ(&o.m_nRankEntry, o.Fields()[3].m_pAddress);
     ASSERT_EQ(1, o.Strings().Size());
   }
 }

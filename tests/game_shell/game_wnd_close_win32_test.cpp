@@ -45,8 +45,8 @@ class GameWndClose : public ::testing::Test {
     wc.hInstance = GetModuleHandleA(nullptr);
     wc.lpszClassName = kGameWindowClass;
     RegisterClassExA(&wc);
-    m_hWnd = CreateWindowExA(0, kGameWindowClass, "", WS_POPUP, 0, 0, 64, 64, nullptr, nullptr,
-                             wc.hInstance, nullptr);
+    m_hWnd = CreateWindowExA(0, kGameWindowClass, "", WS_POPUP, 0, 0, 64, 64, nullptr, nullptr, wc.hInstance,
+                             nullptr);
     ASSERT_NE(m_hWnd, nullptr);
     GameWnd.m_hWnd = hMainWnd = m_hWnd;
   }

@@ -1,0 +1,36 @@
+// The front-end scenes' shared frame step and menu helpers.
+#include "game/shell/front_scene.h"
+
+#include "game/data/game_globals.h"
+#include "game/runtime/play_platform.h"
+#include "game/shell/option_scene.h"
+#include "game/shell/title_scene.h"
+
+cFrontScene::cFrontScene(unsigned button_mask, int phases) : m_nButtonMask(button_mask), m_nPhases(phases) {}
+
+int cFrontScene::Run() {
+  cInput& in = Input.At(0);
+  in.ApplyRepeat();
+  in.LatchButtons(m_nButtonMask);
+  if (m_nPhase == -1) InitSceneOnce(*this);
+  if (m_nPhase < 0 || m_nPhase >= m_nPhases) m_nPhase = m_nPhases - 1;
+  return RunPhase(m_nPhase);
+}
+
+int BuildShownItems(const cVector<cEdSysLabel>& list, int count, int* items) {
+  int shown = 0;
+  for (int i = 0; i < count; ++i)
+    if (list.InRange(i) && list[i].m_bShow) items[shown++] = i;
+  if (shown == 0) items[shown++] = 0;
+  return shown;
+}
+
+namespace {
+cScene* CreateTitleScene() { return new cTitleScene(); }
+cScene* CreateOptionScene() { return new cOptionScene(); }
+}  // namespace
+
+void RegisterFrontScenes() {
+  SceneFactories[kSceneTitle] = CreateTitleScene;
+  SceneFactories[kSceneOption] = CreateOptionScene;
+}

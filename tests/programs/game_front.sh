@@ -1,0 +1,190 @@
+#!/usr/bin/env bash
+# The Game's front door under Wine and Xvfb, driven by keys on the demo
+# project as a user does it:
+#  1. Started without a stage file it shows the title picture and menu
+#     (screenshot game_front_title.png).
+#  2. "オプション" opens the options (game_front_options.png); the volume
+#     changes (7 down to 6); the name item opens the name dialog
+#     (game_front_name.png), "xyz" typed and Return confirm it; "もどる"
+#     leaves, and user_data\Option.dat holds the new volume and the name.
+#  3. "フリー": the stage file dialog, Stage01 chosen, and the stage is set
+#     up ("Out SetStage" in Report_Game.txt).
+#  4. A second start: "しゅうりょう" ends the Game.
+# Usage: game_front.sh BUILD_DIR SOURCE_DIR
+set -euo pipefail
+build=$1 src=$2
+
+if [ -z "${DISPLAY:-}" ]; then
+  exec xvfb-run -a -s "-screen 0 1024x768x24" "$0" "$@"
+fi
+
+prefix=$build/wineprefix
+bin=$build/bin
+artifacts=${KV_ARTIFACTS:-$build/artifacts}
+mkdir -p "$artifacts"
+work=$(mktemp -d)
+game=
+cleanup() {
+  [ -n "$game" ] && kill "$game" 2>/dev/null || true
+  rm -rf "$work"
+}
+trap cleanup EXIT
+run() { "$src/scripts/wine-run.sh" "$prefix" "$@"; }
+status=0
+fail() { echo "FAIL: $*"; status=1; }
+
+# wait_until, game_window, press.
+. "$src/tests/programs/lib/game_wine.sh"
+# One key press in the Game's window, then time for a menu frame. The
+# scene fades take about half a second; keys wait them out.
+key() {
+  # One xdotool run: on a loaded machine a second process could start so
+  # late that the key repeats.
+  xdotool windowfocus --sync "$win" keydown "$1" sleep 0.12 keyup "$1" 2>/dev/null ||
+    xdotool keydown "$1" sleep 0.12 keyup "$1"
+  settle
+}
+# Waits (up to 10 s) until two frames 0.2 s apart look the same (the
+# frame-rate box left out): a fade or a move has been drawn.
+settle() {
+  local i
+  for i in $(seq 1 40); do
+    import -window root -crop "640x440+$X+$Y" +repage "$work/a.png" 2>/dev/null || true
+    sleep 0.2
+    import -window root -crop "640x440+$X+$Y" +repage "$work/b.png" 2>/dev/null || true
+    [ "$(compare -metric AE "$work/a.png" "$work/b.png" null: 2>&1)" = 0 ] && return 0
+  done
+  return 1
+}
+shot() { import -window root -crop "640x480+$X+$Y" +repage "$artifacts/$1" 2>/dev/null || true; }
+colours() { convert "$1" -unique-colors -format %w info: 2>/dev/null || echo 0; }
+# The row of a menu the cursor (the demo's yellow arrow) stands on, or -1:
+# menu x, first row's y, row height and rows, in client dots.
+cursor_row() {
+  local r
+  import -window root -crop "640x480+$X+$Y" +repage "$work/menu.png" 2>/dev/null || true
+  for r in $(seq 0 $(($4 - 1))); do
+    if convert "$work/menu.png" -crop "$3x$3+$1+$(($2 + $3 * r))" +repage -unique-colors txt:- 2>/dev/null |
+      grep -qi FADC28; then
+      echo "$r"
+      return 0
+    fi
+  done
+  echo -1
+}
+# Moves the cursor of a menu (arguments of cursor_row) to a row; a press
+# lost or doubled on a loaded machine is made good.
+go_row() {
+  local target=$5 i now
+  for i in $(seq 1 12); do
+    now=$(cursor_row "$1" "$2" "$3" "$4")
+    [ "$now" = "$target" ] && return 0
+    [ "$now" -lt "$target" ] && key Down || key Up
+  done
+  fail "the cursor did not reach row $target"
+}
+title_row() { go_row 192 240 32 7 "$1"; }
+option_row() { go_row 48 96 16 6 "$1"; }
+# The name dialog: a window of the Game that is neither the main window
+# nor Wine's 1 x 1 helper (empty when none).
+name_dialog() {
+  local id
+  for id in $(xdotool search --onlyvisible --classname game.exe 2>/dev/null); do
+    xdotool getwindowgeometry "$id" 2>/dev/null | grep -qE "Geometry: (640x480|1x1)$" && continue
+    echo "$id"
+    return 0
+  done
+  return 1
+}
+# Starts the Game at its title; sets win, X, Y.
+start_game() {
+  run "$bin/Game.exe" >/dev/null 2>&1 &
+  game=$!
+  win=$(wait_until 'game_window >/dev/null' 150 && game_window || true)
+  [ -n "$win" ] || { echo "FAIL: no Game window"; exit 1; }
+  eval "$(xdotool getwindowgeometry --shell "$win" | grep -E '^(X|Y)=')"
+  # The title has faded in once its picture shows.
+  wait_until 'shot title.png; [ "$(colours "$artifacts/title.png")" -gt 8 ]' 100 || true
+  rm -f "$artifacts/title.png"
+  sleep 0.5
+}
+# The 32-bit little-endian word at a byte offset of a file.
+word_at() { od -A n -t d4 -j "$2" -N 4 "$1" 2>/dev/null | tr -d ' '; }
+
+project=$work/project
+mkdir -p "$project"
+cd "$project"
+run "$bin/game_demo_project.exe" . >/dev/null 2>&1 || { echo "FAIL: no demo project"; exit 1; }
+
+# ---- 1. The title ----
+start_game
+shot game_front_title.png
+# The title picture's sky and the menu: many colours, not an empty screen.
+n=$(colours "$artifacts/game_front_title.png")
+[ "$n" -gt 8 ] && echo "ok: the title shows ($n colours)" || fail "the title screen is empty ($n colours)"
+
+# ---- 2. The options ----
+title_row 5
+key z
+shot game_front_options.png
+option_row 2
+key z     # SE
+key Down  # 7 -> 6
+key z
+option_row 4
+key z     # the name dialog
+dialog=
+if wait_until 'dialog=$(name_dialog); [ -n "$dialog" ]' 50; then
+  sleep 0.3
+  shot game_front_name.png
+  xdotool windowfocus --sync "$dialog" 2>/dev/null || true
+  xdotool type --delay 80 "xyzw"
+  xdotool key Return
+  wait_until '[ -z "$(name_dialog)" ]' 50 || fail "the name dialog stayed open"
+  settle
+else
+  fail "no name dialog"
+fi
+option_row 5
+key z  # もどる
+option=user_data/Option.dat
+if wait_until '[ -n "$(word_at $option 16)" ] && [ "$(word_at $option 16)" != 7 ] && tail -c 4 $option | grep -q xyz' 50; then
+  echo "ok: Option.dat holds volume $(word_at $option 16) (was 7) and the name xyz"
+else
+  fail "Option.dat: volume $(word_at $option 16), name $(tail -c 4 $option 2>/dev/null | tr -d '\0')"
+fi
+
+# ---- 3. Free play: Stage01 from the file dialog ----
+settle
+title_row 3  # フリー
+key z
+chooser=
+if wait_until 'chooser=$(xdotool search --name "ステージファイルの選択" 2>/dev/null | head -n 1); [ -n "$chooser" ]' 100; then
+  sleep 0.5
+  xdotool windowfocus --sync "$chooser" 2>/dev/null || true
+  xdotool type --delay 50 "Stage01.vesk_421"
+  xdotool key Return
+  if wait_until 'grep -q "Out SetStage" Report_Game.txt 2>/dev/null' 150; then
+    echo "ok: フリー played Stage01"
+  else
+    fail "Stage01 was not set up"
+  fi
+else
+  fail "フリー opened no stage file dialog"
+fi
+press "$win" Escape
+wait_until '! kill -0 $game 2>/dev/null' 100 || fail "Escape did not close the Game"
+wait "$game" 2>/dev/null || true
+game=
+
+# ---- 4. しゅうりょう ----
+start_game
+title_row 6  # しゅうりょう
+key z
+if wait_until '! kill -0 $game 2>/dev/null' 100; then
+  echo "ok: しゅうりょう ended the Game"
+  game=
+else
+  fail "しゅうりょう did not end the Game"
+fi
+exit $status
