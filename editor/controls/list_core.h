@@ -481,15 +481,17 @@ class cListCore {
 
   // InsertNew, then the item dialog on the new record. A refused insert
   // gives 0; a cancelled or failed dialog removes the new record again and
-  // puts records, buffer, current row and selection back as they were.
-  int InsertNewAndEditWith(iListItemDialogHost& host, int hide_mode) {
+  // puts records, buffer, current row and selection back as they were (also
+  // below the minimum count: the list is as before the insertion). On OK
+  // the row after the new record becomes current unless select_next is 0.
+  int InsertNewAndEditWith(iListItemDialogHost& host, int hide_mode, int select_next = 1) {
     const int cur = m_nCurRow, anchor = m_nAnchorRow, last = m_nLastCurRow;
     const cVector<int> select = m_vnSelect, last_select = m_vnLastSelect;
     T buffer = m_lpCurData ? *m_lpCurData : T();
     if (!InsertNew()) return 0;
     const int inserted = m_nOffset + m_nCurRow;
     if (EditCurDataWith(host, hide_mode)) {
-      SelectNext(1);
+      if (select_next) SelectNext(1);
       return 1;
     }
     m_lpWork->EraseAt(inserted);
@@ -569,6 +571,30 @@ class cListCore {
     return result;
   }
 
+  // ---- String lists (T = std::string): the file list of the conversion tool ----
+
+  // Appends the string (with unique, only when no equal string is listed:
+  // equal means the same bytes); then the rows are rebuilt and the current
+  // row keeps its index. Nothing without a working vector.
+  void AddString(const std::string& text, int unique) {
+    if (!m_lpWork) return;
+    AddOneString(text, unique);
+    RefillKeepingRow();
+  }
+  // AddString for each string in order (a string given twice is added once
+  // with unique), with one refill.
+  void AddStrings(const cVector<std::string>& texts, int unique) {
+    if (!m_lpWork) return;
+    for (const std::string& text : texts) AddOneString(text, unique);
+    RefillKeepingRow();
+  }
+  // Keeps only the hidden leading entries; the separator row is then the
+  // only row and current.
+  void ClearStrings() {
+    if (m_lpWork) m_lpWork->Resize(m_nOffset, T());
+    RefillKeepingRow();
+  }
+
   int ShownCount() const { return m_lpWork ? m_lpWork->Size() - m_nOffset : 0; }
   // Rows the data gives: shown records and the separator row.
   int DataRowCount() const { return ShownCount() + (m_bSeparator ? 1 : 0); }
@@ -602,6 +628,17 @@ class cListCore {
   int Refuse() {
     if (m_lpPort) m_lpPort->Beep();
     return 0;
+  }
+  void AddOneString(const std::string& text, int unique) {
+    if (unique)
+      for (const std::string& listed : *m_lpWork)
+        if (listed == text) return;
+    m_lpWork->push_back(text);
+  }
+  void RefillKeepingRow() {
+    OnSelChange();
+    Fill();
+    Redraw();
   }
   void ResetBuffer() {
     if (m_lpCurData) ResetListRecord(*m_lpCurData);

@@ -3,3 +3,6 @@
 #include "common/number_format.h"
 
 void FormatRowNumber(std::string& out, int value, int width) { FormatSigned(out, value, width, true, false); }
+void FormatRowNumber(std::string& out, int16_t value, int width) {
+  FormatSigned(out, static_cast<int>(value), width, true, false);
+}
