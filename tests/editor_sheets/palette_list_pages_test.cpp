@@ -393,4 +393,167 @@ TEST(PaletteListPagesTest, SetUpsOfTheEightLists) {
   }
 }
 
+
+cVector<cEdFlow> TwoFlows() {
+  cVector<cEdFlow> flows(2);
+  flows[0].m_Commands = Make<cEdCommand>({1, 2});
+  flows[0].m_Conditions = Make<cEdCondition>({4});
+  flows[1].m_Commands = Make<cEdCommand>({7});
+  return flows;
+}
+
+TEST(FlowPageListsTest, SubListChangesRewriteTheFlowAtOnce) {
+  cFlowUnit u;
+  u.Bind(TwoFlows());
+  ASSERT_EQ(u.m_FlowBox.m_Rows[0].substr(0, 5), "1 ×2");
+  EXPECT_EQ(u.m_CmdBox.GetCount(), 3);
+  // A command inserted in flow 1: its row counts three at once.
+  u.Focus(&u.m_CmdBox);
+  u.m_CmdBox.UserSelect({0}, 0);
+  u.m_Unit.OnCommand(Cmd(kIdCommandList, kNotifySelChange));
+  u.m_Unit.OnCommand(Cmd(kBtnCmdInsert));
+  EXPECT_EQ(u.m_FlowBox.m_Rows[0].substr(0, 5), "1 ×3");
+  EXPECT_EQ(Values(u.m_Unit.m_vWork[0].m_Commands), (std::vector<int>{9, 1, 2}));
+  // Switching flows shows the other flow's lists; switching back shows the change.
+  u.SelectFlow(1);
+  EXPECT_EQ(Values(u.m_Unit.m_CurFlow.m_Commands), std::vector<int>{7});
+  EXPECT_EQ(u.m_CmdBox.GetCount(), 2);
+  EXPECT_EQ(u.m_CondBox.GetCount(), 1);  // the separator row alone
+  u.SelectFlow(0);
+  EXPECT_EQ(Values(u.m_Unit.m_CurFlow.m_Commands), (std::vector<int>{9, 1, 2}));
+  EXPECT_EQ(u.m_CondBox.GetCount(), 2);
+  // A value control's change stores the flow.
+  u.m_Unit.m_CurFlow.m_FlowGroup = 3;
+  u.m_Unit.OnValueChanged();
+  EXPECT_EQ(u.m_Unit.m_vWork[0].m_FlowGroup, 3);
+  EXPECT_EQ(u.m_FlowBox.m_Rows[0], "1 ×3 c -");
+}
+
+TEST(FlowPageListsTest, ClipboardsSurviveAFlowSwitch) {
+  cFlowUnit u;
+  u.Bind(TwoFlows());
+  // Copy flow 1's condition by Ctrl+C, switch, paste by the popup menu.
+  u.Focus(&u.m_CondBox);
+  u.m_CondBox.UserSelect({0}, 0);
+  u.m_Unit.OnCommand(Cmd(kIdFlowCondList, kNotifySelChange));
+  EXPECT_EQ(u.m_Unit.OnCommand(Cmd(40012)), 1);
+  u.Focus(&u.m_FlowBox);
+  u.SelectFlow(1);
+  u.Focus(&u.m_CondBox);
+  EXPECT_EQ(u.m_Unit.OnCommand(Cmd(40105)), 1);
+  EXPECT_EQ(Values(u.m_Unit.m_vWork[1].m_Conditions), std::vector<int>{4});
+  EXPECT_EQ(Values(u.m_Unit.m_vWork[0].m_Conditions), std::vector<int>{4});
+  // Commands of a list without the focus go nowhere.
+  u.Focus(&u.m_FlowBox);
+  EXPECT_EQ(u.m_Unit.OnCommand(Cmd(40105)), 0);
+  EXPECT_EQ(u.m_Unit.m_vWork[1].m_Conditions.Size(), 1);
+}
+
+TEST(FlowPageListsTest, SeparatorRowOfTheFlowList) {
+  cFlowUnit u;
+  u.Bind(TwoFlows());
+  u.Focus(&u.m_CondBox);
+  u.m_Conds.m_vClip = Make<cEdCondition>({5});
+  u.Focus(&u.m_FlowBox);
+  u.SelectFlow(2);  // the separator row: no flow
+  ASSERT_TRUE(u.m_Unit.NoFlow());
+  EXPECT_TRUE(u.m_Unit.m_CurFlow.IsEmpty());
+  u.Focus(&u.m_CondBox);
+  const int beeps = u.m_CondBox.m_Beeps;
+  u.m_Unit.OnCommand(Cmd(kBtnCondInsert));   // insert button
+  u.m_Unit.OnCommand(Cmd(40034));            // Ctrl+I
+  u.m_Unit.OnCommand(Cmd(40017));            // Ctrl+V
+  u.m_Unit.OnCommand(Cmd(40019));            // Ctrl+X
+  u.m_Unit.OnCommand(Cmd(kBtnCondDelete));   // delete button
+  EXPECT_EQ(u.m_CondBox.m_Beeps - beeps, 5);
+  EXPECT_EQ(u.m_CondDialog.m_Runs, 0);
+  EXPECT_TRUE(u.m_Unit.m_CurFlow.IsEmpty());
+  EXPECT_EQ(u.m_Unit.OnCommand(Cmd(40012)), 1);  // copy still works
+  EXPECT_EQ(u.m_CondBox.m_Beeps - beeps, 5);
+  EXPECT_EQ(u.m_Unit.m_vWork.Size(), 2);
+  EXPECT_EQ(Values(u.m_Unit.m_vWork[0].m_Conditions), std::vector<int>{4});
+  EXPECT_TRUE(u.m_Unit.m_vWork[1].m_Conditions.empty());
+}
+
+TEST(FlowPageListsTest, FlowsAtLeastOneAndInsertedByCtrlI) {
+  cFlowUnit u;
+  u.Bind(cVector<cEdFlow>());  // a character without flows gets one
+  ASSERT_EQ(u.m_Bound.Size(), 1);
+  u.Focus(&u.m_FlowBox);
+  u.m_FlowBox.UserSelect({0}, 0);
+  u.m_Unit.OnCommand(Cmd(kIdFlowList, kNotifySelChange));
+  const int beeps = u.m_FlowBox.m_Beeps;
+  u.m_Unit.OnCommand(Cmd(kBtnFlowDelete));
+  u.m_Unit.OnCommand(Cmd(40032));
+  EXPECT_EQ(u.m_FlowBox.m_Beeps - beeps, 2);
+  EXPECT_EQ(u.m_Unit.m_vWork.Size(), 1);
+  // In the modal "フローデータ" keys come through OnKeyDown of every list:
+  // Ctrl+I inserts a flow from the flow list and nothing from the others.
+  u.m_Flows.OnKeyDown('I', 0, 1);
+  u.m_Conds.OnKeyDown('I', 0, 1);
+  u.m_Keys.OnKeyDown('I', 0, 1);
+  u.m_Cmds.OnKeyDown('I', 0, 1);
+  EXPECT_EQ(u.m_FlowBox.m_Commands, std::vector<int>{40033});
+  EXPECT_TRUE(u.m_CondBox.m_Commands.empty());
+  EXPECT_TRUE(u.m_KeyBox.m_Commands.empty());
+  EXPECT_TRUE(u.m_CmdBox.m_Commands.empty());
+  EXPECT_EQ(u.m_Unit.OnCommand(Cmd(40033)), 1);
+  EXPECT_EQ(u.m_Unit.m_vWork.Size(), 2);
+  // Ctrl+C in a sub-list is its own copy id; with the focus there it copies.
+  u.m_Conds.OnKeyDown('C', 0, 1);
+  EXPECT_EQ(u.m_CondBox.m_Commands, std::vector<int>{40012});
+  // OK of the modal dialog: the flows into the item command.
+  cVector<cEdFlow> command_flows;
+  u.m_Unit.TakeInto(command_flows);
+  EXPECT_EQ(command_flows.Size(), 2);
+}
+
+TEST(FlowPageListsTest, GlobalClipboards) {
+  StageEditState.m_vCondClip.clear();
+  StageEditState.m_vFlowCondClip.clear();
+  StageEditState.m_vFlowClip.clear();
+  {
+    // A character's page: an appearance condition copied, then the page
+    // window is destroyed.
+    cSingleHarness<cEdCondition> chara(MakeAppearCondPage(kAppearCharaPage), {3, 4});
+    chara.m_Page.LoadClipboard();
+    chara.m_Box.UserSelect({1}, 1);
+    chara.Command(Cmd(1044, kNotifySelChange));
+    EXPECT_EQ(chara.Command(Cmd(40001)), 1);
+    chara.m_Page.SaveClipboard();
+  }
+  {
+    // A flow page: a flow condition and a flow copied, then destroyed.
+    cFlowUnit u;
+    u.Bind(TwoFlows());
+    u.m_Unit.LoadClipboards();
+    u.Focus(&u.m_CondBox);
+    u.m_CondBox.UserSelect({0}, 0);
+    u.m_Unit.OnCommand(Cmd(kIdFlowCondList, kNotifySelChange));
+    u.m_Unit.OnCommand(Cmd(40012));
+    u.Focus(&u.m_FlowBox);
+    u.m_Unit.OnCommand(Cmd(40001));
+    u.m_Unit.SaveClipboards();
+  }
+  EXPECT_EQ(Values(StageEditState.m_vFlowCondClip), std::vector<int>{4});
+  EXPECT_EQ(StageEditState.m_vFlowClip.Size(), 1);
+  // A block page opened afterwards pastes the character's condition, never
+  // the flow's.
+  cSingleHarness<cEdCondition> block(MakeAppearCondPage(kAppearBlockPage), {8});
+  block.m_Page.LoadClipboard();
+  EXPECT_EQ(block.Command(Cmd(40040)), 1);
+  EXPECT_EQ(Values(block.m_Work), (std::vector<int>{4, 8}));
+  // Another character's flow page gets the copied flow.
+  cFlowUnit other;
+  other.Bind(cVector<cEdFlow>(1));
+  other.m_Unit.LoadClipboards();
+  other.Focus(&other.m_FlowBox);
+  EXPECT_EQ(other.m_Unit.OnCommand(Cmd(40007)), 1);
+  EXPECT_EQ(other.m_Unit.m_vWork.Size(), 2);
+  EXPECT_EQ(other.m_Unit.m_vWork[0].m_Commands.Size(), 2);
+  StageEditState.m_vCondClip.clear();
+  StageEditState.m_vFlowCondClip.clear();
+  StageEditState.m_vFlowClip.clear();
+}
+
 }  // namespace
