@@ -12,7 +12,9 @@
 #include "common/wnd_list_win32.h"
 
 #include <new>
+#include <type_traits>
 #include "editor/controls/list_core.h"
+#include "editor/controls/request_dialog_win32.h"
 
 #define CTRL_LIST_CLASS "CTRL_LIST_CLASS"
 
@@ -23,6 +25,19 @@
 template <class T>
 struct cListItemDialog {
   using Type = void;
+};
+
+// The item dialog of T when a page named one; lists without one (their
+// pages hand the dialog class to each Edit) get a type that cannot be
+// created, so an Edit without a dialog class does not compile.
+struct cListNoItemDialog;
+template <class T, class = void>
+struct cListItemDialogFor {
+  using Type = cListNoItemDialog;
+};
+template <class T>
+struct cListItemDialogFor<T, std::void_t<typename cListItemDialog<T>::Type>> {
+  using Type = typename cListItemDialog<T>::Type;
 };
 
 // The port bound to a real list box of a dialog.
@@ -174,19 +189,37 @@ class cCtrlList : public cCtrl, public cListCore<T> {
   // Edits the current record in the item dialog of T (cListItemDialog<T>),
   // modally; the dialog's result (non-zero for OK). The dialog object is
   // stored through `out` while it runs.
-  template <class D = typename cListItemDialog<T>::Type>
+  template <class D = typename cListItemDialogFor<T>::Type>
   BOOL EditCurData(D** out, WORD resource_id, cWndList* list, int hide_mode, BOOL centre) {
     cItemHost<D> host(this, out, resource_id, list, centre);
     return Core::EditCurDataWith(host, hide_mode);
   }
-  template <class D = typename cListItemDialog<T>::Type>
+  template <class D = typename cListItemDialogFor<T>::Type>
   BOOL Edit(D** out, WORD resource_id, cWndList* list, int hide_mode, BOOL centre) {
     return EditCurData(out, resource_id, list, hide_mode, centre);
   }
-  template <class D = typename cListItemDialog<T>::Type>
+  template <class D = typename cListItemDialogFor<T>::Type>
   BOOL InsertNewAndEdit(D** out, WORD resource_id, cWndList* list, int hide_mode, BOOL centre) {
     cItemHost<D> host(this, out, resource_id, list, centre);
     return Core::InsertNewAndEditWith(host, hide_mode);
+  }
+
+  // Edit and EditCurData with a request (cEditRequest for the data sheets'
+  // item dialogs, cEventEditRequest for the event dialog): the dialog class
+  // D is created on the request and placed over `anchor` (centred when
+  // anchor_flag is set), else over this list, centred, when anchor_flag is
+  // set, else at its own position. 0 without a current record.
+  template <class D, class R>
+  BOOL EditCurData(D** out, WORD resource_id, const R& request, cWndList* list, int hide_mode, int anchor_flag,
+                   cCtrl* anchor) {
+    cRequestDialogOf<D, R> dialog(m_lpDlg, this, anchor, resource_id, list, out);
+    cGivenRequestHost<R> host(dialog, request, ChooseItemAnchor(anchor != nullptr, anchor_flag));
+    return Core::EditCurDataWith(host, hide_mode);
+  }
+  template <class D, class R>
+  BOOL Edit(D** out, WORD resource_id, const R& request, cWndList* list, int hide_mode, int anchor_flag,
+            cCtrl* anchor) {
+    return EditCurData(out, resource_id, request, list, hide_mode, anchor_flag, anchor);
   }
 
   static LRESULT CALLBACK ListWndProc(HWND hwnd, UINT message, WPARAM wparam, LPARAM lparam) {
@@ -210,6 +243,20 @@ class cCtrlList : public cCtrl, public cListCore<T> {
     HINSTANCE inst = m_lpDlg && m_lpDlg->m_hInst ? m_lpDlg->m_hInst : GetModuleHandleA(nullptr);
     m_hMenu = m_Popup.Load(inst, menu_id);
   }
+
+  // Runs a request dialog on the request the caller made.
+  template <class R>
+  class cGivenRequestHost : public iListItemDialogHost {
+   public:
+    cGivenRequestHost(iRequestItemDialog<R>& dialog, const R& request, cItemAnchor anchor)
+        : m_Dialog(dialog), m_Request(request), m_Anchor(anchor) {}
+    void ShowOthers(int show) override { m_Dialog.ShowOthers(show); }
+    void EnableOthers(int enable) override { m_Dialog.EnableOthers(enable); }
+    int RunItemDialog() override { return m_Dialog.Run(m_Request, m_Anchor); }
+    iRequestItemDialog<R>& m_Dialog;
+    const R& m_Request;
+    cItemAnchor m_Anchor;
+  };
 
   template <class D>
   class cItemHost : public iListItemDialogHost {
