@@ -215,6 +215,7 @@ void RunCase(const cCase& c, H& h, const cListSetup<T>& setup) {
 }
 
 TEST(PaletteListPagesTest, InsertEditDeleteAndPasteTable) {
+  SysSetMessageBoxAnswer(1);  // message boxes are recorded, also on Windows
   const std::vector<int> full(99, 1);
   std::vector<int> full_sel;  // 99 records, row 0 selected
   const cCase cases[] = {
@@ -285,6 +286,7 @@ TEST(PaletteListPagesTest, InsertEditDeleteAndPasteTable) {
     ASSERT_EQ(SysRecordedMessages().size(), refused ? 1u : messages_before) << c.name;
     if (refused) EXPECT_EQ(SysRecordedMessages()[0].text, kNoDistancePasteText);
   }
+  SysSetMessageBoxAnswer(0);
 }
 
 TEST(PaletteListPagesTest, RequestsAndAnchors) {
