@@ -101,6 +101,15 @@ void cFlowPageLists::RedrawAll() {
 
 enum { kSubInsert, kSubEdit, kSubDelete };
 
+namespace {
+// Ctrl+I or "新規挿入" of a sub-list, while that list has the focus.
+template <class T>
+bool IsPageInsert(const cListSetup<T>& setup, const cListCore<T>& list, int id) {
+  if (!id || (id != setup.m_PageInsertAccel && id != setup.m_PageInsertMenu)) return false;
+  return list.m_lpPort && list.m_lpPort->HasFocus();
+}
+}  // namespace
+
 // A sub-list's insert, edit or delete; while no flow is current there is
 // no flow to change: insert and delete beep, edit does nothing.
 template <class T>
@@ -172,11 +181,11 @@ int cFlowPageLists::OnCommand(uint32_t wparam) {
     SubCommand(*m_lpCmds, m_lpCmdDialog, kItemListFlowCmd, kSubEdit);
   } else if (code == 0 && id == kBtnCmdDelete) {
     SubCommand(*m_lpCmds, m_lpCmdDialog, kItemListFlowCmd, kSubDelete);
-  } else if (id && (id == FlowCondListSetup().m_PageInsertAccel || id == FlowCondListSetup().m_PageInsertMenu)) {
+  } else if (IsPageInsert(FlowCondListSetup(), *m_lpConds, id)) {
     SubCommand(*m_lpConds, m_lpCondDialog, kItemListFlowCond, kSubInsert);
-  } else if (id && (id == KeyCondListSetup().m_PageInsertAccel || id == KeyCondListSetup().m_PageInsertMenu)) {
+  } else if (IsPageInsert(KeyCondListSetup(), *m_lpKeys, id)) {
     SubCommand(*m_lpKeys, m_lpKeyDialog, kItemListKeyCond, kSubInsert);
-  } else if (id && (id == FlowCmdListSetup().m_PageInsertAccel || id == FlowCmdListSetup().m_PageInsertMenu)) {
+  } else if (IsPageInsert(FlowCmdListSetup(), *m_lpCmds, id)) {
     SubCommand(*m_lpCmds, m_lpCmdDialog, kItemListFlowCmd, kSubInsert);
   } else {
     // By key or menu, in the order flows, conditions, key conditions,

@@ -118,7 +118,7 @@ class cItemListPage {
       PageDeleteRecords(list, m_nKind);
     } else if (m_bPasteCheck && IsPasteCommand(id) && PasteRefused()) {
       return 1;  // nothing pasted, nothing refreshed
-    } else if (id && (id == m_Setup.m_PageInsertAccel || id == m_Setup.m_PageInsertMenu)) {
+    } else if (id && (id == m_Setup.m_PageInsertAccel || id == m_Setup.m_PageInsertMenu) && HasFocus()) {
       Insert();
     } else if (OfferListCommand(list, wparam)) {
       list.Fill();
@@ -143,6 +143,10 @@ class cItemListPage {
   std::function<void()> m_fnChanged;                       // PSM_CHANGED to the sheet
 
  private:
+  // Ctrl+I and "新規挿入" are the list's only while it has the focus (the
+  // accelerator is translated for the focused list, the popup menu opens
+  // on it); another list of the same window may share the ids.
+  bool HasFocus() const { return m_lpList->m_lpPort && m_lpList->m_lpPort->HasFocus(); }
   bool IsPasteCommand(int id) const {
     return id == m_Setup.m_AccelIds[kListSlotPaste] || id == m_Setup.m_MenuIds[kListSlotPaste];
   }

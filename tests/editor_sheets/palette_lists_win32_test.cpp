@@ -48,6 +48,8 @@ cVector<T> Make(const std::vector<int>& values) {
   for (int v : values) {
     T r;
     Val(r) = static_cast<std::remove_reference_t<decltype(Val(r))>>(v);
+    // Conditions on a common variable, so their rows have a text.
+    if constexpr (std::is_same_v<T, cEdCondition>) r.m_Kind = kCondCommonVar;
     out.push_back(r);
   }
   return out;
