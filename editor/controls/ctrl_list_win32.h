@@ -270,17 +270,10 @@ class cCtrlList : public cCtrl, public cListCore<T> {
       if (m_lpOthers) m_lpOthers->EnableAll(enable);
     }
     int RunItemDialog() override {
-      D* dlg = new (std::nothrow) D(m_Id, m_lpList->m_lpDlg, kWndDialog, m_lpOthers,
-                                    m_bCentre ? m_lpList : nullptr, m_bCentre ? 1 : 0);
-      if (m_lpOut) *m_lpOut = dlg;
-      if (!dlg) {
-        OutOfMemory();
-        return 0;
-      }
-      const int result = static_cast<int>(dlg->DoModal(0));
-      delete dlg;
-      if (m_lpOut) *m_lpOut = nullptr;
-      return result;
+      return RunItemDialogObject(m_lpOut, [&] {
+        return new (std::nothrow)
+            D(m_Id, m_lpList->m_lpDlg, kWndDialog, m_lpOthers, m_bCentre ? m_lpList : nullptr, m_bCentre ? 1 : 0);
+      });
     }
     cCtrlList* m_lpList;
     D** m_lpOut;

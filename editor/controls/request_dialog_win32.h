@@ -14,6 +14,23 @@
 #include "common/wnd_list_win32.h"
 #include "editor/controls/request_item_dialog.h"
 
+// Creates the dialog object with make(), keeps it in *out while it runs
+// modally, deletes it: its result, or 0 (after OutOfMemory) when it could
+// not be created.
+template <class D, class Make>
+int RunItemDialogObject(D** out, Make make) {
+  D* dlg = make();
+  if (out) *out = dlg;
+  if (!dlg) {
+    OutOfMemory();
+    return 0;
+  }
+  const int result = static_cast<int>(dlg->DoModal(0));
+  delete dlg;
+  if (out) *out = nullptr;
+  return result;
+}
+
 template <class D, class R>
 class cRequestDialogOf : public iRequestItemDialog<R> {
  public:
@@ -30,16 +47,9 @@ class cRequestDialogOf : public iRequestItemDialog<R> {
   }
   int Run(const R& request, const cItemAnchor& anchor) override {
     cCtrl* at = anchor.m_nWhich == kAnchorGiven ? m_lpGiven : anchor.m_nWhich == kAnchorThisList ? m_lpList : nullptr;
-    D* dlg = new (std::nothrow) D(m_Id, m_lpParent, kWndDialog, request, m_lpOthers, at, at ? anchor.m_bCentre : 0);
-    if (m_lpOut) *m_lpOut = dlg;
-    if (!dlg) {
-      OutOfMemory();
-      return 0;
-    }
-    const int result = static_cast<int>(dlg->DoModal(0));
-    delete dlg;
-    if (m_lpOut) *m_lpOut = nullptr;
-    return result;
+    return RunItemDialogObject(m_lpOut, [&] {
+      return new (std::nothrow) D(m_Id, m_lpParent, kWndDialog, request, m_lpOthers, at, at ? anchor.m_bCentre : 0);
+    });
   }
 
  private:

@@ -13,33 +13,9 @@
 #include "common/platform.h"
 #include "editor/shell/stage_edit_state.h"
 #include "tests/editor_controls/fake_list_box.h"
+#include "tests/editor_sheets/palette_records.h"
 
 namespace {
-
-// The value that tells records apart in the tests.
-int& Val(cEdCondition& c) { return c.m_Value; }
-int16_t& Val(cEdKeyCondition& k) { return k.m_TimeMin; }
-int16_t& Val(cEdCommand& c) { return c.m_Time; }
-
-template <class T>
-cVector<T> Make(const std::vector<int>& values) {
-  cVector<T> out;
-  for (int v : values) {
-    T r;
-    Val(r) = static_cast<std::remove_reference_t<decltype(Val(r))>>(v);
-    // -7 stands for a distance condition.
-    if constexpr (std::is_same_v<T, cEdCondition>)
-      if (v == -7) r.m_Kind = kCondDistance;
-    out.push_back(r);
-  }
-  return out;
-}
-template <class T>
-std::vector<int> Values(const cVector<T>& records) {
-  std::vector<int> out;
-  for (const T& r : records) out.push_back(Val(const_cast<T&>(r)));
-  return out;
-}
 
 // Answers at once; on OK it writes 9 into the record it was handed.
 template <class T>

@@ -29,52 +29,16 @@
 #include "editor/sheets/palette_list_pages.h"
 #include "editor/shell/stage_edit_state.h"
 #include "tests/editor_sheets/palette_lists_test_resource.h"
+#include "tests/editor_sheets/palette_records.h"
+#include "tests/support/driven_requests_win32.h"
 #include "tests/support/test_support.h"
 
 namespace {
 
-int& Val(cEdCondition& c) { return c.m_Value; }
-int16_t& Val(cEdKeyCondition& k) { return k.m_TimeMin; }
-int16_t& Val(cEdCommand& c) { return c.m_Time; }
-template <class T>
-std::vector<int> Values(const cVector<T>& records) {
-  std::vector<int> out;
-  for (const T& r : records) out.push_back(Val(const_cast<T&>(r)));
-  return out;
-}
-template <class T>
-cVector<T> Make(const std::vector<int>& values) {
-  cVector<T> out;
-  for (int v : values) {
-    T r;
-    Val(r) = static_cast<std::remove_reference_t<decltype(Val(r))>>(v);
-    // Conditions on a common variable, so their rows have a text.
-    if constexpr (std::is_same_v<T, cEdCondition>) r.m_Kind = kCondCommonVar;
-    out.push_back(r);
-  }
-  return out;
-}
-
 cWndList g_Wnds;
 
-void Pump() {
-  MSG msg;
-  while (PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE)) {
-    if (g_Wnds.PreTranslate(&msg)) continue;
-    TranslateMessage(&msg);
-    DispatchMessageA(&msg);
-  }
-}
-bool PumpUntil(const std::function<bool()>& done, int ms = 2000) {
-  const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(ms);
-  while (std::chrono::steady_clock::now() < end) {
-    Pump();
-    if (done()) return true;
-    std::this_thread::sleep_for(std::chrono::milliseconds(5));
-  }
-  Pump();
-  return done();
-}
+void Pump() { PumpDriven(&g_Wnds); }
+bool PumpUntil(const std::function<bool()>& done, int ms = 2000) { return PumpDrivenUntil(&g_Wnds, done, ms); }
 
 // The stand-in item dialog: OK writes 9 into the record of its request.
 struct cStandInLog {
@@ -390,30 +354,8 @@ TEST_F(PaletteListsDrop, DroppedFolderAndFilesOnTheFileList) {
 
 // ---- Real keys and clicks, typed by xdotool (palette_lists_keys.sh) ----
 
-std::string XFolder() {
-  char folder[MAX_PATH] = {};
-  return GetEnvironmentVariableA("KV_XKEYS", folder, sizeof folder) ? folder : "";
-}
-bool XRequest(const std::vector<std::string>& lines, bool wait) {
-  const std::string folder = XFolder(), req = folder + "\\keys.req", done = folder + "\\keys.done";
-  DeleteFileA(done.c_str());
-  const std::string tmp = req + ".tmp";
-  if (FILE* f = std::fopen(tmp.c_str(), "w")) {
-    for (const std::string& line : lines) std::fprintf(f, "%s\n", line.c_str());
-    std::fclose(f);
-  }
-  MoveFileA(tmp.c_str(), req.c_str());
-  if (!wait) return true;
-  return PumpUntil([&] { return GetFileAttributesA(done.c_str()) != INVALID_FILE_ATTRIBUTES; }, 15000);
-}
-bool XDone() {
-  const std::string done = XFolder() + "\\keys.done";
-  const bool ok = PumpUntil([&] { return GetFileAttributesA(done.c_str()) != INVALID_FILE_ATTRIBUTES; }, 20000);
-  DeleteFileA(done.c_str());
-  return ok;
-}
-std::string At(POINT p) { return "mousemove " + std::to_string(p.x) + " " + std::to_string(p.y); }
-std::string Click(POINT p, int button = 1) { return At(p) + " click " + std::to_string(button); }
+bool XRequest(const std::vector<std::string>& lines, bool wait) { return DrivenRequest(&g_Wnds, lines, wait); }
+std::string Click(POINT p, int button = 1) { return MouseAt(p) + " click " + std::to_string(button); }
 
 // Logs what the lists hold, for the test's output.
 void LogRecords(const char* when, cPaletteListsDlg& d) {
@@ -429,7 +371,7 @@ void LogRecords(const char* when, cPaletteListsDlg& d) {
 }
 
 TEST_F(PaletteListsTest, RealKeysModelessThenModal) {
-  if (XFolder().empty()) GTEST_SKIP() << "typed by tests/programs/palette_lists_keys.sh";
+  if (DrivenFolder().empty()) GTEST_SKIP() << "typed by tests/programs/palette_lists_keys.sh";
   cVector<cEdFlow> flows = StartFlows();
   {
     cPaletteListsDlg d(&g_Wnds);
@@ -489,7 +431,7 @@ TEST_F(PaletteListsTest, RealKeysModelessThenModal) {
              false);
   };
   EXPECT_EQ(modal.DoModal(0), IDOK);
-  EXPECT_TRUE(XDone());
+  EXPECT_TRUE(DrivenDone(&g_Wnds));
   LogRecords("modal", modal);
   ASSERT_EQ(command_flows.Size(), 3);
   // The new flow stands first and is current: the click hit its
