@@ -3,6 +3,7 @@
 // disabled, the roll-back of a cancelled insertion (also of the only
 // template), the saved row, the event to place and the count.
 #include "editor/tools/event_palette_list.h"
+#include "editor/tools/event_page_list.h"
 
 #include <gtest/gtest.h>
 
@@ -139,6 +140,96 @@ TEST(EventPaletteListTest, FullListSavedRowAndEventToPlace) {
   cPalette reopened({"a", "b", "c", "d"}, 3);
   EXPECT_EQ(reopened.m_List.GetCurSel(), 3);
   EXPECT_EQ(reopened.m_Box.Selected(), std::vector<int>{3});
+}
+
+TEST(EventPageListTest, RowsFollowThePageFieldsAtOnce) {
+  cVector<cEdWorldEventPage> pages(1);
+  cFakeListBox box(true);
+  cListCore<cEdWorldEventPage> list;
+  cEventPageList host;
+  host.m_lpList = &list;
+  int refreshes = 0;
+  host.m_fnRefresh = [&] { ++refreshes; };
+  host.Bind(&box, &pages);
+  EXPECT_EQ(box.m_Rows[0], "1 ワールド番号 0");
+  // A typed world number shows in the row at once; the event copy only
+  // gets it on OK.
+  host.m_Page.m_nWorldNo = 12;
+  host.OnFieldChanged();
+  EXPECT_EQ(box.m_Rows[0], "1 ワールド番号 12");
+  EXPECT_EQ(pages[0].m_nWorldNo, 0);
+  // "挿入" puts a new page at the current row and shows it; the last page
+  // cannot be deleted.
+  EXPECT_EQ(host.OnCommand(kBtnPageInsert), 1);
+  EXPECT_EQ(box.m_Rows[0], "1 ワールド番号 0");
+  EXPECT_EQ(box.m_Rows[1], "2 ワールド番号 12");
+  EXPECT_EQ(refreshes, 1);
+  box.UserSelect({0, 1}, 1);
+  host.OnCommand((1u << 16) | kIdEventPageList);
+  EXPECT_EQ(host.m_Page.m_nWorldNo, 12);
+  host.OnCommand(kBtnPageDelete);
+  EXPECT_EQ(host.m_vWork.Size(), 1);
+  EXPECT_EQ(box.m_Beeps, 0);
+  host.OnCommand(kBtnPageDelete);
+  EXPECT_EQ(box.m_Beeps, 1);
+  host.TakeData();
+  EXPECT_EQ(pages.Size(), 1);
+}
+
+// Stands in for dialog 136: on OK it switches the current layer to colour 20.
+struct cStandInLayerDialog : iListItemDialogHost {
+  void ShowOthers(int) override {}
+  void EnableOthers(int) override {}
+  int RunItemDialog() override {
+    ++m_Runs;
+    if (m_Answer && m_lpHost->m_lpList->GetCurDataIndex() >= 0) {
+      cEdBackground& layer = m_lpHost->m_vWork[m_lpHost->m_lpList->GetCurDataIndex()];
+      layer.m_bUseColor = 1;
+      layer.m_nColor = 20;
+    }
+    return m_Answer;
+  }
+  cBackgroundList* m_lpHost = nullptr;
+  int m_Answer = 1, m_Runs = 0;
+};
+
+TEST(BackgroundListTest, EmptyFullInsertAndEdit) {
+  cVector<cEdBackground> stage_layers;
+  cFakeListBox box(true);
+  cListCore<cEdBackground> list;
+  cBackgroundList host;
+  cStandInLayerDialog dialog;
+  dialog.m_lpHost = &host;
+  host.m_lpList = &list;
+  host.m_lpDialog = &dialog;
+  int changes = 0;
+  host.m_fnChanged = [&] { ++changes; };
+  host.Bind(&box, &stage_layers);
+  // Empty: the separator row alone, current; nothing to edit or delete.
+  EXPECT_EQ(box.m_Rows, std::vector<std::string>{std::string(64, '-')});
+  host.OnCommand(kBtnBackEdit);
+  host.OnCommand((2u << 16) | kIdBackgroundList);
+  EXPECT_EQ(dialog.m_Runs, 0);
+  host.OnCommand(kBtnBackDelete);
+  EXPECT_EQ(box.m_Beeps, 1);
+  // "挿入" then Cancel: empty again; then OK: the first layer by colour.
+  dialog.m_Answer = 0;
+  host.OnCommand(kBtnBackInsert);
+  EXPECT_TRUE(host.m_vWork.empty());
+  dialog.m_Answer = 1;
+  host.OnCommand(kBtnBackInsert);
+  ASSERT_EQ(host.m_vWork.Size(), 1);
+  EXPECT_EQ(box.m_Rows[0], "1 ○ 色番号20");
+  EXPECT_EQ(dialog.m_Runs, 2);
+  EXPECT_EQ(changes, 5);
+  // Eight layers: "挿入" beeps and opens nothing.
+  host.m_vWork.Resize(8);
+  list.Fill();
+  const int beeps = box.m_Beeps;
+  host.OnCommand(kBtnBackInsert);
+  EXPECT_EQ(box.m_Beeps - beeps, 1);
+  EXPECT_EQ(dialog.m_Runs, 2);
+  EXPECT_EQ(host.m_vWork.Size(), 8);
 }
 
 }  // namespace
