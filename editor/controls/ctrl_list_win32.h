@@ -210,8 +210,8 @@ class cCtrlList : public cCtrl, public cListCore<T> {
   // anchor_flag is set), else over this list, centred, when anchor_flag is
   // set, else at its own position. 0 without a current record.
   template <class D, class R>
-  BOOL EditCurData(D** out, WORD resource_id, const R& request, cWndList* list, int hide_mode, int anchor_flag,
-                   cCtrl* anchor) {
+  BOOL EditCurData(D** out, WORD resource_id, const R& request, cWndList* list, int hide_mode,
+                   int anchor_flag, cCtrl* anchor) {
     cRequestDialogOf<D, R> dialog(m_lpDlg, this, anchor, resource_id, list, out);
     cGivenRequestHost<R> host(dialog, request, ChooseItemAnchor(anchor != nullptr, anchor_flag));
     return Core::EditCurDataWith(host, hide_mode);
@@ -271,8 +271,8 @@ class cCtrlList : public cCtrl, public cListCore<T> {
     }
     int RunItemDialog() override {
       return RunItemDialogObject(m_lpOut, [&] {
-        return new (std::nothrow)
-            D(m_Id, m_lpList->m_lpDlg, kWndDialog, m_lpOthers, m_bCentre ? m_lpList : nullptr, m_bCentre ? 1 : 0);
+        return new (std::nothrow) D(m_Id, m_lpList->m_lpDlg, kWndDialog, m_lpOthers,
+                                    m_bCentre ? m_lpList : nullptr, m_bCentre ? 1 : 0);
       });
     }
     cCtrlList* m_lpList;

@@ -6,8 +6,10 @@
 #include "editor/controls/named_list_setup.h"
 
 template <class T>
-void SetListParam(cCtrlListParam<T>& p, const cListSetup<T>& s, typename cListSetupNoDeduce<cVector<T>>::type* bound,
-                  typename cListSetupNoDeduce<cVector<T>>::type* work, typename cListSetupNoDeduce<T>::type* cur) {
+void SetListParam(cCtrlListParam<T>& p, const cListSetup<T>& s,
+                  typename cListSetupNoDeduce<cVector<T>>::type* bound,
+                  typename cListSetupNoDeduce<cVector<T>>::type* work,
+                  typename cListSetupNoDeduce<T>::type* cur) {
   p.Set(s.m_Id, bound, work, cur, s.m_bMulti, s.m_lpfnItemText, s.m_bNumber, s.m_nMin, s.m_nMax, s.m_nOffset,
         s.m_bSeparator, s.m_bNoAutoSelect);
 }

@@ -51,8 +51,9 @@ struct cListSetupNoDeduce {
 template <class T>
 void BindListSetup(cListCore<T>& list, iListBoxPort* port, const cListSetup<T>& s,
                    typename cListSetupNoDeduce<cVector<T>>::type* bound,
-                   typename cListSetupNoDeduce<cVector<T>>::type* work, typename cListSetupNoDeduce<T>::type* cur) {
-  list.Bind(port, bound, work, cur, s.m_bMulti, s.m_lpfnItemText, s.m_bNumber, s.m_nMin, s.m_nMax, s.m_nOffset,
-            s.m_bSeparator, s.m_bNoAutoSelect);
+                   typename cListSetupNoDeduce<cVector<T>>::type* work,
+                   typename cListSetupNoDeduce<T>::type* cur) {
+  list.Bind(port, bound, work, cur, s.m_bMulti, s.m_lpfnItemText, s.m_bNumber, s.m_nMin, s.m_nMax,
+            s.m_nOffset, s.m_bSeparator, s.m_bNoAutoSelect);
   SetListSetupIds(list, s);
 }

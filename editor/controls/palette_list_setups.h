@@ -56,7 +56,8 @@ void Explicit(cListSetup<T>& s, int table, uint16_t cut, uint16_t copy, uint16_t
 // Appearance conditions of cBlockDataPage, cCharaBasicPage, cItemBasicPage.
 inline cListSetup<cEdCondition> AppearCondListSetup() {
   auto s = palette_list_detail::Multi<cEdCondition>(kIdAppearCondList, FormatCondition, 99);
-  palette_list_detail::Explicit(s, 108, 40009, 40001, 40007, 40032, 40033, 115, 40038, 40039, 40040, 40043, 40042);
+  palette_list_detail::Explicit(s, 108, 40009, 40001, 40007, 40032, 40033, 115, 40038, 40039, 40040, 40043,
+                                40042);
   return s;
 }
 // The flows of cCharaFlowPage: numbered, at least one, the family's type 1.
@@ -72,22 +73,26 @@ inline cListSetup<cEdFlow> FlowListSetup() {
 }
 inline cListSetup<cEdCondition> FlowCondListSetup() {
   auto s = palette_list_detail::Multi<cEdCondition>(kIdFlowCondList, FormatCondition, 99);
-  palette_list_detail::Explicit(s, 110, 40019, 40012, 40017, 40035, 40034, 116, 40103, 40104, 40105, 40107, 40106);
+  palette_list_detail::Explicit(s, 110, 40019, 40012, 40017, 40035, 40034, 116, 40103, 40104, 40105, 40107,
+                                40106);
   return s;
 }
 inline cListSetup<cEdKeyCondition> KeyCondListSetup() {
   auto s = palette_list_detail::Multi<cEdKeyCondition>(kIdKeyCondList, KeyCondRowText, 99);
-  palette_list_detail::Explicit(s, 109, 40029, 40022, 40027, 40037, 40036, 117, 40108, 40109, 40110, 40112, 40111);
+  palette_list_detail::Explicit(s, 109, 40029, 40022, 40027, 40037, 40036, 117, 40108, 40109, 40110, 40112,
+                                40111);
   return s;
 }
 inline cListSetup<cEdCommand> FlowCmdListSetup() {
   auto s = palette_list_detail::Multi<cEdCommand>(kIdCommandList, CmdRowText, 999);
-  palette_list_detail::Explicit(s, 112, 40098, 40091, 40096, 40102, 40101, 177, 40115, 40116, 40117, 40120, 40119);
+  palette_list_detail::Explicit(s, 112, 40098, 40091, 40096, 40102, 40101, 177, 40115, 40116, 40117, 40120,
+                                40119);
   return s;
 }
 // The effect commands of cItemEffectPage: the ids of the block page.
 inline cListSetup<cEdCommand> ItemCmdListSetup() {
   auto s = palette_list_detail::Multi<cEdCommand>(kIdCommandList, FormatItemCommandRow, 999);
-  palette_list_detail::Explicit(s, 108, 40009, 40001, 40007, 40032, 40033, 115, 40038, 40039, 40040, 40043, 40042);
+  palette_list_detail::Explicit(s, 108, 40009, 40001, 40007, 40032, 40033, 115, 40038, 40039, 40040, 40043,
+                                40042);
   return s;
 }

@@ -38,7 +38,12 @@ class cRequestDialogOf : public iRequestItemDialog<R> {
   // anchor kAnchorThisList); given: the caller's anchor control or null;
   // out: where the dialog object is kept while it runs (may be null).
   cRequestDialogOf(cDlg* parent, cCtrl* list, cCtrl* given, WORD resource_id, cWndList* others, D** out)
-      : m_lpParent(parent), m_lpList(list), m_lpGiven(given), m_Id(resource_id), m_lpOthers(others), m_lpOut(out) {}
+      : m_lpParent(parent),
+        m_lpList(list),
+        m_lpGiven(given),
+        m_Id(resource_id),
+        m_lpOthers(others),
+        m_lpOut(out) {}
   void ShowOthers(int show) override {
     if (m_lpOthers) m_lpOthers->ShowAll(show);
   }
@@ -46,9 +51,12 @@ class cRequestDialogOf : public iRequestItemDialog<R> {
     if (m_lpOthers) m_lpOthers->EnableAll(enable);
   }
   int Run(const R& request, const cItemAnchor& anchor) override {
-    cCtrl* at = anchor.m_nWhich == kAnchorGiven ? m_lpGiven : anchor.m_nWhich == kAnchorThisList ? m_lpList : nullptr;
+    cCtrl* at = anchor.m_nWhich == kAnchorGiven      ? m_lpGiven
+                : anchor.m_nWhich == kAnchorThisList ? m_lpList
+                                                     : nullptr;
     return RunItemDialogObject(m_lpOut, [&] {
-      return new (std::nothrow) D(m_Id, m_lpParent, kWndDialog, request, m_lpOthers, at, at ? anchor.m_bCentre : 0);
+      return new (std::nothrow)
+          D(m_Id, m_lpParent, kWndDialog, request, m_lpOthers, at, at ? anchor.m_bCentre : 0);
     });
   }
 

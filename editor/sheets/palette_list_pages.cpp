@@ -25,13 +25,14 @@ bool HasDistanceCondition(const cVector<cEdCondition>& conditions) {
 }
 
 cItemListPage<cEdCondition> MakeAppearCondPage(int page) {
-  return cItemListPage<cEdCondition>(kItemListAppearCond, AppearCondListSetup(), kBtnAppearInsert, kBtnAppearEdit,
-                                     kBtnAppearDelete, page != kAppearCharaPage, &StageEditState.m_vCondClip);
+  return cItemListPage<cEdCondition>(kItemListAppearCond, AppearCondListSetup(), kBtnAppearInsert,
+                                     kBtnAppearEdit, kBtnAppearDelete, page != kAppearCharaPage,
+                                     &StageEditState.m_vCondClip);
 }
 
 cItemListPage<cEdCommand> MakeItemCmdPage() {
-  return cItemListPage<cEdCommand>(kItemListItemCmd, ItemCmdListSetup(), kBtnCmdInsert, kBtnCmdEdit, kBtnCmdDelete,
-                                   0, &StageEditState.m_vItemCmdClip);
+  return cItemListPage<cEdCommand>(kItemListItemCmd, ItemCmdListSetup(), kBtnCmdInsert, kBtnCmdEdit,
+                                   kBtnCmdDelete, 0, &StageEditState.m_vItemCmdClip);
 }
 
 // ---- The flow page ----
@@ -42,8 +43,8 @@ void cFlowPageLists::PrepareBound(cVector<cEdFlow>& bound) {
 
 void cFlowPageLists::Bind(cVector<cEdFlow>* bound, cListCore<cEdFlow>* flows, iListBoxPort* flow_port,
                           cListCore<cEdCondition>* conds, iListBoxPort* cond_port,
-                          cListCore<cEdKeyCondition>* keys, iListBoxPort* key_port, cListCore<cEdCommand>* cmds,
-                          iListBoxPort* cmd_port) {
+                          cListCore<cEdKeyCondition>* keys, iListBoxPort* key_port,
+                          cListCore<cEdCommand>* cmds, iListBoxPort* cmd_port) {
   PrepareBound(*bound);
   // The flow list first: it loads the first flow into the buffer that the
   // sub-lists then show.
@@ -54,8 +55,9 @@ void cFlowPageLists::Bind(cVector<cEdFlow>* bound, cListCore<cEdFlow>* flows, iL
   Connect(bound, flows, conds, keys, cmds);
 }
 
-void cFlowPageLists::Connect(cVector<cEdFlow>* bound, cListCore<cEdFlow>* flows, cListCore<cEdCondition>* conds,
-                             cListCore<cEdKeyCondition>* keys, cListCore<cEdCommand>* cmds) {
+void cFlowPageLists::Connect(cVector<cEdFlow>* bound, cListCore<cEdFlow>* flows,
+                             cListCore<cEdCondition>* conds, cListCore<cEdKeyCondition>* keys,
+                             cListCore<cEdCommand>* cmds) {
   m_lpBound = bound;
   m_lpFlows = flows;
   m_lpConds = conds;
@@ -125,7 +127,8 @@ int cFlowPageLists::SubCommand(cListCore<T>& list, iRequestItemDialog<cEditReque
     StoreFlow();  // after either outcome
     return done;
   }
-  done = action == kSubEdit ? (dialog ? PageEditRecord(list, *dialog, kind) : 0) : PageDeleteRecords(list, kind);
+  done =
+      action == kSubEdit ? (dialog ? PageEditRecord(list, *dialog, kind) : 0) : PageDeleteRecords(list, kind);
   if (done) StoreFlow();
   return done;
 }

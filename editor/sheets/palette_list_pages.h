@@ -27,11 +27,20 @@ const cItemListRule& ItemListRule(int kind);
 
 // Buttons of the lists, and the list notifications the pages act on.
 enum {
-  kBtnAppearInsert = 1041, kBtnAppearEdit = 1042, kBtnAppearDelete = 1043,
-  kBtnFlowInsert = 1066, kBtnFlowDelete = 1067,
-  kBtnCmdInsert = 1068, kBtnCmdEdit = 1070, kBtnCmdDelete = 1069,
-  kBtnCondInsert = 1083, kBtnCondEdit = 1084, kBtnCondDelete = 1085,
-  kBtnKeyInsert = 1091, kBtnKeyEdit = 1092, kBtnKeyDelete = 1093,
+  kBtnAppearInsert = 1041,
+  kBtnAppearEdit = 1042,
+  kBtnAppearDelete = 1043,
+  kBtnFlowInsert = 1066,
+  kBtnFlowDelete = 1067,
+  kBtnCmdInsert = 1068,
+  kBtnCmdEdit = 1070,
+  kBtnCmdDelete = 1069,
+  kBtnCondInsert = 1083,
+  kBtnCondEdit = 1084,
+  kBtnCondDelete = 1085,
+  kBtnKeyInsert = 1091,
+  kBtnKeyEdit = 1092,
+  kBtnKeyDelete = 1093,
 };
 enum { kNotifySelChange = 1, kNotifyDblClk = 2 };
 // The paste check's message.
@@ -69,7 +78,8 @@ int OfferListCommand(cListCore<T>& list, uint32_t wparam) {
 template <class T>
 bool IsChangingCommand(const cListCore<T>& list, int id) {
   for (int slot : {kListSlotCut, kListSlotPaste, kListSlotDelete})
-    if ((list.m_wAccelId[slot] && list.m_wAccelId[slot] == id) || (list.m_wMenuId[slot] && list.m_wMenuId[slot] == id))
+    if ((list.m_wAccelId[slot] && list.m_wAccelId[slot] == id) ||
+        (list.m_wMenuId[slot] && list.m_wMenuId[slot] == id))
       return true;
   return false;
 }
@@ -85,8 +95,13 @@ class cItemListPage {
   // paste_check on the block and item pages; the Editor's global clipboard.
   cItemListPage(int kind, const cListSetup<T>& setup, int insert_button, int edit_button, int delete_button,
                 int paste_check, cVector<T>* global_clip)
-      : m_nKind(kind), m_Setup(setup), m_InsertButton(insert_button), m_EditButton(edit_button),
-        m_DeleteButton(delete_button), m_bPasteCheck(paste_check), m_lpGlobalClip(global_clip) {}
+      : m_nKind(kind),
+        m_Setup(setup),
+        m_InsertButton(insert_button),
+        m_EditButton(edit_button),
+        m_DeleteButton(delete_button),
+        m_bPasteCheck(paste_check),
+        m_lpGlobalClip(global_clip) {}
 
   // WM_INITDIALOG: the global clipboard into the list's; WM_DESTROY back.
   void LoadClipboard() {
@@ -138,7 +153,7 @@ class cItemListPage {
   int m_InsertButton, m_EditButton, m_DeleteButton;
   int m_bPasteCheck;
   cVector<T>* m_lpGlobalClip;
-  cListCore<T>* m_lpList = nullptr;                         // the page's list, once attached
+  cListCore<T>* m_lpList = nullptr;                        // the page's list, once attached
   iRequestItemDialog<cEditRequest>* m_lpDialog = nullptr;  // its item dialog
   std::function<void()> m_fnChanged;                       // PSM_CHANGED to the sheet
 

@@ -35,7 +35,7 @@ class cEventPageList {
 
   cListCore<cEdWorldEventPage>* m_lpList = nullptr;
   cVector<cEdWorldEventPage> m_vWork;
-  cEdWorldEventPage m_Page;             // what the page fields edit
+  cEdWorldEventPage m_Page;           // what the page fields edit
   std::function<void()> m_fnRefresh;  // cDlg::RefreshExcept without the list
 };
 
@@ -48,7 +48,7 @@ class cBackgroundList {
   int OnCommand(uint32_t wparam);
 
   cListCore<cEdBackground>* m_lpList = nullptr;
-  cVector<cEdBackground> m_vWork;                 // the page's copy of the layers
-  iListItemDialogHost* m_lpDialog = nullptr;     // dialog 136 on the current layer
-  std::function<void()> m_fnChanged;             // PSM_CHANGED
+  cVector<cEdBackground> m_vWork;             // the page's copy of the layers
+  iListItemDialogHost* m_lpDialog = nullptr;  // dialog 136 on the current layer
+  std::function<void()> m_fnChanged;          // PSM_CHANGED
 };

@@ -1,6 +1,5 @@
 #include "editor/tools/event_palette_list.h"
 
-
 namespace {
 const int kHideDisable = 2;
 }

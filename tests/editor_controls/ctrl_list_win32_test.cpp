@@ -50,7 +50,9 @@ std::vector<std::string> Names(const cVector<cNamed>& recs) {
 cWndList g_Wnds;
 
 void Pump() { PumpDriven(&g_Wnds); }
-bool PumpUntil(const std::function<bool()>& done, int ms = 2000) { return PumpDrivenUntil(&g_Wnds, done, ms); }
+bool PumpUntil(const std::function<bool()>& done, int ms = 2000) {
+  return PumpDrivenUntil(&g_Wnds, done, ms);
+}
 
 }  // namespace
 
@@ -389,7 +391,9 @@ TEST_F(CtrlListTest, FillBenchmark) {
 // ---- Real keys and clicks, typed by xdotool (record_list_keys.sh) ----
 
 std::string XFolder() { return DrivenFolder(); }
-bool XRequest(const std::vector<std::string>& lines, bool wait) { return DrivenRequest(&g_Wnds, lines, wait); }
+bool XRequest(const std::vector<std::string>& lines, bool wait) {
+  return DrivenRequest(&g_Wnds, lines, wait);
+}
 bool XDone() { return DrivenDone(&g_Wnds, 15000); }
 std::string At(POINT p) { return "mousemove " + std::to_string(p.x) + " " + std::to_string(p.y); }
 

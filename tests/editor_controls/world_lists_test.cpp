@@ -25,8 +25,8 @@ TEST(WorldListsTest, SetUpsOfTheFourLists) {
     int id, multi, number, min, max, separator, table, menu, explicit_ids;
   };
   const auto row = [](const auto& s) {
-    return cRow{s.m_Id, s.m_bMulti, s.m_bNumber, s.m_nMin, s.m_nMax, s.m_bSeparator, s.m_AccelTable, s.m_Menu,
-                s.m_bExplicitIds};
+    return cRow{s.m_Id,         s.m_bMulti,     s.m_bNumber, s.m_nMin,        s.m_nMax,
+                s.m_bSeparator, s.m_AccelTable, s.m_Menu,    s.m_bExplicitIds};
   };
   const cRow expected[] = {
       {1241, 1, 1, 1, 99, 1, 108, 115, 1},
@@ -50,8 +50,10 @@ TEST(WorldListsTest, SetUpsOfTheFourLists) {
   // The template list: cut, copy, paste and delete only; inserting is the
   // palette's.
   const cListSetup<cEdWorldEvent> t = EventTemplateListSetup();
-  EXPECT_EQ(std::vector<int>(t.m_AccelIds, t.m_AccelIds + 7), (std::vector<int>{40009, 40001, 40007, 0, 0, 0, 40032}));
-  EXPECT_EQ(std::vector<int>(t.m_MenuIds, t.m_MenuIds + 7), (std::vector<int>{40038, 40039, 40040, 0, 0, 0, 40043}));
+  EXPECT_EQ(std::vector<int>(t.m_AccelIds, t.m_AccelIds + 7),
+            (std::vector<int>{40009, 40001, 40007, 0, 0, 0, 40032}));
+  EXPECT_EQ(std::vector<int>(t.m_MenuIds, t.m_MenuIds + 7),
+            (std::vector<int>{40038, 40039, 40040, 0, 0, 0, 40043}));
   EXPECT_EQ(t.m_PageInsertAccel, 40033);
   EXPECT_EQ(t.m_PageInsertMenu, 40042);
   // The page and background lists take the family's type 1, style 1.
@@ -116,7 +118,9 @@ TEST(WorldListsTest, Rows) {
 }
 
 struct cFileList {
-  cFileList() : m_Box(false) { BindListSetup(m_List, &m_Box, ConvertFileListSetup(), nullptr, &m_Paths, nullptr); }
+  cFileList() : m_Box(false) {
+    BindListSetup(m_List, &m_Box, ConvertFileListSetup(), nullptr, &m_Paths, nullptr);
+  }
   std::vector<std::string> Paths() const { return std::vector<std::string>(m_Paths.begin(), m_Paths.end()); }
   cFakeListBox m_Box;
   cVector<std::string> m_Paths;
@@ -160,8 +164,8 @@ class FileListDrop : public cTempDirTest {};
 TEST_F(FileListDrop, FolderFileAndOthers) {
   MakeFolders("pics\\sub\\");
   MakeFolders("pics\\odd.bmp\\");
-  for (const char* p : {"pics\\a.bmp", "pics\\b.bmp", "pics\\notes.txt", "pics\\sub\\deep.bmp", "c.bmp", "d.BMP",
-                        "e.png"})
+  for (const char* p :
+       {"pics\\a.bmp", "pics\\b.bmp", "pics\\notes.txt", "pics\\sub\\deep.bmp", "c.bmp", "d.BMP", "e.png"})
     WriteFileBytes(p, {'B', 'M'});
   cFileList f;
   const std::string root = m_Dir + "\\";
@@ -192,9 +196,9 @@ TEST(SheetHelpersTest, RowNumber16AndCommandMatch) {
   struct cMatch {
     int kind, code;
     bool matches;
-  } matches[] = {{1, 0, true},     {5, 0, true},      {1, 0x300, false}, {2, 0x300, true}, {3, 0x300, true},
-                 {2, 0x400, false}, {7, 1, true},     {8, 1, true},      {8, 2, false},    {0, 0, false},
-                 {4, 0, false},     {9, 0x300, false}};
+  } matches[] = {{1, 0, true},     {5, 0, true},      {1, 0x300, false}, {2, 0x300, true},
+                 {3, 0x300, true}, {2, 0x400, false}, {7, 1, true},      {8, 1, true},
+                 {8, 2, false},    {0, 0, false},     {4, 0, false},     {9, 0x300, false}};
   for (const cMatch& m : matches) {
     cCtrlHandler h;
     h.m_nKind = m.kind;
@@ -205,7 +209,8 @@ TEST(SheetHelpersTest, RowNumber16AndCommandMatch) {
   int calls = 0;
   static int* counter;
   counter = &calls;
-  const cCtrlHandler table[] = {{1, 1041, [](void*) { *counter += 1; }}, {1, 1041, [](void*) { *counter += 10; }}};
+  const cCtrlHandler table[] = {{1, 1041, [](void*) { *counter += 1; }},
+                                {1, 1041, [](void*) { *counter += 10; }}};
   EXPECT_TRUE(RunCtrlHandler(table, 2, 1041, nullptr));
   EXPECT_EQ(calls, 1);  // the first match only
   EXPECT_FALSE(RunCtrlHandler(table, 2, 1042, nullptr));

@@ -86,7 +86,8 @@ struct cFlowUnit {
 
 template <class T>
 struct cFlowHarness {
-  explicit cFlowHarness(const std::vector<int>& values) : m_Box(*Box()), m_List(*ListOf()), m_Dialog(*DialogOf()) {
+  explicit cFlowHarness(const std::vector<int>& values)
+      : m_Box(*Box()), m_List(*ListOf()), m_Dialog(*DialogOf()) {
     cVector<cEdFlow> flows(2);
     SubOf(flows[0]) = Make<T>(values);
     m_Unit.Bind(flows);
@@ -94,7 +95,7 @@ struct cFlowHarness {
   }
   int Command(uint32_t wparam) { return m_Unit.m_Unit.OnCommand(wparam); }
   int Button(int op) const {
-    const int first = std::is_same_v<T, cEdCondition> ? kBtnCondInsert
+    const int first = std::is_same_v<T, cEdCondition>      ? kBtnCondInsert
                       : std::is_same_v<T, cEdKeyCondition> ? kBtnKeyInsert
                                                            : kBtnCmdInsert;
     if (std::is_same_v<T, cEdCommand>) return op == 0 ? kBtnCmdInsert : op == 1 ? kBtnCmdEdit : kBtnCmdDelete;
@@ -103,24 +104,36 @@ struct cFlowHarness {
   // The flow's row in the working flows holds what the sub-list shows.
   bool Stored() { return Values(SubOf(m_Unit.m_Unit.m_vWork[0])) == Values(*m_List.m_lpWork); }
   cVector<T>& SubOf(cEdFlow& f) {
-    if constexpr (std::is_same_v<T, cEdCondition>) return f.m_Conditions;
-    else if constexpr (std::is_same_v<T, cEdKeyCondition>) return f.m_KeyConditions;
-    else return f.m_Commands;
+    if constexpr (std::is_same_v<T, cEdCondition>)
+      return f.m_Conditions;
+    else if constexpr (std::is_same_v<T, cEdKeyCondition>)
+      return f.m_KeyConditions;
+    else
+      return f.m_Commands;
   }
   cFakeListBox* Box() {
-    if constexpr (std::is_same_v<T, cEdCondition>) return &m_Unit.m_CondBox;
-    else if constexpr (std::is_same_v<T, cEdKeyCondition>) return &m_Unit.m_KeyBox;
-    else return &m_Unit.m_CmdBox;
+    if constexpr (std::is_same_v<T, cEdCondition>)
+      return &m_Unit.m_CondBox;
+    else if constexpr (std::is_same_v<T, cEdKeyCondition>)
+      return &m_Unit.m_KeyBox;
+    else
+      return &m_Unit.m_CmdBox;
   }
   cListCore<T>* ListOf() {
-    if constexpr (std::is_same_v<T, cEdCondition>) return &m_Unit.m_Conds;
-    else if constexpr (std::is_same_v<T, cEdKeyCondition>) return &m_Unit.m_Keys;
-    else return &m_Unit.m_Cmds;
+    if constexpr (std::is_same_v<T, cEdCondition>)
+      return &m_Unit.m_Conds;
+    else if constexpr (std::is_same_v<T, cEdKeyCondition>)
+      return &m_Unit.m_Keys;
+    else
+      return &m_Unit.m_Cmds;
   }
   cStandInDialog<T>* DialogOf() {
-    if constexpr (std::is_same_v<T, cEdCondition>) return &m_Unit.m_CondDialog;
-    else if constexpr (std::is_same_v<T, cEdKeyCondition>) return &m_Unit.m_KeyDialog;
-    else return &m_Unit.m_CmdDialog;
+    if constexpr (std::is_same_v<T, cEdCondition>)
+      return &m_Unit.m_CondDialog;
+    else if constexpr (std::is_same_v<T, cEdKeyCondition>)
+      return &m_Unit.m_KeyDialog;
+    else
+      return &m_Unit.m_CmdDialog;
   }
   cFlowUnit m_Unit;
   cFakeListBox& m_Box;
@@ -195,32 +208,170 @@ TEST(PaletteListPagesTest, InsertEditDeleteAndPasteTable) {
   const std::vector<int> full(99, 1);
   std::vector<int> full_sel;  // 99 records, row 0 selected
   const cCase cases[] = {
-      {"insert at the current row, OK", kBlockConds, {1, 2, 3}, {1}, 1, kOpInsert, 1, {}, {1, 9, 2, 3}, {2}, 0, 1},
-      {"insert on the separator row appends", kBlockConds, {1, 2, 3}, {3}, 3, kOpInsert, 1, {}, {1, 2, 3, 9}, {4}, 0, 1},
-      {"cancel with several rows selected", kCharaConds, {1, 2, 3}, {0, 2}, 2, kOpInsert, 0, {}, {1, 2, 3}, {0, 2}, 0, 1},
-      {"edit on the separator row: nothing", kBlockConds, {1, 2, 3}, {3}, 3, kOpEdit, 1, {}, {1, 2, 3}, {3}, 0, 0},
+      {"insert at the current row, OK",
+       kBlockConds,
+       {1, 2, 3},
+       {1},
+       1,
+       kOpInsert,
+       1,
+       {},
+       {1, 9, 2, 3},
+       {2},
+       0,
+       1},
+      {"insert on the separator row appends",
+       kBlockConds,
+       {1, 2, 3},
+       {3},
+       3,
+       kOpInsert,
+       1,
+       {},
+       {1, 2, 3, 9},
+       {4},
+       0,
+       1},
+      {"cancel with several rows selected",
+       kCharaConds,
+       {1, 2, 3},
+       {0, 2},
+       2,
+       kOpInsert,
+       0,
+       {},
+       {1, 2, 3},
+       {0, 2},
+       0,
+       1},
+      {"edit on the separator row: nothing",
+       kBlockConds,
+       {1, 2, 3},
+       {3},
+       3,
+       kOpEdit,
+       1,
+       {},
+       {1, 2, 3},
+       {3},
+       0,
+       0},
       {"edit by double click", kItemConds, {1, 2, 3}, {1}, 1, kOpDblClk, 1, {}, {1, 9, 3}, {1}, 0, 1},
-      {"delete with the separator current: the other rows", kBlockConds, {1, 2, 3}, {0, 3}, 3, kOpDelete, 1, {},
-       {2, 3}, {2}, 0, 0},
-      {"delete with only the separator: beep", kBlockConds, {1, 2}, {2}, 2, kOpDelete, 1, {}, {1, 2}, {2}, 1, 0},
+      {"delete with the separator current: the other rows",
+       kBlockConds,
+       {1, 2, 3},
+       {0, 3},
+       3,
+       kOpDelete,
+       1,
+       {},
+       {2, 3},
+       {2},
+       0,
+       0},
+      {"delete with only the separator: beep",
+       kBlockConds,
+       {1, 2},
+       {2},
+       2,
+       kOpDelete,
+       1,
+       {},
+       {1, 2},
+       {2},
+       1,
+       0},
       {"delete to the minimum", kFlowKeys, {1, 2, 3}, {0, 1, 2}, 0, kOpDelete, 1, {}, {}, {0}, 0, 0},
-      {"insert at the maximum: beep, no dialog", kBlockConds, full, {0}, 0, kOpInsert, 1, {}, full, {0}, 1, 0},
+      {"insert at the maximum: beep, no dialog",
+       kBlockConds,
+       full,
+       {0},
+       0,
+       kOpInsert,
+       1,
+       {},
+       full,
+       {0},
+       1,
+       0},
       {"Ctrl+I reaches the page", kCharaConds, {1, 2}, {0}, 0, kOpCtrlI, 1, {}, {9, 1, 2}, {1}, 0, 1},
       {"新規挿入 reaches the page", kItemCmds, {1, 2}, {1}, 1, kOpMenuInsert, 0, {}, {1, 2}, {1}, 0, 1},
-      {"command list without a current row: no insert", kItemCmds, {1, 2}, {}, kNoCaret, kOpInsert, 1, {}, {1, 2},
-       {0}, 0, 0},
-      {"command list without a current row: no delete", kFlowCmds, {1, 2}, {}, kNoCaret, kOpDelete, 1, {}, {1, 2},
-       {0}, 0, 0},
-      {"command list on the separator row: appends", kItemCmds, {1, 2}, {2}, 2, kOpInsert, 1, {}, {1, 2, 9}, {3}, 0,
+      {"command list without a current row: no insert",
+       kItemCmds,
+       {1, 2},
+       {},
+       kNoCaret,
+       kOpInsert,
+       1,
+       {},
+       {1, 2},
+       {0},
+       0,
+       0},
+      {"command list without a current row: no delete",
+       kFlowCmds,
+       {1, 2},
+       {},
+       kNoCaret,
+       kOpDelete,
+       1,
+       {},
+       {1, 2},
+       {0},
+       0,
+       0},
+      {"command list on the separator row: appends",
+       kItemCmds,
+       {1, 2},
+       {2},
+       2,
+       kOpInsert,
+       1,
+       {},
+       {1, 2, 9},
+       {3},
+       0,
        1},
-      {"flow commands: insert stores the flow", kFlowCmds, {1, 2}, {0}, 0, kOpInsert, 1, {}, {9, 1, 2}, {1}, 0, 1},
-      {"flow conditions: cancel stores the flow as it was", kFlowConds, {1, 2}, {0, 1}, 1, kOpInsert, 0, {}, {1, 2},
-       {0, 1}, 0, 1},
+      {"flow commands: insert stores the flow",
+       kFlowCmds,
+       {1, 2},
+       {0},
+       0,
+       kOpInsert,
+       1,
+       {},
+       {9, 1, 2},
+       {1},
+       0,
+       1},
+      {"flow conditions: cancel stores the flow as it was",
+       kFlowConds,
+       {1, 2},
+       {0, 1},
+       1,
+       kOpInsert,
+       0,
+       {},
+       {1, 2},
+       {0, 1},
+       0,
+       1},
       {"flow conditions: edit", kFlowConds, {1, 2}, {1}, 1, kOpEdit, 1, {}, {1, 9}, {1}, 0, 1},
       {"key conditions: Ctrl+I", kFlowKeys, {1}, {1}, 1, kOpCtrlI, 1, {}, {1, 9}, {2}, 0, 1},
       {"block page: distance refused", kBlockConds, {1}, {0}, 0, kOpPaste, 1, {5, -7}, {1}, {0}, 0, 0},
       {"item page: distance refused", kItemConds, {1}, {0}, 0, kOpPaste, 1, {-7}, {1}, {0}, 0, 0},
-      {"block page: other conditions pasted", kBlockConds, {1}, {0}, 0, kOpPaste, 1, {5, 6}, {5, 6, 1}, {0}, 0, 0},
+      {"block page: other conditions pasted",
+       kBlockConds,
+       {1},
+       {0},
+       0,
+       kOpPaste,
+       1,
+       {5, 6},
+       {5, 6, 1},
+       {0},
+       0,
+       0},
       {"character page: distance pasted", kCharaConds, {1}, {0}, 0, kOpPaste, 1, {-7}, {-7, 1}, {0}, 0, 0},
       {"flow conditions: distance pasted", kFlowConds, {1}, {0}, 0, kOpPaste, 1, {-7}, {-7, 1}, {0}, 0, 0},
   };
@@ -230,8 +381,9 @@ TEST(PaletteListPagesTest, InsertEditDeleteAndPasteTable) {
       case kBlockConds:
       case kCharaConds:
       case kItemConds: {
-        const int page = c.list == kBlockConds ? kAppearBlockPage : c.list == kCharaConds ? kAppearCharaPage
-                                                                                           : kAppearItemPage;
+        const int page = c.list == kBlockConds   ? kAppearBlockPage
+                         : c.list == kCharaConds ? kAppearCharaPage
+                                                 : kAppearItemPage;
         cSingleHarness<cEdCondition> h(MakeAppearCondPage(page), c.records);
         RunCase(c, h, AppearCondListSetup());
         break;
@@ -326,18 +478,58 @@ TEST(PaletteListPagesTest, SetUpsOfTheEightLists) {
                 s.m_PageInsertAccel,
                 s.m_PageInsertMenu};
   };
-  const std::vector<cRow> got = {row(AppearCondListSetup()), row(FlowCondListSetup()), row(KeyCondListSetup()),
-                                 row(FlowCmdListSetup()), row(ItemCmdListSetup())};
+  const std::vector<cRow> got = {row(AppearCondListSetup()), row(FlowCondListSetup()),
+                                 row(KeyCondListSetup()), row(FlowCmdListSetup()), row(ItemCmdListSetup())};
   const std::vector<cRow> expected = {
-      {1044, 0, 0, 99, 108, 115, {40009, 40001, 40007, 0, 0, 0, 40032}, {40038, 40039, 40040, 0, 0, 0, 40043}, 40033,
+      {1044,
+       0,
+       0,
+       99,
+       108,
+       115,
+       {40009, 40001, 40007, 0, 0, 0, 40032},
+       {40038, 40039, 40040, 0, 0, 0, 40043},
+       40033,
        40042},
-      {1086, 0, 0, 99, 110, 116, {40019, 40012, 40017, 0, 0, 0, 40035}, {40103, 40104, 40105, 0, 0, 0, 40107}, 40034,
+      {1086,
+       0,
+       0,
+       99,
+       110,
+       116,
+       {40019, 40012, 40017, 0, 0, 0, 40035},
+       {40103, 40104, 40105, 0, 0, 0, 40107},
+       40034,
        40106},
-      {1094, 0, 0, 99, 109, 117, {40029, 40022, 40027, 0, 0, 0, 40037}, {40108, 40109, 40110, 0, 0, 0, 40112}, 40036,
+      {1094,
+       0,
+       0,
+       99,
+       109,
+       117,
+       {40029, 40022, 40027, 0, 0, 0, 40037},
+       {40108, 40109, 40110, 0, 0, 0, 40112},
+       40036,
        40111},
-      {1095, 0, 0, 999, 112, 177, {40098, 40091, 40096, 0, 0, 0, 40102}, {40115, 40116, 40117, 0, 0, 0, 40120},
-       40101, 40119},
-      {1095, 0, 0, 999, 108, 115, {40009, 40001, 40007, 0, 0, 0, 40032}, {40038, 40039, 40040, 0, 0, 0, 40043}, 40033,
+      {1095,
+       0,
+       0,
+       999,
+       112,
+       177,
+       {40098, 40091, 40096, 0, 0, 0, 40102},
+       {40115, 40116, 40117, 0, 0, 0, 40120},
+       40101,
+       40119},
+      {1095,
+       0,
+       0,
+       999,
+       108,
+       115,
+       {40009, 40001, 40007, 0, 0, 0, 40032},
+       {40038, 40039, 40040, 0, 0, 0, 40043},
+       40033,
        40042},
   };
   for (size_t i = 0; i < got.size(); ++i) {
@@ -370,7 +562,6 @@ TEST(PaletteListPagesTest, SetUpsOfTheEightLists) {
     EXPECT_EQ(s.m_nOffset, 0);
   }
 }
-
 
 cVector<cEdFlow> TwoFlows() {
   cVector<cEdFlow> flows(2);
@@ -438,11 +629,11 @@ TEST(FlowPageListsTest, SeparatorRowOfTheFlowList) {
   EXPECT_TRUE(u.m_Unit.m_CurFlow.IsEmpty());
   u.Focus(&u.m_CondBox);
   const int beeps = u.m_CondBox.m_Beeps;
-  u.m_Unit.OnCommand(Cmd(kBtnCondInsert));   // insert button
-  u.m_Unit.OnCommand(Cmd(40034));            // Ctrl+I
-  u.m_Unit.OnCommand(Cmd(40017));            // Ctrl+V
-  u.m_Unit.OnCommand(Cmd(40019));            // Ctrl+X
-  u.m_Unit.OnCommand(Cmd(kBtnCondDelete));   // delete button
+  u.m_Unit.OnCommand(Cmd(kBtnCondInsert));  // insert button
+  u.m_Unit.OnCommand(Cmd(40034));           // Ctrl+I
+  u.m_Unit.OnCommand(Cmd(40017));           // Ctrl+V
+  u.m_Unit.OnCommand(Cmd(40019));           // Ctrl+X
+  u.m_Unit.OnCommand(Cmd(kBtnCondDelete));  // delete button
   EXPECT_EQ(u.m_CondBox.m_Beeps - beeps, 5);
   EXPECT_EQ(u.m_CondDialog.m_Runs, 0);
   EXPECT_TRUE(u.m_Unit.m_CurFlow.IsEmpty());

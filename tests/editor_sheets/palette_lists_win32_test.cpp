@@ -38,7 +38,9 @@ namespace {
 cWndList g_Wnds;
 
 void Pump() { PumpDriven(&g_Wnds); }
-bool PumpUntil(const std::function<bool()>& done, int ms = 2000) { return PumpDrivenUntil(&g_Wnds, done, ms); }
+bool PumpUntil(const std::function<bool()>& done, int ms = 2000) {
+  return PumpDrivenUntil(&g_Wnds, done, ms);
+}
 
 // The stand-in item dialog: OK writes 9 into the record of its request.
 struct cStandInLog {
@@ -332,7 +334,8 @@ class PaletteListsDrop : public cTempDirTest {};
 
 TEST_F(PaletteListsDrop, DroppedFolderAndFilesOnTheFileList) {
   MakeFolders("pics\\sub\\");
-  for (const char* p : {"pics\\a.bmp", "pics\\b.bmp", "pics\\c.txt", "pics\\sub\\deep.bmp", "one.bmp", "two.png"})
+  for (const char* p :
+       {"pics\\a.bmp", "pics\\b.bmp", "pics\\c.txt", "pics\\sub\\deep.bmp", "one.bmp", "two.png"})
     WriteFileBytes(p, {'B', 'M'});
   cFileListDlg d;
   d.Create(0, 0);
@@ -345,16 +348,20 @@ TEST_F(PaletteListsDrop, DroppedFolderAndFilesOnTheFileList) {
   const int n = static_cast<int>(SendMessageA(GetDlgItem(d.m_hWnd, 1328), LB_GETCOUNT, 0, 0));
   for (int i = 0; i < n; ++i) {
     char text[300] = {};
-    SendMessageA(GetDlgItem(d.m_hWnd, 1328), LB_GETTEXT, static_cast<WPARAM>(i), reinterpret_cast<LPARAM>(text));
+    SendMessageA(GetDlgItem(d.m_hWnd, 1328), LB_GETTEXT, static_cast<WPARAM>(i),
+                 reinterpret_cast<LPARAM>(text));
     rows.push_back(text);
   }
-  EXPECT_EQ(rows, (std::vector<std::string>{".\\pics\\a.bmp", ".\\pics\\b.bmp", ".\\one.bmp", std::string(64, '-')}));
+  EXPECT_EQ(rows, (std::vector<std::string>{".\\pics\\a.bmp", ".\\pics\\b.bmp", ".\\one.bmp",
+                                            std::string(64, '-')}));
   d.End(0);
 }
 
 // ---- Real keys and clicks, typed by xdotool (palette_lists_keys.sh) ----
 
-bool XRequest(const std::vector<std::string>& lines, bool wait) { return DrivenRequest(&g_Wnds, lines, wait); }
+bool XRequest(const std::vector<std::string>& lines, bool wait) {
+  return DrivenRequest(&g_Wnds, lines, wait);
+}
 std::string Click(POINT p, int button = 1) { return MouseAt(p) + " click " + std::to_string(button); }
 
 // Logs what the lists hold, for the test's output.
@@ -401,10 +408,12 @@ TEST_F(PaletteListsTest, RealKeysModelessThenModal) {
     EXPECT_TRUE(PumpUntil([&] { return d.m_Unit.m_vWork[0].m_Commands.Size() == 3; }));
     EXPECT_EQ(d.Row(1082, 0).substr(0, 5), "1 ×3");
     // The flow's conditions: "新規挿入" from the popup menu, then Ctrl+C.
-    ASSERT_TRUE(XRequest({Click(d.RowPoint(1086, 0), 3), "sleep 0.5", "key Down Down Down Down Return"}, true));
+    ASSERT_TRUE(
+        XRequest({Click(d.RowPoint(1086, 0), 3), "sleep 0.5", "key Down Down Down Down Return"}, true));
     EXPECT_TRUE(PumpUntil([&] { return d.m_Unit.m_vWork[0].m_Conditions.Size() == 2; }));
     EXPECT_EQ(Values(d.m_Unit.m_vWork[0].m_Conditions), (V{9, 4}));
-    ASSERT_TRUE(XRequest({Click(d.RowPoint(1086, 1)), "key ctrl+c", "sleep 0.3", "shot IDD_PAL_LISTS"}, true));
+    ASSERT_TRUE(
+        XRequest({Click(d.RowPoint(1086, 1)), "key ctrl+c", "sleep 0.3", "shot IDD_PAL_LISTS"}, true));
     EXPECT_TRUE(PumpUntil([&] { return d.FlowConds().m_vClip.Size() == 1; }));
     EXPECT_GE(d.m_Menus, 1);
     LogRecords("modeless", d);
