@@ -24,7 +24,6 @@
 #include "editor/controls/list_commands_resource.h"
 #include "tests/editor_controls/list_box_sequences.h"
 #include "tests/editor_controls/list_test_resource.h"
-#include "tests/support/driven_requests_win32.h"
 
 namespace {
 
@@ -49,9 +48,23 @@ std::vector<std::string> Names(const cVector<cNamed>& recs) {
 
 cWndList g_Wnds;
 
-void Pump() { PumpDriven(&g_Wnds); }
+void Pump() {
+  MSG msg;
+  while (PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE)) {
+    if (g_Wnds.PreTranslate(&msg)) continue;
+    TranslateMessage(&msg);
+    DispatchMessageA(&msg);
+  }
+}
 bool PumpUntil(const std::function<bool()>& done, int ms = 2000) {
-  return PumpDrivenUntil(&g_Wnds, done, ms);
+  const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(ms);
+  while (std::chrono::steady_clock::now() < end) {
+    Pump();
+    if (done()) return true;
+    std::this_thread::sleep_for(std::chrono::milliseconds(5));
+  }
+  Pump();
+  return done();
 }
 
 }  // namespace
@@ -390,11 +403,33 @@ TEST_F(CtrlListTest, FillBenchmark) {
 
 // ---- Real keys and clicks, typed by xdotool (record_list_keys.sh) ----
 
-std::string XFolder() { return DrivenFolder(); }
-bool XRequest(const std::vector<std::string>& lines, bool wait) {
-  return DrivenRequest(&g_Wnds, lines, wait);
+std::string XFolder() {
+  char folder[MAX_PATH] = {};
+  return GetEnvironmentVariableA("KV_XKEYS", folder, sizeof folder) ? folder : "";
 }
-bool XDone() { return DrivenDone(&g_Wnds, 15000); }
+
+// Hands xdotool lines to the script (one action a line: an xdotool
+// command, "sleep S" or "shot NAME" for a screenshot of the screen) and,
+// when wait is set, pumps messages until it has run them (at most 15 s).
+bool XRequest(const std::vector<std::string>& lines, bool wait) {
+  const std::string folder = XFolder(), req = folder + "\\keys.req", done = folder + "\\keys.done";
+  DeleteFileA(done.c_str());
+  const std::string tmp = req + ".tmp";
+  if (FILE* f = std::fopen(tmp.c_str(), "w")) {
+    for (const std::string& line : lines) std::fprintf(f, "%s\n", line.c_str());
+    std::fclose(f);
+  }
+  MoveFileA(tmp.c_str(), req.c_str());
+  if (!wait) return true;
+  return PumpUntil([&] { return GetFileAttributesA(done.c_str()) != INVALID_FILE_ATTRIBUTES; }, 15000);
+}
+bool XDone() {
+  const std::string done = XFolder() + "\\keys.done";
+  const bool ok =
+      PumpUntil([&] { return GetFileAttributesA(done.c_str()) != INVALID_FILE_ATTRIBUTES; }, 15000);
+  DeleteFileA(done.c_str());
+  return ok;
+}
 std::string At(POINT p) { return "mousemove " + std::to_string(p.x) + " " + std::to_string(p.y); }
 
 TEST_F(CtrlListTest, RealKeysAndClicks) {
