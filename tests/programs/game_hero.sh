@@ -7,29 +7,8 @@
 #     the stage: Report_Game.txt gets "Dead 2", then a new "Out SetStage".
 # Usage: game_hero.sh BUILD_DIR SOURCE_DIR
 set -euo pipefail
-build=$1 src=$2
-
-if [ -z "${DISPLAY:-}" ]; then
-  exec xvfb-run -a -s "-screen 0 1024x768x24" "$0" "$@"
-fi
-
-prefix=$build/wineprefix
-bin=$build/bin
-artifacts=${KV_ARTIFACTS:-$build/artifacts}
-mkdir -p "$artifacts"
-work=$(mktemp -d)
-game=
-cleanup() {
-  [ -n "$game" ] && kill "$game" 2>/dev/null || true
-  rm -rf "$work"
-}
-trap cleanup EXIT
-run() { "$src/scripts/wine-run.sh" "$prefix" "$@"; }
-status=0
-fail() { echo "FAIL: $*"; status=1; }
-
-# wait_until, game_window, press.
-. "$src/tests/programs/lib/game_wine.sh"
+. "$2/tests/programs/lib/game_wine.sh"
+wine_test_open "$@"
 # Number of colours in the w x h area at client (x, y) of the last screenshot.
 colours() {
   convert "$work/shot.png" -crop "$3x$4+$((X + $1))+$((Y + $2))" +repage -unique-colors -format %w info: 2>/dev/null ||

@@ -10,6 +10,13 @@
 //   foreground TITLE  exit code 0 when the window TITLE is the foreground
 //   activate-game     the same for the Game's window (class "Kelvane",
 //                     another caption than the Editor's frame)
+//   key TITLE KEY     brings the window TITLE to the foreground and posts it
+//                     KEY (F5, F7, Escape, Return) as the keyboard would:
+//                     without a window manager, keys typed into the X
+//                     display do not always reach a window the Editor or
+//                     the Game has just shown
+//   key-game KEY      the same for the Game's window
+//   close TITLE       posts WM_CLOSE to the window TITLE, as its close box does
 #include <windows.h>
 #include <commctrl.h>
 
@@ -66,6 +73,37 @@ int SendNotices() {
   return 0;
 }
 
+// The Game's visible main window, or null.
+HWND FindGameWindow() {
+  for (HWND w = FindWindowExA(nullptr, nullptr, "Kelvane", nullptr); w;
+       w = FindWindowExA(nullptr, w, "Kelvane", nullptr)) {
+    char title[64] = "";
+    GetWindowTextA(w, title, sizeof title);
+    if (std::strcmp(title, "Kelvane") != 0 && IsWindowVisible(w)) return w;
+  }
+  return nullptr;
+}
+
+// Brings w to the foreground (the Editor translates its accelerators only
+// in its active window) and posts the key's down and up messages. The
+// activation reaches w's thread as a sent message, so it is served before
+// the posted key. 0 when posted.
+int PostKey(HWND w, const char* key) {
+  static const struct {
+    const char* name;
+    UINT vk;
+  } keys[] = {{"F5", VK_F5}, {"F7", VK_F7}, {"Escape", VK_ESCAPE}, {"Return", VK_RETURN}};
+  UINT vk = 0;
+  for (const auto& k : keys)
+    if (std::strcmp(k.name, key) == 0) vk = k.vk;
+  if (!w || !vk) return 1;
+  SetForegroundWindow(w);
+  const LPARAM scan = static_cast<LPARAM>(MapVirtualKeyA(vk, MAPVK_VK_TO_VSC)) << 16;
+  const bool down = PostMessageA(w, WM_KEYDOWN, vk, scan | 1);
+  const bool up = PostMessageA(w, WM_KEYUP, vk, scan | 0xC0000001);
+  return down && up ? 0 : 1;
+}
+
 int SetGamePath(const char* path) {
   DatSetVersion(kDataVersion, 0);
   if (!PrjOptionData.Load(PathPrjOption.c_str())) return 1;
@@ -104,13 +142,14 @@ int main(int argc, char** argv) {
   if (mode == "copydata") return SendNotices();
   if (mode == "game-path" && argc > 2) return SetGamePath(argv[2]);
   if (mode == "activate-game") {
-    for (HWND w = FindWindowExA(nullptr, nullptr, "Kelvane", nullptr); w;
-         w = FindWindowExA(nullptr, w, "Kelvane", nullptr)) {
-      char title[64] = "";
-      GetWindowTextA(w, title, sizeof title);
-      if (std::strcmp(title, "Kelvane") != 0 && IsWindowVisible(w)) return SetForegroundWindow(w) ? 0 : 1;
-    }
-    return 1;
+    HWND w = FindGameWindow();
+    return w && SetForegroundWindow(w) ? 0 : 1;
+  }
+  if (mode == "key" && argc > 3) return PostKey(FindWindowA(nullptr, argv[2]), argv[3]);
+  if (mode == "key-game" && argc > 2) return PostKey(FindGameWindow(), argv[2]);
+  if (mode == "close" && argc > 2) {
+    HWND w = FindWindowA(nullptr, argv[2]);
+    return w && PostMessageA(w, WM_CLOSE, 0, 0) ? 0 : 1;
   }
   if (mode == "foreground" && argc > 2) {
     HWND w = FindWindowA(nullptr, argv[2]);
@@ -120,6 +159,8 @@ int main(int argc, char** argv) {
     HWND w = FindWindowA(nullptr, argv[2]);
     return w && SetForegroundWindow(w) ? 0 : 1;
   }
-  std::printf("usage: editor_shell_driver value|string|busy|copydata|game-path PATH\n");
+  std::printf(
+      "usage: editor_shell_driver value|string|busy|copydata|game-path PATH|activate TITLE|foreground TITLE|"
+      "activate-game|key TITLE KEY|key-game KEY|close TITLE\n");
   return 2;
 }
