@@ -40,13 +40,14 @@ prefix_process() {
   return 1
 }
 # "tid name ticks" for each thread of process $1 (CPU clock ticks, user +
-# system), read in one go: the reading must not take long itself.
+# system), read in one go: the reading must not take long itself. A thread
+# may end while it is read.
 thread_ticks() {
   cat /proc/"$1"/task/*/stat 2>/dev/null | awk '{
     o = index($0, "("); c = index($0, ") ")
     name = substr($0, o + 1, c - o - 1); gsub(/ /, "_", name)
     split(substr($0, c + 2), f, " ")
-    print $1, name, f[12] + f[13] }'
+    print $1, name, f[12] + f[13] }' || true
 }
 # CPU seconds per second of each thread between two thread_ticks outputs
 # taken $3 seconds apart, grouped: "wined3d_cs 0.950 llvmpipe(8) 0.310 ...".

@@ -60,10 +60,7 @@ markers_ok() {
 # test leaves its own (only for this test: the key is removed at its end).
 run reg add 'HKCU\Software\Wine\AppDefaults\Game.exe\X11 Driver' /v Managed /d N /f >/dev/null 2>&1
 
-project=$work/project
-mkdir -p "$project"
-cd "$project"
-run "$bin/game_demo_project.exe" --large-stage . >/dev/null 2>&1 || { echo "FAIL: no demo project"; exit 1; }
+enter_demo_project --large-stage
 [ -f 'data/vesk/Large.vesk_421' ] || { echo "FAIL: no large stage"; exit 1; }
 
 # ---- 1. During the start-up load ----

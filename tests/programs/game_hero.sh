@@ -22,19 +22,13 @@ close_game() {
 }
 report() { tr -d '\r' <Report_Game.txt; }
 
-project=$work/project
-mkdir -p "$project"
-cd "$project"
-run "$bin/game_demo_project.exe" . >/dev/null 2>&1 || { echo "FAIL: no demo project"; exit 1; }
+enter_demo_project
 
 # ---- 1. Stage01: the hero lands on the ground ----
 # The camera rests on the stage's top-left corner; the hero's picture
 # (column 2) starts at client (64, 288) and lands at (64, 384), on the
 # ground's top row (client y 416).
-run "$bin/Game.exe" 'data\vesk\Stage01.vesk_421' >/dev/null 2>&1 &
-game=$!
-wait_until 'grep -q "Out SetStage" Report_Game.txt 2>/dev/null' 900 || fail "Stage01 was not set up"
-win=$(wait_until 'game_window >/dev/null' 100 && game_window || true)
+start_game_on 'data\vesk\Stage01.vesk_421' || fail "Stage01 was not set up"
 if [ -n "$win" ]; then
   eval "$(xdotool getwindowgeometry --shell "$win")"
   landed=0

@@ -17,10 +17,7 @@ client_colours() {
   convert "$work/shot.png" -crop "640x480+$X+$Y" +repage -unique-colors -format %w info: 2>/dev/null || echo 0
 }
 
-project=$work/project
-mkdir -p "$project"
-cd "$project"
-run "$bin/game_demo_project.exe" . >/dev/null 2>&1 || { echo "FAIL: no demo project"; exit 1; }
+enter_demo_project
 stage='data\vesk\Stage01.vesk_421'
 export KV_ALSA_CONFIG=$src/tests/programs/asound-no-output.conf
 # The Game plays within 10 s of its start; a machine known to be slower may

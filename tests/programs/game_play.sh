@@ -28,18 +28,12 @@ answer_box() {
   press "$box_id" Return
 }
 
-project=$work/project
-mkdir -p "$project"
-cd "$project"
-run "$bin/game_demo_project.exe" . >/dev/null 2>&1 || { echo "FAIL: no demo project"; exit 1; }
+enter_demo_project
 [ -f 'data/vesk/Stage01.vesk_421' ] || { echo "FAIL: the demo project has no Stage01"; exit 1; }
 stage='data\vesk\Stage01.vesk_421'
 
 # ---- 1. Start, banner, frames, Escape ----
-run "$bin/Game.exe" "$stage" >/dev/null 2>&1 &
-game=$!
-pids+=("$game")
-if ! wait_until 'grep -q "Out SetStage" Report_Game.txt 2>/dev/null' 900; then
+if ! start_game_on "$stage"; then
   fail "the stage was not set up"
   log_text Report_Game.txt 2>/dev/null | tail -n 5
 fi
@@ -48,7 +42,6 @@ grep -q "^OS : " Report_Game.txt || fail "Report_Game.txt has no system report"
 markers=$(tr -d '\r' <Report_Game.txt | grep -xE 'In SetStage|A|B|10|11|12|C|D|Out SetStage' | tr '\n' ' ')
 [ "$markers" = "In SetStage A B 10 11 12 C D Out SetStage " ] || fail "set-up markers: $markers"
 
-win=$(wait_until 'game_window >/dev/null' 100 && game_window || true)
 banner=0
 if [ -n "$win" ]; then
   eval "$(xdotool getwindowgeometry --shell "$win")"

@@ -28,15 +28,9 @@ confirm_dialog() {
   wait_until '[ -z "$(window_named "保存先のファイル選択")" ]' 100
 }
 
-project=$work/project
-mkdir -p "$project"
-cd "$project"
-run "$bin/game_demo_project.exe" . >/dev/null 2>&1 || { echo "FAIL: no demo project"; exit 1; }
+enter_demo_project
 
-run "$bin/Game.exe" 'data\vesk\Stage01.vesk_421' >/dev/null 2>&1 &
-game=$!
-wait_until 'grep -q "Out SetStage" Report_Game.txt 2>/dev/null' 900 || { echo "FAIL: the stage was not set up"; exit 1; }
-win=$(wait_until 'game_window >/dev/null' 100 && game_window || true)
+start_game_on 'data\vesk\Stage01.vesk_421' || { echo "FAIL: the stage was not set up"; exit 1; }
 [ -n "$win" ] || { echo "FAIL: no Game window"; exit 1; }
 # The STAGE and READY banners (80 frames each) come before the play frames.
 sleep 3.5

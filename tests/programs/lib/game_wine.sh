@@ -71,6 +71,30 @@ wine_test_close() {
   rm -rf "$work"
 }
 
+# Writes the demo project into $work/project (arguments such as
+# --large-stage go to the generator), sets project and enters it; ends the
+# test when the project cannot be written.
+enter_demo_project() {
+  project=$work/project
+  mkdir -p "$project"
+  cd "$project"
+  run "$bin/game_demo_project.exe" "$@" . >/dev/null 2>&1 || {
+    echo "FAIL: no demo project"
+    exit 1
+  }
+}
+# Starts Game.exe on stage $1 in the current folder (game: the background
+# job), waits up to 90 s for the stage's set-up and up to 10 s more for its
+# window (win, empty when none). 1 when the stage was not set up.
+start_game_on() {
+  run "$bin/Game.exe" "$1" >/dev/null 2>&1 &
+  game=$!
+  pids+=("$game")
+  win=
+  wait_until 'grep -q "Out SetStage" Report_Game.txt 2>/dev/null' 900 || return 1
+  win=$(wait_until 'game_window >/dev/null' 100 && game_window || true)
+}
+
 # Waits up to $2 tenths of a second for the command $1 to succeed.
 wait_until() {
   for _ in $(seq 1 "$2"); do
