@@ -76,9 +76,7 @@ timeout -s KILL 60 env KV_WINE_TEST="$tag" "$src/scripts/wine-run.sh" "$prefix" 
 if [ -n "$(find . -mindepth 1 -type d)" ]; then fail "folders made without a project: $(find . -type d)"; else echo "ok: no project, no folders"; fi
 
 # ---- 2. Start-up ----
-mkdir "$work/project"
-cd "$work/project"
-run "$bin/game_demo_project.exe" . >/dev/null 2>&1 || { echo "FAIL: no demo project"; exit 1; }
+enter_demo_project
 cp "$bin/Game.exe" "$bin/Vox.dll" .
 start_editor || { echo "FAIL: no stage editor window"; exit 1; }
 import -window root "$artifacts/stage_editor_104.png"
