@@ -203,6 +203,7 @@ void DDCopyVirBackBuffer(DDSURFACEDATA* lpDest, DDSURFACEDATA* lpSrc) {
 
 void DDReleaseDeviceObjects() {
   if (!DDIsD3D()) return;
+  DDReleaseFrameQuery();
   for (DDSURFACEDATA* sd : DDRestoreList()) {
     if (!sd->lpDT) continue;
     if (sd->lpDT->lpTexture) sd->lpDT->lpTexture->Release();

@@ -155,6 +155,7 @@ void DDUnInit() {
     ReleaseFixedRecord(Display.WorkSD);
     ReleaseFixedRecord(Display.VirBackBuffer);
     ReleaseFixedRecord(Display.BackBuffer);
+    DDReleaseFrameQuery();
     if (Display.lpDevice) {
       Display.lpDevice->Release();
       Display.lpDevice = nullptr;
@@ -240,11 +241,13 @@ int DDFlip() {
   if (!st) return 1;
   if (st->bUseVirBackBuffer) DDCopyVirBackBuffer(&Display.BackBuffer, &Display.VirBackBuffer);
   DDEndScene();
+  DDWaitForPreviousFrame();
   HRESULT hr = Display.lpDevice->Present(nullptr, nullptr, nullptr, nullptr);
   if (hr == D3DERR_DEVICELOST) {
     if (Display.nWindowMode == 0) ShowWindow(DDWindow(), SW_SHOWMINNOACTIVE);
     return 0;
   }
+  DDMarkFrameEnd();
   return 1;
 }
 

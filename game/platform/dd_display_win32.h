@@ -73,6 +73,12 @@ void DDRestoreTarget();
 // "D3DXCreateTextureFromFileEx"), that step of a Direct3D surface creation
 // fails after its object was made, as a driver might.
 extern int (*DDTestFailStep)(const char* step);
+// Frames in flight (Direct3D): DDFlip waits, sleeping (at most 100 ms), until
+// the previous frame's commands are done before it presents the next, and
+// marks each presented frame; the query goes with the device objects.
+void DDWaitForPreviousFrame();
+void DDMarkFrameEnd();
+void DDReleaseFrameQuery();
 // Creates a record's 112-byte vertex buffer; false logs "CreateVertexBuffer Err".
 bool DDCreateVertexBuffer(DDTEXDATA* lpDT);
 // Direct3D / DirectDraw halves of the surface functions.

@@ -28,7 +28,10 @@
 
 void WaitForFrameTime() {
   if (!Display.bInitialized) return;
-  if (DDIsD3D() && Display.bVSync) return;
+  // Also with vertical sync: a present that does not wait for the display
+  // (a window on a desktop without it, a driver that ignores it) would
+  // otherwise run the frames as fast as they can be drawn. Where the
+  // present does wait, the timer is already due when it returns.
   const int rate = SceneManager.m_nFrameRate > 0 ? SceneManager.m_nFrameRate : 60;
   // Sleeps until about 1 ms before the frame is due (the timer resolution
   // is 1 ms, timeBeginPeriod at start-up) and spins only the rest, so the

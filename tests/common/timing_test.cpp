@@ -1,6 +1,8 @@
 // Frame timer with an injected clock, the cursor stack and StepToward.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "common/cursor_stack.h"
 #include "common/frame_timer.h"
 #include "common/platform.h"
@@ -23,7 +25,10 @@ TEST_F(FrameTimerTest, WaitFrameDueTimes) {
   const struct {
     uint32_t now;
     bool due;
-  } steps[] = {{0, true}, {10, false}, {17, true}, {32, false}, {40, true}, {55, false}, {56, true}};
+  } steps[] = {// 16.67 ms apart: at 17, 34, 50 (and 67) ...
+               {0, true}, {10, false}, {16, false}, {17, true}, {33, false}, {34, true}, {49, false}, {50, true},
+               // ... a frame 3 ms late restarts the schedule: the next is due 16.67 ms after it.
+               {66, false}, {70, true}, {86, false}, {87, true}};
   for (auto s : steps) {
     g_Now = s.now;
     EXPECT_EQ(WaitFrame(60), s.due) << "at " << s.now;
@@ -31,14 +36,36 @@ TEST_F(FrameTimerTest, WaitFrameDueTimes) {
   EXPECT_TRUE(WaitFrame(0));
 }
 
+// The period is kept to the fraction of a millisecond: a frame loop that
+// asks every millisecond gets exactly `rate` frames a second, frames 16 or
+// 17 ms apart at 60 (not 16 ms, 62.5 frames a second).
+TEST_F(FrameTimerTest, WaitFrameKeepsTheExactRate) {
+  for (int rate : {60, 120, 50, 144}) {
+    ResetFrameTimer();
+    int frames = 0;
+    uint32_t last = 0, shortest = 1000, longest = 0;
+    for (g_Now = 1000; g_Now < 2000; ++g_Now) {
+      if (!WaitFrame(rate)) continue;
+      if (frames++ > 0) {
+        shortest = std::min(shortest, g_Now - last);
+        longest = std::max(longest, g_Now - last);
+      }
+      last = g_Now;
+    }
+    EXPECT_EQ(frames, rate) << rate << " frames a second";
+    EXPECT_EQ(shortest, 1000u / rate) << rate;
+    EXPECT_EQ(longest, (1000u + rate - 1) / rate) << rate;
+  }
+}
+
 // How long the frame loop may sleep: the time left until the next due time.
 TEST_F(FrameTimerTest, FrameTimeLeftUntilTheNextDueTime) {
   EXPECT_EQ(FrameTimeLeft(), 0) << "nothing is due before the first frame";
   g_Now = 100;
-  ASSERT_TRUE(WaitFrame(60));  // next due 116
+  ASSERT_TRUE(WaitFrame(60));  // next due 116.67, at the clock's 117
   g_Now = 101;
-  EXPECT_EQ(FrameTimeLeft(), 15);
-  g_Now = 115;
+  EXPECT_EQ(FrameTimeLeft(), 16);
+  g_Now = 116;
   EXPECT_EQ(FrameTimeLeft(), 1);
   g_Now = 120;
   EXPECT_EQ(FrameTimeLeft(), 0) << "late: due at once";

@@ -7,35 +7,11 @@
 # Screenshots kept as artefacts: dialog_101.png, dialog_102.png, dialog_132.png.
 # Usage: editor_dialogs.sh BUILD_DIR SOURCE_DIR
 set -euo pipefail
-build=$1 src=$2
-
-if [ -z "${DISPLAY:-}" ]; then
-  exec xvfb-run -a -s "-screen 0 1024x768x24" "$0" "$@"
-fi
-
-prefix=$build/wineprefix
-driver=$build/bin/editor_shell_driver.exe
-artifacts=${KV_ARTIFACTS:-$build/artifacts}
-mkdir -p "$artifacts"
-work=$(mktemp -d)
-pid=
-cleanup() {
-  [ -n "$pid" ] && kill "$pid" 2>/dev/null || true
-  rm -rf "$work"
-}
-trap cleanup EXIT
+. "$2/tests/programs/lib/game_wine.sh"
+wine_test_open "$@"
+driver=$bin/editor_shell_driver.exe
 cd "$work"
-status=0
-fail() { echo "FAIL: $*"; status=1; }
-
-# Waits up to $2 tenths of a second for the command $1 to succeed.
-wait_until() {
-  for _ in $(seq 1 "$2"); do
-    if eval "$1"; then return 0; fi
-    sleep 0.1
-  done
-  return 1
-}
+pid=
 win=
 # Runs the driver in mode $1, waits for its window named $2, then sends the
 # keys of the remaining arguments (a screenshot first when $shot is set);
@@ -43,12 +19,12 @@ win=
 dialog() {
   local mode=$1 name=$2
   shift 2
-  "$src/scripts/wine-run.sh" "$prefix" "$driver" "$mode" >out.txt 2>/dev/null &
+  run "$driver" "$mode" >out.txt 2>/dev/null &
   pid=$!
   win=
   if ! wait_until 'win=$(xdotool search --name "^$name\$" 2>/dev/null | head -n 1); [ -n "$win" ]' 300; then
     fail "no window $name ($mode)"
-    kill "$pid" 2>/dev/null || true
+    wine_test_kill_all
     pid=
     return 0
   fi
@@ -83,7 +59,7 @@ check "102 close box" "$(dialog string 変数名の入力 alt+F4)" "0 名前"
 
 # The busy box has no caption of its own in the template; it shows the
 # caption given.
-"$src/scripts/wine-run.sh" "$prefix" "$driver" busy >out.txt 2>/dev/null &
+run "$driver" busy >out.txt 2>/dev/null &
 pid=$!
 if wait_until 'xdotool search --name "^ステージの読み込み$" >/dev/null 2>&1' 300; then
   sleep 0.5

@@ -15,61 +15,40 @@
 #     data\GValInfo.dat.
 #  5. A configured Game path naming a text file or a program without "GAME"
 #     is refused.
+#  Keys reach the Editor and the Game as window messages posted by
+#  editor_shell_driver (the window brought to the foreground first): without
+#  a window manager, keys typed into the X display do not always reach a
+#  Game the Editor has just started. Every wait is bounded, and every
+#  program the test started (the Editor's Games among them) is killed at
+#  its end, so that no single-instance lock outlives it.
 # Usage: editor_test_play.sh BUILD_DIR SOURCE_DIR
 set -euo pipefail
-build=$1 src=$2
+. "$2/tests/programs/lib/game_wine.sh"
+wine_test_open "$@"
 
-if [ -z "${DISPLAY:-}" ]; then
-  exec xvfb-run -a -s "-screen 0 1024x768x24" "$0" "$@"
-fi
-
-prefix=$build/wineprefix
-bin=$build/bin
-artifacts=${KV_ARTIFACTS:-$build/artifacts}
-mkdir -p "$artifacts"
-work=$(mktemp -d)
-tag=$(basename "$work")
-pids=()
-cleanup() {
-  for p in "${pids[@]}" $(game_pids); do kill "$p" 2>/dev/null || true; done
-  rm -rf "$work"
-}
-run() { "$src/scripts/wine-run.sh" "$prefix" "$@"; }
-status=0
-fail() { echo "FAIL: $*"; status=1; }
-log_text() { tr -d '\r' <"$1" | iconv -f CP932 -t UTF-8 2>/dev/null || tr -d '\r' <"$1"; }
-wait_until() {  # COMMAND TENTHS
-  for _ in $(seq 1 "$2"); do
-    if eval "$1"; then return 0; fi
-    sleep 0.1
-  done
-  return 1
-}
 # The Game processes started in this test's project folder.
 game_pids() { pgrep -f "${tag}.project.Game\.exe" || true; }
 game_args() { pgrep -af "${tag}.project.Game\.exe" | head -n 1 | sed 's/.*Game\.exe//'; }
-trap cleanup EXIT
-window_named() { xdotool search --name "$1" 2>/dev/null | head -n 1; }
-press() { xdotool windowfocus --sync "$1" key "$2" 2>/dev/null || xdotool key "$2"; }
+driver() { run "$bin/editor_shell_driver.exe" "$@" >/dev/null 2>&1; }
+# Posts key $2 to the window named $1 (exactly).
+post_key() { driver key "$1" "$2"; }
 notices() { log_text Report_Editor.txt | grep -c "^Game notice : type $1, 4 bytes" || true; }
 # Waits for an error box, answers it; 1 when none came.
 answer_error_box() {
-  local box=
-  wait_until 'box=$(window_named "^エラー$"); [ -n "$box" ]' 100 || return 1
-  press "$box" Return
+  wait_until '[ -n "$(window_named "^エラー$")" ]' 100 || return 1
+  post_key "エラー" Return
   wait_until '[ -z "$(window_named "^エラー$")" ]' 50
 }
-stage_title='^Kelvane  data.vesk.Stage01.vesk_421$'
-stage=
+stage_title='Kelvane  data\vesk\Stage01.vesk_421'
+stage_pattern='^Kelvane  data.vesk.Stage01.vesk_421$'
 start_editor() {
   run "$bin/Editor.exe" >/dev/null 2>&1 &
   editor=$!
   pids+=("$editor")
-  stage=
-  wait_until 'stage=$(window_named "$stage_title"); [ -n "$stage" ]' 600
+  wait_until '[ -n "$(window_named "$stage_pattern")" ]' 600
 }
 close_editor() {
-  press "$stage" alt+F4
+  driver close "$stage_title"
   wait_until '! kill -0 $editor 2>/dev/null' 100
 }
 # Presses $1 in the stage editor and waits for a new start notice of the
@@ -78,35 +57,26 @@ start_game() {
   local before t0
   before=$(notices 1)
   t0=$(date +%s%N)
-  press "$stage" "$1"
+  post_key "$stage_title" "$1"
   wait_until '[ "$(notices 1)" -gt "$before" ]' 300 || return 1
   echo $((($(date +%s%N) - t0) / 1000000))
 }
 wait_game_gone() { wait_until '[ -z "$(game_pids)" ]' 100; }
+# Escape in the Game's window once it shows; waits until the Game has ended.
 escape_game() {
-  local g= id attempt
-  for id in $(xdotool search --classname game.exe 2>/dev/null); do
-    xdotool getwindowgeometry "$id" 2>/dev/null | grep -q "Geometry: 640x480" && g=$id
-  done
-  [ -n "$g" ] || return 1
-  for attempt in 1 2 3; do
-    press "$g" Escape
-    wait_until '[ -z "$(game_pids)" ]' 40 && return 0
-  done
-  return 1
+  wait_until 'driver key-game Escape' 30 || return 1
+  wait_game_gone
 }
 
 # ---- 1. No project ----
 mkdir "$work/empty"
 cd "$work/empty"
-timeout 60 "$src/scripts/wine-run.sh" "$prefix" "$bin/Editor.exe" >/dev/null 2>&1 || true
+timeout -s KILL 60 env KV_WINE_TEST="$tag" "$src/scripts/wine-run.sh" "$prefix" "$bin/Editor.exe" >/dev/null 2>&1 || true
 [ -f Report_Editor.txt ] || fail "no report log without a project"
 if [ -n "$(find . -mindepth 1 -type d)" ]; then fail "folders made without a project: $(find . -type d)"; else echo "ok: no project, no folders"; fi
 
 # ---- 2. Start-up ----
-mkdir "$work/project"
-cd "$work/project"
-run "$bin/game_demo_project.exe" . >/dev/null 2>&1 || { echo "FAIL: no demo project"; exit 1; }
+enter_demo_project
 cp "$bin/Game.exe" "$bin/Vox.dll" .
 start_editor || { echo "FAIL: no stage editor window"; exit 1; }
 import -window root "$artifacts/stage_editor_104.png"
@@ -118,9 +88,8 @@ echo "ok: stage editor window on Stage01"
 run "$bin/Editor.exe" >/dev/null 2>&1 &
 second=$!
 pids+=("$second")
-box=
-if wait_until 'box=$(window_named "^二重起動$"); [ -n "$box" ]' 300; then
-  press "$box" Return
+if wait_until '[ -n "$(window_named "^二重起動$")" ]' 300; then
+  post_key "二重起動" Return
   wait_until '! kill -0 $second 2>/dev/null' 100 && echo "ok: second start refused" || fail "second Editor still runs"
 else
   fail "no 二重起動 box"
@@ -128,15 +97,15 @@ fi
 touch -d '1 minute ago' start.mark
 
 # ---- 3. Test play ----
-run "$bin/editor_shell_driver.exe" copydata >/dev/null 2>&1 || fail "stray notices not sent"
+driver copydata || fail "stray notices not sent"
 [ "$(notices 1)" = 1 ] || fail "stray start notice not logged"
 ms=$(start_game F5) || fail "F5 started no Game"
 echo "F5 to the Game's start notice: ${ms:-?} ms"
 case "$(game_args)" in *'data\vesk\Stage01.vesk_421'*) echo "ok: Game on the stage" ;; *) fail "Game args: $(game_args)" ;; esac
-run "$bin/editor_shell_driver.exe" copydata >/dev/null 2>&1 || fail "malformed notices not sent"
+driver copydata || fail "malformed notices not sent"
 [ "$(game_pids | wc -l)" = 1 ] || fail "the notices started or ended a Game"
 escape_game || fail "Game did not end on Escape"
-run "$bin/editor_shell_driver.exe" foreground 'Kelvane  data\vesk\Stage01.vesk_421' &&
+driver foreground "$stage_title" &&
   echo "ok: stage editor active" || fail "stage editor not active after the Game"
 ms2=$(start_game F5) && echo "ok: F5 after Escape (${ms2} ms)" || fail "F5 after Escape started no Game"
 kill -9 $(game_pids) 2>/dev/null || true
@@ -144,14 +113,12 @@ wait_game_gone || fail "killed Game still runs"
 ms3=$(start_game F5) && echo "ok: F5 after the Game was killed (${ms3} ms)" || fail "F5 after kill started no Game"
 escape_game || fail "Game did not end on Escape"
 start_game F7 >/dev/null && [ -z "$(game_args | tr -d ' ')" ] && echo "ok: F7 whole game" || fail "F7: $(game_args)"
-# A second F5 while the Game runs. The Game holds the foreground; without a
-# window manager a click does not bring the Editor back, so the driver does
-# (last, since the Game does not get it back afterwards).
-run "$bin/editor_shell_driver.exe" activate 'Kelvane  data\vesk\Stage01.vesk_421' || fail "cannot activate the Editor"
-press "$stage" F5
+# A second F5 while the Game runs (the driver brings the Editor back to
+# the foreground, as a click would with a window manager).
+post_key "$stage_title" F5 || fail "cannot press F5 in the Editor"
 answer_error_box && echo "ok: F5 refused while the Game runs" || fail "F5 not refused while the Game runs"
 [ "$(game_pids | wc -l)" = 1 ] || fail "a second Game runs"
-kill $(game_pids) 2>/dev/null || true
+kill -KILL $(game_pids) 2>/dev/null || true
 wait_game_gone || fail "whole-game Game still runs"
 
 # ---- 4. Closing ----
@@ -164,9 +131,9 @@ echo "ok: closing saved settings"
 echo "GAME" >notes.exe
 cp "$bin/Editor.exe" Other.exe
 for configured in notes.exe Other.exe; do
-  run "$bin/editor_shell_driver.exe" game-path "$configured" >/dev/null 2>&1 || fail "cannot set $configured"
+  driver game-path "$configured" || fail "cannot set $configured"
   start_editor || { fail "no stage editor window"; continue; }
-  press "$stage" F5
+  post_key "$stage_title" F5
   answer_error_box && [ -z "$(game_pids)" ] && echo "ok: $configured refused" || fail "$configured not refused"
   close_editor || fail "Editor did not end"
 done

@@ -7,25 +7,10 @@
 # The screenshot is kept as BUILD_DIR/artifacts/framework.png.
 # Usage: framework.sh BUILD_DIR SOURCE_DIR
 set -euo pipefail
-build=$1 src=$2
-
-# One display for the program, xdotool and the screenshot.
-if [ -z "${DISPLAY:-}" ]; then
-  exec xvfb-run -a -s "-screen 0 1024x768x24" "$0" "$@"
-fi
-
-prefix=$build/wineprefix
-program=$build/bin/framework_app.exe
-artifacts=$build/artifacts
-mkdir -p "$artifacts"
-work=$(mktemp -d)
+. "$2/tests/programs/lib/game_wine.sh"
+wine_test_open "$@"
+program=$bin/framework_app.exe
 pid=
-cleanup() {
-  if [ -n "$pid" ] && kill -0 "$pid" 2>/dev/null; then kill "$pid" 2>/dev/null || true; fi
-  rm -rf "$work"
-}
-trap cleanup EXIT
-run() { "$src/scripts/wine-run.sh" "$prefix" "$@"; }
 
 # Without a window manager Wine draws the captions itself only for windows
 # it does not leave to a manager; this program's windows are not managed.

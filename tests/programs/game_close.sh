@@ -11,16 +11,8 @@
 # exactly by tests/game_shell/game_wnd_close_win32_test.cpp.)
 # Usage: game_close.sh BUILD_DIR SOURCE_DIR
 set -euo pipefail
-build=$1 src=$2
-
-if [ -z "${DISPLAY:-}" ]; then
-  exec xvfb-run -a -s "-screen 0 1024x768x24" "$0" "$@"
-fi
-
-prefix=$build/wineprefix
-bin=$build/bin
-work=$(mktemp -d)
-pids=()
+. "$2/tests/programs/lib/game_wine.sh"
+wine_test_open "$@"
 # The Game processes of this test's Wine prefix (the background jobs are
 # the wrappers, the Game runs in a process of its own).
 prefix_games() {
@@ -30,22 +22,10 @@ prefix_games() {
   done
   return 0
 }
-cleanup() {
-  for p in "${pids[@]}" $(prefix_games); do kill "$p" 2>/dev/null || true; done
+wine_test_on_exit() {
+  local p
+  for p in $(prefix_games); do kill -KILL "$p" 2>/dev/null || true; done
   run reg delete 'HKCU\Software\Wine\AppDefaults\Game.exe\X11 Driver' /v Managed /f >/dev/null 2>&1 || true
-  rm -rf "$work"
-}
-trap cleanup EXIT
-run() { "$src/scripts/wine-run.sh" "$prefix" "$@"; }
-status=0
-fail() { echo "FAIL: $*"; status=1; }
-
-wait_until() {
-  for _ in $(seq 1 "$2"); do
-    if eval "$1"; then return 0; fi
-    sleep 0.1
-  done
-  return 1
 }
 close_game() { run "$bin/game_close_request.exe" >/dev/null 2>&1; }
 # Starts the close request at once; it posts the close when the file
@@ -80,10 +60,7 @@ markers_ok() {
 # test leaves its own (only for this test: the key is removed at its end).
 run reg add 'HKCU\Software\Wine\AppDefaults\Game.exe\X11 Driver' /v Managed /d N /f >/dev/null 2>&1
 
-project=$work/project
-mkdir -p "$project"
-cd "$project"
-run "$bin/game_demo_project.exe" --large-stage . >/dev/null 2>&1 || { echo "FAIL: no demo project"; exit 1; }
+enter_demo_project --large-stage
 [ -f 'data/vesk/Large.vesk_421' ] || { echo "FAIL: no large stage"; exit 1; }
 
 # ---- 1. During the start-up load ----

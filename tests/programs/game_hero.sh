@@ -11,29 +11,8 @@
 #     the stage: Report_Game.txt gets "Dead 2", then a new "Out SetStage".
 # Usage: game_hero.sh BUILD_DIR SOURCE_DIR
 set -euo pipefail
-build=$1 src=$2
-
-if [ -z "${DISPLAY:-}" ]; then
-  exec xvfb-run -a -s "-screen 0 1024x768x24" "$0" "$@"
-fi
-
-prefix=$build/wineprefix
-bin=$build/bin
-artifacts=${KV_ARTIFACTS:-$build/artifacts}
-mkdir -p "$artifacts"
-work=$(mktemp -d)
-game=
-cleanup() {
-  [ -n "$game" ] && kill "$game" 2>/dev/null || true
-  rm -rf "$work"
-}
-trap cleanup EXIT
-run() { "$src/scripts/wine-run.sh" "$prefix" "$@"; }
-status=0
-fail() { echo "FAIL: $*"; status=1; }
-
-# wait_until, game_window, press.
-. "$src/tests/programs/lib/game_wine.sh"
+. "$2/tests/programs/lib/game_wine.sh"
+wine_test_open "$@"
 # Number of colours in the w x h area at client (x, y) of the last screenshot.
 colours() {
   convert "$work/shot.png" -crop "$3x$4+$((X + $1))+$((Y + $2))" +repage -unique-colors -format %w info: 2>/dev/null ||
@@ -47,19 +26,13 @@ close_game() {
 }
 report() { tr -d '\r' <Report_Game.txt; }
 
-project=$work/project
-mkdir -p "$project"
-cd "$project"
-run "$bin/game_demo_project.exe" . >/dev/null 2>&1 || { echo "FAIL: no demo project"; exit 1; }
+enter_demo_project
 
 # ---- 1. Stage01: the hero lands on the ground ----
 # The camera rests on the stage's top-left corner; the hero's picture
 # (column 2) starts at client (64, 288) and lands at (64, 384), on the
 # ground's top row (client y 416).
-run "$bin/Game.exe" 'data\vesk\Stage01.vesk_421' >/dev/null 2>&1 &
-game=$!
-wait_until 'grep -q "Out SetStage" Report_Game.txt 2>/dev/null' 900 || fail "Stage01 was not set up"
-win=$(wait_until 'game_window >/dev/null' 100 && game_window || true)
+start_game_on 'data\vesk\Stage01.vesk_421' || fail "Stage01 was not set up"
 if [ -n "$win" ]; then
   eval "$(xdotool getwindowgeometry --shell "$win")"
   landed=0

@@ -7,31 +7,8 @@
 # Screenshots: artefacts game_no_sound_d3d.png and game_no_sound_ddraw.png.
 # Usage: game_no_sound.sh BUILD_DIR SOURCE_DIR
 set -euo pipefail
-build=$1 src=$2
-
-if [ -z "${DISPLAY:-}" ]; then
-  exec xvfb-run -a -s "-screen 0 1024x768x24" "$0" "$@"
-fi
-
-prefix=$build/wineprefix
-bin=$build/bin
-artifacts=${KV_ARTIFACTS:-$build/artifacts}
-mkdir -p "$artifacts"
-work=$(mktemp -d)
-pids=()
-# A Wine process ends whole only on SIGKILL (SIGTERM ends one thread), and
-# a Game left running would refuse the next start as a second copy.
-cleanup() {
-  for p in "${pids[@]}"; do kill -KILL "$p" 2>/dev/null || true; done
-  rm -rf "$work"
-}
-trap cleanup EXIT
-run() { "$src/scripts/wine-run.sh" "$prefix" "$@"; }
-status=0
-fail() { echo "FAIL: $*"; status=1; }
-log_text() { tr -d '\r' <"$1" | iconv -f CP932 -t UTF-8 2>/dev/null || tr -d '\r' <"$1"; }
-# wait_until, game_window.
-. "$src/tests/programs/lib/game_wine.sh"
+. "$2/tests/programs/lib/game_wine.sh"
+wine_test_open "$@"
 # Colours in the Game's client area on the screen now (0 without a window).
 client_colours() {
   local X Y WIDTH HEIGHT SCREEN WINDOW
@@ -40,10 +17,7 @@ client_colours() {
   convert "$work/shot.png" -crop "640x480+$X+$Y" +repage -unique-colors -format %w info: 2>/dev/null || echo 0
 }
 
-project=$work/project
-mkdir -p "$project"
-cd "$project"
-run "$bin/game_demo_project.exe" . >/dev/null 2>&1 || { echo "FAIL: no demo project"; exit 1; }
+enter_demo_project
 stage='data\vesk\Stage01.vesk_421'
 export KV_ALSA_CONFIG=$src/tests/programs/asound-no-output.conf
 # The Game plays within 10 s of its start; a machine known to be slower may
@@ -78,9 +52,9 @@ for mode in d3d ddraw; do
     wait "$game" || fail "$mode: the Game ended with status $?"
   else
     fail "$mode: Escape did not close the Game"
-    # Ended here, so that the next start is not refused as a second copy.
-    kill -KILL "$game" 2>/dev/null || true
-    wait "$game" 2>/dev/null || true
+    # Ended here (the Wine process itself, not only its wrapper), so that
+    # the next start is not refused as a second copy.
+    wine_test_kill_all
   fi
 done
 [ $status = 0 ] && echo "ok: the Game plays without a sound output in both display modes"

@@ -12,33 +12,12 @@
 #     end; also when its start-up fails (a folder without a project).
 #  4. The frame period at 60 and at 120 frames a second (printed).
 #  5. With the Game's real threads, neither the main thread nor the game
-#     thread spins while a stage plays (CPU time per second of play).
+#     thread spins while a stage plays (CPU time per second of play); with
+#     vertical sync on, the frames still keep the stage's rate.
 # Usage: game_play.sh BUILD_DIR SOURCE_DIR
 set -euo pipefail
-build=$1 src=$2
-
-if [ -z "${DISPLAY:-}" ]; then
-  exec xvfb-run -a -s "-screen 0 1024x768x24" "$0" "$@"
-fi
-
-prefix=$build/wineprefix
-bin=$build/bin
-artifacts=${KV_ARTIFACTS:-$build/artifacts}
-mkdir -p "$artifacts"
-work=$(mktemp -d)
-pids=()
-cleanup() {
-  for p in "${pids[@]}"; do kill "$p" 2>/dev/null || true; done
-  rm -rf "$work"
-}
-trap cleanup EXIT
-run() { "$src/scripts/wine-run.sh" "$prefix" "$@"; }
-status=0
-fail() { echo "FAIL: $*"; status=1; }
-log_text() { tr -d '\r' <"$1" | iconv -f CP932 -t UTF-8 2>/dev/null || tr -d '\r' <"$1"; }
-
-# wait_until, game_window, press.
-. "$src/tests/programs/lib/game_wine.sh"
+. "$2/tests/programs/lib/game_wine.sh"
+wine_test_open "$@"
 # Presses Return in the first window named $1 (a message box), waiting for it.
 box_name=
 box_id=
@@ -49,18 +28,12 @@ answer_box() {
   press "$box_id" Return
 }
 
-project=$work/project
-mkdir -p "$project"
-cd "$project"
-run "$bin/game_demo_project.exe" . >/dev/null 2>&1 || { echo "FAIL: no demo project"; exit 1; }
+enter_demo_project
 [ -f 'data/vesk/Stage01.vesk_421' ] || { echo "FAIL: the demo project has no Stage01"; exit 1; }
 stage='data\vesk\Stage01.vesk_421'
 
 # ---- 1. Start, banner, frames, Escape ----
-run "$bin/Game.exe" "$stage" >/dev/null 2>&1 &
-game=$!
-pids+=("$game")
-if ! wait_until 'grep -q "Out SetStage" Report_Game.txt 2>/dev/null' 900; then
+if ! start_game_on "$stage"; then
   fail "the stage was not set up"
   log_text Report_Game.txt 2>/dev/null | tail -n 5
 fi
@@ -69,7 +42,6 @@ grep -q "^OS : " Report_Game.txt || fail "Report_Game.txt has no system report"
 markers=$(tr -d '\r' <Report_Game.txt | grep -xE 'In SetStage|A|B|10|11|12|C|D|Out SetStage' | tr '\n' ' ')
 [ "$markers" = "In SetStage A B 10 11 12 C D Out SetStage " ] || fail "set-up markers: $markers"
 
-win=$(wait_until 'game_window >/dev/null' 100 && game_window || true)
 banner=0
 if [ -n "$win" ]; then
   eval "$(xdotool getwindowgeometry --shell "$win")"
@@ -193,5 +165,17 @@ while read -r _ rate _ frames _ mean _ p99 _ cpu _ main _ game; do
   awk -v m="$main" 'BEGIN { exit !(m < 0.1) }' || fail "the main thread used $main s of CPU a second"
   awk -v g="$game" 'BEGIN { exit !(g < 0.6) }' || fail "the game thread used $g s of CPU a second"
 done <pacing.txt
+
+# With vertical sync asked for (a new project's default) the frame timer
+# paces too: a window's present here does not wait for the display, and the
+# frames would otherwise come as fast as they can be drawn.
+sed -i 's/^VSync=0/VSync=2/' System.ini
+: >pacing.txt
+run "$bin/game_pacing_bench.exe" pacing.txt 'data\vesk\Stage01.vesk_421' 3 60 >/dev/null 2>&1 || fail "pacing bench with VSync"
+while read -r _ rate _ frames _ mean _; do
+  echo "with vertical sync at $rate frames a second: mean $mean ms ($frames frames)"
+  awk -v m="$mean" 'BEGIN { exit !(m >= 15.5) }' || fail "with vertical sync the frames came every $mean ms"
+done <pacing.txt
+sed -i 's/^VSync=2/VSync=0/' System.ini
 
 exit $status

@@ -10,55 +10,27 @@
 #     file goes) gives a message; play goes on and Escape ends the Game.
 # Usage: game_replay.sh BUILD_DIR SOURCE_DIR
 set -euo pipefail
-build=$1 src=$2
-
-if [ -z "${DISPLAY:-}" ]; then
-  exec xvfb-run -a -s "-screen 0 1024x768x24" "$0" "$@"
-fi
-
-prefix=$build/wineprefix
-bin=$build/bin
-artifacts=${KV_ARTIFACTS:-$build/artifacts}
-mkdir -p "$artifacts"
-work=$(mktemp -d)
-game=
-cleanup() {
-  [ -n "$game" ] && kill "$game" 2>/dev/null || true
-  rm -rf "$work"
-}
-trap cleanup EXIT
-run() { "$src/scripts/wine-run.sh" "$prefix" "$@"; }
-status=0
-fail() { echo "FAIL: $*"; status=1; }
-
-. "$src/tests/programs/lib/game_wine.sh"
-# The first window named $1 (empty when none).
-named() { xdotool search --name "$1" 2>/dev/null | head -n 1; }
+. "$2/tests/programs/lib/game_wine.sh"
+wine_test_open "$@"
 dialog=
 # Holds F1 in the Game's window until a save dialog shows (up to 10 s).
 open_save_dialog() {
   dialog=
   xdotool windowfocus --sync "$win" 2>/dev/null || true
   xdotool keydown F1
-  wait_until 'dialog=$(named "保存先のファイル選択"); [ -n "$dialog" ]' 100 || true
+  wait_until 'dialog=$(window_named "保存先のファイル選択"); [ -n "$dialog" ]' 100 || true
   xdotool keyup F1
   [ -n "$dialog" ]
 }
 # Return in the save dialog; waits until it has closed.
 confirm_dialog() {
   xdotool windowfocus --sync "$dialog" key Return 2>/dev/null || xdotool key Return
-  wait_until '[ -z "$(named "保存先のファイル選択")" ]' 100
+  wait_until '[ -z "$(window_named "保存先のファイル選択")" ]' 100
 }
 
-project=$work/project
-mkdir -p "$project"
-cd "$project"
-run "$bin/game_demo_project.exe" . >/dev/null 2>&1 || { echo "FAIL: no demo project"; exit 1; }
+enter_demo_project
 
-run "$bin/Game.exe" 'data\vesk\Stage01.vesk_421' >/dev/null 2>&1 &
-game=$!
-wait_until 'grep -q "Out SetStage" Report_Game.txt 2>/dev/null' 900 || { echo "FAIL: the stage was not set up"; exit 1; }
-win=$(wait_until 'game_window >/dev/null' 100 && game_window || true)
+start_game_on 'data\vesk\Stage01.vesk_421' || { echo "FAIL: the stage was not set up"; exit 1; }
 [ -n "$win" ] || { echo "FAIL: no Game window"; exit 1; }
 # The STAGE and READY banners (80 frames each) come before the play frames.
 sleep 3.5
@@ -99,9 +71,9 @@ mkdir -p 'user_data/qorn/Stage01_02.qorn_421.tmp'
 if open_save_dialog; then
   confirm_dialog || fail "the third save dialog did not close"
   box=
-  if wait_until 'box=$(named "エラー"); [ -n "$box" ]' 100; then
+  if wait_until 'box=$(window_named "エラー"); [ -n "$box" ]' 100; then
     xdotool windowfocus --sync "$box" key Return 2>/dev/null || xdotool key Return
-    wait_until '[ -z "$(named "エラー")" ]' 100 || fail "the message stayed"
+    wait_until '[ -z "$(window_named "エラー")" ]' 100 || fail "the message stayed"
   else
     fail "no message for a replay that cannot be written"
   fi

@@ -18,6 +18,13 @@
 //   palette-file P N  writes a stage palette file P with N block entries
 //   canvas TITLE      prints the screen position of the map view of the
 //                     stage editor window TITLE and of its toolbar
+//   key TITLE KEY     brings the window TITLE to the foreground and posts it
+//                     KEY (F5, F7, Escape, Return) as the keyboard would:
+//                     without a window manager, keys typed into the X
+//                     display do not always reach a window the Editor or
+//                     the Game has just shown
+//   key-game KEY      the same for the Game's window
+//   close TITLE       posts WM_CLOSE to the window TITLE, as its close box does
 #include <windows.h>
 #include <commctrl.h>
 
@@ -73,6 +80,37 @@ int SendNotices() {
   SendMessageA(frame, WM_COPYDATA, 0, 0);
   std::printf("sent %d notices\n", static_cast<int>(sizeof notices / sizeof notices[0]) + 1);
   return 0;
+}
+
+// The Game's visible main window, or null.
+HWND FindGameWindow() {
+  for (HWND w = FindWindowExA(nullptr, nullptr, "Kelvane", nullptr); w;
+       w = FindWindowExA(nullptr, w, "Kelvane", nullptr)) {
+    char title[64] = "";
+    GetWindowTextA(w, title, sizeof title);
+    if (std::strcmp(title, "Kelvane") != 0 && IsWindowVisible(w)) return w;
+  }
+  return nullptr;
+}
+
+// Brings w to the foreground (the Editor translates its accelerators only
+// in its active window) and posts the key's down and up messages. The
+// activation reaches w's thread as a sent message, so it is served before
+// the posted key. 0 when posted.
+int PostKey(HWND w, const char* key) {
+  static const struct {
+    const char* name;
+    UINT vk;
+  } keys[] = {{"F5", VK_F5}, {"F7", VK_F7}, {"Escape", VK_ESCAPE}, {"Return", VK_RETURN}};
+  UINT vk = 0;
+  for (const auto& k : keys)
+    if (std::strcmp(k.name, key) == 0) vk = k.vk;
+  if (!w || !vk) return 1;
+  SetForegroundWindow(w);
+  const LPARAM scan = static_cast<LPARAM>(MapVirtualKeyA(vk, MAPVK_VK_TO_VSC)) << 16;
+  const bool down = PostMessageA(w, WM_KEYDOWN, vk, scan | 1);
+  const bool up = PostMessageA(w, WM_KEYUP, vk, scan | 0xC0000001);
+  return down && up ? 0 : 1;
 }
 
 int SetGamePath(const char* path) {
@@ -187,13 +225,14 @@ int main(int argc, char** argv) {
   if (mode == "canvas" && argc > 2) return PrintCanvas(argv[2]);
   if (mode == "game-path" && argc > 2) return SetGamePath(argv[2]);
   if (mode == "activate-game") {
-    for (HWND w = FindWindowExA(nullptr, nullptr, "Kelvane", nullptr); w;
-         w = FindWindowExA(nullptr, w, "Kelvane", nullptr)) {
-      char title[64] = "";
-      GetWindowTextA(w, title, sizeof title);
-      if (std::strcmp(title, "Kelvane") != 0 && IsWindowVisible(w)) return SetForegroundWindow(w) ? 0 : 1;
-    }
-    return 1;
+    HWND w = FindGameWindow();
+    return w && SetForegroundWindow(w) ? 0 : 1;
+  }
+  if (mode == "key" && argc > 3) return PostKey(FindWindowA(nullptr, argv[2]), argv[3]);
+  if (mode == "key-game" && argc > 2) return PostKey(FindGameWindow(), argv[2]);
+  if (mode == "close" && argc > 2) {
+    HWND w = FindWindowA(nullptr, argv[2]);
+    return w && PostMessageA(w, WM_CLOSE, 0, 0) ? 0 : 1;
   }
   if (mode == "foreground" && argc > 2) {
     HWND w = FindWindowA(nullptr, argv[2]);
@@ -203,6 +242,8 @@ int main(int argc, char** argv) {
     HWND w = FindWindowA(nullptr, argv[2]);
     return w && SetForegroundWindow(w) ? 0 : 1;
   }
-  std::printf("usage: editor_shell_driver value|string|busy|copydata|game-path PATH\n");
+  std::printf(
+      "usage: editor_shell_driver value|string|busy|copydata|game-path PATH|activate TITLE|foreground TITLE|"
+      "activate-game|key TITLE KEY|key-game KEY|close TITLE\n");
   return 2;
 }

@@ -6,12 +6,14 @@
 // the mean and 99th-percentile frame period in milliseconds (end of one
 // frame to the end of the next) and the CPU time per second of play of the
 // whole process, of the main thread and of the game thread (the process
-// also holds the system's drawing threads).
+// also holds the system's drawing threads). OUT.play is made when the
+// measured play begins.
 #include <windows.h>
 
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <string>
 #include <vector>
 
 #include "common/platform_win32.h"
@@ -77,6 +79,10 @@ unsigned __stdcall BenchLoop(void*) {
         measuring = true;
         start = now;
         cpu0 = CpuNow();
+        // OUT.play tells a watching script that the measured play begins
+        // (it reads the threads' CPU times from outside meanwhile).
+        const std::string marker = std::string(g_Out) + ".play";
+        if (FILE* fp = std::fopen(marker.c_str(), "wb")) std::fclose(fp);
       } else {
         periods.push_back(now - last);
       }

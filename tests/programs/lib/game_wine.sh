@@ -1,5 +1,99 @@
-# Helpers of the Game's tests under Wine and Xvfb (sourced by
-# tests/programs/game_*.sh).
+# Helpers of the programs' tests under Wine and Xvfb (sourced by
+# tests/programs/*.sh). Sourcing only defines functions; a test opens with
+#
+#   set -euo pipefail
+#   . "$2/tests/programs/lib/game_wine.sh"
+#   wine_test_open "$@"
+#
+# and then has build, src, prefix, bin, artifacts, work (its own folder,
+# removed at the end), tag (that folder's name), pids, status and the
+# functions run, fail and log_text. At its end, and on any failure, every
+# Wine program it started is killed, with the programs those started (a
+# Game started by the Editor); a test with more to undo defines
+# wine_test_on_exit.
+
+# wine_test_open BUILD_DIR SOURCE_DIR: the common opening of a test. Starts
+# the test again in an Xvfb display of its own when there is no display.
+wine_test_open() {
+  if [ -z "${DISPLAY:-}" ]; then
+    exec xvfb-run -a -s "-screen 0 1024x768x24" "$0" "$@"
+  fi
+  build=$1 src=$2
+  prefix=$build/wineprefix
+  bin=$build/bin
+  artifacts=${KV_ARTIFACTS:-$build/artifacts}
+  mkdir -p "$artifacts"
+  work=$(mktemp -d)
+  tag=$(basename "$work")
+  pids=()
+  status=0
+  # Runs a Windows program in the tests' prefix, marked as this test's.
+  run() { KV_WINE_TEST=$tag "$src/scripts/wine-run.sh" "$prefix" "$@"; }
+  fail() {
+    echo "FAIL: $*"
+    status=1
+  }
+  # A text file the programs wrote (CP932, CR LF) as UTF-8 lines.
+  log_text() { tr -d '\r' <"$1" | iconv -f CP932 -t UTF-8 2>/dev/null || tr -d '\r' <"$1"; }
+  trap wine_test_close EXIT
+}
+
+# The Wine processes of this test: those with its mark in their environment
+# (what run started and what those started) or its folder in their command
+# line. Wine's own system processes, shared by every test of the prefix, are
+# left alone.
+wine_test_pids() {
+  local p
+  for p in $(pgrep -u "$(id -u)" -f '\.exe' 2>/dev/null); do
+    [ "$p" = $$ ] && continue
+    tr '\0' ' ' 2>/dev/null <"/proc/$p/cmdline" | grep -qi 'windows.system32' && continue
+    if tr '\0' '\n' 2>/dev/null <"/proc/$p/environ" | grep -qx "KV_WINE_TEST=$tag" ||
+      tr '\0' ' ' 2>/dev/null <"/proc/$p/cmdline" | grep -qF "$tag"; then
+      echo "$p"
+    fi
+  done
+  return 0
+}
+
+# Kills every process of this test and waits (up to 5 s) until they are
+# gone, so that a program's single-instance lock never outlives the test.
+# A Wine process ends whole only on SIGKILL (SIGTERM ends one thread).
+wine_test_kill_all() {
+  local p
+  for p in "${pids[@]}" $(wine_test_pids); do kill -KILL "$p" 2>/dev/null || true; done
+  wait_until '[ -z "$(wine_test_pids)" ]' 50 || true
+}
+
+# The EXIT trap of wine_test_open.
+wine_test_close() {
+  if declare -F wine_test_on_exit >/dev/null; then wine_test_on_exit || true; fi
+  wine_test_kill_all
+  rm -rf "$work"
+}
+
+# Writes the demo project into $work/project (arguments such as
+# --large-stage go to the generator), sets project and enters it; ends the
+# test when the project cannot be written.
+enter_demo_project() {
+  project=$work/project
+  mkdir -p "$project"
+  cd "$project"
+  run "$bin/game_demo_project.exe" "$@" . >/dev/null 2>&1 || {
+    echo "FAIL: no demo project"
+    exit 1
+  }
+}
+# Starts Game.exe on stage $1 in the current folder (game: the background
+# job), waits up to 90 s for the stage's set-up and up to 10 s more for its
+# window (win, empty when none). 1 when the stage was not set up.
+start_game_on() {
+  run "$bin/Game.exe" "$1" >/dev/null 2>&1 &
+  game=$!
+  pids+=("$game")
+  win=
+  wait_until 'grep -q "Out SetStage" Report_Game.txt 2>/dev/null' 900 || return 1
+  win=$(wait_until 'game_window >/dev/null' 100 && game_window || true)
+}
 
 # Waits up to $2 tenths of a second for the command $1 to succeed.
 wait_until() {
@@ -22,3 +116,5 @@ game_window() {
 }
 # Presses a key in an X window.
 press() { xdotool windowfocus --sync "$1" key "$2" 2>/dev/null || xdotool key "$2"; }
+# The first X window whose name matches $1 (empty when none).
+window_named() { xdotool search --name "$1" 2>/dev/null | head -n 1; }
