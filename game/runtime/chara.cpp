@@ -133,7 +133,10 @@ int cChara::RunFlows(int death_pass) {
   m_bMoving = 0;
   if (m_nFlyChange > 0) --m_nFlyChange;
   if (RunCharaFlows(death_pass)) return 1;
-  if (!m_bMoving && m_dInertiaX == 0 && m_dInertiaY == 0) m_Anime.SetIfOther(m_bFloat ? 2 : 0, 0);
+  if (!m_bMoving && m_dInertiaX == 0 && m_dInertiaY == 0) {
+    m_nAnime = m_bFloat ? 2 : 0;
+    m_Anime.SetIfOther(m_nAnime, 0);
+  }
   return 0;
 }
 
