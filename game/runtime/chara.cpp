@@ -172,11 +172,11 @@ int cChara::OverlapsBox(double left, double top, double right, double bottom) co
   return m_dX <= right && m_dRight >= left && m_dY <= bottom && m_dBottom >= top;
 }
 
-int cChara::StepItemIcon(int* x, int* y) {
+int cChara::StepItemIcon(int frozen, int* x, int* y) {
   if (!m_Item.m_bHeld || m_Item.m_nGraphicNo == 0 || !m_bOnScreen || m_Def.m_Transparent ||
       m_Item.m_Def.m_Transparent)
     return 0;
-  if (++m_nIconBlink >= 96) m_nIconBlink = 0;
+  if (!frozen && ++m_nIconBlink >= 96) m_nIconBlink = 0;
   if (m_nIconBlink < 64) return 0;
   *x = m_rcScreen[0] + (m_nGfxW >> 1) - (m_Item.m_nGfxW >> 2);
   *y = m_rcScreen[1] - (m_Item.m_nGfxH >> 1);

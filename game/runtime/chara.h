@@ -51,7 +51,10 @@ class cChara : public cCharaBase {
   int IsActing(const cVector<uint8_t>& group_marks);
   // The body box overlaps the given one, edges included.
   int OverlapsBox(double left, double top, double right, double bottom) const;
-  // Counts the icon's blink once per drawn frame: 1 when the carried item's
-  // icon shows in this frame, with its place on the screen.
-  int StepItemIcon(int* x, int* y);
+  // The icon's blink of a drawn frame (counted unless frozen): 1 when the
+  // carried item's icon shows, with its place on the screen.
+  int StepItemIcon(int frozen, int* x, int* y);
+  // Draws the carried item's icon above the character when it shows
+  // (Windows drawing, play_draw_win32.cpp).
+  void DrawItemIcon(DDSURFACEDATA* target, int frozen);
 };

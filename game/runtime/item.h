@@ -7,6 +7,8 @@
 #include "editor/data/palette_entry.h"
 #include "game/runtime/object.h"
 
+struct DDSURFACEDATA;
+
 class cItem : public cObject {
  public:
   cEdItem m_Def;  // own copy of the definition
@@ -29,6 +31,10 @@ class cItem : public cObject {
   // The frame offset to draw with: the current one when frozen, else the
   // animation steps one tick first.
   int DrawFrame(int frozen);
+  // Draws the item at its screen rectangle (refreshed by the caller) with
+  // its mark, stretched when enlarged; frozen keeps the animation still
+  // (Windows drawing, play_draw_win32.cpp).
+  void Draw(DDSURFACEDATA* target, int frozen);
   // The item animation: frames 0 and 1, 15 ticks each, repeating.
   static const int* const* PatternTable();
 };

@@ -155,7 +155,7 @@ TEST_F(CharaTest, TheCarriedItemBlinks) {
   c.UpdateScreenRect();
   int shown = 0, first = -1, x = 0, y = 0;
   for (int frame = 0; frame < 192; ++frame)
-    if (c.StepItemIcon(&x, &y)) {
+    if (c.StepItemIcon(0, &x, &y)) {
       ++shown;
       if (first < 0) first = frame;
     }
@@ -163,8 +163,12 @@ TEST_F(CharaTest, TheCarriedItemBlinks) {
   EXPECT_EQ(63, first);
   EXPECT_EQ(c.m_rcScreen[0] + 16 - 8, x);
   EXPECT_EQ(c.m_rcScreen[1] - 16, y);
+  // Frozen frames keep the count.
+  const int count = c.m_nIconBlink;
+  c.StepItemIcon(1, &x, &y);
+  EXPECT_EQ(count, c.m_nIconBlink);
   c.m_Item.m_Def.m_Transparent = 1;
-  for (int frame = 0; frame < 96; ++frame) EXPECT_EQ(0, c.StepItemIcon(&x, &y));
+  for (int frame = 0; frame < 96; ++frame) EXPECT_EQ(0, c.StepItemIcon(0, &x, &y));
 }
 
 TEST_F(CharaTest, TheCharacterPassRemovesCrushedAndLeavingCharacters) {
