@@ -158,11 +158,12 @@ void BuildStage(cEdStage& stage, const cEdPrjOption& options, const cDemoStageSp
   stage.PutChara(stage.CellIndex(28, 12), enemy(5, "敵"));
   // Coins over the platforms (the first runs the item commands), a big one
   // on the ground and the one the last character carries.
-  const int items[][2] = {{10, 9}, {11, 9}, {15, 5}, {28, 12}, {32, 12}};
+  // (Those over the brick platform float above the patroller's head.)
+  const int cast_items[][2] = {{9, 8}, {11, 8}, {15, 5}, {28, 12}, {32, 12}};
   for (int i = 0; i < 5; ++i) {
     cEdItem item = coin(1 + i % 3);
     if (i == 0) item.m_Commands = DemoItemCommands();
-    stage.m_vItemCells[stage.CellIndex(items[i][0], items[i][1])] = item;
+    stage.m_vItemCells[stage.CellIndex(cast_items[i][0], cast_items[i][1])] = item;
   }
   cEdItem big = coin(2);
   big.m_Giant = 2;
