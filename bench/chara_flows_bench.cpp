@@ -6,6 +6,7 @@
 // frame in microseconds. The whole simulation is meant to stay under 0.3 ms.
 #include <benchmark/benchmark.h>
 
+#include "bench/bench_stage.h"
 #include "editor/data/flow.h"
 #include "editor/data/move_shot_params.h"
 #include "game/data/game_globals.h"
@@ -13,7 +14,7 @@
 #include "game/runtime/stage_objects.h"
 
 namespace {
-enum { kCharas = 200, kFrames = 1000, kWidth = 80, kHeight = 15 };
+enum { kCharas = 200, kFrames = 1000 };
 
 cEdFlow Always(const cEdCommand& command, const cEdCommand* then = nullptr) {
   cEdFlow f;
@@ -56,50 +57,14 @@ cEdFlow Behaviour(int kind) {
   }
 }
 
-void BuildStage(cGameStage& s) {
-  s = cGameStage();
-  s.m_nWidth = kWidth;
-  s.m_nHeight = kHeight;
-  s.m_nFrameRate = 60;
-  s.m_dGravity = 0.5;
-  s.m_bTimeLimit = 0;
-  s.SetHitLevel(4);
-  auto block = [&](int x, int y) {
-    cEdBlock b;
-    b.m_GraphicNo = 1;
-    b.m_BlockType = 1;
-    b.m_X = (int16_t)x;
-    b.m_Y = (int16_t)y;
-    s.m_vPlacedBlocks.push_back(b);
-  };
-  for (int x = 0; x < kWidth; ++x) block(x, kHeight - 1);
-  for (int x = 0; x < kWidth; x += 8) {
-    block(x, kHeight - 2);                        // walls
-    for (int k = 2; k < 5; ++k) block(x + k, 8);  // platforms
-  }
-  cEdChara hero;
-  hero.m_GraphicNo = 1;
-  hero.m_Control = 0;
-  hero.m_X = 40;
-  hero.m_Y = 12;
-  s.m_vPlacedCharas.push_back(hero);
-  for (int i = 0; i < kCharas; ++i) {
-    cEdChara c;
-    c.m_GraphicNo = 3;
-    c.m_Control = 1;
-    c.m_Hp = 1;
-    c.m_ActRange = 3;  // acts everywhere
-    c.m_FaceRight = uint8_t(i & 1);
-    c.m_X = int16_t(1 + (i * 7) % (kWidth - 2));
-    c.m_Y = int16_t(1 + (i * 3) % 6);
-    c.m_Flows.push_back(Behaviour(i % 3));
-    s.m_vPlacedCharas.push_back(c);
-  }
-}
 }  // namespace
 
 void BM_CharactersWithFlows(benchmark::State& state) {
-  BuildStage(LoadedStage);
+  bench::BuildCharaStage(LoadedStage, kCharas, 40, 12, [](int i, cEdChara& c) {
+    c.m_Hp = 1;
+    c.m_ActRange = 3;  // acts everywhere
+    c.m_Flows.push_back(Behaviour(i % 3));
+  });
   StageCopy.CopySettingsFrom(LoadedStage, 1);
   cPlayScene scene;
   scene.SetStage(0, 0);
