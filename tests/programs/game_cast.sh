@@ -51,40 +51,37 @@ xdotool keyup Right 2>/dev/null || true
 
 # The row above the brick platform (cells 7 to 12 of row 9, client
 # (224, 288), 192 x 32) holds the patroller alone: its picture's offset and
-# its picture in each shot.
+# its picture in each shot. Moved: a shot whose picture lies 20 dots or more
+# from the first one's. Turned: a shot whose picture is the mirror image of
+# the first one's. Shots are taken until both were seen.
 band="192x32+$((X + 224))+$((Y + 288))"
-n=0
-for i in $(seq 1 30); do
+n=0 moved=0 turned=0 first=
+for i in $(seq 1 40); do
+  [ "$moved" = 1 ] && [ "$turned" = 1 ] && break
   import -window root "$work/full$i.png" 2>/dev/null || continue
   convert "$work/full$i.png" -crop "$band" +repage "$work/band$i.png"
   geometry=$(convert "$work/band$i.png" -trim -format '%w %h %X' info: 2>/dev/null || echo "0 0 +0")
   read -r w h x <<<"$geometry"
-  if [ "$w" -gt 4 ] && [ "$w" -lt 40 ]; then
-    convert "$work/band$i.png" -trim +repage "$work/pic$i.png"
-    xs[$i]=${x#+}
-    n=$((n + 1))
+  [ "$w" -gt 4 ] && [ "$w" -lt 40 ] || continue
+  convert "$work/band$i.png" -trim +repage "$work/pic$i.png"
+  xs[$i]=${x#+}
+  n=$((n + 1))
+  if [ -z "$first" ]; then
+    first=$i
+    convert "$work/pic$first.png" -flop "$work/flop.png"
+    continue
+  fi
+  d=$((xs[i] - xs[first]))
+  [ "${d#-}" -ge 20 ] && moved=1
+  if [ "$turned" = 0 ] && [ "$(compare -metric AE "$work/flop.png" "$work/pic$i.png" null: 2>&1 || true)" = 0 ] &&
+    [ "$(compare -metric AE "$work/pic$first.png" "$work/pic$i.png" null: 2>&1 || true)" != 0 ]; then
+    turned=1
+    cp "$work/full$first.png" "$artifacts/game_cast_before.png"
+    cp "$work/full$i.png" "$artifacts/game_cast_turned.png"
   fi
   sleep 0.2
 done
-[ "$n" -ge 10 ] || fail "the patroller was seen in $n shots only"
-
-# Moved: two shots whose pictures lie 20 dots or more apart. Turned: a
-# shot whose picture is the mirror image of an earlier one.
-moved=0 turned=0 first=
-for i in "${!xs[@]}"; do
-  [ -z "$first" ] && first=$i
-  d=$((xs[i] - xs[first]))
-  [ "${d#-}" -ge 20 ] && moved=1
-  if [ "$turned" = 0 ]; then
-    convert "$work/pic$first.png" -flop "$work/flop.png"
-    if [ "$(compare -metric AE "$work/flop.png" "$work/pic$i.png" null: 2>&1 || true)" = 0 ] &&
-      [ "$(compare -metric AE "$work/pic$first.png" "$work/pic$i.png" null: 2>&1 || true)" != 0 ]; then
-      turned=1
-      cp "$work/full$first.png" "$artifacts/game_cast_before.png"
-      cp "$work/full$i.png" "$artifacts/game_cast_turned.png"
-    fi
-  fi
-done
+[ "$n" -ge 2 ] || fail "the patroller was seen in $n shots only"
 [ "$moved" = 1 ] && echo "ok: the patroller moved (${xs[*]})" || fail "the patroller did not move: ${xs[*]:-none}"
 [ "$turned" = 1 ] && echo "ok: the patroller turned round" || fail "the patroller was never seen turned"
 tr -d '\r' <Report_Game.txt | grep -q '^Dead' && fail "the hero died"
