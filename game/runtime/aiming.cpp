@@ -159,7 +159,8 @@ void AimAt2D(cCharaBase& mover, cCommandState& state, const cEdMove& move, const
   if (r && move.m_Smooth) mover.SetCenterAndStop(x, y, &state);
 }
 
-void AimAtX(cCharaBase& mover, cCommandState& state, const cEdMove& move, const cObject* goal, int x, int snap) {
+void AimAtX(cCharaBase& mover, cCommandState& state, const cEdMove& move, const cObject* goal, int x,
+            int snap) {
   int cx, cy;
   ScreenCenter(mover, &cx, &cy);
   cAim aim = StateAim(state);
@@ -168,7 +169,8 @@ void AimAtX(cCharaBase& mover, cCommandState& state, const cEdMove& move, const 
   if (r && move.m_Smooth) mover.SetCenterXAndStop(x, &state);
 }
 
-void AimAtY(cCharaBase& mover, cCommandState& state, const cEdMove& move, const cObject* goal, int y, int snap) {
+void AimAtY(cCharaBase& mover, cCommandState& state, const cEdMove& move, const cObject* goal, int y,
+            int snap) {
   int cx, cy;
   ScreenCenter(mover, &cx, &cy);
   cAim aim = StateAim(state);
@@ -245,9 +247,9 @@ cCharaBase* FindFirstChara(const cVector<cCharaBase*>& list, int use_id, int id,
   return nullptr;
 }
 
-cCharaBase* FindNearestChara(int x, int y, const cVector<cCharaBase*>& list, int range_mode, int use_id, int id,
-                             int exclude_serial, int exclude_inv1, int exclude_inv2, int exclude_block,
-                             int serial) {
+cCharaBase* FindNearestChara(int x, int y, const cVector<cCharaBase*>& list, int range_mode, int use_id,
+                             int id, int exclude_serial, int exclude_inv1, int exclude_inv2,
+                             int exclude_block, int serial) {
   if (range_mode < 0 || range_mode > 2) return nullptr;
   // on_screen: 1 on screen only, 0 off screen only, -1 both.
   auto nearest = [&](int on_screen) -> cCharaBase* {
@@ -255,7 +257,8 @@ cCharaBase* FindNearestChara(int x, int y, const cVector<cCharaBase*>& list, int
     long long best_d = 0;
     for (cCharaBase* c : list) {
       if (!c || !c->m_bActive) continue;
-      if (Excluded(*c, use_id, id, exclude_serial, exclude_inv1, exclude_inv2, exclude_block, serial)) continue;
+      if (Excluded(*c, use_id, id, exclude_serial, exclude_inv1, exclude_inv2, exclude_block, serial))
+        continue;
       if (on_screen >= 0 && (c->m_bOnScreen != 0) != (on_screen != 0)) continue;
       const long long cx = c->m_rcScreen[0] + (c->m_nGfxW >> 1), cy = c->m_rcScreen[1] + (c->m_nGfxH >> 1);
       const long long d = std::llabs(cx - x) + std::llabs(cy - y);

@@ -40,8 +40,10 @@ int AimSolveY(const cObject* goal, double from_y, double to_y, double speed, int
 // it and the state's velocity is zeroed.
 void AimAt2D(cCharaBase& mover, cCommandState& state, const cEdMove& move, const cObject* goal, int x, int y,
              int snap);
-void AimAtX(cCharaBase& mover, cCommandState& state, const cEdMove& move, const cObject* goal, int x, int snap);
-void AimAtY(cCharaBase& mover, cCommandState& state, const cEdMove& move, const cObject* goal, int y, int snap);
+void AimAtX(cCharaBase& mover, cCommandState& state, const cEdMove& move, const cObject* goal, int x,
+            int snap);
+void AimAtY(cCharaBase& mover, cCommandState& state, const cEdMove& move, const cObject* goal, int y,
+            int snap);
 // By the move block's axis switches: both axes, only vertically (no
 // horizontal), else only horizontally.
 void AimAt(cCharaBase& mover, cCommandState& state, const cEdMove& move, const cObject* goal, int x, int y);
@@ -67,9 +69,9 @@ cCharaBase* FindFirstChara(const cVector<cCharaBase*>& list, int use_id, int id,
 // The active candidate nearest to (x, y) by screen centre (|dx| + |dy|; the
 // first wins a tie). Range mode 2: on screen only; 1: all; 0: on screen
 // first, else off screen; others: none.
-cCharaBase* FindNearestChara(int x, int y, const cVector<cCharaBase*>& list, int range_mode, int use_id, int id,
-                             int exclude_serial, int exclude_inv1, int exclude_inv2, int exclude_block,
-                             int serial);
+cCharaBase* FindNearestChara(int x, int y, const cVector<cCharaBase*>& list, int range_mode, int use_id,
+                             int id, int exclude_serial, int exclude_inv1, int exclude_inv2,
+                             int exclude_block, int serial);
 // Nearest to a point, characters shots pass through excluded; on screen
 // only when the stage spares off-screen characters from damage.
 cCharaBase* FindNearestCharaTo(int x, int y, const cVector<cCharaBase*>& list);

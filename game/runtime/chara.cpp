@@ -20,8 +20,8 @@ void cChara::Setup(int serial, cEdChara& def, const cItem* item, double home_x, 
     off_x = (32 - w) >> 1;
     off_y = bottom ? 32 - h : (32 - h) >> 1;
   }
-  InitSprite(serial, def.m_Control, def.m_PlayerNo, def.m_Faction, def.m_GraphicNo, nullptr, 0, off_x, off_y, w,
-             h, 32, 32, def.m_FaceRight & 1, def.m_Flight, clone_no);
+  InitSprite(serial, def.m_Control, def.m_PlayerNo, def.m_Faction, def.m_GraphicNo, nullptr, 0, off_x, off_y,
+             w, h, 32, 32, def.m_FaceRight & 1, def.m_Flight, clone_no);
   auto centred = [&](cHitBox& box, int bw, int bh) {
     box.Set(16 - (bw >> 1) - off_x, 16 - (bh >> 1) - off_y, bw, bh);
   };
@@ -150,7 +150,8 @@ void cChara::Jump(cCommandState* state) {
 
 int cChara::UpdateActionRange(cVector<uint8_t>& group_marks) {
   m_bInRange = IsOnScreenAxes(m_bIgnoreRangeX, m_bIgnoreRangeY);
-  if (m_bInRange && m_Def.m_HasGroup && group_marks.InRange(m_Def.m_GroupNo)) group_marks[m_Def.m_GroupNo] = 1;
+  if (m_bInRange && m_Def.m_HasGroup && group_marks.InRange(m_Def.m_GroupNo))
+    group_marks[m_Def.m_GroupNo] = 1;
   return m_bInRange;
 }
 

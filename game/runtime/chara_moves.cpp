@@ -110,7 +110,7 @@ void StartCircle(cCommandState& state, cCharaBase& chara, int placed_right) {
   state.m_nStartAngle = (shift + m->m_Angle + clone * m->m_CloneAngle) * n;
   state.m_nEndAngle = (shift + m->m_Distance + clone * m->m_CloneDistance) * n;
   const double span = m->m_Angle >= m->m_Distance ? double(state.m_nStartAngle) - state.m_nEndAngle
-                                                   : double(state.m_nEndAngle) - state.m_nStartAngle;
+                                                  : double(state.m_nEndAngle) - state.m_nStartAngle;
   if (m->m_SpeedType == 0) {
     // No passes: the whole span in the one pass the command runs.
     state.m_dSpeed = (state.m_nTotal > 0 ? span / state.m_nTotal : span) / n;
@@ -129,8 +129,10 @@ int ExecCircle(cCharaBase& chara, cCommandState& state) {
     state.m_bFirstRun = 1;
   }
   int sense = state.m_nRotation;
-  if (sense == 2) sense = chara.m_bRight ? 1 : 0;
-  else if (sense == 3) sense = chara.m_bRight ? 0 : 1;
+  if (sense == 2)
+    sense = chara.m_bRight ? 1 : 0;
+  else if (sense == 3)
+    sense = chara.m_bRight ? 0 : 1;
   const double step = state.m_dSpeed * n;
   double vx = 0, vy = 0;
   if (!m->m_NoMoveX) vx = -WaveVelocity(state.m_nRadius, 1, &state.m_dAngleSum1, step, 0) * state.m_dSpeed;
@@ -210,7 +212,8 @@ int ExecCharge(cCharaBase& chara, cCommandState& state) {
 
 void StartHoming(cCommandState& state, cCharaBase& chara, int placed_right) {
   StartTargeted(state, chara, placed_right);
-  if (const cEdMove* m = MoveOf(state)) state.m_nRadius = (m->m_Radius + chara.m_nCloneNo * m->m_CloneRadius) * Passes();
+  if (const cEdMove* m = MoveOf(state))
+    state.m_nRadius = (m->m_Radius + chara.m_nCloneNo * m->m_CloneRadius) * Passes();
 }
 
 int ExecHoming(cCharaBase& chara, cCommandState& state) {
@@ -260,15 +263,32 @@ int ExecReturn(cCharaBase& chara, cCommandState& state) {
   const int d = ResolveMoveDirection(chara, state.m_nDirection, CurrentStartDirection());
   int sx = 0, sy = 0;
   switch (d) {
-    case kMoveLeft: sx = -1; break;
-    case kMoveRight: sx = 1; break;
-    case kMoveUp: sy = -1; break;
-    case kMoveDown: sy = 1; break;
-    case kMoveUpLeft: sx = -1, sy = -1; break;
-    case kMoveDownLeft: sx = -1, sy = 1; break;
-    case kMoveUpRight: sx = 1, sy = -1; break;
-    case kMoveDownRight: sx = 1, sy = 1; break;
-    default: break;
+    case kMoveLeft:
+      sx = -1;
+      break;
+    case kMoveRight:
+      sx = 1;
+      break;
+    case kMoveUp:
+      sy = -1;
+      break;
+    case kMoveDown:
+      sy = 1;
+      break;
+    case kMoveUpLeft:
+      sx = -1, sy = -1;
+      break;
+    case kMoveDownLeft:
+      sx = -1, sy = 1;
+      break;
+    case kMoveUpRight:
+      sx = 1, sy = -1;
+      break;
+    case kMoveDownRight:
+      sx = 1, sy = 1;
+      break;
+    default:
+      break;
   }
   chara.UpdateScreenRect();
   const int* rc = chara.m_rcScreen;
@@ -302,8 +322,12 @@ int ExecTurn(cCharaBase& chara, cCommandState& state) {
     if (!state.m_pDef->m_OnScreenSound || chara.m_bOnScreen || chara.m_nCtrl == 0)
       RequestDbSe(state.m_pDef->m_Sound);
     switch (kind) {
-      case 0: chara.m_bRight = 0; break;
-      case 1: chara.m_bRight = 1; break;
+      case 0:
+        chara.m_bRight = 0;
+        break;
+      case 1:
+        chara.m_bRight = 1;
+        break;
       case 2:
       case 3: {
         const double mine = chara.m_dX + chara.m_nW / 2.0;
@@ -317,7 +341,8 @@ int ExecTurn(cCharaBase& chara, cCommandState& state) {
         if (chara.m_nWallSide == 0 || chara.m_nWallSide == 1)
           chara.m_bRight = (chara.m_nWallSide == 1) == (kind == 4) ? 1 : 0;
         break;
-      default: break;
+      default:
+        break;
     }
   }
   state.m_nCycle = (state.m_nCycle + 1) % cycle;

@@ -75,8 +75,7 @@ int cPlayScene::HandleChara(std::list<cChara>::iterator& position, int in_chara_
   if (!crush) {
     RecheckBlocksX(c);
     RecheckBlocksY(c);
-    if (in_chara_pass)
-      crush = (c.LRUD[kLeft] && c.LRUD[kRight]) || (c.LRUD[kUp] && c.LRUD[kDown]);
+    if (in_chara_pass) crush = (c.LRUD[kLeft] && c.LRUD[kRight]) || (c.LRUD[kUp] && c.LRUD[kDown]);
   }
   if (crush) {
     RequestSe(9);

@@ -17,8 +17,8 @@ void cItem::Setup(int serial, cEdItem& def, int held) {
   m_Def.RegisterFields(kDataVersion);
   m_Def = def;
   const int w = LoadedStage.m_nItemChrW, h = LoadedStage.m_nItemChrH;
-  InitSprite(serial, 0, 0, 0, def.m_GraphicNo, kItemPatterns, 0, 16 - (w >> 1), 16 - (h >> 1), w, h, 32, 32, 0,
-             1, 0);
+  InitSprite(serial, 0, 0, 0, def.m_GraphicNo, kItemPatterns, 0, 16 - (w >> 1), 16 - (h >> 1), w, h, 32, 32,
+             0, 1, 0);
   m_bScrollSync = 0;
   m_bHeld = held;
   if (held)

@@ -141,7 +141,8 @@ void EraseBlock(cBlockCell& cell) {
 }
 }  // namespace
 
-int cPlayScene::PutSummonedBlock(int key, int cell_x, int cell_y, const cEdShot& params, const cEdBlock& entry) {
+int cPlayScene::PutSummonedBlock(int key, int cell_x, int cell_y, const cEdShot& params,
+                                 const cEdBlock& entry) {
   cBlockCell& cell = StageBlocks.At(key);
   if (!params.m_FailIfPlayer && !params.m_FailIfEnemy) {
     PutBlock(cell, entry);

@@ -27,9 +27,9 @@ class CharaMovesTest : public cRuntimeFixture {
  protected:
   void SetUp() override {
     cGameStage s = test_stage::Make(20, 15, 1, 0.5);
-    test_stage::Row(s, 3, 9, 10);        // a platform
-    test_stage::Row(s, 0, 19, 14);       // the ground
-    test_stage::Block(s, 12, 13);        // a wall on the ground
+    test_stage::Row(s, 3, 9, 10);   // a platform
+    test_stage::Row(s, 0, 19, 14);  // the ground
+    test_stage::Block(s, 12, 13);   // a wall on the ground
     Build(s);
     Player.resize(1);
     cEdChara hero;

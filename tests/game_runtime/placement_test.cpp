@@ -253,13 +253,14 @@ TEST_F(PlacementTest, BlockSummonsOutsideTheGridChangeNothing) {
   cEdShot put;
   const cEdBlock wall = Wall();
   const int w = (20 + 20) * 32, h = (15 + 20) * 32;
-  const double points[][2] = {{-40, 100},   {100, -40},  {double(w) - 16, 100}, {100, double(h) - 16},
-                              {1e12, 100},  {100, -1e12}, {-1e300, 1e300}};
+  const double points[][2] = {{-40, 100},  {100, -40},   {double(w) - 16, 100}, {100, double(h) - 16},
+                              {1e12, 100}, {100, -1e12}, {-1e300, 1e300}};
   for (const auto& p : points) {
     SCOPED_TRACE(testing::Message() << p[0] << ", " << p[1]);
     EXPECT_NE(0, m_Scene.SummonBlock(p[0], p[1], put, wall));
   }
-  for (int i = 0; i < StageBlocks.Size(); ++i) ASSERT_EQ(before[i].m_nGraphic, StageBlocks[i].m_nGraphic) << i;
+  for (int i = 0; i < StageBlocks.Size(); ++i)
+    ASSERT_EQ(before[i].m_nGraphic, StageBlocks[i].m_nGraphic) << i;
   // The last cell of the grid still takes a block.
   EXPECT_EQ(0, m_Scene.SummonBlock(double(w) - 48, double(h) - 48, put, wall));
 }
