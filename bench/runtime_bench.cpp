@@ -5,50 +5,13 @@
 // under 0.3 ms.
 #include <benchmark/benchmark.h>
 
+#include "bench/bench_stage.h"
 #include "game/data/game_globals.h"
 #include "game/runtime/play_scene.h"
 #include "game/runtime/stage_objects.h"
 
 namespace {
-enum { kCharas = 200, kFrames = 1000, kWidth = 80, kHeight = 15 };
-
-void BuildStage(cGameStage& s) {
-  s = cGameStage();
-  s.m_nWidth = kWidth;
-  s.m_nHeight = kHeight;
-  s.m_nFrameRate = 60;
-  s.m_dGravity = 0.5;
-  s.m_bTimeLimit = 0;
-  s.SetHitLevel(4);
-  auto block = [&](int x, int y) {
-    cEdBlock b;
-    b.m_GraphicNo = 1;
-    b.m_BlockType = 1;
-    b.m_X = (int16_t)x;
-    b.m_Y = (int16_t)y;
-    s.m_vPlacedBlocks.push_back(b);
-  };
-  for (int x = 0; x < kWidth; ++x) block(x, kHeight - 1);
-  for (int x = 0; x < kWidth; x += 8) {
-    block(x, kHeight - 2);                        // walls
-    for (int k = 2; k < 5; ++k) block(x + k, 8);  // platforms
-  }
-  cEdChara hero;
-  hero.m_GraphicNo = 1;
-  hero.m_Control = 0;
-  hero.m_X = 1;
-  hero.m_Y = 2;
-  s.m_vPlacedCharas.push_back(hero);
-  for (int i = 0; i < kCharas; ++i) {
-    cEdChara c;
-    c.m_GraphicNo = 3;
-    c.m_Control = 1;
-    c.m_FaceRight = uint8_t(i & 1);
-    c.m_X = int16_t(1 + (i * 7) % (kWidth - 2));
-    c.m_Y = int16_t(1 + (i * 3) % 6);
-    s.m_vPlacedCharas.push_back(c);
-  }
-}
+enum { kCharas = 200, kFrames = 1000 };
 
 // One update pass of every body: walk, collide in x, fall, collide in y;
 // a wall turns a body round.
@@ -68,7 +31,7 @@ void MovePass(cPlayScene& scene) {
 }  // namespace
 
 void BM_MoveCharacterBodies(benchmark::State& state) {
-  BuildStage(LoadedStage);
+  bench::BuildCharaStage(LoadedStage, kCharas, 1, 2);
   StageCopy.CopySettingsFrom(LoadedStage, 1);
   cPlayScene scene;
   scene.SetStage(0, 0);

@@ -206,7 +206,49 @@ cEdFlow JumpFlow() {
   return f;
 }
 
+// One flow that starts whenever it is not running.
+cEdFlow Always(std::initializer_list<cEdCommand> commands) {
+  cEdFlow f = Flow(0, 0, 0);
+  for (const cEdCommand& c : commands) f.m_Commands.push_back(c);
+  return f;
+}
+
 }  // namespace
+
+cVector<cEdFlow> DemoPatrolFlows(int speed) {
+  return {Always({Cmd(kCmdMoveGround, [speed](cEdCommand& c) {
+    c.m_Time = 50, c.m_Move->m_Speed = static_cast<int16_t>(speed);
+  })})};
+}
+
+cVector<cEdFlow> DemoCircleFlows(int radius) {
+  return {Always({Cmd(kCmdMoveCircle, [radius](cEdCommand& c) {
+    c.m_Time = 60, c.m_Move->m_SpeedType = 1, c.m_Move->m_Speed = 60, c.m_Move->m_Angle = 0;
+    c.m_Move->m_Distance = 360, c.m_Move->m_Radius = static_cast<int16_t>(radius);
+  })})};
+}
+
+cVector<cEdFlow> DemoChargeFlows(int reach) {
+  cEdFlow f = Always({Cmd(kCmdMoveCharge, [](cEdCommand& c) { c.m_Time = 8, c.m_Move->m_Speed = 40; }),
+                      Cmd(kCmdWait, [](cEdCommand& c) { c.m_Time = 10; })});
+  f.m_Conditions = {Cond(kCondDistance, [reach](cEdCondition& c) {
+    c.m_Direction = 0, c.m_Value = reach, c.m_Compare = 0;
+  })};
+  return {f};
+}
+
+cVector<cEdFlow> DemoHomingFlows(int interval) {
+  return {Always({Cmd(kCmdMoveHoming, [interval](cEdCommand& c) {
+    c.m_Time = 30, c.m_Move->m_Speed = 12, c.m_Move->m_Radius = static_cast<int16_t>(interval);
+  })})};
+}
+
+cVector<cEdFlow> DemoGuardFlows() {
+  return {Always({Cmd(kCmdTurn, [](cEdCommand& c) {
+    c.m_Time = 5;
+    Params(c, {{0, 2}});
+  })})};
+}
 
 cVector<cEdFlow> DemoHeroFlows() { return {WalkFlow(kKeyRight, 3), WalkFlow(kKeyLeft, 2), JumpFlow()}; }
 

@@ -20,3 +20,15 @@ cVector<cEdFlow> DemoHeroFlows();
 cVector<cEdFlow> DemoCharaFlows();
 // The effect commands of the demo's showcase item.
 cVector<cEdCommand> DemoItemCommands();
+
+// The cast of the first demo stage: one flow each that runs all the time.
+// A patrol along its platform at speed (tenths of a dot a frame).
+cVector<cEdFlow> DemoPatrolFlows(int speed);
+// A flyer circling at a radius of radius half blocks, 6 degrees a frame.
+cVector<cEdFlow> DemoCircleFlows(int radius);
+// A charge at the hero once it is within reach half blocks, then a rest.
+cVector<cEdFlow> DemoChargeFlows(int reach);
+// A flyer homing in on the hero, aiming anew every interval frames.
+cVector<cEdFlow> DemoHomingFlows(int interval);
+// A guard of fixed facing that turns toward the hero.
+cVector<cEdFlow> DemoGuardFlows();

@@ -32,6 +32,7 @@ struct cDemoStageSpec {
   int m_nHitLevel;
   int m_nHeroRow;    // the hero's start row (the ground's top row is 13)
   int m_bPassFloor;  // the ground under the hero lets the hero's faction through
+  int m_bCast;       // the cast of enemies with their flows, and the coins
 };
 
 void BuildStage(cEdStage& stage, const cEdPrjOption& options, const cDemoStageSpec& spec) {
@@ -89,36 +90,90 @@ void BuildStage(cEdStage& stage, const cEdPrjOption& options, const cDemoStageSp
         stage.m_vBlockCells[stage.CellIndex(x, y)] = glass;
       }
   }
-  // Three other characters, one of them standing on the item it carries.
-  const int enemies[][2] = {{10, 9}, {15, 6}, {28, 12}};
-  for (int i = 0; i < 3; ++i) {
-    cEdChara enemy = options.m_DefChara;
-    enemy.m_GraphicNo = (int16_t)(3 + i);
-    enemy.m_Control = 1;
-    enemy.m_Faction = 1;
-    enemy.m_Name = "敵";
-    // The first one shows what flows can do.
-    if (i == 0) {
-      enemy.m_Name = "見本キャラ";
-      enemy.m_Flows = DemoCharaFlows();
-    }
-    stage.PutChara(stage.CellIndex(enemies[i][0], enemies[i][1]), enemy);
-  }
-  // Items: coins over the platforms, one carried by the last character.
-  const int items[][2] = {{9, 9}, {11, 9}, {15, 5}, {28, 12}, {32, 12}};
-  for (int i = 0; i < 5; ++i) {
+  auto enemy = [&](int graphic, const char* name) {
+    cEdChara e = options.m_DefChara;
+    e.m_GraphicNo = (int16_t)graphic;
+    e.m_Control = 1;
+    e.m_Faction = 1;
+    e.m_Name = name;
+    return e;
+  };
+  auto coin = [&](int graphic) {
     cEdItem item = options.m_DefItem;
-    item.m_GraphicNo = (int16_t)(1 + i % 3);
+    item.m_GraphicNo = (int16_t)graphic;
     item.m_Name = "コイン";
-    if (i == 0) item.m_Commands = DemoItemCommands();
-    stage.m_vItemCells[stage.CellIndex(items[i][0], items[i][1])] = item;
+    return item;
+  };
+  if (!spec.m_bCast) {
+    // Three other characters, one of them standing on the item it carries.
+    const int enemies[][2] = {{10, 9}, {15, 6}, {28, 12}};
+    for (int i = 0; i < 3; ++i) {
+      cEdChara e = enemy(3 + i, "敵");
+      // The first one shows what flows can do.
+      if (i == 0) {
+        e.m_Name = "見本キャラ";
+        e.m_Flows = DemoCharaFlows();
+      }
+      stage.PutChara(stage.CellIndex(enemies[i][0], enemies[i][1]), e);
+    }
+    // Items: coins over the platforms, one carried by the last character.
+    const int items[][2] = {{9, 9}, {11, 9}, {15, 5}, {28, 12}, {32, 12}};
+    for (int i = 0; i < 5; ++i) {
+      cEdItem item = coin(1 + i % 3);
+      if (i == 0) item.m_Commands = DemoItemCommands();
+      stage.m_vItemCells[stage.CellIndex(items[i][0], items[i][1])] = item;
+    }
+    return;
   }
+  // The cast: patrollers on both platforms (two clones on the stone one), a
+  // circling flyer, a charger woken when the hero comes near, a homing
+  // flyer, a guard on the pillar turning to the hero, the showcase
+  // character, and one standing on the coin it carries.
+  cEdChara patrol = enemy(3, "巡回");
+  patrol.m_Flows = DemoPatrolFlows(10);
+  stage.PutChara(stage.CellIndex(9, 9), patrol);
+  cEdChara pair = enemy(4, "巡回");
+  pair.m_Flows = DemoPatrolFlows(6);
+  pair.m_CloneCount = 1;
+  pair.m_CloneOffsetX = 24;
+  stage.PutChara(stage.CellIndex(14, 6), pair);
+  cEdChara circler = enemy(5, "旋回");
+  circler.m_Flight = 1;
+  circler.m_Flows = DemoCircleFlows(3);
+  stage.PutChara(stage.CellIndex(6, 4), circler);
+  cEdChara charger = enemy(6, "突撃");
+  charger.m_Flows = DemoChargeFlows(8);
+  stage.PutChara(stage.CellIndex(15, 12), charger);
+  cEdChara homer = enemy(7, "誘導");
+  homer.m_Flight = 1;
+  homer.m_Flows = DemoHomingFlows(2);
+  stage.PutChara(stage.CellIndex(22, 4), homer);
+  cEdChara guard = enemy(8, "見張り");
+  guard.m_FixedDir = 1;
+  guard.m_Flows = DemoGuardFlows();
+  stage.PutChara(stage.CellIndex(24, 10), guard);
+  cEdChara show = enemy(3, "見本キャラ");
+  show.m_Flows = DemoCharaFlows();
+  stage.PutChara(stage.CellIndex(37, 12), show);
+  stage.PutChara(stage.CellIndex(28, 12), enemy(5, "敵"));
+  // Coins over the platforms (the first runs the item commands), a big one
+  // on the ground and the one the last character carries.
+  // (Those over the brick platform float above the patroller's head.)
+  const int cast_items[][2] = {{9, 8}, {11, 8}, {15, 5}, {28, 12}, {32, 12}};
+  for (int i = 0; i < 5; ++i) {
+    cEdItem item = coin(1 + i % 3);
+    if (i == 0) item.m_Commands = DemoItemCommands();
+    stage.m_vItemCells[stage.CellIndex(cast_items[i][0], cast_items[i][1])] = item;
+  }
+  cEdItem big = coin(2);
+  big.m_Giant = 2;
+  stage.m_vItemCells[stage.CellIndex(6, 12)] = big;
 }
 
 const cDemoStageSpec kStages[] = {
-    {"Stage01", "はじめのステージ", 40, 60, 4, 9, 0},
-    {"Stage02", "はやいステージ", 40, 120, 2, 12, 0},
-    {"Stage03", "おちるステージ", 40, 60, 4, 9, 1},
+    {"Stage01", "はじめのステージ", 40, 60, 4, 9, 0, 1},
+    {"Stage02", "はやいステージ", 40, 120, 2, 12, 0, 0},
+    {"Stage03", "おちるステージ", 40, 60, 4, 9, 1, 0},
 };
 }  // namespace
 

@@ -100,6 +100,7 @@ void cCharaBase::ResetState(const cEdChara* def, double home_x, double home_y, i
   m_nRideSerial = 0;
   m_dRideX = m_dRideY = 0;
   m_nWallSide = -1;
+  m_bWallTurn = 0;
   m_bFalling = 1;
   m_nHp = m_nSp = 0;
   m_HpGauge = cGauge();

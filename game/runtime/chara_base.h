@@ -94,6 +94,7 @@ class cCharaBase : public cObject {
   double m_dPrevKnockY = 0;
   int m_bMoveOff = 0;
   int m_nWallSide = -1;  // 0 left, 1 right
+  int m_bWallTurn = 0;   // hit a wall on the side it faces: a patrol turns
   int m_bFalling = 1;
   int m_bJumping = 0, m_bJumpAir = 0;
   int m_bJumpCut = 0;

@@ -29,6 +29,12 @@ struct cCommandState {
   int m_nTurn = 0;                     // facing request: 0 keep, 1 left, 2 right
   int m_bPrevRight = 0;                // the character's facing at the previous pass
   int m_bJumpStarted = 0;              // the jump command started a jump
+  // Circling, charging, homing and turning (chara_moves.cpp).
+  int m_nRotation = 0;                     // circle: turning sense after the placement's mirrors
+  int m_nRadius = 0;                       // circle: radius x 16 x N; homing: aim interval in passes
+  int m_nStartAngle = 0, m_nEndAngle = 0;  // circle: degrees x N
+  int m_nCycle = 0;                        // turn: passes since the last turn
+  int m_nAimX = 0, m_nAimY = 0;            // homing: the aim point recorded an interval ago
 
   // Starts the command afresh: all passes left, nothing done.
   void Reset();

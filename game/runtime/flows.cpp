@@ -23,7 +23,10 @@ namespace {
 // The bodies built so far go into the tables before the program starts;
 // the tables themselves are filled with zeros before any of this runs.
 struct cCommandTablesInit {
-  cCommandTablesInit() { RegisterMoveCommands(); }
+  cCommandTablesInit() {
+    RegisterMoveCommands();
+    RegisterCharaMoveCommands();
+  }
 } CommandTablesInit;
 }  // namespace
 

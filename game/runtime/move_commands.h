@@ -6,3 +6,5 @@
 // Puts the handlers of the movement commands built so far into
 // CommandStartTable and CommandExecTable.
 void RegisterMoveCommands();
+// The other characters' movement types 3 to 9 (chara_moves.cpp).
+void RegisterCharaMoveCommands();

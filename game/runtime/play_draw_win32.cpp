@@ -3,7 +3,9 @@
 // (start banners, pause menu, menu after a miss, game over). Blocks are
 // drawn as the cell of their graphic number on the block sheet (column =
 // number div 15, row = number mod 15); every object at its screen
-// rectangle and facing from the cell GetGraphicSource chooses (characters:
+// rectangle and facing from the cell GetGraphicSource chooses (items with
+// their two-frame animation, stretched when enlarged, and their marks;
+// characters with the blinking icon of a carried item; characters:
 // graphic n on row n mod 15 of sheet pair n div 15, frame 0 for now).
 #include "game/data/game_globals_win32.h"
 #include "game/platform/dd_blit.h"
@@ -14,7 +16,7 @@
 #include "game/runtime/stage_objects.h"
 
 namespace {
-enum { kPlaySheetBlock = 2, kPlaySheetAccessory = 49, kPlaySheetWord = 51, kPlayBack1 = 55 };
+enum { kPlaySheetBlock = 2, kPlaySheetMark = 43, kPlaySheetMark2 = 44, kPlaySheetAccessory = 49, kPlaySheetWord = 51, kPlayBack1 = 55 };
 
 void DrawCell(DDSURFACEDATA* back, int sheet, int number, int x, int y) {
   if (number <= 0) return;
@@ -63,7 +65,37 @@ void DrawGraphicIcon(DDSURFACEDATA* target, int x, int y, int kind, int n, int f
     DDBltFast(target, x, y, 16, 16, sheet, icon.m_nX, icon.m_nY, 1);
 }
 
-void cPlayScene::Draw(int, int, int, int) {
+void cItem::Draw(DDSURFACEDATA* target, int frozen) {
+  if (m_Def.m_Transparent) return;
+  const int e = DrawFrame(frozen);
+  const cGraphicSource src = GetGraphicSource(kObjectClassItem, m_Def.m_GraphicKind, m_nGraphicNo, m_Def.m_Frame,
+                                              this, e);
+  const int scale = m_Def.m_Giant > 1 ? m_Def.m_Giant : 1;
+  const int x = m_rcScreen[0], y = m_rcScreen[1];
+  if (src.HasSurface()) {
+    const int q = src.m_bGiant ? src.m_nGiantSize : 1;
+    if ((!src.m_bGiant && scale > 1) || (src.m_bGiant && scale != q)) {
+      if (DDSURFACEDATA* sheet = SourceSurface(src.m_nTable, src.m_nSurface[1]))
+        DDBlt(target, x, y, m_nGfxW, m_nGfxH, sheet, src.m_nX, src.m_nY, m_nBaseGfxW * q, m_nBaseGfxH * q, 1);
+    } else if (DDSURFACEDATA* sheet = SourceSurface(src.m_nTable, src.m_nSurface[0])) {
+      DDBltFast(target, x, y, m_nGfxW, m_nGfxH, sheet, src.m_nX, src.m_nY, 1);
+    }
+  }
+  if (m_Def.m_MarkShow != 1) return;
+  const int m = m_Def.m_MarkNo, mx = (m / 15) * 32, my = (m % 15) * 32;
+  if (scale > 1)
+    DDBlt(target, x, y, m_nGfxW, m_nGfxH, &SystemSurfaces[kPlaySheetMark2], mx, my, m_nBaseGfxW, m_nBaseGfxH, 1);
+  else
+    DDBltFast(target, x, y, 32, 32, &SystemSurfaces[kPlaySheetMark], mx, my, 1);
+}
+
+void cChara::DrawItemIcon(DDSURFACEDATA* target, int frozen) {
+  int x, y;
+  if (!StepItemIcon(frozen, &x, &y)) return;
+  DrawGraphicIcon(target, x, y, m_Item.m_Def.m_GraphicKind, m_Item.m_nGraphicNo, m_Item.m_Def.m_Frame);
+}
+
+void cPlayScene::Draw(int, int frozen, int, int) {
   if (!Display.bInitialized) return;
   CycleColorAnimation();
   DDSURFACEDATA* back = &Display.BackBuffer;
@@ -95,10 +127,15 @@ void cPlayScene::Draw(int, int, int, int) {
         DrawCell(back, kPlaySheetBlock, cell.m_nGraphic, cx * 32 - vx, cy * 32 - vy);
     }
   }
-  for (cItem& item : ItemList)
-    if (!item.m_Def.m_Transparent) DrawObject(back, item, kObjectClassItem, item.m_Def.m_GraphicKind, 0);
-  for (cChara& c : CharaList)
+  for (cItem& item : ItemList) {
+    if (item.m_bHeld) continue;
+    item.UpdateScreenRect();
+    item.Draw(back, frozen);
+  }
+  for (cChara& c : CharaList) {
     if (!c.m_Def.m_Transparent) DrawObject(back, c, kObjectClassChara, c.m_Def.m_GraphicKind, 0);
+    c.DrawItemIcon(back, frozen);
+  }
   if (Player.Size() > 0) {
     cHero& hero = Player[P1];
     if (!hero.m_bDying || (m_nDeathFrames / 4) % 2 == 0)

@@ -201,9 +201,16 @@ int cPlayScene::PhasePlay() {
   for (int p = 1; p <= passes; ++p) {
     m_nPass = p;
     ++m_nPassCount;
+    UpdateActivity();
+    if (!hero.m_bDying) CountDownLives();
     StartHeroPass(hero);
+    for (cChara& c : CharaList) {
+      c.ClearContacts();
+      c.SaveBox();
+    }
     m_ScrollX.Step();
     m_ScrollY.Step();
+    if (!hero.m_bDying && CharaPass(1)) return 0;
     // The hero's flows; the block under it acts on it.
     if (!hero.m_bDying) {
       hero.StartFlows(kStartAlways);
@@ -230,6 +237,9 @@ int cPlayScene::PhasePlay() {
       hero.m_bDying = 1;
       return 0;
     }
+    // The other characters; on pass 1 those beyond their areas vanish.
+    if (!hero.m_bDying && CharaPass(0)) return 0;
+    if (p == 1 && !hero.m_bDying) AutoVanish();
   }
   // 11.
   Draw(1, 0, 1, 1);

@@ -12,6 +12,7 @@
 // records them for the tests.
 #pragma once
 #include <cstdint>
+#include <list>
 #include <string>
 
 #include "common/containers.h"
@@ -25,6 +26,10 @@ class cHero;
 class cItem;
 class cShot;
 class cEdCondition;
+class cEdChara;
+class cEdItem;
+class cEdBlock;
+class cEdShot;
 struct cFlowState;
 struct cBlockCell;
 
@@ -153,6 +158,50 @@ class cPlayScene : public cScene {
   // to the report log, or null when the hero lives on.
   const char* MoveHero(cHero& hero);
 
+  // ---- Placement and spawning (placement.cpp) ----
+  // The characters of one placement on stage cell (cell_x, cell_y): clone
+  // count + 1 of them, each at its start offsets, carrying a copy of item
+  // (or nothing); those outside the grid are dropped. *serial grows by one
+  // for each character kept.
+  void PlaceCharas(std::list<cChara>& list, int cell_x, int cell_y, int* serial, const cEdChara& placement,
+                   const cItem* item);
+  // The item of one placement on its cell, moved by its display offsets.
+  void PlaceItems(std::list<cItem>& list, int cell_x, int cell_y, int* serial, const cEdItem& placement);
+  // Summoned characters with the picture corner at map dots (x, y): the
+  // entry with the given faction and facing; one that would stand in a
+  // wall is removed again and takes no serial.
+  void SpawnChara(std::list<cChara>& list, double x, double y, int faction, int facing, const cEdShot& params,
+                  const cEdChara& entry, int* serial);
+  // One summoned item with the picture corner at (x, y).
+  void SpawnItem(std::list<cItem>& list, double x, double y, const cEdShot& params, const cEdItem& entry,
+                 int* serial);
+  // Puts, erases or toggles the block of the cell holding (x + 16, y + 16)
+  // by the summon type; nonzero when the change was refused or undone (a
+  // point outside the grid, a protected cell, a fail flag that met a body).
+  int SummonBlock(double x, double y, const cEdShot& params, const cEdBlock& entry);
+  // A block newly put on the cell: heroes inside it are spared the crush
+  // deaths; 1 when a fail flag meets a hero or an active character there.
+  int CheckBlockOverlap(int key, int cell_x, int cell_y, const cEdShot& params);
+
+  // ---- Activity and the character pass (chara_pass.cpp) ----
+  // Who is active, on screen, in range and acting in this pass.
+  void UpdateActivity();
+  // The removal countdowns of characters and items (step of a pass).
+  void CountDownLives();
+  // Removes a character from the stage (its references, its faction list,
+  // CharaList); the next position.
+  std::list<cChara>::iterator RemoveChara(std::list<cChara>::iterator position);
+  // The characters' pass; 1 when the frame ends.
+  int CharaPass(int block_charas);
+  // One character's flows and moves; 1 when the frame ends. *removed tells
+  // whether the character left the list (position then holds the next).
+  int HandleChara(std::list<cChara>::iterator& position, int in_chara_pass, bool* removed);
+  // Pass 1: characters and items outside their auto-vanish areas go.
+  void AutoVanish();
+  // The characters' start flows at set-up; those that vanished or lost
+  // their HP are removed.
+  void StartCharasBeforeStage();
+
   typedef int (cPlayScene::*PhaseProc)();
   PhaseProc m_aPhaseProc[kPlayPhases];
   int m_nPausedPhase = 0, m_nPausedStep = 0;
@@ -189,12 +238,14 @@ class cPlayScene : public cScene {
   int m_nPauseFrames = 0;  // frames the pause thread has drawn
   cVector<cVector<cCharaBase*>> m_vCharaByFaction;
   cVector<cVector<cShot*>> m_vShotByFaction;
+  cVector<int32_t> m_vToggledCell;  // cells the toggling block summon being fired changed
 
   // A list with its judgement and the once-true latch; an empty list holds.
   int CheckOwnerConditions(const cVector<cEdCondition>& list, int judgement, int once, uint8_t* latch,
                            cCharaBase* chara);
 
  private:
+  int PutSummonedBlock(int key, int cell_x, int cell_y, const cEdShot& params, const cEdBlock& entry);
   int ProbeEdgeSolidity(cCharaBase& chara, int x1, int y1, int x2, int y2, int* solidity);
   int CheckSideBlock(cCharaBase& chara, int side);
 };

@@ -71,10 +71,22 @@ uint64_t PlayStateHash(const cPlayScene& scene) {
                   hero.m_nBlockTime})
       h.Add(v);
   }
-  for (const cChara& chara : CharaList) AddChara(h, chara);
+  for (const cChara& chara : CharaList) {
+    AddChara(h, chara);
+    for (int v : {chara.m_nSerial, chara.m_nLife, chara.m_bActive, chara.m_bActing, chara.m_bInRange,
+                  chara.m_bActivated, chara.m_nWallSide, chara.m_bWallTurn})
+      h.Add(v);
+    for (const cFlowState& f : chara.m_FlowStates)
+      for (const cCommandState& k : f.m_Commands) {
+        for (int v : {k.m_nTurn, k.m_nCycle, k.m_nAimX, k.m_nAimY}) h.Add(v);
+        h.Add(k.m_dAngleSum1);
+        h.Add(k.m_dAngleSum2);
+      }
+  }
   for (const cItem& item : ItemList) {
     h.Add(item.m_dX);
     h.Add(item.m_dY);
+    for (int v : {item.m_nSerial, item.m_nLife, item.m_bActive, item.m_bOnScreen}) h.Add(v);
   }
   return h.m_Hash;
 }

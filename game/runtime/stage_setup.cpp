@@ -175,38 +175,24 @@ void cPlayScene::SetStage(int reload, int restart_bgm) {
   // 18, 19. Characters (with the items they carry), then the other items.
   Log("10");
   cVector<uint8_t> taken(stage.m_vPlacedItems.Size(), 0);
-  // Characters and items stand on the top-left corner of their cells until
-  // their own placement comes; characters are set up where they live in
-  // the list, as the hero keeps a pointer to each of them.
   for (const cEdChara& def : stage.m_vPlacedCharas) {
     if (def.m_Control != 1) continue;
-    CharaList.emplace_back();
-    cChara& chara = CharaList.back();
-    const double home_x = (def.m_X + 10) * 32 + 16, home_y = (def.m_Y + 10) * 32 + 16;
-    chara.ResetState(&def, home_x, home_y, 0);
-    chara.InitSprite(m_nNextCharaId++, def.m_Control, def.m_PlayerNo, def.m_Faction, def.m_GraphicNo, nullptr,
-                     0, 0, 0, 32, 32, 32, 32, def.m_FaceRight ? 1 : 0, def.m_Flight, 0);
-    chara.m_dX = home_x - 16;
-    chara.m_dY = home_y - 16;
-    chara.ClampX(kClampNone);
-    chara.ClampY(kClampNone);
-    const int item = def.m_CarryItemIndex;
-    if (taken.InRange(item)) {
-      chara.m_nItem = m_nNextItemId++;
-      taken[item] = 1;
+    const int carried = def.m_CarryItemIndex;
+    if (!taken.InRange(carried)) {
+      PlaceCharas(CharaList, def.m_X, def.m_Y, &m_nNextCharaId, def, nullptr);
+      continue;
     }
+    // The item of the character's cell goes with the character.
+    cEdItem scratch = stage.m_vPlacedItems[carried];
+    cItem item;
+    item.Setup(m_nNextItemId++, scratch, 1);
+    PlaceCharas(CharaList, def.m_X, def.m_Y, &m_nNextCharaId, def, &item);
+    taken[carried] = 1;
   }
   for (int i = 0; i < stage.m_vPlacedItems.Size(); ++i) {
     if (taken[i]) continue;
     const cEdItem& def = stage.m_vPlacedItems[i];
-    ItemList.emplace_back();
-    cItem& item = ItemList.back();
-    item.m_Def = def;
-    item.InitSprite(m_nNextItemId++, 0, 0, 0, def.m_GraphicNo, nullptr, 0, 0, 0, 32, 32, 32, 32, 0, 1, 0);
-    item.m_dX = (def.m_X + 10) * 32;
-    item.m_dY = (def.m_Y + 10) * 32;
-    item.ClampX(kClampNone);
-    item.ClampY(kClampNone);
+    PlaceItems(ItemList, def.m_X, def.m_Y, &m_nNextItemId, def);
   }
   Log("11");
   Log("12");
@@ -263,14 +249,10 @@ void cPlayScene::SetStage(int reload, int restart_bgm) {
   // 29, 30.
   PlayRestorePalette();
   SceneManager.m_nFrameRate = stage.m_nFrameRate;
-  // 31. Characters whose start left them without HP are gone before the first frame.
-  for (auto it = CharaList.begin(); it != CharaList.end();) {
-    if (it->m_bVanished || it->m_nHp < 1) {
-      it = cCharaBase::EraseChara(it);
-    } else {
-      ++it;
-    }
-  }
+  // 31, 32. The characters' start flows: those that vanished or lost their
+  // HP are gone before the first frame. Then who acts first.
+  StartCharasBeforeStage();
+  UpdateActivity();
   // 33, 34.
   PlayEndVirtualBackBuffer();
   Log("Out SetStage");

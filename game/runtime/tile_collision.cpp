@@ -113,6 +113,7 @@ int cPlayScene::CheckSideBlock(cCharaBase& c, int side) {
     c.m_dX -= (int(c.m_dRight) % 32) + 1;
   c.AfterMoveX();
   c.m_nWallSide = side == kLeft ? 0 : 1;
+  if ((side == kRight) == (c.m_bRight != 0)) c.m_bWallTurn = 1;
   c.StartFlows(kStartBlockHit);
   c.StartFlows(kStartBlockSide);
   c.StartFlows(side == kLeft ? kStartBlockLeft : kStartBlockRight);

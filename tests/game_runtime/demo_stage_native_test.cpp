@@ -4,6 +4,7 @@
 // height and dies in the gap; in Stage03 it falls through the glass its
 // faction passes, out of the stage, and the stage starts again.
 #include <algorithm>
+#include <cmath>
 
 #include "demo/demo_flows.h"
 #include "game/platform/input.h"
@@ -72,4 +73,51 @@ TEST_F(DemoStageTest, Stage03TheHeroFallsOutAndTheStageStartsAgain) {
   ASSERT_NE(dead, log.end());
   EXPECT_NE(std::find(dead, log.end(), "Out SetStage"), log.end());
 }
+// Stage01's cast as placed, then played with the hero standing and then
+// walking right: the patrollers walk and turn on their platforms, the
+// circler goes round, the charger rests until the hero comes near.
+TEST_F(DemoStageTest, Stage01TheCastActs) {
+  cPlayDriver d;
+  ASSERT_TRUE(d.StartDemoStage("Stage01"));
+  auto named = [](const char* name) {
+    std::vector<cChara*> found;
+    for (cChara& c : CharaList)
+      if (c.m_Def.m_Name == name) found.push_back(&c);
+    return found;
+  };
+  ASSERT_EQ(3u, named("巡回").size());  // one on the brick platform, two clones on the stone one
+  ASSERT_EQ(1u, named("旋回").size());
+  ASSERT_EQ(1u, named("突撃").size());
+  cChara* patrol = named("巡回")[0];
+  cChara* circler = named("旋回")[0];
+  cChara* charger = named("突撃")[0];
+  // Items: six coins, one carried, one of scale 2.
+  EXPECT_EQ(5u, ItemList.size());
+  int carried = 0;
+  for (cChara& c : CharaList) carried += c.m_Item.m_bHeld;
+  EXPECT_EQ(1, carried);
+  int big = 0;
+  for (cItem& item : ItemList) big += item.m_nW == 56;
+  EXPECT_EQ(1, big);
+  const double cx = circler->m_dX, cy = circler->m_dY, charger_x = charger->m_dX;
+  double pmin = 1e9, pmax = -1e9, far = 0;
+  int turns = 0, facing = patrol->m_bRight;
+  for (int frame = 0; frame < 240; ++frame) {
+    d.Frame();
+    pmin = std::min(pmin, patrol->m_dX);
+    pmax = std::max(pmax, patrol->m_dX);
+    turns += patrol->m_bRight != facing;
+    facing = patrol->m_bRight;
+    far = std::max(far, std::hypot(circler->m_dX - cx, circler->m_dY - cy));
+  }
+  EXPECT_GT(pmax - pmin, 40);
+  EXPECT_GE(turns, 2);
+  EXPECT_NEAR(96, far, 6);            // a circle of radius 3 half blocks
+  EXPECT_EQ(charger_x, charger->m_dX);  // the hero is far away
+  // Walking right brings the hero near: the charger moves.
+  d.RunUntil([&] { return charger->m_dX != charger_x; }, 300, kDirRight);
+  EXPECT_NE(charger_x, charger->m_dX);
+  EXPECT_LT(charger->m_dX, charger_x);  // toward the hero, on its left
+}
 }  // namespace
+

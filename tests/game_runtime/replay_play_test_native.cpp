@@ -49,11 +49,35 @@ class ReplayPlayTest : public cTempDirTest {
     hero.m_FixedDir = 0;
     hero.m_Flows = DemoHeroFlows();  // walks and jumps on the scripted keys
     s.m_vPlacedCharas.push_back(hero);
+    // Others that patrol, circle, charge and home in, and coins.
     cEdChara enemy = hero;
     enemy.m_Control = 1;
-    enemy.m_Flows.clear();
+    enemy.m_FixedDir = 1;
+    enemy.m_Flows = DemoPatrolFlows(10);
     enemy.m_X = 30;
     s.m_vPlacedCharas.push_back(enemy);
+    enemy.m_Flows = DemoChargeFlows(10);
+    enemy.m_X = 14;
+    s.m_vPlacedCharas.push_back(enemy);
+    enemy.m_Flight = 1;
+    enemy.m_Flows = DemoCircleFlows(2);
+    enemy.m_X = 8;
+    enemy.m_Y = 8;
+    s.m_vPlacedCharas.push_back(enemy);
+    enemy.m_Flows = DemoHomingFlows(2);
+    enemy.m_X = 20;
+    enemy.m_Y = 4;
+    enemy.m_CloneCount = 1;
+    enemy.m_CloneOffsetX = 40;
+    s.m_vPlacedCharas.push_back(enemy);
+    for (int x : {6, 12}) {
+      cEdItem coin;
+      coin.m_GraphicNo = 2;
+      coin.m_X = (int16_t)x;
+      coin.m_Y = 12;
+      coin.m_Giant = int8_t(x == 12 ? 2 : 1);
+      s.m_vPlacedItems.push_back(coin);
+    }
     s.m_nScrollModeX = 1;  // the camera moves by itself
     s.m_nAutoScrollX = 25;
     s.m_bTimeLimit = 1;
@@ -129,6 +153,9 @@ TEST_F(ReplayPlayTest, RecordedStagePlaysBackFrameByFrame) {
     EXPECT_GT(scene.m_ScrollX.m_dPos, 320);  // the camera moved
     EXPECT_GT(s_MaxX - s_MinX, 32);          // the hero walked
     EXPECT_GT(s_Airborne, 0);                // and jumped
+    // The circler and the first coin, left behind by the camera, vanished.
+    EXPECT_EQ(5u, CharaList.size());
+    EXPECT_EQ(1u, ItemList.size());
     ASSERT_EQ(ReplayData.Save(kReplayPath, LoadedStage, StageCopy, PlayDataStart), 1);
   }
   // Fresh globals, then the replay loaded as the title screen's request does.

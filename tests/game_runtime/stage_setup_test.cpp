@@ -89,9 +89,12 @@ TEST_F(StageSetupTest, BuildsTheStage) {
   EXPECT_EQ(16, Player[0].m_nW);
   EXPECT_EQ(24, Player[0].m_nH);
   ASSERT_EQ(1u, CharaList.size());
-  EXPECT_EQ(0, CharaList.front().m_nItem);
+  EXPECT_EQ(0, CharaList.front().m_Item.m_nSerial);
+  EXPECT_EQ(1, CharaList.front().m_Item.m_bHeld);
+  EXPECT_EQ(2, CharaList.front().m_Item.m_nGraphicNo);
   ASSERT_EQ(1u, ItemList.size());
-  EXPECT_EQ((12 + 10) * 32, ItemList.front().m_dX);
+  EXPECT_EQ(1, ItemList.front().m_nSerial);
+  EXPECT_EQ((12 + 10) * 32 + 2.5, ItemList.front().m_dX);
   // Camera clamped to the stage; timers; frame rate; passes; music.
   EXPECT_EQ(320, scene.m_ScrollX.m_dPos);
   EXPECT_EQ(320, scene.m_ScrollY.m_dPos);
