@@ -2,6 +2,7 @@
 
 #include <cstring>
 #include <map>
+#include <memory>
 #include <mutex>
 #include <string>
 #include <vector>
@@ -25,8 +26,12 @@ struct cReadState {
   int64_t pos = 0;
   bool failed = false;
   bool surplus_reported = false;
-  std::vector<unsigned char> ahead;  // the file's bytes from pos on
-  size_t ahead_pos = 0;              // first unread byte in ahead
+  // The file's bytes from pos on: ahead_len bytes of a block allocated
+  // once and never cleared (filling 64 KB for every file read would cost
+  // more than reading a small file).
+  std::unique_ptr<unsigned char[]> ahead;
+  size_t ahead_len = 0;
+  size_t ahead_pos = 0;  // first unread byte in ahead
 };
 cReadState g_Read;
 
@@ -34,7 +39,7 @@ void BeginRead(FILE* fp) {
   g_Read.fp = fp;
   g_Read.failed = false;
   g_Read.surplus_reported = false;
-  g_Read.ahead.clear();
+  g_Read.ahead_len = 0;
   g_Read.ahead_pos = 0;
   long start = std::ftell(fp);
   std::fseek(fp, 0, SEEK_END);
@@ -52,17 +57,17 @@ cReadState& ReadState(FILE* fp) {
 // as it runs out: false when the file gave fewer bytes.
 bool ReadAhead(cReadState& s, unsigned char* out, size_t size) {
   while (size > 0) {
-    size_t have = s.ahead.size() - s.ahead_pos;
+    size_t have = s.ahead_len - s.ahead_pos;
     if (have == 0) {
       if (size >= kReadAheadBytes) return std::fread(out, 1, size, s.fp) == size;
-      s.ahead.resize(kReadAheadBytes);
-      s.ahead.resize(std::fread(s.ahead.data(), 1, kReadAheadBytes, s.fp));
+      if (!s.ahead) s.ahead.reset(new unsigned char[kReadAheadBytes]);
+      s.ahead_len = std::fread(s.ahead.get(), 1, kReadAheadBytes, s.fp);
       s.ahead_pos = 0;
-      have = s.ahead.size();
+      have = s.ahead_len;
       if (have == 0) return false;
     }
     const size_t n = have < size ? have : size;
-    std::memcpy(out, s.ahead.data() + s.ahead_pos, n);
+    std::memcpy(out, s.ahead.get() + s.ahead_pos, n);
     s.ahead_pos += n;
     out += n;
     size -= n;
@@ -84,6 +89,9 @@ FILE* DatOpenRead(const char* name) {
   if (std::strlen(name) >= kPathBufferSize) return nullptr;
   FILE* fp = SysOpenFile(name, "rb");
   if (!fp) return nullptr;
+  // The read-ahead block is the only buffer: stdio's own would copy every
+  // byte once more and cost an allocation per file.
+  std::setvbuf(fp, nullptr, _IONBF, 0);
   BeginRead(fp);
   uint32_t version = 0;
   DatReadU32(fp, version);

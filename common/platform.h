@@ -45,6 +45,7 @@ cSysTime SysLocalTime();
 FILE* SysOpenFile(const char* path, const char* mode);
 // Native build only (fuzz targets): reads of the file named path come from
 // the caller's bytes, which must outlive the reads; null data forgets it.
+// Several names can be held at once.
 void SysSetMemoryFile(const char* path, const void* data, size_t size);
 bool SysFileExists(const char* path);    // a file or a folder
 bool SysFolderExists(const char* path);

@@ -11,6 +11,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <ctime>
+#include <map>
 #include <thread>
 
 namespace {
@@ -68,27 +69,32 @@ cSysTime SysLocalTime() {
 }
 
 namespace {
-// The one file a fuzz target reads from memory.
+// The files a fuzz target reads from memory: name -> bytes (the caller's).
 struct cMemoryFile {
-  std::string path;
   const void* data = nullptr;
   size_t size = 0;
 };
-cMemoryFile g_MemoryFile;
-bool IsMemoryFile(const char* path) { return g_MemoryFile.data && path && g_MemoryFile.path == path; }
+std::map<std::string, cMemoryFile> g_MemoryFiles;
+const cMemoryFile* MemoryFile(const char* path) {
+  if (g_MemoryFiles.empty() || !path) return nullptr;
+  auto it = g_MemoryFiles.find(path);
+  return it == g_MemoryFiles.end() ? nullptr : &it->second;
+}
+bool IsMemoryFile(const char* path) { return MemoryFile(path) != nullptr; }
 }  // namespace
 
 void SysSetMemoryFile(const char* path, const void* data, size_t size) {
-  g_MemoryFile.path = path ? path : "";
-  g_MemoryFile.data = data;
-  g_MemoryFile.size = size;
+  if (!path) return;
+  if (data)
+    g_MemoryFiles[path] = {data, size};
+  else
+    g_MemoryFiles.erase(path);
 }
 
 FILE* SysOpenFile(const char* path, const char* mode) {
-  if (IsMemoryFile(path) && mode[0] == 'r') {
+  if (const cMemoryFile* file = MemoryFile(path); file && mode[0] == 'r') {
     // An empty buffer opens as an empty file does.
-    return g_MemoryFile.size ? fmemopen(const_cast<void*>(g_MemoryFile.data), g_MemoryFile.size, "rb")
-                             : std::fopen("/dev/null", "rb");
+    return file->size ? fmemopen(const_cast<void*>(file->data), file->size, "rb") : std::fopen("/dev/null", "rb");
   }
   // Text and binary modes are the same here; "t" is not a POSIX mode letter.
   std::string m;

@@ -35,6 +35,12 @@ class cRecord {
   cRecord(const cRecord&) {}
   // Re-registers the target's own members; the derived class copies the data.
   cRecord& operator=(const cRecord& other);
+  // A move starts, or keeps, the target's own descriptor lists without
+  // registering again: they can only describe its own members, and every
+  // operation that walks them registers first. Re-laying a grid of entries
+  // moves every cell, which must not cost a registration each.
+  cRecord(cRecord&&) noexcept {}
+  cRecord& operator=(cRecord&&) noexcept { return *this; }
   virtual ~cRecord() = default;
 
   // Per-version hook, empty in every record class.

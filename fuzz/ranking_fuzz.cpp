@@ -12,10 +12,8 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   static const std::string path = "/tmp/kv_ranking_fuzz_" + std::to_string(getpid()) + ".rkg";
-  FILE* fp = std::fopen(path.c_str(), "wb");
-  if (!fp) return 0;
-  std::fwrite(data, 1, size, fp);
-  std::fclose(fp);
+  // The reader opens the name; its bytes come straight from the input.
+  SysSetMemoryFile(path.c_str(), data, size);
   DatSetVersion(kDataVersion, 1);
   cRankingData ranking;
   if (ranking.Load(path.c_str())) {

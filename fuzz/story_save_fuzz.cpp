@@ -14,15 +14,6 @@
 #include "game/data/game_globals.h"
 #include "game/data/story_slots.h"
 
-namespace {
-void WriteBytes(const std::string& path, const uint8_t* data, size_t size) {
-  FILE* fp = SysOpenFile(path.c_str(), "wb");
-  if (!fp) return;
-  std::fwrite(data, 1, size, fp);
-  std::fclose(fp);
-}
-}  // namespace
-
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   static bool ready = false;
   if (!ready) {
@@ -36,8 +27,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     ready = true;
   }
   DatSetVersion(kDataVersion, 1);
-  WriteBytes(PathStoryPrefix + "01.dat", data, size);
-  WriteBytes(PathChallengeFile, data, size);
+  // Slot 1 and the challenge file read the input's bytes straight from memory.
+  static const std::string slot = PathStoryPrefix + "01.dat";
+  SysSetMemoryFile(slot.c_str(), data, size);
+  SysSetMemoryFile(PathChallengeFile.c_str(), data, size);
   cStorySave play;
   if (play.LoadSlot(0)) play.Save("back.dat");
   if (play.LoadChallenge()) play.SaveChallenge();

@@ -37,17 +37,23 @@ else
   trap 'rm -f "$display_file"; [ -n "$pid" ] && kill -KILL "$pid" 2>/dev/null; kill $xvfb 2>/dev/null || true' EXIT
   for _ in $(seq 50); do [ -s "$display_file" ] && break; sleep 0.1; done
   export DISPLAY=:$(head -n 1 "$display_file")
+  # Xvfb has no window manager, so nothing would draw the windows' captions:
+  # for this run Wine draws them itself, and the screenshot shows the
+  # program's name and its open stage in the title. (The Editor's stage
+  # window has no map view yet: its canvas is an empty rectangle.)
+  x11key='HKCU\Software\Wine\X11 Driver'
+  run reg add "$x11key" /v Decorated /d N /f >/dev/null 2>&1 || true
   rm -f "Report_$program.txt"
   run ./$program.exe "${args[@]}" >/dev/null 2>&1 &
   pid=$!
   # The Game: past its first play frame and the start banners; the Editor:
-  # its window drawn.
+  # its stage window open on Stage01.
   for _ in $(seq 1 300); do
     kill -0 "$pid" 2>/dev/null || break
     if [ $program = Game ]; then
       grep -q "^Time : First play frame" Report_Game.txt 2>/dev/null && break
     else
-      xdotool search --classname editor.exe >/dev/null 2>&1 && break
+      xdotool search --name 'Stage01' >/dev/null 2>&1 && break  # the stage window, not the hidden frame
     fi
     sleep 0.1
   done
@@ -79,6 +85,7 @@ else
   fi
   wait "$pid" 2>/dev/null || true
   pid=
+  run reg delete "$x11key" /v Decorated /f >/dev/null 2>&1 || true
 fi
 echo "run-demo: the $program wrote $demo/Report_$program.txt:"
 cat Report_$program.txt

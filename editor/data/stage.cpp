@@ -630,7 +630,19 @@ int cEdStage::SetSize(int width, int height, int grow_left, int grow_up) {
   const int cells = m_nPitch * height;
   // One grid at a time, so that at most one old grid lives beside the new
   // ones (a 512 x 512 grid of characters alone is some 70 MB).
+  // With the same row pitch and nothing added or dropped on the left or at
+  // the top, every kept cell stays where it is: rows are appended or
+  // dropped at the end and the columns past a narrower width emptied.
+  const bool in_place = had_grid && m_nPitchShift == old_shift && !dst_x && !src_x && !dst_y && !src_y;
   auto relay = [&](auto& grid) {
+    using Entry = typename std::decay_t<decltype(grid)>::value_type;
+    if (in_place && grid.size() == size_t(old_h) << old_shift) {
+      const Entry empty;
+      grid.resize(size_t(cells), empty);
+      for (int r = 0; r < std::min(old_h, height); ++r)
+        for (int c = width; c < old_w; ++c) grid[size_t((r << m_nPitchShift) + c)] = Entry(empty);
+      return;
+    }
     auto old = std::move(grid);
     ResetEntryList(grid, cells);
     if (!had_grid) return;

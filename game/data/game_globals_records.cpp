@@ -239,7 +239,12 @@ void cRankTable::RegisterFields(int) {
 void cRankTable::ResetTable() {
   Reset();
   if (m_Entries.Size() > kRankEntries) m_Entries.resize(kRankEntries);
-  while (m_Entries.Size() < kRankEntries) m_Entries.emplace_back();
+  if (m_Entries.Size() == kRankEntries) return;
+  // Copies of one empty row, in room made once: a copy registers its
+  // fields only when it is read or written (a ranking holds 100 rows).
+  static const cRankEntry empty;
+  m_Entries.reserve(kRankEntries);
+  m_Entries.resize(kRankEntries, empty);
 }
 int cRankTable::FindInsertPos(int value) const {
   for (int i = 0; i < m_Entries.Size(); ++i) {

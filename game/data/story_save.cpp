@@ -56,7 +56,14 @@ void cStorySave::Normalize() {
   if (m_nMapX < 0 || m_nMapX >= map.m_nWidth) m_nMapX = map.m_nStartX;
   if (m_nMapY < 0 || m_nMapY >= map.m_nHeight) m_nMapY = map.m_nStartY;
   const int worlds = SystemData.m_nWorldCount > 0 ? SystemData.m_nWorldCount : 0;
-  m_ChallengeWorld.resize(size_t(worlds));
+  if (m_ChallengeWorld.size() > size_t(worlds)) {
+    m_ChallengeWorld.resize(size_t(worlds));
+  } else if (m_ChallengeWorld.size() < size_t(worlds)) {
+    // Copies of one new pair: a copy registers its fields only when it is
+    // read or written, which keeps a read of a save of many worlds quick.
+    static const cStoryPair empty;
+    m_ChallengeWorld.resize(size_t(worlds), empty);
+  }
   const int open_max = worlds > 1 ? worlds : 1;
   if (m_nOpenWorlds > open_max) m_nOpenWorlds = open_max;
   if (m_nOpenWorlds < 1) m_nOpenWorlds = 1;

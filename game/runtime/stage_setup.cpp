@@ -128,8 +128,13 @@ void cPlayScene::SetStage(int reload, int restart_bgm) {
   // 12. The block grid.
   const int shift = m_ScrollX.m_nShift;
   try {
+    // Every cell is a copy of one empty cell: a copied entry registers no
+    // fields of its own until it is read or written, so a cell costs one
+    // small allocation instead of a field registration (a 256 x 256 stage
+    // has some 140,000 cells with its border and row pitch).
+    const cBlockCell empty;
     StageBlocks.clear();
-    StageBlocks.resize(size_t(stage.m_nHeight + 20) * size_t(m_ScrollX.m_nPitch));
+    StageBlocks.assign(size_t(stage.m_nHeight + 20) * size_t(m_ScrollX.m_nPitch), empty);
   } catch (const std::bad_alloc&) {
     StageBlocks.clear();
     ErrorBox("メモリ不足により、ステージの初期設定に失敗しました！");
@@ -256,4 +261,5 @@ void cPlayScene::SetStage(int reload, int restart_bgm) {
   // 33, 34.
   PlayEndVirtualBackBuffer();
   Log("Out SetStage");
+
 }

@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <memory>
 #include <new>
+#include <utility>
 
 #include "common/log.h"
 #include "common/platform.h"
@@ -220,6 +221,19 @@ TEST_F(RecordTest, CopiesKeepDescriptorsOnTheirOwnMembers) {
   d.Reset();
   EXPECT_EQ(d.m_Int, 0);
   EXPECT_EQ(a.m_Int, 3);
+
+  // Moves register nothing, and what they made still reads and writes its own members.
+  cSample e(std::move(d));
+  EXPECT_TRUE(e.Fields().empty());
+  cSample f;
+  f = std::move(a);
+  EXPECT_EQ(f.m_Int, 3);
+  EXPECT_EQ(f.Fields()[0].m_pAddress, &f.m_Int);
+  ASSERT_EQ(f.Save("moved.dat"), 1);
+  e.m_Int = 0;
+  ASSERT_EQ(e.Load("moved.dat"), 1);
+  EXPECT_EQ(e.m_Int, 3);
+  EXPECT_EQ(e.m_Name, "x");
 }
 
 TEST_F(RecordTest, EqualsComparesEveryArrayElement) {

@@ -224,6 +224,7 @@ TEST_F(StageTest, ResizingNeverLosesTheHero) {
     int ex, ey;  // where the hero stands afterwards
   } cases[] = {
       {18, 3, 10, 15, 0, 0, 0, 0},   // column dropped on the right: cell (0, 0)
+      {18, 3, 17, 15, 0, 0, 0, 0},   // the same, within the same row pitch
       {4, 14, 20, 10, 0, 0, 0, 0},   // row dropped at the bottom
       {1, 3, 10, 15, 1, 0, 0, 0},    // column dropped on the left
       {18, 3, 10, 15, 1, 0, 8, 3},   // survives a cut on the left, shifted
@@ -245,6 +246,22 @@ TEST_F(StageTest, ResizingNeverLosesTheHero) {
     EXPECT_EQ(HeroCount(s), 1);
     EXPECT_EQ(s.m_vCharaCells[s.CellIndex(x, y)].m_Name, "hero");
   }
+}
+
+// Within one row pitch the grids are resized where they are: the columns
+// and rows dropped must come back empty when the stage grows again.
+TEST_F(StageTest, ResizingWithinTheRowPitchEmptiesWhatItDrops) {
+  cEdStage s;
+  s.m_vBlockCells[s.CellIndex(18, 3)] = Block(3);
+  s.m_vItemCells[s.CellIndex(2, 14)] = Item(4);
+  s.m_vBlockCells[s.CellIndex(16, 13)] = Block(5);
+  ASSERT_EQ(s.SetSize(17, 14, 0, 0), 1);
+  EXPECT_EQ(s.m_vBlockCells.size(), 32u * 14);
+  EXPECT_EQ(s.m_vBlockCells[s.CellIndex(16, 13)].m_GraphicNo, 5);
+  ASSERT_EQ(s.SetSize(20, 15, 0, 0), 1);
+  EXPECT_EQ(s.m_vBlockCells[s.CellIndex(18, 3)].m_GraphicNo, 0);
+  EXPECT_EQ(s.m_vItemCells[s.CellIndex(2, 14)].m_GraphicNo, 0);
+  EXPECT_EQ(s.m_vBlockCells[s.CellIndex(16, 13)].m_GraphicNo, 5);
 }
 
 TEST_F(StageTest, ResizingKeepsTheSharedCells) {
