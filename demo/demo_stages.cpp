@@ -35,11 +35,11 @@ struct cDemoStageSpec {
   int m_bCast;       // the cast of enemies with their flows, and the coins
 };
 
-void BuildStage(cEdStage& stage, const cEdPrjOption& options, const cDemoStageSpec& spec) {
-  stage.SetSize(spec.m_nWidth, 15, 0, 0);
-  stage.m_strName = spec.m_pName;
-  stage.m_nFrameRate = spec.m_nFrameRate;
-  stage.SetHitLevel(spec.m_nHitLevel);
+void BuildStage(cEdStage& stage, const cEdPrjOption& options, const cDemoStageSpec& desc) {
+  stage.SetSize(desc.m_nWidth, 15, 0, 0);
+  stage.m_strName = desc.m_pName;
+  stage.m_nFrameRate = desc.m_nFrameRate;
+  stage.SetHitLevel(desc.m_nHitLevel);
   stage.m_bShowStageX = 1;
   stage.m_bShowReady = 1;
   stage.m_bShowGameOver = 1;
@@ -79,10 +79,10 @@ void BuildStage(cEdStage& stage, const cEdPrjOption& options, const cDemoStageSp
   hero.m_Name = "主人公";
   hero.m_FixedDir = 0;  // turns to where it walks
   hero.m_Flows = DemoHeroFlows();
-  stage.PutChara(stage.CellIndex(2, spec.m_nHeroRow), hero);
+  stage.PutChara(stage.CellIndex(2, desc.m_nHeroRow), hero);
   // Glass ground that the hero's faction passes: the hero falls through it
   // and out of the stage.
-  if (spec.m_bPassFloor) {
+  if (desc.m_bPassFloor) {
     for (int x = 1; x < 4; ++x)
       for (int y = 13; y < 15; ++y) {
         cEdBlock glass = block(14);
@@ -104,7 +104,7 @@ void BuildStage(cEdStage& stage, const cEdPrjOption& options, const cDemoStageSp
     item.m_Name = "コイン";
     return item;
   };
-  if (!spec.m_bCast) {
+  if (!desc.m_bCast) {
     // Three other characters, one of them standing on the item it carries.
     const int enemies[][2] = {{10, 9}, {15, 6}, {28, 12}};
     for (int i = 0; i < 3; ++i) {
@@ -194,11 +194,11 @@ int WriteDemoStages(const std::string& root) {
   const cEdPrjOption* saved = ProjectDefaults;
   ProjectDefaults = &options;
   int written = 0;
-  for (const cDemoStageSpec& spec : kStages) {
+  for (const cDemoStageSpec& desc : kStages) {
     cEdStage stage;
-    BuildStage(stage, options, spec);
+    BuildStage(stage, options, desc);
     const std::string path =
-        folder + "\\data\\vesk\\" + spec.m_pFile + "." + ExtStage + "_" + DATA_VERSION_TEXT;
+        folder + "\\data\\vesk\\" + desc.m_pFile + "." + ExtStage + "_" + DATA_VERSION_TEXT;
     if (!stage.Save(path.c_str())) {
       std::fprintf(stderr, "cannot write %s\n", path.c_str());
       ProjectDefaults = saved;

@@ -68,21 +68,21 @@ void PadRecordList(cVector<T>& list, int count) {
   while (list.Size() < count) list.push_back(T());
 }
 
-// Pads the bound list as the spec asks, then fills param (cCtrlListParam<T>
-// or anything with the same Set) with the spec's values and the vectors.
+// Pads the bound list as the desc asks, then fills param (cCtrlListParam<T>
+// or anything with the same Set) with the desc's values and the vectors.
 template <class P, class T>
-void SetupRecordList(P& param, const cRecordListSpec<T>& spec, cVector<T>* bound, cVector<T>* work, T* cur) {
-  if (bound && spec.m_nPadTo) PadRecordList(*bound, spec.m_nPadTo);
-  param.Set(spec.m_Id, bound, work, cur, spec.m_bMulti, spec.m_lpfnItemText, spec.m_bNumber, spec.m_nMin,
-            spec.m_nMax, spec.m_nOffset, spec.m_bSeparator, spec.m_bNoAutoSelect);
+void SetupRecordList(P& param, const cRecordListSpec<T>& desc, cVector<T>* bound, cVector<T>* work, T* cur) {
+  if (bound && desc.m_nPadTo) PadRecordList(*bound, desc.m_nPadTo);
+  param.Set(desc.m_Id, bound, work, cur, desc.m_bMulti, desc.m_lpfnItemText, desc.m_bNumber, desc.m_nMin,
+            desc.m_nMax, desc.m_nOffset, desc.m_bSeparator, desc.m_bNoAutoSelect);
 }
 
 // Sets up the list's accelerator table and popup menu (list: cCtrlList<T>);
 // TRUE also for a list without commands.
 template <class L, class T>
-int InitListCommands(L& list, const cRecordListSpec<T>& spec) {
-  if (!spec.m_nAccel) return 1;
-  return list.InitCommands(spec.m_nAccel, spec.m_nMenu, spec.m_nStyle, 1);
+int InitListCommands(L& list, const cRecordListSpec<T>& desc) {
+  if (!desc.m_nAccel) return 1;
+  return list.InitCommands(desc.m_nAccel, desc.m_nMenu, desc.m_nStyle, 1);
 }
 
 // The named set-ups. A database page passes the database list (bound), its

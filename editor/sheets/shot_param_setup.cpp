@@ -4,11 +4,11 @@
 
 namespace {
 
-void SetupParams(cShotParamSetup& setup, const cEffectParamSpec& (*spec)(int, int), int type,
+void SetupParams(cShotParamSetup& setup, const cEffectParamSpec& (*desc)(int, int), int type,
                  const int16_t shown[3], uint8_t& remembered) {
   bool loadDefaults = remembered != kParamTypeNone && remembered != static_cast<uint8_t>(type);
   for (int i = 0; i < 3; ++i) {
-    const cEffectParamSpec& s = spec(type, i);
+    const cEffectParamSpec& s = desc(type, i);
     cParamEditState& p = setup.m_Params[i];
     p.m_Label = s.m_strLabel;
     p.m_bEnabled = !s.m_strLabel.empty();

@@ -13,16 +13,16 @@ void ApplyEffectType(cEffectParamEdits& edits, int chara, int type, int setRange
   edits.m_Note = notes.InRange(type - 1) ? notes[type - 1] : std::string();
   bool changed = lastType != -1 && lastType != type;
   for (int i = 0; i < kEffectParamCount; ++i) {
-    const cEffectParamSpec& spec = chara ? CharaEffectParam(type, i) : ScrEffectParam(type, i);
-    edits.m_Labels[i] = spec.m_strLabel;
-    edits.m_bEnabled[i] = !spec.m_strLabel.empty();
+    const cEffectParamSpec& desc = chara ? CharaEffectParam(type, i) : ScrEffectParam(type, i);
+    edits.m_Labels[i] = desc.m_strLabel;
+    edits.m_bEnabled[i] = !desc.m_strLabel.empty();
     if (setRanges) {
-      edits.m_Min[i] = spec.m_nMin;
-      edits.m_Max[i] = spec.m_nMax;
+      edits.m_Min[i] = desc.m_nMin;
+      edits.m_Max[i] = desc.m_nMax;
       int32_t& v = edits.m_Values[i];
-      v = v < spec.m_nMin ? spec.m_nMin : v > spec.m_nMax ? spec.m_nMax : v;
+      v = v < desc.m_nMin ? desc.m_nMin : v > desc.m_nMax ? desc.m_nMax : v;
     }
-    if (loadDefaults && changed) edits.m_Values[i] = spec.m_nDefault;
+    if (loadDefaults && changed) edits.m_Values[i] = desc.m_nDefault;
   }
   edits.m_bSwatch = chara && type == 13;
   if (loadDefaults) lastType = static_cast<int8_t>(type);

@@ -99,7 +99,7 @@ void ExpectPixels(const cBmpImage& image, const cBmpSpec& s) {
 TEST(BmpFile, ReadsLayoutsAsTheHeaderSays) {
   struct cCase {
     const char* name;
-    cBmpSpec spec;
+    cBmpSpec desc;
   };
   cBmpSpec base;
   cCase cases[] = {
@@ -114,25 +114,25 @@ TEST(BmpFile, ReadsLayoutsAsTheHeaderSays) {
       {"24-bit, width 3 (3 fill bytes per row)", base},
       {"24-bit, width 1, top-down", base},
   };
-  cases[0].spec.width = 4;
-  cases[2].spec.colours_used = 16;
-  cases[3].spec.gap = 6;
-  cases[4].spec.info_size = 124;
-  cases[5].spec.info_size = 12;
-  cases[6].spec.top_down = true;
-  cases[7].spec.bits = 24;
-  cases[7].spec.width = 4;
-  cases[8].spec.bits = 24;
-  cases[8].spec.width = 3;
-  cases[9].spec.bits = 24;
-  cases[9].spec.width = 1;
-  cases[9].spec.top_down = true;
+  cases[0].desc.width = 4;
+  cases[2].desc.colours_used = 16;
+  cases[3].desc.gap = 6;
+  cases[4].desc.info_size = 124;
+  cases[5].desc.info_size = 12;
+  cases[6].desc.top_down = true;
+  cases[7].desc.bits = 24;
+  cases[7].desc.width = 4;
+  cases[8].desc.bits = 24;
+  cases[8].desc.width = 3;
+  cases[9].desc.bits = 24;
+  cases[9].desc.width = 1;
+  cases[9].desc.top_down = true;
   for (const cCase& c : cases) {
     SCOPED_TRACE(c.name);
-    std::vector<uint8_t> file = MakeBmp(c.spec);
+    std::vector<uint8_t> file = MakeBmp(c.desc);
     cBmpImage image;
     ASSERT_EQ(BmpDecode(file.data(), file.size(), image), BMP_OK);
-    ExpectPixels(image, c.spec);
+    ExpectPixels(image, c.desc);
   }
 }
 

@@ -53,7 +53,7 @@ struct cRecordingParam {
 
 // A database list's set-up run on an empty database list.
 template <class T, class Setup>
-cSeen SeenDatabase(Setup setup, const cRecordListSpec<T>& spec, const T& sample) {
+cSeen SeenDatabase(Setup setup, const cRecordListSpec<T>& desc, const T& sample) {
   cVector<T> db, work;
   T cur;
   cRecordingParam<T> p;
@@ -61,20 +61,20 @@ cSeen SeenDatabase(Setup setup, const cRecordListSpec<T>& spec, const T& sample)
   cSeen s = p.seen;
   s.bound = p.bound == &db, s.work = p.work == &work, s.cur = p.cur == &cur;
   if (p.text) p.text(s.text, 0, sample);
-  s.accel = spec.m_nAccel, s.menu = spec.m_nMenu, s.style = spec.m_nStyle;
+  s.accel = desc.m_nAccel, s.menu = desc.m_nMenu, s.style = desc.m_nStyle;
   s.padded = db.Size();
   return s;
 }
 // A list inside the outer buffer: its working vector is inside the buffer.
 template <class T, class O, class Setup>
-cSeen SeenNested(Setup setup, const cRecordListSpec<T>& spec, cVector<T> O::*inner, const T& sample) {
+cSeen SeenNested(Setup setup, const cRecordListSpec<T>& desc, cVector<T> O::*inner, const T& sample) {
   O buffer;
   cRecordingParam<T> p;
   setup(p, &buffer);
   cSeen s = p.seen;
   s.bound = p.bound != nullptr, s.work = p.work == &(buffer.*inner), s.cur = p.cur != nullptr;
   if (p.text) p.text(s.text, 0, sample);
-  s.accel = spec.m_nAccel, s.menu = spec.m_nMenu, s.style = spec.m_nStyle;
+  s.accel = desc.m_nAccel, s.menu = desc.m_nMenu, s.style = desc.m_nStyle;
   return s;
 }
 template <class T>
@@ -196,10 +196,10 @@ struct cBindParam {
   }
 };
 template <class T>
-void SetCommands(cListCore<T>& list, const cRecordListSpec<T>& spec) {
-  if (!spec.m_nAccel) return;
-  list.SetAccelIds(spec.m_nStyle, 1);
-  list.SetMenuIds(spec.m_nStyle, 1);
+void SetCommands(cListCore<T>& list, const cRecordListSpec<T>& desc) {
+  if (!desc.m_nAccel) return;
+  list.SetAccelIds(desc.m_nStyle, 1);
+  list.SetMenuIds(desc.m_nStyle, 1);
 }
 
 TEST(DatabaseListsTest, RowTexts) {
