@@ -6,40 +6,13 @@
 # shot are kept as artefacts game_cast_before.png and game_cast_turned.png.
 # Usage: game_cast.sh BUILD_DIR SOURCE_DIR
 set -euo pipefail
-build=$1 src=$2
+. "$2/tests/programs/lib/game_wine.sh"
+wine_test_open "$@"
+# A key still held when the test stops is released.
+wine_test_on_exit() { xdotool keyup Right 2>/dev/null || true; }
 
-if [ -z "${DISPLAY:-}" ]; then
-  exec xvfb-run -a -s "-screen 0 1024x768x24" "$0" "$@"
-fi
-
-prefix=$build/wineprefix
-bin=$build/bin
-artifacts=${KV_ARTIFACTS:-$build/artifacts}
-mkdir -p "$artifacts"
-work=$(mktemp -d)
-game=
-cleanup() {
-  [ -n "$game" ] && kill "$game" 2>/dev/null || true
-  xdotool keyup Right 2>/dev/null || true
-  rm -rf "$work"
-}
-trap cleanup EXIT
-run() { "$src/scripts/wine-run.sh" "$prefix" "$@"; }
-status=0
-fail() { echo "FAIL: $*"; status=1; }
-
-# wait_until, game_window, press.
-. "$src/tests/programs/lib/game_wine.sh"
-
-project=$work/project
-mkdir -p "$project"
-cd "$project"
-run "$bin/game_demo_project.exe" . >/dev/null 2>&1 || { echo "FAIL: no demo project"; exit 1; }
-
-run "$bin/Game.exe" 'data\vesk\Stage01.vesk_421' >/dev/null 2>&1 &
-game=$!
-wait_until 'grep -q "Out SetStage" Report_Game.txt 2>/dev/null' 900 || fail "Stage01 was not set up"
-win=$(wait_until 'game_window >/dev/null' 100 && game_window || true)
+enter_demo_project
+start_game_on 'data\vesk\Stage01.vesk_421' || fail "Stage01 was not set up"
 [ -n "$win" ] || { fail "no Game window"; exit $status; }
 eval "$(xdotool getwindowgeometry --shell "$win")"
 # Past the STAGE and READY banners (80 frames each), then a second of Right:

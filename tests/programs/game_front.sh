@@ -12,29 +12,8 @@
 #  4. A second start: "しゅうりょう" ends the Game.
 # Usage: game_front.sh BUILD_DIR SOURCE_DIR
 set -euo pipefail
-build=$1 src=$2
-
-if [ -z "${DISPLAY:-}" ]; then
-  exec xvfb-run -a -s "-screen 0 1024x768x24" "$0" "$@"
-fi
-
-prefix=$build/wineprefix
-bin=$build/bin
-artifacts=${KV_ARTIFACTS:-$build/artifacts}
-mkdir -p "$artifacts"
-work=$(mktemp -d)
-game=
-cleanup() {
-  [ -n "$game" ] && kill "$game" 2>/dev/null || true
-  rm -rf "$work"
-}
-trap cleanup EXIT
-run() { "$src/scripts/wine-run.sh" "$prefix" "$@"; }
-status=0
-fail() { echo "FAIL: $*"; status=1; }
-
-# wait_until, game_window, press.
-. "$src/tests/programs/lib/game_wine.sh"
+. "$2/tests/programs/lib/game_wine.sh"
+wine_test_open "$@"
 # One key press in the Game's window, then time for a menu frame. The
 # scene fades take about half a second; keys wait them out.
 key() {
@@ -100,6 +79,7 @@ name_dialog() {
 start_game() {
   run "$bin/Game.exe" >/dev/null 2>&1 &
   game=$!
+  pids+=("$game")
   win=$(wait_until 'game_window >/dev/null' 150 && game_window || true)
   [ -n "$win" ] || { echo "FAIL: no Game window"; exit 1; }
   eval "$(xdotool getwindowgeometry --shell "$win" | grep -E '^(X|Y)=')"
@@ -111,10 +91,7 @@ start_game() {
 # The 32-bit little-endian word at a byte offset of a file.
 word_at() { od -A n -t d4 -j "$2" -N 4 "$1" 2>/dev/null | tr -d ' '; }
 
-project=$work/project
-mkdir -p "$project"
-cd "$project"
-run "$bin/game_demo_project.exe" . >/dev/null 2>&1 || { echo "FAIL: no demo project"; exit 1; }
+enter_demo_project
 
 # ---- 1. The title ----
 start_game
