@@ -14,6 +14,7 @@
 #include "game/runtime/play_scene.h"
 #include "game/runtime/play_state_hash.h"
 #include "game/runtime/stage_objects.h"
+#include "tests/game_runtime/floor_stage.h"
 #include "tests/support/test_support.h"
 
 namespace {
@@ -29,26 +30,11 @@ class ReplayPlayTest : public cTempDirTest {
     DatSetVersion(kDataVersion, 1);
     SystemData.SetDefaults();
     SystemData.m_bReplayKeys = 1;
-    LoadedStage = cGameStage();
     cGameStage& s = LoadedStage;
-    s.m_nWidth = 60;
-    s.m_nHeight = 15;
-    for (int x = 0; x < s.m_nWidth; ++x) {  // a whole floor: the hero must not fall out
-      cEdBlock b;
-      b.m_GraphicNo = 3;
-      b.m_BlockType = 1;
-      b.m_X = (int16_t)x;
-      b.m_Y = 14;
-      s.m_vPlacedBlocks.push_back(b);
-    }
-    cEdChara hero;
-    hero.m_GraphicNo = 1;
-    hero.m_Control = 0;
-    hero.m_X = 2;
-    hero.m_Y = 13;
+    // A whole floor: the hero must not fall out.
+    cEdChara& hero = SetFloorStageWithHero(s, 60);
     hero.m_FixedDir = 0;
     hero.m_Flows = DemoHeroFlows();  // walks and jumps on the scripted keys
-    s.m_vPlacedCharas.push_back(hero);
     // Others that patrol, circle, charge and home in, and coins.
     cEdChara enemy = hero;
     enemy.m_Control = 1;

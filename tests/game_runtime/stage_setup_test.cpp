@@ -7,6 +7,7 @@
 #include "game/runtime/play_platform.h"
 #include "game/runtime/play_scene.h"
 #include "game/runtime/stage_objects.h"
+#include "tests/game_runtime/floor_stage.h"
 #include "tests/support/test_support.h"
 
 namespace {
@@ -15,24 +16,8 @@ class StageSetupTest : public cTempDirTest {
   void SetUp() override {
     cTempDirTest::SetUp();
     ASSERT_TRUE(LogOpen("Report_Game.txt"));
-    LoadedStage = cGameStage();
     cGameStage& s = LoadedStage;
-    s.m_nWidth = 20;
-    s.m_nHeight = 15;
-    for (int x = 0; x < s.m_nWidth; ++x) {  // a floor on the bottom row
-      cEdBlock b;
-      b.m_GraphicNo = 3;
-      b.m_BlockType = 1;
-      b.m_X = (int16_t)x;
-      b.m_Y = 14;
-      s.m_vPlacedBlocks.push_back(b);
-    }
-    cEdChara hero;
-    hero.m_GraphicNo = 1;
-    hero.m_Control = 0;
-    hero.m_X = 2;
-    hero.m_Y = 13;
-    s.m_vPlacedCharas.push_back(hero);
+    SetFloorStageWithHero(s, 20);
     cEdChara enemy;
     enemy.m_GraphicNo = 5;
     enemy.m_Control = 1;
