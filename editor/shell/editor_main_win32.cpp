@@ -17,6 +17,7 @@
 #include "common/out_of_memory.h"
 #include "common/platform.h"
 #include "common/platform_win32.h"
+#include "common/program_start_win32.h"
 #include "editor/data/data_paths.h"
 #include "editor/data/editor_globals.h"
 #include "editor/data/gval_info.h"
@@ -150,19 +151,10 @@ int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int) {
   if (kDevelopmentFolder[0] && SysGetCurrentDir(cwd) && cwd == kDevelopmentFolder &&
       !SetCurrentDirectoryA("..\\Game"))
     EcLogf("SetCurrentDirectory失敗？");
-  EcLogInit(0, "EC_Editor.txt");
-  std::string report;
-  if (!SysFullPath("Report_Editor.txt", report) || report.size() >= MAX_PATH || !LogOpen(report.c_str()))
-    return 0;
-  Log("App : ver %s", DATA_VERSION_TEXT);
-  LogSystemReport();
+  if (!OpenProgramLogs("EC_Editor.txt", "Report_Editor.txt")) return 0;
 
-  HANDLE mutex = CreateMutexA(nullptr, FALSE, "エディター");
-  if (GetLastError() == ERROR_ALREADY_EXISTS) {
-    MessageBoxA(nullptr, "既に起動しています", "二重起動", MB_OK);
-    if (mutex) CloseHandle(mutex);
-    return 0;
-  }
+  HANDLE mutex = nullptr;
+  if (!ClaimSingleInstance("エディター", mutex)) return 0;
 
   WNDCLASSEXA wc = {};
   wc.cbSize = sizeof wc;

@@ -10,6 +10,7 @@
 #include "common/msg_box.h"
 #include "common/platform.h"
 #include "common/platform_win32.h"
+#include "common/program_start_win32.h"
 #include "game/data/game_globals_win32.h"
 #include "game/data/test_play.h"
 #include "game/platform/game_common.h"
@@ -32,20 +33,11 @@ std::string StagePathOf(const char* cmd_line) {
 }  // namespace
 
 int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR cmd_line, int show) {
-  EcLogInit(0, "EC_Game.txt");
-  std::string report;
-  if (!SysFullPath("Report_Game.txt", report) || report.size() >= MAX_PATH || !LogOpen(report.c_str()))
-    return 0;
-  Log("App : ver %s", DATA_VERSION_TEXT);
-  LogSystemReport();
+  if (!OpenProgramLogs("EC_Game.txt", "Report_Game.txt")) return 0;
   SetTestPlayMode(show);
 
-  HANDLE mutex = CreateMutexA(nullptr, FALSE, "ゲーム");
-  if (GetLastError() == ERROR_ALREADY_EXISTS) {
-    MessageBoxA(nullptr, "既に起動しています", "二重起動", MB_OK);
-    if (mutex) CloseHandle(mutex);
-    return 0;
-  }
+  HANDLE mutex = nullptr;
+  if (!ClaimSingleInstance("ゲーム", mutex)) return 0;
 
   WNDCLASSEXA wc = {};
   wc.cbSize = sizeof wc;

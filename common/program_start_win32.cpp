@@ -1,0 +1,25 @@
+#include "common/program_start_win32.h"
+
+#include <string>
+
+#include "common/log.h"
+#include "common/platform.h"
+#include "common/dat_file.h"
+
+bool OpenProgramLogs(const char* ecLog, const char* report) {
+  EcLogInit(0, ecLog);
+  std::string path;
+  if (!SysFullPath(report, path) || path.size() >= MAX_PATH || !LogOpen(path.c_str())) return false;
+  Log("App : ver %s", DATA_VERSION_TEXT);
+  LogSystemReport();
+  return true;
+}
+
+bool ClaimSingleInstance(const char* name, HANDLE& mutex) {
+  mutex = CreateMutexA(nullptr, FALSE, name);
+  if (GetLastError() != ERROR_ALREADY_EXISTS) return true;
+  MessageBoxA(nullptr, "既に起動しています", "二重起動", MB_OK);
+  if (mutex) CloseHandle(mutex);
+  mutex = nullptr;
+  return false;
+}
