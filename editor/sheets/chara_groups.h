@@ -10,3 +10,7 @@ enum { kCharaGroupCount = 60 };
 // used[g] = 1 for every group g (0..59) of a placed character whose
 // m_HasGroup is set; a group number outside 0..59 marks nothing.
 void FindUsedGroups(const cEdStage& stage, int32_t used[kCharaGroupCount]);
+
+// The push-like box of group g (0..59) in the group window 271: group 0 is
+// 1453, groups 1-40 are 1413-1452, groups 41-59 are 1454-1472.
+inline int GroupBoxId(int g) { return g == 0 ? 1453 : g <= 40 ? 1412 + g : 1413 + g; }
