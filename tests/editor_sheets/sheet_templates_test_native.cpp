@@ -1,0 +1,101 @@
+// The binding tables against the page templates of data_sheets.rc: every
+// id of a table is a control of its template with the matching class, and
+// every input control of a template is in its table (or is one of the few
+// handled by hand).
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <map>
+#include <regex>
+#include <set>
+#include <sstream>
+#include <string>
+
+#include "editor/sheets/data_sheets_resource.h"
+#include "editor/sheets/sheet_bindings.h"
+
+namespace {
+
+// id -> statement keyword (COMBOBOX, EDITTEXT, AUTOCHECKBOX, PUSHBUTTON,
+// LISTBOX, CTEXT, CONTROL:<class>) of every control of one template.
+std::map<int, std::string> TemplateControls(const std::string& name) {
+  std::string path = __FILE__;
+  path = path.substr(0, path.rfind("tests/")) + "editor/sheets/data_sheets.rc";
+  std::ifstream in(path);
+  EXPECT_TRUE(in.good()) << path;
+  std::map<int, std::string> out;
+  std::string line;
+  bool inside = false;
+  const std::regex plain(R"(^\s*(COMBOBOX|EDITTEXT|LISTBOX)\s+(\d+),)");
+  const std::regex texted(R"(^\s*(AUTOCHECKBOX|PUSHBUTTON|CTEXT|LTEXT)\s+"[^"]*",\s*(-?\d+),)");
+  const std::regex control(R"(^\s*CONTROL\s+"[^"]*",\s*(\d+),\s*("?[A-Za-z_]+"?),)");
+  while (std::getline(in, line)) {
+    if (line.rfind(name + " DIALOGEX", 0) == 0) inside = true;
+    if (!inside) continue;
+    if (line == "END") break;
+    std::smatch m;
+    if (std::regex_search(line, m, plain) || std::regex_search(line, m, texted))
+      out[std::stoi(m[2])] = m[1];
+    else if (std::regex_search(line, m, control))
+      out[std::stoi(m[1])] = "CONTROL:" + m[2].str();
+  }
+  return out;
+}
+
+template <class Rec>
+void CheckPage(const cPageBindings<Rec>& page, const std::string& name, std::set<int> by_hand) {
+  std::map<int, std::string> controls = TemplateControls(name);
+  ASSERT_FALSE(controls.empty()) << name;
+  std::set<int> bound;
+  for (int i = 0; i < page.m_nRows; ++i) {
+    const cCtrlBinding<Rec>& b = page.m_lpRows[i];
+    bound.insert(b.m_Id);
+    auto it = controls.find(b.m_Id);
+    ASSERT_NE(it, controls.end()) << name << " lacks " << b.m_Id;
+    const char* expected = "";
+    switch (b.m_Kind) {
+      case kBindInherit:
+      case kBindCheck:
+        expected = "AUTOCHECKBOX";
+        break;
+      case kBindCombo:
+        expected = "COMBOBOX";
+        break;
+      case kBindEdit:
+      case kBindText:
+        expected = "EDITTEXT";
+        break;
+      case kBindList:
+        expected = "LISTBOX";
+        break;
+      case kBindButton:
+        expected = "PUSHBUTTON";
+        break;
+      case kBindStatic:
+        expected = "CTEXT";
+        break;
+      case kBindPicture:
+        expected = "CONTROL:\"Static\"";
+        break;
+    }
+    EXPECT_EQ(it->second, expected) << name << " " << b.m_Id;
+    if (b.m_SpinId) {
+      EXPECT_EQ(controls[b.m_SpinId], "CONTROL:UPDOWN_CLASS") << name << " spin of " << b.m_Id;
+      bound.insert(b.m_SpinId);
+    }
+  }
+  for (const auto& c : controls) {
+    if (c.first == -1 || c.second == "LTEXT") continue;
+    EXPECT_TRUE(bound.count(c.first) || by_hand.count(c.first)) << name << " control " << c.first << " unbound";
+  }
+}
+
+TEST(SheetTemplatesTest, EveryTableIdIsInItsTemplateAndEveryInputIsBound) {
+  CheckPage(BlockPageBindings(), "IDD_BLOCK_DATA", {kIdCanvas});
+  CheckPage(CharaBasicBindings(), "IDD_CHARA_BASIC", {kIdCanvas});
+  CheckPage(CharaGraphicBindings(), "IDD_CHARA_GRAPHIC", {kIdCanvas});
+  // EX and お金 are hidden and bound to nothing.
+  CheckPage(CharaStatusBindings(), "IDD_CHARA_STATUS", {kIdCanvas, 1073, 1074, 1075, 1076});
+}
+
+}  // namespace
