@@ -22,6 +22,7 @@
 #include "editor/data/editor_globals.h"
 #include "editor/data/gval_info.h"
 #include "editor/data/project_load.h"
+#include "editor/sheets/data_sheets_win32.h"
 #include "editor/shell/editor_shell_win32.h"
 #include "editor/shell/main_frame_win32.h"
 #include "editor/shell/resource.h"
@@ -73,6 +74,7 @@ bool InitEditor() {
   ToolbarRowHeight = EditConfig.m_nToolbarH;
 
   ConnectStageEditHooks();
+  ConnectDataSheetHooks();
   if (!LoadProject()) {
     ErrorBox(
         "プロジェクトのロードに失敗しました！フォルダやファイルの位置や名称が変更された可能性があります！");

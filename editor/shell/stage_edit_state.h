@@ -58,6 +58,10 @@ struct cStageEditUiHooks {
   void (*m_pBusyCursor)(int busy) = nullptr;
   // Opens the data sheet of the current kind on the edited placed cell.
   void (*m_pOpenCellSheet)(int kind) = nullptr;
+  // The character group window: shown (1) or hidden (0) with the chara
+  // palettes, repainted with the palettes.
+  void (*m_pShowGroupWnd)(int show) = nullptr;
+  void (*m_pRedrawGroupWnd)() = nullptr;
 };
 extern cStageEditUiHooks StageEditUiHooks;
 

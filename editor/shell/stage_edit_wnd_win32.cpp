@@ -104,9 +104,9 @@ void ConnectUi(HWND hwnd) {
     if (Wnd()) Wnd()->RedrawPalettes();
   };
   StageEditUiHooks.m_pBusyCursor = [](int busy) { busy ? SetWaitCursor() : SetArrowCursor(); };
-  // The data sheets come with their own window; until then the sheet
+  // The data sheets set their opener at start-up; without one the sheet
   // closes as soon as it opens, which switches a borrowed kind back.
-  StageEditUiHooks.m_pOpenCellSheet = [](int kind) {
+  if (!StageEditUiHooks.m_pOpenCellSheet) StageEditUiHooks.m_pOpenCellSheet = [](int kind) {
     if (!Wnd()) return;
     if (kind == kEntryBlock) Wnd()->OnBlockSheetClosed();
     if (kind == kEntryChara) Wnd()->OnCharaSheetClosed();
@@ -243,12 +243,18 @@ void cStageEditWnd::Refresh() {
 
 void cStageEditWnd::ShowPalettes() {
   if (m_hWnd) ShowWindow(m_hWnd, SW_SHOW);
+  if (StageEditUiHooks.m_pShowGroupWnd)
+    StageEditUiHooks.m_pShowGroupWnd(StageEditState.m_nPaletteKind == kEntryChara &&
+                                      EditConfig.m_GroupWndPos.m_bShow);
 }
 
-void cStageEditWnd::RedrawPalettes() {}
+void cStageEditWnd::RedrawPalettes() {
+  if (StageEditUiHooks.m_pRedrawGroupWnd) StageEditUiHooks.m_pRedrawGroupWnd();
+}
 
 void cStageEditWnd::HideAll() {
   if (m_hWnd) ShowWindow(m_hWnd, SW_HIDE);
+  if (StageEditUiHooks.m_pShowGroupWnd) StageEditUiHooks.m_pShowGroupWnd(0);
 }
 
 void cStageEditWnd::UpdateTitle() {

@@ -1,0 +1,126 @@
+// The frame every page of the block and chara data sheets shares: the
+// working copy m_Work, the controls attached from the page's binding table
+// (sheet_bindings.h) by one generic routine, enabling by sheet_rules.h, the
+// handler table m_Triggers, the inherit boxes, stepping with the arrows,
+// the property-sheet notifications with the working copy passed between
+// the pages, the commit on OK or Apply (first page) and the appearance
+// condition list of the first page on the shared clipboard.
+//
+// Pages find their object through DLG_CLASS (the framework's procedure),
+// so no per-class instance slot is kept.
+#pragma once
+#include <windows.h>
+
+#include <memory>
+
+#include "common/ctrl_text_win32.h"
+#include "common/dlg_win32.h"
+#include "common/prop_sheet_win32.h"
+#include "editor/controls/ctrl_check_win32.h"
+#include "editor/controls/ctrl_combo_win32.h"
+#include "editor/controls/ctrl_edit_val_win32.h"
+#include "editor/controls/ctrl_handler.h"
+#include "editor/controls/ctrl_list_win32.h"
+#include "editor/sheets/palette_list_pages.h"
+#include "editor/sheets/sheet_rules.h"
+
+template <class Rec>
+class cSheetPage;
+
+// A data sheet of records Rec: its pages (owned), the palette copy the
+// arrows walk (held by the first page) and the working copy's passing
+// between the pages.
+template <class Rec>
+class cDataSheet : public cPropSheet {
+ public:
+  cDataSheet(cWnd* owner, cWndList* list) : cPropSheet(1, owner, list) {}
+  // Builds the pages of the tables, creates the sheet with the title and
+  // selects the remembered tab. 0 when the window could not be made.
+  int CreatePages(const cPageBindings<Rec>* const* tables, int count, const char* title, int tab);
+  // The working copy of page `from` into every other page.
+  void PropagateWorkingCopy(const Rec& work, int from);
+  // Arrow of page `from` (step -1 or +1, modes 1 and 2).
+  void StepEntry(int from, int step);
+  cSheetPage<Rec>* Page(int i) { return i >= 0 && i < m_vPages.Size() ? m_vPages[i] : nullptr; }
+  cSheetPage<Rec>* FirstPage() { return Page(0); }
+
+  cVector<cSheetPage<Rec>*> m_vPages;
+};
+
+template <class Rec>
+class cSheetPage : public cDlg {
+ public:
+  // Page `index` of sheet, bound by table to m_Work; reads the edit mode
+  // and the edited record of StageEditState. The first page also copies
+  // the palette (modes 1 and 2).
+  cSheetPage(const cPageBindings<Rec>& table, cDataSheet<Rec>* sheet, int index, cWnd* owner);
+  ~cSheetPage() override;
+
+  void OnInitDialog(WPARAM wparam, LPARAM lparam) override;
+  void OnCommand(WPARAM wparam, LPARAM lparam) override;
+  LRESULT OnMessage(HWND hwnd, UINT message, WPARAM wparam, LPARAM lparam) override;
+  void OnPaint() override;
+
+  // The record into m_Work; when initialised, the controls show it.
+  void LoadEntry(const Rec& record);
+  // Everything from m_Work to the controls: names, ranges, values, enabling.
+  void ShowWork();
+  // The enabling of sheet_rules.h applied to the controls.
+  void ApplyEnables();
+  // The window of a control (null when the page has no window).
+  HWND Item(int id) const { return m_hWnd ? GetDlgItem(m_hWnd, id) : nullptr; }
+  int Index() const { return m_nIndex; }
+  int IsFirst() const { return m_nIndex == 0; }
+
+  Rec m_Work;
+  cVector<Rec> m_vPalette;  // first page, modes 1 and 2: the palette copy
+  cVector<cCtrlHandler> m_Triggers;
+  int m_nMode = 0;
+  int m_nLastAction = -1;  // block page: the action X shows, -1 after loading
+  int m_nLastId = 0;       // the control whose handler runs
+  int m_bCommitted = 0;    // OK or Apply committed at least once
+
+ private:
+  void BuildGroups();
+  void BindParams();
+  void Attach();
+  void RefreshNames();
+  void SetRanges();
+  void OnChanged(int id, int code);
+  void Pick(int id);
+  void Commit();
+  void DrawPreviews();
+  cCtrl* Find(int id);
+  static void ChangedThunk(void* page);
+  static void PreviewThunk(void* page);
+  static void StepPrevThunk(void* page);
+  static void StepNextThunk(void* page);
+  static void PickThunk(void* page);
+
+  const cPageBindings<Rec>& m_Table;
+  cDataSheet<Rec>* m_lpDataSheet;
+  int m_nIndex;
+  int m_bGuard = 0;  // set while the page writes its own controls
+
+  template <class C>
+  using tGroups = cVector<cCtrlGroup<C>, kGuardDestroyWindow>;
+  tGroups<cCtrlCheck<uint8_t>> m_Checks;
+  tGroups<cCtrlCombo<uint8_t>> m_CombosU8;
+  tGroups<cCtrlCombo<int8_t>> m_CombosI8;
+  tGroups<cCtrlCombo<int16_t>> m_CombosI16;
+  tGroups<cCtrlEditVal<uint8_t>> m_EditsU8;
+  tGroups<cCtrlEditVal<int8_t>> m_EditsI8;
+  tGroups<cCtrlEditVal<int16_t>> m_EditsI16;
+  tGroups<cCtrlEditVal<int32_t>> m_EditsI32;
+  tGroups<cCtrlText> m_Texts;
+  tGroups<cCtrlList<cEdCondition>> m_Lists;
+  tGroups<cCtrlPlain> m_Buttons;
+  tGroups<cCtrlStatic> m_Statics;
+  tGroups<cCtrlPicture> m_Pictures;
+  // Which group vector and place each table row went to.
+  cVector<std::pair<int, int>> m_RowPlace;
+
+  // Texts of the combos whose names change.
+  cVector<std::string> m_vParentNames, m_vItemNames, m_vAnimeSetNames, m_vCharaEffectNames, m_vEffectNames;
+  cItemListPage<cEdCondition> m_CondPage;
+};
