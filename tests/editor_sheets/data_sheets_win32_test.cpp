@@ -1,0 +1,363 @@
+// The block and chara data sheets driven by messages on fixture palettes:
+// stepping, editing, OK, Apply and Cancel in the four edit modes, inherit
+// boxes, the computer/player, sight, area and group rules, the action
+// table, graphic kinds, the distance-paste refusal, the condition
+// clipboard outliving a sheet; the graphic picker and the group window.
+#include <windows.h>
+#include <commctrl.h>
+#include <prsht.h>
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "common/platform.h"
+#include "editor/sheets/chara_group_wnd_win32.h"
+#include "editor/sheets/data_sheets_win32.h"
+#include "editor/sheets/graphic_picker_win32.h"
+#include "editor/shell/editor_shell_win32.h"
+#include "tests/editor_shell/shell_test_support.h"
+#include "tests/support/driven_requests_win32.h"
+
+namespace {
+
+class DataSheetsTest : public cShellTest {
+ protected:
+  void SetUp() override {
+    cShellTest::SetUp();
+    SysRecordedMessages().clear();
+    EditStage.SetSize(8, 8, 0, 0);
+    StageEditState.AllocHistory(EditStage);
+    // Five entries in each palette: entry 0 and entries 1-4 named by number.
+    for (auto* list : {&EditStage.m_vBlockPal, &CommonPalette.m_vBlockPal}) {
+      list->assign(5, Block());
+      for (int i = 0; i < 5; ++i) (*list)[i].m_Name = (list == &CommonPalette.m_vBlockPal ? "c" : "s") + std::to_string(i);
+    }
+    for (auto* list : {&EditStage.m_vCharaPal, &CommonPalette.m_vCharaPal}) {
+      list->assign(5, Chara());
+      for (int i = 0; i < 5; ++i) (*list)[i].m_Name = (list == &CommonPalette.m_vCharaPal ? "c" : "s") + std::to_string(i);
+    }
+    ConnectEditorGlobals();
+  }
+  void TearDown() override {
+    Close();
+    for (auto& s : DataSheetSlots.m_lpBlock) SafeDelete(s);
+    for (auto& s : DataSheetSlots.m_lpChara) SafeDelete(s);
+    PumpDriven(&WndList);
+    WndList.EnableAll(1);
+    cShellTest::TearDown();
+  }
+
+  cBlockDataSheet* BlockSheet(int mode) { return DataSheetSlots.m_lpBlock[DataSheetSlotOfMode(mode)]; }
+  cCharaDataSheet* CharaSheet(int mode) { return DataSheetSlots.m_lpChara[DataSheetSlotOfMode(mode)]; }
+  cPropSheet* Open(int kind, int mode, int index) {
+    m_nKind = kind, m_nMode = mode;
+    EXPECT_EQ(OpenPaletteEntrySheet(kind, mode, index, nullptr), 1);
+    PumpDriven(&WndList);
+    return Sheet();
+  }
+  cPropSheet* Sheet() {
+    return m_nKind == kEntryBlock ? static_cast<cPropSheet*>(BlockSheet(m_nMode)) : CharaSheet(m_nMode);
+  }
+  HWND Page(int i = 0) {
+    cPropSheet* s = Sheet();
+    if (!s) return nullptr;
+    s->SetCurPage(i);
+    PumpDriven(&WndList);
+    return s->m_Pages.InRange(i) ? s->m_Pages[i]->m_hWnd : nullptr;
+  }
+  void Click(HWND page, int id) {
+    SendMessageA(page, WM_COMMAND, MAKEWPARAM(id, BN_CLICKED), reinterpret_cast<LPARAM>(GetDlgItem(page, id)));
+    PumpDriven(&WndList);
+  }
+  void Check(HWND page, int id, int on) {
+    SendDlgItemMessageA(page, id, BM_SETCHECK, on ? BST_CHECKED : BST_UNCHECKED, 0);
+    Click(page, id);
+  }
+  void Choose(HWND page, int id, int row) {
+    SendDlgItemMessageA(page, id, CB_SETCURSEL, static_cast<WPARAM>(row), 0);
+    SendMessageA(page, WM_COMMAND, MAKEWPARAM(id, CBN_SELCHANGE), reinterpret_cast<LPARAM>(GetDlgItem(page, id)));
+    PumpDriven(&WndList);
+  }
+  void Type(HWND page, int id, const char* text) {
+    SetDlgItemTextA(page, id, text);
+    PumpDriven(&WndList);
+  }
+  static std::string Text(HWND page, int id) {
+    char buffer[256] = {};
+    GetDlgItemTextA(page, id, buffer, sizeof buffer);
+    return buffer;
+  }
+  static int Enabled(HWND page, int id) { return IsWindowEnabled(GetDlgItem(page, id)) ? 1 : 0; }
+  static int Visible(HWND page, int id) { return IsWindowVisible(GetDlgItem(page, id)) ? 1 : 0; }
+  static int Checked(HWND page, int id) {
+    return SendDlgItemMessageA(page, id, BM_GETCHECK, 0, 0) == BST_CHECKED ? 1 : 0;
+  }
+  // OK, Apply or Cancel of the sheet; the window list deletes a closed sheet.
+  void Press(int button) {
+    if (cPropSheet* s = Sheet()) SendMessageA(s->m_hSheet, PSM_PRESSBUTTON, static_cast<WPARAM>(button), 0);
+    // The window list finds the closed sheet on the next message.
+    PumpDrivenUntil(&WndList, [&] {
+      PostThreadMessageA(GetCurrentThreadId(), WM_NULL, 0, 0);
+      return button == PSBTN_APPLYNOW || !Sheet();
+    }, 2000);
+  }
+  void Close() {
+    if (Sheet()) Press(PSBTN_CANCEL);
+  }
+
+  int m_nKind = kEntryBlock, m_nMode = kEditStageEntry;
+};
+
+// Mode x action: where the edits go and which flags and history change.
+TEST_F(DataSheetsTest, ModesAndActionsReachTheRightRecords) {
+  struct Case {
+    int mode, button;
+    bool palette_changed, stage_flag, common_flag, undo;
+  } cases[] = {
+      {kEditStageEntry, PSBTN_OK, true, true, false, false},   {kEditStageEntry, PSBTN_CANCEL, false, false, false, false},
+      {kEditCommonEntry, PSBTN_OK, true, false, true, false},  {kEditCommonEntry, PSBTN_APPLYNOW, true, false, true, false},
+      {kEditDefaultEntry, PSBTN_OK, true, false, false, false}, {kEditPlaced, PSBTN_OK, true, true, false, true},
+      {kEditPlaced, PSBTN_CANCEL, false, false, false, false},
+  };
+  for (const Case& c : cases) {
+    SetUp();
+    cEdBlock& cell = BlockAt(EditStage, 2, 3);
+    cell = Block(5);
+    StageEditState.m_lpEditBlock = &cell;
+    Open(kEntryBlock, c.mode, 2);
+    HWND page = Page();
+    ASSERT_TRUE(page) << c.mode;
+    Type(page, 1002, "edited");
+    Press(c.button);
+    const cEdBlock& target = c.mode == kEditPlaced         ? BlockAt(EditStage, 2, 3)
+                             : c.mode == kEditDefaultEntry ? PrjOptionData.m_DefBlock
+                             : c.mode == kEditCommonEntry  ? CommonPalette.m_vBlockPal[2]
+                                                           : EditStage.m_vBlockPal[2];
+    EXPECT_EQ(target.m_Name == "edited", c.palette_changed) << c.mode << " " << c.button;
+    EXPECT_EQ(StageEditState.m_bStageChanged != 0, c.stage_flag) << c.mode << " " << c.button;
+    EXPECT_EQ(StageEditState.m_bCommonChanged != 0, c.common_flag) << c.mode << " " << c.button;
+    EXPECT_EQ(StageEditState.CanUndo() != 0, c.undo) << c.mode << " " << c.button;
+    TearDown();
+  }
+}
+
+TEST_F(DataSheetsTest, StepsWrapPastEntryZeroAndCancelDropsEveryStep) {
+  Open(kEntryBlock, kEditStageEntry, 4);
+  HWND page = Page();
+  EXPECT_EQ(Text(page, kIdEntryNo), "No.4");
+  Type(page, 1002, "four");
+  Click(page, kIdStepNext);
+  EXPECT_EQ(Text(page, kIdEntryNo), "No.1");
+  EXPECT_EQ(Text(page, 1002), "s1");
+  Type(page, 1002, "one");
+  Click(page, kIdStepPrev);
+  EXPECT_EQ(Text(page, kIdEntryNo), "No.4");
+  EXPECT_EQ(Text(page, 1002), "four");  // the step kept the edit in the sheet's copy
+  Press(PSBTN_CANCEL);
+  EXPECT_EQ(EditStage.m_vBlockPal[4].m_Name, "s4");
+  EXPECT_EQ(EditStage.m_vBlockPal[1].m_Name, "s1");
+  // The same with OK: both edits together.
+  Open(kEntryBlock, kEditStageEntry, 4);
+  page = Page();
+  Type(page, 1002, "four");
+  Click(page, kIdStepNext);
+  Type(page, 1002, "one");
+  Press(PSBTN_OK);
+  EXPECT_EQ(EditStage.m_vBlockPal[4].m_Name, "four");
+  EXPECT_EQ(EditStage.m_vBlockPal[1].m_Name, "one");
+  EXPECT_EQ(EditStage.m_vBlockPal[0].m_Name, "s0");
+}
+
+TEST_F(DataSheetsTest, ModesHideArrowsAndDisableTheParentCombos) {
+  struct Case {
+    int mode;
+    int arrows, source, sources;
+  } cases[] = {{kEditStageEntry, 1, 1, 2}, {kEditCommonEntry, 1, 0, 1}, {kEditDefaultEntry, 0, 0, 1}, {kEditPlaced, 0, 1, 3}};
+  for (const Case& c : cases) {
+    StageEditState.m_lpEditBlock = &BlockAt(EditStage, 1, 1);
+    BlockAt(EditStage, 1, 1) = Block(3);
+    Open(kEntryBlock, c.mode, 1);
+    HWND page = Page();
+    EXPECT_EQ(Visible(page, kIdStepNext), c.arrows) << c.mode;
+    EXPECT_EQ(Visible(page, kIdEntryNo), c.arrows) << c.mode;
+    EXPECT_EQ(Enabled(page, kIdInheritSource), c.source) << c.mode;
+    EXPECT_EQ(SendDlgItemMessageA(page, kIdInheritSource, CB_GETCOUNT, 0, 0), c.sources) << c.mode;
+    Close();
+  }
+}
+
+TEST_F(DataSheetsTest, InheritBoxLoadsTheParentAndDisablesItsGroup) {
+  CommonPalette.m_vBlockPal[1].m_GraphicKind = kSheetItem;
+  CommonPalette.m_vBlockPal[1].m_GraphicNo = 44;
+  cEdBlock& e = EditStage.m_vBlockPal[2];
+  e.m_InheritKind = kPaletteCommon;
+  e.m_InheritNo = 1;
+  e.m_GraphicNo = 7;
+  Open(kEntryBlock, kEditStageEntry, 2);
+  HWND page = Page();
+  EXPECT_EQ(Text(page, 1036), "7");
+  Check(page, 1026, 1);
+  EXPECT_EQ(Text(page, 1036), "44");
+  for (int id : {1254, 1036, 1446, 1038}) EXPECT_EQ(Enabled(page, id), 0) << id;
+  EXPECT_EQ(Enabled(page, 1002), 1);
+  Check(page, 1026, 0);
+  EXPECT_EQ(Text(page, 1036), "44");  // clearing keeps the values
+  EXPECT_EQ(Enabled(page, 1036), 1);
+  // "継承しない" disables every box.
+  Choose(page, kIdInheritSource, 0);
+  EXPECT_EQ(Enabled(page, 1026), 0);
+  EXPECT_EQ(Enabled(page, kIdInheritParent), 0);
+}
+
+TEST_F(DataSheetsTest, ActionTableAndGraphicKinds) {
+  cEdBlock& e = EditStage.m_vBlockPal[1];
+  e.m_Action = 3;
+  e.m_ActionX = 150;
+  e.m_GraphicKind = kSheetChara;
+  e.m_Frame = 30;
+  Open(kEntryBlock, kEditStageEntry, 1);
+  HWND page = Page();
+  EXPECT_EQ(Text(page, 1130), "150");
+  Choose(page, 1263, 4);
+  EXPECT_EQ(Text(page, 1130), "30");
+  Choose(page, 1263, 2);
+  EXPECT_EQ(Enabled(page, 1130), 0);
+  EXPECT_EQ(Text(page, 1130), "0");
+  EXPECT_EQ(Enabled(page, 1038), 1);
+  Choose(page, 1254, kSheetBlock);
+  EXPECT_EQ(Enabled(page, 1038), 0);
+  EXPECT_EQ(Text(page, 1038), "30");  // disabled, value kept
+  Choose(page, 1262, 0);
+  Press(PSBTN_OK);
+  EXPECT_EQ(EditStage.m_vBlockPal[1].m_NoHitFaction, 255);
+}
+
+TEST_F(DataSheetsTest, DistancePasteIsRefusedAndTheClipboardOutlivesTheSheet) {
+  cEdCondition distance;
+  distance.m_Kind = 7;
+  StageEditState.m_vCondClip = {distance};
+  EditStage.m_vBlockPal[1].m_Conditions = {cEdCondition()};
+  Open(kEntryBlock, kEditStageEntry, 1);
+  HWND page = Page();
+  SendMessageA(page, WM_COMMAND, 40007, 0);
+  PumpDriven(&WndList);
+  ASSERT_EQ(SysRecordedMessages().size(), 1u);
+  EXPECT_NE(SysRecordedMessages()[0].text.find("距離条件"), std::string::npos);
+  EXPECT_EQ(SendDlgItemMessageA(page, 1044, LB_GETCOUNT, 0, 0), 2);  // one condition and the empty row
+  Close();
+  // The clipboard is kept by the edit state: the chara page pastes it.
+  Open(kEntryChara, kEditStageEntry, 1);
+  page = Page();
+  const LRESULT before = SendDlgItemMessageA(page, 1044, LB_GETCOUNT, 0, 0);
+  SetFocus(GetDlgItem(page, 1044));  // the list takes its keys while it has the focus
+  SendMessageA(page, WM_COMMAND, 40007, 0);
+  PumpDriven(&WndList);
+  EXPECT_EQ(SendDlgItemMessageA(page, 1044, LB_GETCOUNT, 0, 0), before + 1);
+}
+
+TEST_F(DataSheetsTest, ComputerPlayerSightAreaAndGroup) {
+  cEdChara& e = EditStage.m_vCharaPal[1];
+  e.m_Control = 1;
+  e.m_ActRange = 0;
+  e.m_HasGroup = 1;
+  e.m_GroupNo = 5;
+  e.m_GraphicKind = kSheetChara;
+  e.m_GraphicShift = 30;
+  Open(kEntryChara, kEditStageEntry, 1);
+  HWND basic = Page(0);
+  EXPECT_EQ(Enabled(basic, 1044), 1);
+  EXPECT_EQ(Enabled(basic, 1259), 1);
+  HWND graphic = Page(1);
+  EXPECT_EQ(Text(graphic, 1038), "19");
+  EXPECT_EQ(Enabled(graphic, 1267), 0);
+  EXPECT_EQ(Enabled(graphic, 1262), 1);
+  HWND status = Page(2);
+  EXPECT_EQ(Enabled(status, 1180), 1);
+  Choose(status, 1257, 3);  // 全範囲
+  EXPECT_EQ(Enabled(status, 1180), 0);
+  EXPECT_EQ(Checked(status, 1180), 0);
+  // Player: the computer-only controls go, sight comes.
+  basic = Page(0);
+  Choose(basic, 1256, 0);
+  EXPECT_EQ(Enabled(basic, 1044), 0);
+  EXPECT_EQ(Enabled(basic, 1259), 0);
+  graphic = Page(1);
+  EXPECT_EQ(Enabled(graphic, 1267), 1);
+  EXPECT_EQ(Enabled(graphic, 1268), 0);
+  Choose(graphic, 1267, 1);
+  EXPECT_EQ(Enabled(graphic, 1268), 1);
+  status = Page(2);
+  for (int id : {1257, 1078, 1180, 1079, 1071, 1077}) EXPECT_EQ(Enabled(status, id), 0) << id;
+  Press(PSBTN_OK);
+  const cEdChara& r = EditStage.m_vCharaPal[1];
+  EXPECT_EQ(r.m_Control, 0);
+  EXPECT_EQ(r.m_HasGroup, 0);
+  EXPECT_EQ(r.m_SightShape, 1);
+  EXPECT_EQ(r.m_GraphicShift, 19);
+}
+
+TEST_F(DataSheetsTest, PlacedCharaKeepsItsControl) {
+  CharaAt(EditStage, 2, 2) = Chara(4, 1);
+  CharaAt(EditStage, 2, 2).m_InheritKind = kPaletteCommon;
+  CharaAt(EditStage, 2, 2).m_InheritNo = 1;
+  StageEditState.m_lpEditChara = &CharaAt(EditStage, 2, 2);
+  Open(kEntryChara, kEditPlaced, 0);
+  HWND page = Page();
+  EXPECT_EQ(Enabled(page, 1256), 0);
+  EXPECT_EQ(Enabled(page, 1025), 0);
+  EXPECT_EQ(Enabled(page, 1024), 1);
+}
+
+// The picker run modally; a timer drives it from inside its loop.
+int16_t* g_PickCell = nullptr;
+int g_PickAction = 0;  // 0 click at (70, 100), 1 close
+void CALLBACK DrivePicker(HWND, UINT, UINT_PTR id, DWORD) {
+  HWND picker = FindWindowA(nullptr, "グラフィック");
+  if (!picker) return;
+  KillTimer(nullptr, id);
+  if (g_PickAction == 1) {
+    PostMessageA(picker, WM_CLOSE, 0, 0);
+    return;
+  }
+  PostMessageA(picker, WM_MOUSEMOVE, 0, MAKELPARAM(70, 100));
+  PostMessageA(picker, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(70, 100));
+}
+
+TEST_F(DataSheetsTest, PickerClicksMapToCellsAndClosingLeavesTheValue) {
+  int16_t cell = 5;
+  g_PickAction = 0;
+  SetTimer(nullptr, 0, 50, DrivePicker);
+  EXPECT_EQ(PickGraphicCell(&cell, 0, nullptr, nullptr), 1);
+  EXPECT_EQ(cell, 33);
+  g_PickAction = 1;
+  SetTimer(nullptr, 0, 50, DrivePicker);
+  EXPECT_EQ(PickGraphicByKind(&cell, kSheetShot, nullptr, nullptr), 0);
+  EXPECT_EQ(cell, 33);
+  EXPECT_EQ(PickGraphicByKind(&cell, kSheetOwnBmp, nullptr, nullptr), 0);
+}
+
+TEST_F(DataSheetsTest, GroupWindowChecksTheUsedGroups) {
+  struct Placed {
+    int x, group, has;
+  } placed[] = {{0, 5, 1}, {1, 5, 1}, {2, 12, 1}, {3, 7, 0}, {4, 70, 1}};
+  for (const Placed& p : placed) {
+    cEdChara& c = CharaAt(EditStage, p.x, 0);
+    c = Chara();
+    c.m_GroupNo = static_cast<int16_t>(p.group);
+    c.m_HasGroup = static_cast<uint8_t>(p.has);
+  }
+  cCharaGroupWnd wnd(nullptr, &WndList);
+  wnd.Create(0, 0);
+  ASSERT_TRUE(wnd.IsOpen());
+  wnd.OnPaint();
+  for (int g = 0; g < kCharaGroupCount; ++g)
+    EXPECT_EQ(Checked(wnd.m_hWnd, GroupBoxId(g)), g == 5 || g == 12) << g;
+  Click(wnd.m_hWnd, GroupBoxId(7));  // a click changes nothing
+  EXPECT_EQ(Checked(wnd.m_hWnd, GroupBoxId(7)), 0);
+  SendMessageA(wnd.m_hWnd, WM_CLOSE, 0, 0);
+  EXPECT_TRUE(wnd.IsOpen());  // the user cannot close it
+  wnd.Destroy();
+}
+
+}  // namespace
