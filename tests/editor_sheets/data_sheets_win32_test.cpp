@@ -361,3 +361,54 @@ TEST_F(DataSheetsTest, GroupWindowChecksTheUsedGroups) {
 }
 
 }  // namespace
+
+namespace {
+
+// Screenshots of the pages, the group window and the picker for review,
+// taken by the xdotool driver (tests/programs/data_sheets_shots.sh).
+void CALLBACK ShootPicker(HWND, UINT, UINT_PTR id, DWORD) {
+  HWND picker = FindWindowA(nullptr, "グラフィック");
+  if (!picker) return;
+  KillTimer(nullptr, id);
+  SetWindowPos(picker, HWND_TOP, 0, 0, 0, 0, SWP_NOSIZE);
+  PostMessageA(picker, WM_MOUSEMOVE, 0, MAKELPARAM(70, 100));
+  PumpDriven(&WndList);
+  DrivenRequest(&WndList, {"sleep 0.3", "shot IDD_276"}, true);
+  PostMessageA(picker, WM_CLOSE, 0, 0);
+}
+
+TEST_F(DataSheetsTest, ScreenshotsOfEveryWindow) {
+  if (DrivenFolder().empty()) GTEST_SKIP() << "run by data_sheets_shots.sh";
+  auto shoot = [&](HWND window, const char* name) {
+    SetWindowPos(window, HWND_TOP, 0, 0, 0, 0, SWP_NOSIZE | SWP_SHOWWINDOW);
+    PumpDriven(&WndList);
+    EXPECT_TRUE(DrivenRequest(&WndList, {"sleep 0.3", std::string("shot ") + name}, true));
+  };
+  EditStage.m_vBlockPal[1].m_Action = 3;
+  EditStage.m_vBlockPal[1].m_ActionX = 150;
+  EditStage.m_vBlockPal[1].m_Conditions = {cEdCondition()};
+  Open(kEntryBlock, kEditStageEntry, 1);
+  Page();
+  shoot(Sheet()->m_hSheet, "IDD_137");
+  Close();
+  Open(kEntryChara, kEditStageEntry, 1);
+  const char* names[] = {"IDD_140", "IDD_200", "IDD_143"};
+  for (int i = 0; i < 3; ++i) {
+    Page(i);
+    shoot(Sheet()->m_hSheet, names[i]);
+  }
+  Close();
+  CharaAt(EditStage, 0, 0) = Chara();
+  CharaAt(EditStage, 0, 0).m_HasGroup = 1;
+  CharaAt(EditStage, 0, 0).m_GroupNo = 5;
+  cCharaGroupWnd wnd(nullptr, &WndList);
+  wnd.Create(0, 1);
+  wnd.OnPaint();
+  shoot(wnd.m_hWnd, "IDD_271");
+  wnd.Destroy();
+  int16_t cell = 1;
+  SetTimer(nullptr, 0, 50, ShootPicker);
+  PickGraphicCell(&cell, 0, nullptr, nullptr);
+}
+
+}  // namespace
