@@ -1,0 +1,13 @@
+// The demo stage for the Editor's data sheets (demo_sheets.cpp).
+#pragma once
+#include <string>
+
+// Adds two entries to the project's common palette (a brick block with a
+// mark, a guard character in group 3) and writes data\vesk\Stage04
+// ("エディターのステージ"): a stage palette of six blocks (ground, spring,
+// conveyor, speed change, a marked block and one inheriting the common
+// brick) and six characters (the hero with a field of view, two guards
+// and a pack in groups 5 and 12, one inheriting the common guard, a
+// flyer with a mark), all placed. The Game's tests keep their stages.
+// 1 when written.
+int WriteSheetDemoStage(const std::string& root);
