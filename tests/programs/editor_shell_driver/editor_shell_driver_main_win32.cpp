@@ -27,6 +27,7 @@
 //   close TITLE       posts WM_CLOSE to the window TITLE, as its close box does
 #include <windows.h>
 #include <commctrl.h>
+#include <prsht.h>
 
 #include <cstdio>
 #include <cstdlib>
@@ -160,6 +161,69 @@ int PrintCanvas(const char* title) {
   }
   return 1;
 }
+
+// ---- The data sheets (driven by control id) ----
+
+// The current page of the open property sheet that holds control id.
+HWND SheetPage(int id) {
+  HWND found = nullptr;
+  struct Find {
+    int id;
+    HWND* out;
+  } find = {id, &found};
+  EnumWindows(
+      [](HWND w, LPARAM l) -> BOOL {
+        auto* f = reinterpret_cast<Find*>(l);
+        if (!IsWindowVisible(w)) return TRUE;
+        HWND page = reinterpret_cast<HWND>(SendMessageA(w, PSM_GETCURRENTPAGEHWND, 0, 0));
+        if (!page || !GetDlgItem(page, f->id)) return TRUE;
+        *f->out = page;
+        return FALSE;
+      },
+      reinterpret_cast<LPARAM>(&find));
+  return found;
+}
+
+// sheet-text ID TEXT / sheet-click ID / sheet-press ok|apply|cancel /
+// sheet-get ID: the data sheet's current page as a user works it.
+int SheetCommand(const std::string& mode, int argc, char** argv) {
+  if (mode == "sheet-press" && argc > 2) {
+    HWND page = SheetPage(1021);
+    const std::string b = argv[2];
+    const WPARAM button = b == "ok" ? PSBTN_OK : b == "apply" ? PSBTN_APPLYNOW : PSBTN_CANCEL;
+    return page && PostMessageA(GetParent(page), PSM_PRESSBUTTON, button, 0) ? 0 : 1;
+  }
+  const int id = argc > 2 ? std::atoi(argv[2]) : 0;
+  HWND page = SheetPage(id);
+  if (!page) return 1;
+  if (mode == "sheet-text" && argc > 3) return SetDlgItemTextA(page, id, argv[3]) ? 0 : 1;
+  if (mode == "sheet-click") {
+    SendMessageA(page, WM_COMMAND, MAKEWPARAM(id, BN_CLICKED), reinterpret_cast<LPARAM>(GetDlgItem(page, id)));
+    return 0;
+  }
+  if (mode == "sheet-get") {
+    char text[256] = {};
+    GetDlgItemTextA(page, id, text, sizeof text);
+    std::printf("%s\n", text);
+    return 0;
+  }
+  return 1;
+}
+
+// chara-names FILE: "N x y name" for every placed character, and
+// "P i name" for every stage chara palette entry.
+int PrintCharaNames(const char* path) {
+  DatSetVersion(kDataVersion, 0);
+  cEdStage stage;
+  if (!stage.Load(path)) return 1;
+  for (int i = 1; i < stage.m_vCharaPal.Size(); ++i) std::printf("P %d %s\n", i, stage.m_vCharaPal[i].m_Name.c_str());
+  for (int y = 0; y < stage.m_nHeight; ++y)
+    for (int x = 0; x < stage.m_nWidth; ++x) {
+      const cEdChara& c = stage.m_vCharaCells[stage.CellIndex(x, y)];
+      if (c.m_GraphicNo) std::printf("N %d %d %s\n", x, y, c.m_Name.c_str());
+    }
+  return 0;
+}
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -242,6 +306,8 @@ int main(int argc, char** argv) {
     HWND w = FindWindowA(nullptr, argv[2]);
     return w && SetForegroundWindow(w) ? 0 : 1;
   }
+  if (mode.rfind("sheet-", 0) == 0) return SheetCommand(mode, argc, argv);
+  if (mode == "chara-names" && argc > 2) return PrintCharaNames(argv[2]);
   std::printf(
       "usage: editor_shell_driver value|string|busy|copydata|game-path PATH|activate TITLE|foreground TITLE|"
       "activate-game|key TITLE KEY|key-game KEY|close TITLE\n");

@@ -1,0 +1,104 @@
+#!/usr/bin/env bash
+# The chara data sheet as a user meets it in the Editor, under Wine and
+# Xvfb, on a copy of the demo project whose Stage01 is the Editor's demo
+# stage (Stage04): a placed character opened by a right double-click,
+# its name and start offset edited on the page (by control id), OK,
+# Ctrl+Z, Ctrl+S (the old name is saved), Ctrl+Y, Ctrl+S (the edit is
+# saved); each result read back from the stage file.
+# Screenshot kept as an artefact: editor_chara_sheet.png.
+# Usage: editor_data_sheets.sh BUILD_DIR SOURCE_DIR
+set -euo pipefail
+build=$1 src=$2
+
+if [ -z "${DISPLAY:-}" ]; then
+  exec xvfb-run -a -s "-screen 0 1024x768x24" "$0" "$@"
+fi
+
+prefix=$build/wineprefix
+bin=$build/bin
+artifacts=${KV_ARTIFACTS:-$build/artifacts}
+mkdir -p "$artifacts"
+work=$(mktemp -d)
+# The Editor runs as a child of the Wine launcher: its processes are found
+# by their folder, this test's project.
+kill_editor() {
+  local p
+  for p in /proc/[0-9]*; do
+    case ${p#/proc/} in "$$" | "$BASHPID") continue ;; esac
+    [ "$(readlink "$p/exe" 2>/dev/null)" = "$(command -v bash)" ] && continue
+    [ "$(readlink "$p/cwd" 2>/dev/null)" = "$work/project" ] && kill -9 "${p#/proc/}" 2>/dev/null || true
+  done
+}
+cleanup() {
+  kill_editor
+  rm -rf "$work"
+}
+trap cleanup EXIT
+trap 'exit 1' INT TERM
+run() { "$src/scripts/wine-run.sh" "$prefix" "$@"; }
+drv() { run "$bin/editor_shell_driver.exe" "$@" 2>/dev/null | tr -d '\r' | iconv -f CP932 -t UTF-8; }
+status=0
+fail() { echo "FAIL: $*"; status=1; }
+check() {  # check WHAT GOT WANT
+  if [ "$2" = "$3" ]; then echo "ok: $1"; else fail "$1: got '$2', want '$3'"; fi
+}
+wait_until() {  # COMMAND TENTHS
+  for _ in $(seq 1 "$2"); do
+    if eval "$1"; then return 0; fi
+    sleep 0.1
+  done
+  return 1
+}
+
+mkdir "$work/project"
+cd "$work/project"
+run "$bin/game_demo_project.exe" . >/dev/null 2>&1 || { echo "FAIL: no demo project"; exit 1; }
+cp data/vesk/Stage04.vesk_421 data/vesk/Stage01.vesk_421
+S='data\vesk\Stage01.vesk_421'
+title='^Kelvane  data.vesk.Stage01.vesk_421$'
+
+run "$bin/Editor.exe" >/dev/null 2>&1 &
+win=
+for _ in $(seq 1 300); do
+  for w in $(xdotool search --name "$title" 2>/dev/null); do
+    pos=$(drv canvas 'Kelvane  data\vesk\Stage01.vesk_421') || continue
+    [ -n "$pos" ] && { win=$w; break 2; }
+  done
+  sleep 0.2
+done
+[ -n "$win" ] || { echo "FAIL: no stage editor window"; exit 1; }
+read -r cx cy _ _ <<<"$pos"
+sleep 0.3
+focus() { xdotool windowfocus --sync "$win" 2>/dev/null || true; }
+key() { focus; xdotool key "$@"; sleep 0.3; }
+name_at() { drv chara-names "$S" | sed -n "s/^N $1 $2 //p"; }
+
+check "the guard is placed" "$(name_at 8 12)" "見張りA"
+focus
+xdotool mousemove $((cx + 8 * 32 + 16)) $((cy + 12 * 32 + 16)); sleep 0.1
+xdotool click --repeat 2 --delay 80 3
+if wait_until '[ "$(drv sheet-get 1002)" = "見張りA" ]' 100; then
+  echo "ok: the chara sheet opened on the placed guard"
+else
+  fail "no chara sheet on the guard"
+fi
+sleep 0.5
+import -window root "$artifacts/editor_chara_sheet.png"
+drv sheet-text 1002 Edited >/dev/null || fail "name not typed"
+drv sheet-text 1040 12 >/dev/null || fail "offset not typed"
+drv sheet-press ok >/dev/null || fail "OK not pressed"
+wait_until '! drv sheet-get 1002 >/dev/null' 50 || fail "the sheet stayed open"
+sleep 0.3
+
+key ctrl+z
+key ctrl+s
+sleep 0.5
+check "Ctrl+Z takes the edit back" "$(name_at 8 12)" "見張りA"
+key ctrl+y
+key ctrl+s
+sleep 0.5
+check "Ctrl+Y brings it again" "$(name_at 8 12)" "Edited"
+
+kill_editor
+[ $status = 0 ] && echo "ok: placed character edited through its data sheet"
+exit $status
