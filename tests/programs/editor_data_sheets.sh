@@ -8,56 +8,22 @@
 # Screenshot kept as an artefact: editor_chara_sheet.png.
 # Usage: editor_data_sheets.sh BUILD_DIR SOURCE_DIR
 set -euo pipefail
-build=$1 src=$2
+# shellcheck source=lib/game_wine.sh
+. "$2/tests/programs/lib/game_wine.sh"
+wine_test_open "$@"
 
-if [ -z "${DISPLAY:-}" ]; then
-  exec xvfb-run -a -s "-screen 0 1024x768x24" "$0" "$@"
-fi
-
-prefix=$build/wineprefix
-bin=$build/bin
-artifacts=${KV_ARTIFACTS:-$build/artifacts}
-mkdir -p "$artifacts"
-work=$(mktemp -d)
-# The Editor runs as a child of the Wine launcher: its processes are found
-# by their folder, this test's project.
-kill_editor() {
-  local p
-  for p in /proc/[0-9]*; do
-    case ${p#/proc/} in "$$" | "$BASHPID") continue ;; esac
-    [ "$(readlink "$p/exe" 2>/dev/null)" = "$(command -v bash)" ] && continue
-    [ "$(readlink "$p/cwd" 2>/dev/null)" = "$work/project" ] && kill -9 "${p#/proc/}" 2>/dev/null || true
-  done
-}
-cleanup() {
-  kill_editor
-  rm -rf "$work"
-}
-trap cleanup EXIT
-trap 'exit 1' INT TERM
-run() { "$src/scripts/wine-run.sh" "$prefix" "$@"; }
 drv() { run "$bin/editor_shell_driver.exe" "$@" 2>/dev/null | tr -d '\r' | iconv -f CP932 -t UTF-8; }
-status=0
-fail() { echo "FAIL: $*"; status=1; }
 check() {  # check WHAT GOT WANT
   if [ "$2" = "$3" ]; then echo "ok: $1"; else fail "$1: got '$2', want '$3'"; fi
 }
-wait_until() {  # COMMAND TENTHS
-  for _ in $(seq 1 "$2"); do
-    if eval "$1"; then return 0; fi
-    sleep 0.1
-  done
-  return 1
-}
 
-mkdir "$work/project"
-cd "$work/project"
-run "$bin/game_demo_project.exe" . >/dev/null 2>&1 || { echo "FAIL: no demo project"; exit 1; }
+enter_demo_project
 cp data/vesk/Stage04.vesk_421 data/vesk/Stage01.vesk_421
 S='data\vesk\Stage01.vesk_421'
 title='^Kelvane  data.vesk.Stage01.vesk_421$'
 
 run "$bin/Editor.exe" >/dev/null 2>&1 &
+pids+=($!)
 win=
 for _ in $(seq 1 300); do
   for w in $(xdotool search --name "$title" 2>/dev/null); do
@@ -99,6 +65,5 @@ key ctrl+s
 sleep 0.5
 check "Ctrl+Y brings it again" "$(name_at 8 12)" "Edited"
 
-kill_editor
 [ $status = 0 ] && echo "ok: placed character edited through its data sheet"
 exit $status
