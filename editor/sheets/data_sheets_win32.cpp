@@ -69,16 +69,16 @@ cEdChara*& EditPointer(cEdChara*) { return StageEditState.m_lpEditChara; }
 template <class Sheet, class Rec>
 Sheet* Open(int mode, int index, Sheet** slot, cWnd* owner) {
   cStageEditState& st = StageEditState;
-  st.m_nEditMode = mode;
-  if (mode != kEditPlaced) {
-    Rec* entry = EntryOf(static_cast<Rec*>(nullptr), mode, index);
-    if (!entry) return nullptr;
-    EditPointer(static_cast<Rec*>(nullptr)) = entry;
-    if (mode != kEditDefaultEntry) st.m_nSelIndex = index;
-  }
-  if (!EditPointer(static_cast<Rec*>(nullptr))) return nullptr;
-  WndList.EnableAll(0);
+  Rec* entry = mode == kEditPlaced ? EditPointer(static_cast<Rec*>(nullptr))
+                                   : EntryOf(static_cast<Rec*>(nullptr), mode, index);
+  if (!entry) return nullptr;
+  // The old sheet goes first: its closing handler enables the windows
+  // again and clears the edit pointers.
   SafeDelete(*slot);
+  st.m_nEditMode = mode;
+  EditPointer(static_cast<Rec*>(nullptr)) = entry;
+  if (mode == kEditStageEntry || mode == kEditCommonEntry) st.m_nSelIndex = index;
+  WndList.EnableAll(0);
   Sheet* sheet = new (std::nothrow) Sheet(owner, &WndList);
   if (!sheet) {
     OutOfMemory();

@@ -541,9 +541,12 @@ void cSheetPage<Rec>::ChangedThunk(void* page) {
   auto* p = static_cast<cSheetPage<Rec>*>(page);
   p->OnChanged(p->m_nLastId, 0);
 }
+// A typed number reaches the working copy at once, so the previews show it.
 template <class Rec>
 void cSheetPage<Rec>::PreviewThunk(void* page) {
-  static_cast<cSheetPage<Rec>*>(page)->DrawPreviews();
+  auto* p = static_cast<cSheetPage<Rec>*>(page);
+  if (cCtrl* c = p->Find(p->m_nLastId)) c->TakeData();
+  p->DrawPreviews();
 }
 template <class Rec>
 void cSheetPage<Rec>::StepPrevThunk(void* page) {

@@ -169,6 +169,25 @@ TEST_F(DataSheetsTest, StepsWrapPastEntryZeroAndCancelDropsEveryStep) {
   EXPECT_EQ(EditStage.m_vBlockPal[0].m_Name, "s0");
 }
 
+TEST_F(DataSheetsTest, OpeningAgainReplacesTheSheetOfTheSlot) {
+  cCharaGroupWnd other(nullptr, &WndList);  // another window of the list
+  other.Create(0, 0);
+  Open(kEntryBlock, kEditStageEntry, 1);
+  cPropSheet* first = Sheet();
+  Open(kEntryBlock, kEditStageEntry, 3);
+  HWND page = Page();
+  ASSERT_NE(page, nullptr);
+  EXPECT_NE(Sheet(), first);
+  EXPECT_EQ(Text(page, 1002), "s3");
+  EXPECT_EQ(Text(page, kIdEntryNo), "No.3");
+  EXPECT_EQ(StageEditState.m_lpCurBlockSheet, Sheet());
+  // The old sheet's closing enabled the windows; the new one disables them again.
+  EXPECT_FALSE(IsWindowEnabled(other.m_hWnd));
+  Close();
+  EXPECT_TRUE(IsWindowEnabled(other.m_hWnd));
+  other.Destroy();
+}
+
 TEST_F(DataSheetsTest, ModesHideArrowsAndDisableTheParentCombos) {
   struct Case {
     int mode;
@@ -301,12 +320,37 @@ TEST_F(DataSheetsTest, PlacedCharaKeepsItsControl) {
   CharaAt(EditStage, 2, 2) = Chara(4, 1);
   CharaAt(EditStage, 2, 2).m_InheritKind = kPaletteCommon;
   CharaAt(EditStage, 2, 2).m_InheritNo = 1;
+  CharaAt(EditStage, 2, 2).m_Flows.clear();
   StageEditState.m_lpEditChara = &CharaAt(EditStage, 2, 2);
   Open(kEntryChara, kEditPlaced, 0);
   HWND page = Page();
   EXPECT_EQ(Enabled(page, 1256), 0);
   EXPECT_EQ(Enabled(page, 1025), 0);
   EXPECT_EQ(Enabled(page, 1024), 1);
+  // Typing a number reaches the working copy before any other change.
+  HWND graphic = Page(1);
+  Type(graphic, 1036, "17");
+  EXPECT_EQ(CharaSheet(kEditPlaced)->Page(1)->m_Work.m_GraphicNo, 17);
+  Close();
+  // The default flow given on opening stays after Cancel.
+  EXPECT_EQ(CharaAt(EditStage, 2, 2).m_Flows.Size(), 1);
+  EXPECT_EQ(CharaAt(EditStage, 2, 2).m_GraphicNo, 4);
+}
+
+TEST_F(DataSheetsTest, GroupWindowOpensAboveTheStageEditor) {
+  cWnd owner;
+  owner.m_hWnd = CreateWindowA("STATIC", "", WS_POPUP, 300, 300, 200, 100, nullptr, nullptr, nullptr, nullptr);
+  EditConfig.m_GroupWndPos = cEdWindowPos();
+  cCharaGroupWnd wnd(&owner, &WndList);
+  EXPECT_EQ(wnd.m_InitPos.x, 308);
+  EXPECT_EQ(wnd.m_InitPos.y, 220);
+  EditConfig.m_GroupWndPos.Set(40, 50, 10, 10);
+  cCharaGroupWnd again(&owner, &WndList);
+  EXPECT_EQ(again.m_InitPos.x, 40);
+  EXPECT_EQ(again.m_InitPos.y, 50);
+  DestroyWindow(owner.m_hWnd);
+  owner.m_hWnd = nullptr;
+  EditConfig.m_GroupWndPos = cEdWindowPos();
 }
 
 // The picker run modally; a timer drives it from inside its loop.
