@@ -2,12 +2,12 @@
 #pragma once
 #include <string>
 
-// Adds two entries to the project's common palette (a brick block with a
-// mark, a guard character in group 3) and writes data\vesk\Stage04
+// Adds a brick block with a mark to the project's common palette and
+// writes data\vesk\Stage04
 // ("エディターのステージ"): a stage palette of six blocks (ground, spring,
 // conveyor, speed change, a marked block and one inheriting the common
 // brick) and six characters (the hero with a field of view, two guards
-// and a pack in groups 5 and 12, one inheriting the common guard, a
-// flyer with a mark), all placed. The Game's tests keep their stages.
+// and a pack in groups 5 and 12, one inheriting its status from the
+// common character 1, a flyer with a mark), all placed. The Game's tests keep their stages.
 // 1 when written.
 int WriteSheetDemoStage(const std::string& root);

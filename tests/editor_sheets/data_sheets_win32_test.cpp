@@ -12,6 +12,7 @@
 #include <string>
 
 #include "common/platform.h"
+#include "editor/data/editor_globals_win32.h"
 #include "editor/sheets/chara_group_wnd_win32.h"
 #include "editor/sheets/data_sheets_win32.h"
 #include "editor/sheets/graphic_picker_win32.h"
@@ -448,9 +449,15 @@ TEST_F(DataSheetsTest, ScreenshotsOfEveryWindow) {
   wnd.OnPaint();
   shoot(wnd.m_hWnd, "IDD_271");
   wnd.Destroy();
+  // A block sheet of plain cells with their grid, so the frame shows on it.
+  cDib& sheet = PictureSlots[kPickerFirstSlot];
+  sheet.Create(256, 480, 32, 0);
+  sheet.Clear(RGB(40, 90, 140));
+  sheet.Grid(0, 0, 256, 480, 32, 32, RGB(200, 200, 200));
   int16_t cell = 1;
   SetTimer(nullptr, 0, 50, ShootPicker);
   PickGraphicCell(&cell, 0, nullptr, nullptr);
+  sheet.Release();
 }
 
 }  // namespace
