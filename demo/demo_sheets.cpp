@@ -63,7 +63,8 @@ int WriteSheetDemoStage(const std::string& root) {
   PaletteLists.m_pCommonBlocks = &common.m_vBlockPal;
   PaletteLists.m_pCommonCharas = &common.m_vCharaPal;
   PaletteLists.m_pCommonItems = &common.m_vItemPal;
-  cEdBlock spring = Block(options, "ばね", 4), belt = Block(options, "ベルト", 5), fast = Block(options, "はやい床", 6);
+  cEdBlock spring = Block(options, "ばね", 4), belt = Block(options, "ベルト", 5),
+           fast = Block(options, "はやい床", 6);
   spring.m_Action = 1, spring.m_ActionX = 10;
   belt.m_Action = 5, belt.m_ActionX = 40;
   fast.m_Action = 3, fast.m_ActionX = 150;
@@ -87,15 +88,21 @@ int WriteSheetDemoStage(const std::string& root) {
   heir.m_InheritNo = static_cast<int16_t>(guard_no);
   for (int f = 23; f <= 35; ++f) heir.m_bbInherit[f] = 1;  // the whole status page
   heir.Inherit();
-  stage.m_vCharaPal = {cEdChara(),  hero, Grouped(Chara(options, "見張りA", 2, 1), 5),
-                       Grouped(Chara(options, "見張りB", 2, 1), 5), pack, heir, flyer};
+  stage.m_vCharaPal = {cEdChara(),
+                       hero,
+                       Grouped(Chara(options, "見張りA", 2, 1), 5),
+                       Grouped(Chara(options, "見張りB", 2, 1), 5),
+                       pack,
+                       heir,
+                       flyer};
 
   // Ground with the special blocks, a marked block and the inherited brick.
   for (int x = 0; x < stage.m_nWidth; ++x) {
     stage.m_vBlockCells[stage.CellIndex(x, 13)] = stage.m_vBlockPal[1];
     stage.m_vBlockCells[stage.CellIndex(x, 14)] = stage.m_vBlockPal[1];
   }
-  const int blocks[][3] = {{6, 13, 2}, {10, 13, 3}, {11, 13, 3}, {14, 13, 4}, {18, 10, 5}, {19, 10, 6}, {20, 10, 6}};
+  const int blocks[][3] = {{6, 13, 2},  {10, 13, 3}, {11, 13, 3}, {14, 13, 4},
+                           {18, 10, 5}, {19, 10, 6}, {20, 10, 6}};
   for (const auto& b : blocks) stage.m_vBlockCells[stage.CellIndex(b[0], b[1])] = stage.m_vBlockPal[b[2]];
   const int charas[][3] = {{2, 12, 1}, {8, 12, 2}, {12, 12, 3}, {16, 12, 4}, {19, 9, 5}, {24, 8, 6}};
   for (const auto& c : charas) stage.m_vCharaCells[stage.CellIndex(c[0], c[1])] = stage.m_vCharaPal[c[2]];

@@ -28,7 +28,8 @@ cCharaGroupWnd::cCharaGroupWnd(cWnd* owner, cWndList* list) : cDlg(IDD_CHARA_GRO
     RECT work = {};
     SystemParametersInfoA(SPI_GETWORKAREA, 0, &work, 0);
     // The first position stays inside the work area.
-    m_InitPos = {r.left + 8 < work.left ? work.left : r.left + 8, r.top - 80 < work.top ? work.top : r.top - 80};
+    m_InitPos = {r.left + 8 < work.left ? work.left : r.left + 8,
+                 r.top - 80 < work.top ? work.top : r.top - 80};
   }
   m_Boxes.Resize(kCharaGroupCount);
   for (int g = 0; g < kCharaGroupCount; ++g) m_Boxes[g].m_Param.Set(GroupBoxId(g), &m_bGroupUsed[g]);
@@ -38,7 +39,8 @@ void cCharaGroupWnd::OnInitDialog(WPARAM wparam, LPARAM lparam) {
   cDlg::OnInitDialog(wparam, lparam);
   RegisterCtrlGroups(m_Boxes);
   AddAccelerators(m_hWnd, 105);
-  for (int g = 0; g < kCharaGroupCount; ++g) SetDlgItemTextA(m_hWnd, GroupBoxId(g), std::to_string(g).c_str());
+  for (int g = 0; g < kCharaGroupCount; ++g)
+    SetDlgItemTextA(m_hWnd, GroupBoxId(g), std::to_string(g).c_str());
   DataToCtrls();
   m_bInitDone = 1;
   OnPaint();

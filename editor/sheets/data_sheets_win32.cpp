@@ -12,9 +12,7 @@
 
 cDataSheetSlots DataSheetSlots;
 
-int DataSheetSlotOfMode(int mode) {
-  return mode == kEditCommonEntry ? 1 : mode == kEditDefaultEntry ? 2 : 0;
-}
+int DataSheetSlotOfMode(int mode) { return mode == kEditCommonEntry ? 1 : mode == kEditDefaultEntry ? 2 : 0; }
 
 cBlockDataSheet::cBlockDataSheet(cWnd* owner, cWndList* list) : cDataSheet<cEdBlock>(owner, list) {
   StageEditState.m_lpCurBlockSheet = this;

@@ -16,8 +16,8 @@ const int kSheetW = 256, kSheetH = 480, kCell = 32;
 
 cGraphicPickerDlg::cGraphicPickerDlg(int16_t* cell, int sheet, cWnd* parent, HWND anchor)
     : cDlg(IDD_GRAPHIC_PICKER, parent, kWndDialog, &WndList, anchor, 1), m_lpCell(cell), m_nSheet(sheet) {
-  SetSizeInfo(kSheetW, kSheetH, kSheetW, kSheetH, kSheetW, kSheetH, WS_POPUP | WS_CAPTION | WS_SYSMENU, 0, 0, 0, 0,
-              0);
+  SetSizeInfo(kSheetW, kSheetH, kSheetW, kSheetH, kSheetW, kSheetH, WS_POPUP | WS_CAPTION | WS_SYSMENU, 0, 0,
+              0, 0, 0);
   m_Canvas.m_Param.Set(kIdCanvas, kSheetW, kSheetH);
 }
 
@@ -32,7 +32,8 @@ void cGraphicPickerDlg::OnInitDialog(WPARAM wparam, LPARAM lparam) {
 
 LRESULT cGraphicPickerDlg::OnMessage(HWND hwnd, UINT message, WPARAM wparam, LPARAM lparam) {
   const LRESULT r = DlgProc(hwnd, message, wparam, lparam);
-  if (message == WM_MOUSEMOVE || message == WM_LBUTTONDOWN) m_Mouse = {GET_X_LPARAM(lparam), GET_Y_LPARAM(lparam)};
+  if (message == WM_MOUSEMOVE || message == WM_LBUTTONDOWN)
+    m_Mouse = {GET_X_LPARAM(lparam), GET_Y_LPARAM(lparam)};
   if (m_bInitDone) OnPaint();
   if (message == WM_LBUTTONDOWN) {
     if (m_lpCell) *m_lpCell = static_cast<int16_t>(m_nCell);

@@ -8,7 +8,8 @@ namespace {
 const cVector<std::string> kOffOnNames = {"OFF", "ON"};
 const cVector<std::string> kFactionNames = {"なし", "0", "1", "2", "3", "4", "5", "6", "7"};
 const cVector<std::string> kPlayerNoNames = {"1"};
-const cVector<std::string> kInvincibleFxNames = {"なし", "白", "黒", "赤", "緑", "青", "黄", "赤紫", "青紫", "4色"};
+const cVector<std::string> kInvincibleFxNames = {"なし", "白", "黒",   "赤",   "緑",
+                                                 "青",   "黄", "赤紫", "青紫", "4色"};
 
 // Row builders: the member pointer's type picks the field slot.
 template <class Rec>

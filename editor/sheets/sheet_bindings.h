@@ -56,9 +56,9 @@ struct cCtrlBinding {
   int m_SpinId = 0;
   const cVector<std::string>* m_lpNames = nullptr;
   eNameSource m_Names = kNamesFixed;
-  int m_Group = -1;     // inherit group that governs the control; -1 none
-  int m_Flag = -1;      // inherit boxes: the m_bbInherit flag
-  int m_bSigned8 = 0;   // a uint8 member shown through a signed 8-bit combo (255 = row 0 at minimum -1)
+  int m_Group = -1;    // inherit group that governs the control; -1 none
+  int m_Flag = -1;     // inherit boxes: the m_bbInherit flag
+  int m_bSigned8 = 0;  // a uint8 member shown through a signed 8-bit combo (255 = row 0 at minimum -1)
 };
 
 // One page's table.
@@ -110,7 +110,8 @@ cVector<int> GovernedIds(const cPageBindings<Rec>& page, int box) {
 template <class Rec>
 int InheritBoxId(const cPageBindings<Rec>& page, int box) {
   for (int i = 0; i < page.m_nRows; ++i)
-    if (page.m_lpRows[i].m_Kind == kBindInherit && page.m_lpRows[i].m_Group == box) return page.m_lpRows[i].m_Id;
+    if (page.m_lpRows[i].m_Kind == kBindInherit && page.m_lpRows[i].m_Group == box)
+      return page.m_lpRows[i].m_Id;
   return 0;
 }
 

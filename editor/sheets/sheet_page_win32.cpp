@@ -30,7 +30,9 @@ cVector<cEdChara>& PaletteOf(const cEdChara*, int kind) {
   return kind == kPaletteCommon ? CommonPalette.m_vCharaPal : EditStage.m_vCharaPal;
 }
 void ParentNames(cVector<std::string>& out, const cVector<cEdBlock>& list) { MakeNumberedNames(out, list); }
-void ParentNames(cVector<std::string>& out, const cVector<cEdChara>& list) { MakeCharaPaletteNames(out, list); }
+void ParentNames(cVector<std::string>& out, const cVector<cEdChara>& list) {
+  MakeCharaPaletteNames(out, list);
+}
 int AppearPageKind(const cEdBlock*) { return kAppearBlockPage; }
 int AppearPageKind(const cEdChara*) { return kAppearCharaPage; }
 int32_t& RememberedTab(const cEdBlock*) { return EditConfig.m_nBlockSheetTab; }
@@ -123,7 +125,8 @@ void SetEditParam(cCtrlEditValParam<T>& p, const cCtrlBinding<M>& b, T* data) {
 // ---- The sheet ----
 
 template <class Rec>
-int cDataSheet<Rec>::CreatePages(const cPageBindings<Rec>* const* tables, int count, const char* title, int tab) {
+int cDataSheet<Rec>::CreatePages(const cPageBindings<Rec>* const* tables, int count, const char* title,
+                                 int tab) {
   for (int i = 0; i < count; ++i) {
     auto* page = new (std::nothrow) cSheetPage<Rec>(*tables[i], this, i, m_lpParent);
     if (!page) {
@@ -191,22 +194,49 @@ void cSheetPage<Rec>::BuildGroups() {
   for (int i = 0; i < m_Table.m_nRows; ++i) {
     const cCtrlBinding<Rec>& b = m_Table.m_lpRows[i];
     const cFieldRef<Rec>& f = b.m_Field;
-    const int place = PlaceOf(b.m_Kind, f.m_pU8 != nullptr, f.m_pI8 != nullptr, f.m_pI16 != nullptr, b.m_bSigned8);
+    const int place =
+        PlaceOf(b.m_Kind, f.m_pU8 != nullptr, f.m_pI8 != nullptr, f.m_pI16 != nullptr, b.m_bSigned8);
     int at = 0;
     switch (place) {
-      case kPlaceCheck: at = m_Checks.Size(), m_Checks.emplace_back(); break;
-      case kPlaceComboU8: at = m_CombosU8.Size(), m_CombosU8.emplace_back(); break;
-      case kPlaceComboI8: at = m_CombosI8.Size(), m_CombosI8.emplace_back(); break;
-      case kPlaceComboI16: at = m_CombosI16.Size(), m_CombosI16.emplace_back(); break;
-      case kPlaceEditU8: at = m_EditsU8.Size(), m_EditsU8.emplace_back(); break;
-      case kPlaceEditI8: at = m_EditsI8.Size(), m_EditsI8.emplace_back(); break;
-      case kPlaceEditI16: at = m_EditsI16.Size(), m_EditsI16.emplace_back(); break;
-      case kPlaceEditI32: at = m_EditsI32.Size(), m_EditsI32.emplace_back(); break;
-      case kPlaceText: at = m_Texts.Size(), m_Texts.emplace_back(); break;
-      case kPlaceList: at = m_Lists.Size(), m_Lists.emplace_back(); break;
-      case kPlaceButton: at = m_Buttons.Size(), m_Buttons.emplace_back(); break;
-      case kPlaceStatic: at = m_Statics.Size(), m_Statics.emplace_back(); break;
-      case kPlacePicture: at = m_Pictures.Size(), m_Pictures.emplace_back(); break;
+      case kPlaceCheck:
+        at = m_Checks.Size(), m_Checks.emplace_back();
+        break;
+      case kPlaceComboU8:
+        at = m_CombosU8.Size(), m_CombosU8.emplace_back();
+        break;
+      case kPlaceComboI8:
+        at = m_CombosI8.Size(), m_CombosI8.emplace_back();
+        break;
+      case kPlaceComboI16:
+        at = m_CombosI16.Size(), m_CombosI16.emplace_back();
+        break;
+      case kPlaceEditU8:
+        at = m_EditsU8.Size(), m_EditsU8.emplace_back();
+        break;
+      case kPlaceEditI8:
+        at = m_EditsI8.Size(), m_EditsI8.emplace_back();
+        break;
+      case kPlaceEditI16:
+        at = m_EditsI16.Size(), m_EditsI16.emplace_back();
+        break;
+      case kPlaceEditI32:
+        at = m_EditsI32.Size(), m_EditsI32.emplace_back();
+        break;
+      case kPlaceText:
+        at = m_Texts.Size(), m_Texts.emplace_back();
+        break;
+      case kPlaceList:
+        at = m_Lists.Size(), m_Lists.emplace_back();
+        break;
+      case kPlaceButton:
+        at = m_Buttons.Size(), m_Buttons.emplace_back();
+        break;
+      case kPlaceStatic:
+        at = m_Statics.Size(), m_Statics.emplace_back();
+        break;
+      case kPlacePicture:
+        at = m_Pictures.Size(), m_Pictures.emplace_back();
+        break;
     }
     m_RowPlace.push_back({place, at});
     // The handler table: arrows, pickers, and every value control.
@@ -238,40 +268,76 @@ void cSheetPage<Rec>::BindParams() {
     const int at = m_RowPlace[i].second;
     const cVector<std::string>* names = b.m_lpNames;
     switch (b.m_Names) {
-      case kNamesInheritSource: names = &InheritSourceNames(m_nMode); break;
-      case kNamesParent: names = &m_vParentNames; break;
-      case kNamesItemSource: names = &ItemSourceNames(m_nMode); break;
-      case kNamesItemEntry: names = &m_vItemNames; break;
-      case kNamesAnimeSet: names = &m_vAnimeSetNames; break;
-      case kNamesCharaEffect: names = &m_vCharaEffectNames; break;
-      case kNamesEffect: names = &m_vEffectNames; break;
-      case kNamesFixed: break;
+      case kNamesInheritSource:
+        names = &InheritSourceNames(m_nMode);
+        break;
+      case kNamesParent:
+        names = &m_vParentNames;
+        break;
+      case kNamesItemSource:
+        names = &ItemSourceNames(m_nMode);
+        break;
+      case kNamesItemEntry:
+        names = &m_vItemNames;
+        break;
+      case kNamesAnimeSet:
+        names = &m_vAnimeSetNames;
+        break;
+      case kNamesCharaEffect:
+        names = &m_vCharaEffectNames;
+        break;
+      case kNamesEffect:
+        names = &m_vEffectNames;
+        break;
+      case kNamesFixed:
+        break;
     }
     switch (m_RowPlace[i].first) {
       case kPlaceCheck: {
-        uint8_t* data = b.m_Kind == kBindInherit ? (m_Work.m_bbInherit.InRange(b.m_Flag) ? &m_Work.m_bbInherit[b.m_Flag] : nullptr)
-                                                 : &(m_Work.*f.m_pU8);
+        uint8_t* data = b.m_Kind == kBindInherit
+                            ? (m_Work.m_bbInherit.InRange(b.m_Flag) ? &m_Work.m_bbInherit[b.m_Flag] : nullptr)
+                            : &(m_Work.*f.m_pU8);
         m_Checks[at].m_Param.Set(b.m_Id, data);
         break;
       }
-      case kPlaceComboU8: m_CombosU8[at].m_Param.Set(b.m_Id, &(m_Work.*f.m_pU8), names, b.m_Min); break;
+      case kPlaceComboU8:
+        m_CombosU8[at].m_Param.Set(b.m_Id, &(m_Work.*f.m_pU8), names, b.m_Min);
+        break;
       case kPlaceComboI8: {
         int8_t* data = f.m_pU8 ? reinterpret_cast<int8_t*>(&(m_Work.*f.m_pU8)) : &(m_Work.*f.m_pI8);
         m_CombosI8[at].m_Param.Set(b.m_Id, data, names, b.m_Min);
         break;
       }
-      case kPlaceComboI16: m_CombosI16[at].m_Param.Set(b.m_Id, &(m_Work.*f.m_pI16), names, b.m_Min); break;
-      case kPlaceEditU8: SetEditParam(m_EditsU8[at].m_Param, b, &(m_Work.*f.m_pU8)); break;
-      case kPlaceEditI8: SetEditParam(m_EditsI8[at].m_Param, b, &(m_Work.*f.m_pI8)); break;
-      case kPlaceEditI16: SetEditParam(m_EditsI16[at].m_Param, b, &(m_Work.*f.m_pI16)); break;
-      case kPlaceEditI32: SetEditParam(m_EditsI32[at].m_Param, b, &(m_Work.*f.m_pI32)); break;
-      case kPlaceText: m_Texts[at].m_Param.Set(b.m_Id, &(m_Work.*f.m_pStr), b.m_Max + 1, 1); break;
+      case kPlaceComboI16:
+        m_CombosI16[at].m_Param.Set(b.m_Id, &(m_Work.*f.m_pI16), names, b.m_Min);
+        break;
+      case kPlaceEditU8:
+        SetEditParam(m_EditsU8[at].m_Param, b, &(m_Work.*f.m_pU8));
+        break;
+      case kPlaceEditI8:
+        SetEditParam(m_EditsI8[at].m_Param, b, &(m_Work.*f.m_pI8));
+        break;
+      case kPlaceEditI16:
+        SetEditParam(m_EditsI16[at].m_Param, b, &(m_Work.*f.m_pI16));
+        break;
+      case kPlaceEditI32:
+        SetEditParam(m_EditsI32[at].m_Param, b, &(m_Work.*f.m_pI32));
+        break;
+      case kPlaceText:
+        m_Texts[at].m_Param.Set(b.m_Id, &(m_Work.*f.m_pStr), b.m_Max + 1, 1);
+        break;
       case kPlaceList:
         SetListParam(m_Lists[at].m_Param, AppearCondListSetup(), nullptr, &m_Work.m_Conditions, nullptr);
         break;
-      case kPlaceButton: m_Buttons[at].m_Param.Set(b.m_Id); break;
-      case kPlaceStatic: m_Statics[at].m_Param.Set(b.m_Id); break;
-      case kPlacePicture: m_Pictures[at].m_Param.Set(b.m_Id, 32, 32); break;
+      case kPlaceButton:
+        m_Buttons[at].m_Param.Set(b.m_Id);
+        break;
+      case kPlaceStatic:
+        m_Statics[at].m_Param.Set(b.m_Id);
+        break;
+      case kPlacePicture:
+        m_Pictures[at].m_Param.Set(b.m_Id, 32, 32);
+        break;
     }
   }
 }
@@ -299,19 +365,32 @@ cCtrl* cSheetPage<Rec>::Find(int id) {
     if (m_Table.m_lpRows[i].m_Id != id) continue;
     const int at = m_RowPlace[i].second;
     switch (m_RowPlace[i].first) {
-      case kPlaceCheck: return &m_Checks[at].m_Ctrl;
-      case kPlaceComboU8: return &m_CombosU8[at].m_Ctrl;
-      case kPlaceComboI8: return &m_CombosI8[at].m_Ctrl;
-      case kPlaceComboI16: return &m_CombosI16[at].m_Ctrl;
-      case kPlaceEditU8: return &m_EditsU8[at].m_Ctrl;
-      case kPlaceEditI8: return &m_EditsI8[at].m_Ctrl;
-      case kPlaceEditI16: return &m_EditsI16[at].m_Ctrl;
-      case kPlaceEditI32: return &m_EditsI32[at].m_Ctrl;
-      case kPlaceText: return &m_Texts[at].m_Ctrl;
-      case kPlaceList: return &m_Lists[at].m_Ctrl;
-      case kPlaceButton: return &m_Buttons[at].m_Ctrl;
-      case kPlaceStatic: return &m_Statics[at].m_Ctrl;
-      case kPlacePicture: return &m_Pictures[at].m_Ctrl;
+      case kPlaceCheck:
+        return &m_Checks[at].m_Ctrl;
+      case kPlaceComboU8:
+        return &m_CombosU8[at].m_Ctrl;
+      case kPlaceComboI8:
+        return &m_CombosI8[at].m_Ctrl;
+      case kPlaceComboI16:
+        return &m_CombosI16[at].m_Ctrl;
+      case kPlaceEditU8:
+        return &m_EditsU8[at].m_Ctrl;
+      case kPlaceEditI8:
+        return &m_EditsI8[at].m_Ctrl;
+      case kPlaceEditI16:
+        return &m_EditsI16[at].m_Ctrl;
+      case kPlaceEditI32:
+        return &m_EditsI32[at].m_Ctrl;
+      case kPlaceText:
+        return &m_Texts[at].m_Ctrl;
+      case kPlaceList:
+        return &m_Lists[at].m_Ctrl;
+      case kPlaceButton:
+        return &m_Buttons[at].m_Ctrl;
+      case kPlaceStatic:
+        return &m_Statics[at].m_Ctrl;
+      case kPlacePicture:
+        return &m_Pictures[at].m_Ctrl;
     }
   }
   return nullptr;
@@ -350,9 +429,15 @@ void cSheetPage<Rec>::RefreshNames() {
     if (b.m_Kind != kBindCombo || b.m_Names == kNamesFixed) continue;
     const int at = m_RowPlace[i].second;
     switch (m_RowPlace[i].first) {
-      case kPlaceComboU8: m_CombosU8[at].m_Ctrl.SetItemsVec(m_CombosU8[at].m_Param.m_lpStrings); break;
-      case kPlaceComboI8: m_CombosI8[at].m_Ctrl.SetItemsVec(m_CombosI8[at].m_Param.m_lpStrings); break;
-      case kPlaceComboI16: m_CombosI16[at].m_Ctrl.SetItemsVec(m_CombosI16[at].m_Param.m_lpStrings); break;
+      case kPlaceComboU8:
+        m_CombosU8[at].m_Ctrl.SetItemsVec(m_CombosU8[at].m_Param.m_lpStrings);
+        break;
+      case kPlaceComboI8:
+        m_CombosI8[at].m_Ctrl.SetItemsVec(m_CombosI8[at].m_Param.m_lpStrings);
+        break;
+      case kPlaceComboI16:
+        m_CombosI16[at].m_Ctrl.SetItemsVec(m_CombosI16[at].m_Param.m_lpStrings);
+        break;
     }
   }
 }
@@ -449,8 +534,7 @@ void cSheetPage<Rec>::OnCommand(WPARAM wparam, LPARAM lparam) {
 }
 
 template <class Rec>
-void cSheetPage<Rec>::OnChanged(int id, int code) {
-  (void)code;
+void cSheetPage<Rec>::OnChanged(int id) {
   CtrlsToData();
   const cCtrlBinding<Rec>* b = FindBinding(m_Table, id);
   const bool box_checked = b && b->m_Kind == kBindInherit && m_Work.m_bbInherit.InRange(b->m_Flag) &&
@@ -507,7 +591,8 @@ LRESULT cSheetPage<Rec>::OnMessage(HWND hwnd, UINT message, WPARAM wparam, LPARA
         SetWindowLongPtrA(hwnd, DWLP_MSGRESULT, PSNRET_NOERROR);
         return TRUE;
       case PSN_RESET:
-        if (IsFirst() && m_lpDataSheet) RememberedTab(static_cast<Rec*>(nullptr)) = m_lpDataSheet->GetCurPage();
+        if (IsFirst() && m_lpDataSheet)
+          RememberedTab(static_cast<Rec*>(nullptr)) = m_lpDataSheet->GetCurPage();
         break;
     }
   }
@@ -539,7 +624,7 @@ void cSheetPage<Rec>::OnPaint() {
 template <class Rec>
 void cSheetPage<Rec>::ChangedThunk(void* page) {
   auto* p = static_cast<cSheetPage<Rec>*>(page);
-  p->OnChanged(p->m_nLastId, 0);
+  p->OnChanged(p->m_nLastId);
 }
 // A typed number reaches the working copy at once, so the previews show it.
 template <class Rec>

@@ -11,8 +11,6 @@
 #pragma once
 #include <windows.h>
 
-#include <memory>
-
 #include "common/ctrl_text_win32.h"
 #include "common/dlg_win32.h"
 #include "common/prop_sheet_win32.h"
@@ -86,7 +84,8 @@ class cSheetPage : public cDlg {
   void Attach();
   void RefreshNames();
   void SetRanges();
-  void OnChanged(int id, int code);
+  // A value control changed: value rules, inheritance, then the page again.
+  void OnChanged(int id);
   void Pick(int id);
   void Commit();
   void DrawPreviews();

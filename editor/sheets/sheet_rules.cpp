@@ -56,7 +56,8 @@ cGraphicRange CharaGraphicRange(int kind, int own_bmp_count) {
 }
 
 const cActionRange& BlockActionRange(int action) {
-  static const cActionRange table[] = {{0, 0, 0}, {1, 20, 7}, {0, 0, 0}, {0, 500, 200}, {1, 200, 30}, {1, 200, 30}};
+  static const cActionRange table[] = {{0, 0, 0},     {1, 20, 7},   {0, 0, 0},
+                                       {0, 500, 200}, {1, 200, 30}, {1, 200, 30}};
   return action >= 0 && action < 6 ? table[action] : table[0];
 }
 
@@ -146,7 +147,8 @@ void ApplyValueRules(const cPageBindings<cEdChara>& page, cEdChara& r, int own_b
   if (page.m_DialogId == kIdCharaGraphicPage && !Flag(r.m_bbInherit, 9)) {
     const cGraphicRange g = CharaGraphicRange(r.m_GraphicKind, own_bmp_count);
     r.m_GraphicNo = static_cast<int16_t>(Clamp(r.m_GraphicNo, g.m_NoMin, g.m_NoMax));
-    if (g.m_bFrame) r.m_GraphicShift = static_cast<int16_t>(Clamp(r.m_GraphicShift, g.m_FrameMin, g.m_FrameMax));
+    if (g.m_bFrame)
+      r.m_GraphicShift = static_cast<int16_t>(Clamp(r.m_GraphicShift, g.m_FrameMin, g.m_FrameMax));
   }
   if (page.m_DialogId == kIdCharaStatusPage && r.m_Control == 1 && !Flag(r.m_bbInherit, 23 + 9) &&
       r.m_ActRange == 3)

@@ -106,12 +106,13 @@ void ConnectUi(HWND hwnd) {
   StageEditUiHooks.m_pBusyCursor = [](int busy) { busy ? SetWaitCursor() : SetArrowCursor(); };
   // The data sheets set their opener at start-up; without one the sheet
   // closes as soon as it opens, which switches a borrowed kind back.
-  if (!StageEditUiHooks.m_pOpenCellSheet) StageEditUiHooks.m_pOpenCellSheet = [](int kind) {
-    if (!Wnd()) return;
-    if (kind == kEntryBlock) Wnd()->OnBlockSheetClosed();
-    if (kind == kEntryChara) Wnd()->OnCharaSheetClosed();
-    if (kind == kEntryItem) Wnd()->OnItemSheetClosed();
-  };
+  if (!StageEditUiHooks.m_pOpenCellSheet)
+    StageEditUiHooks.m_pOpenCellSheet = [](int kind) {
+      if (!Wnd()) return;
+      if (kind == kEntryBlock) Wnd()->OnBlockSheetClosed();
+      if (kind == kEntryChara) Wnd()->OnCharaSheetClosed();
+      if (kind == kEntryItem) Wnd()->OnItemSheetClosed();
+    };
 }
 
 template <class Entry>
@@ -245,7 +246,7 @@ void cStageEditWnd::ShowPalettes() {
   if (m_hWnd) ShowWindow(m_hWnd, SW_SHOW);
   if (StageEditUiHooks.m_pShowGroupWnd)
     StageEditUiHooks.m_pShowGroupWnd(StageEditState.m_nPaletteKind == kEntryChara &&
-                                      EditConfig.m_GroupWndPos.m_bShow);
+                                     EditConfig.m_GroupWndPos.m_bShow);
 }
 
 void cStageEditWnd::RedrawPalettes() {

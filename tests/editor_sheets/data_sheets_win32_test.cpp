@@ -32,11 +32,13 @@ class DataSheetsTest : public cShellTest {
     // Five entries in each palette: entry 0 and entries 1-4 named by number.
     for (auto* list : {&EditStage.m_vBlockPal, &CommonPalette.m_vBlockPal}) {
       list->assign(5, Block());
-      for (int i = 0; i < 5; ++i) (*list)[i].m_Name = (list == &CommonPalette.m_vBlockPal ? "c" : "s") + std::to_string(i);
+      for (int i = 0; i < 5; ++i)
+        (*list)[i].m_Name = (list == &CommonPalette.m_vBlockPal ? "c" : "s") + std::to_string(i);
     }
     for (auto* list : {&EditStage.m_vCharaPal, &CommonPalette.m_vCharaPal}) {
       list->assign(5, Chara());
-      for (int i = 0; i < 5; ++i) (*list)[i].m_Name = (list == &CommonPalette.m_vCharaPal ? "c" : "s") + std::to_string(i);
+      for (int i = 0; i < 5; ++i)
+        (*list)[i].m_Name = (list == &CommonPalette.m_vCharaPal ? "c" : "s") + std::to_string(i);
     }
     ConnectEditorGlobals();
   }
@@ -68,7 +70,8 @@ class DataSheetsTest : public cShellTest {
     return s->m_Pages.InRange(i) ? s->m_Pages[i]->m_hWnd : nullptr;
   }
   void Click(HWND page, int id) {
-    SendMessageA(page, WM_COMMAND, MAKEWPARAM(id, BN_CLICKED), reinterpret_cast<LPARAM>(GetDlgItem(page, id)));
+    SendMessageA(page, WM_COMMAND, MAKEWPARAM(id, BN_CLICKED),
+                 reinterpret_cast<LPARAM>(GetDlgItem(page, id)));
     PumpDriven(&WndList);
   }
   void Check(HWND page, int id, int on) {
@@ -77,7 +80,8 @@ class DataSheetsTest : public cShellTest {
   }
   void Choose(HWND page, int id, int row) {
     SendDlgItemMessageA(page, id, CB_SETCURSEL, static_cast<WPARAM>(row), 0);
-    SendMessageA(page, WM_COMMAND, MAKEWPARAM(id, CBN_SELCHANGE), reinterpret_cast<LPARAM>(GetDlgItem(page, id)));
+    SendMessageA(page, WM_COMMAND, MAKEWPARAM(id, CBN_SELCHANGE),
+                 reinterpret_cast<LPARAM>(GetDlgItem(page, id)));
     PumpDriven(&WndList);
   }
   void Type(HWND page, int id, const char* text) {
@@ -98,10 +102,13 @@ class DataSheetsTest : public cShellTest {
   void Press(int button) {
     if (cPropSheet* s = Sheet()) SendMessageA(s->m_hSheet, PSM_PRESSBUTTON, static_cast<WPARAM>(button), 0);
     // The window list finds the closed sheet on the next message.
-    PumpDrivenUntil(&WndList, [&] {
-      PostThreadMessageA(GetCurrentThreadId(), WM_NULL, 0, 0);
-      return button == PSBTN_APPLYNOW || !Sheet();
-    }, 2000);
+    PumpDrivenUntil(
+        &WndList,
+        [&] {
+          PostThreadMessageA(GetCurrentThreadId(), WM_NULL, 0, 0);
+          return button == PSBTN_APPLYNOW || !Sheet();
+        },
+        2000);
   }
   void Close() {
     if (Sheet()) Press(PSBTN_CANCEL);
@@ -116,9 +123,12 @@ TEST_F(DataSheetsTest, ModesAndActionsReachTheRightRecords) {
     int mode, button;
     bool palette_changed, stage_flag, common_flag, undo;
   } cases[] = {
-      {kEditStageEntry, PSBTN_OK, true, true, false, false},   {kEditStageEntry, PSBTN_CANCEL, false, false, false, false},
-      {kEditCommonEntry, PSBTN_OK, true, false, true, false},  {kEditCommonEntry, PSBTN_APPLYNOW, true, false, true, false},
-      {kEditDefaultEntry, PSBTN_OK, true, false, false, false}, {kEditPlaced, PSBTN_OK, true, true, false, true},
+      {kEditStageEntry, PSBTN_OK, true, true, false, false},
+      {kEditStageEntry, PSBTN_CANCEL, false, false, false, false},
+      {kEditCommonEntry, PSBTN_OK, true, false, true, false},
+      {kEditCommonEntry, PSBTN_APPLYNOW, true, false, true, false},
+      {kEditDefaultEntry, PSBTN_OK, true, false, false, false},
+      {kEditPlaced, PSBTN_OK, true, true, false, true},
       {kEditPlaced, PSBTN_CANCEL, false, false, false, false},
   };
   for (const Case& c : cases) {
@@ -191,7 +201,10 @@ TEST_F(DataSheetsTest, ModesHideArrowsAndDisableTheParentCombos) {
   struct Case {
     int mode;
     int arrows, source, sources;
-  } cases[] = {{kEditStageEntry, 1, 1, 2}, {kEditCommonEntry, 1, 0, 1}, {kEditDefaultEntry, 0, 0, 1}, {kEditPlaced, 0, 1, 3}};
+  } cases[] = {{kEditStageEntry, 1, 1, 2},
+               {kEditCommonEntry, 1, 0, 1},
+               {kEditDefaultEntry, 0, 0, 1},
+               {kEditPlaced, 0, 1, 3}};
   for (const Case& c : cases) {
     StageEditState.m_lpEditBlock = &BlockAt(EditStage, 1, 1);
     BlockAt(EditStage, 1, 1) = Block(3);
@@ -338,7 +351,8 @@ TEST_F(DataSheetsTest, PlacedCharaKeepsItsControl) {
 
 TEST_F(DataSheetsTest, GroupWindowOpensAboveTheStageEditor) {
   cWnd owner;
-  owner.m_hWnd = CreateWindowA("STATIC", "", WS_POPUP, 300, 300, 200, 100, nullptr, nullptr, nullptr, nullptr);
+  owner.m_hWnd =
+      CreateWindowA("STATIC", "", WS_POPUP, 300, 300, 200, 100, nullptr, nullptr, nullptr, nullptr);
   EditConfig.m_GroupWndPos = cEdWindowPos();
   cCharaGroupWnd wnd(&owner, &WndList);
   EXPECT_EQ(wnd.m_InitPos.x, 308);

@@ -21,8 +21,9 @@ std::vector<int> Ids(const cVector<int>& v) { return std::vector<int>(v.begin(),
 TEST(SheetBindingsTest, TablesHaveUniqueIdsAndBoxesCoverTheirFlags) {
   auto check = [](const auto& page, int boxes, int first_flag, int flag_count) {
     std::set<int> ids;
-    for (int i = 0; i < page.m_nRows; ++i) EXPECT_TRUE(ids.insert(page.m_lpRows[i].m_Id).second)
-        << page.m_DialogId << " id " << page.m_lpRows[i].m_Id;
+    for (int i = 0; i < page.m_nRows; ++i)
+      EXPECT_TRUE(ids.insert(page.m_lpRows[i].m_Id).second)
+          << page.m_DialogId << " id " << page.m_lpRows[i].m_Id;
     EXPECT_EQ(page.m_nBoxes, boxes) << page.m_DialogId;
     EXPECT_EQ(page.m_nFirstFlag, first_flag);
     for (int k = 0; k < boxes; ++k) {
@@ -92,8 +93,11 @@ TEST(SheetRulesTest, InheritBoxDisablesExactlyItsGroup) {
 TEST(SheetRulesTest, ModesAndParentDecideTheInheritControls) {
   struct Case {
     int mode, inherit_kind, source, parent, box;
-  } cases[] = {{kEditPlaced, 0, 1, 0, 0},       {kEditPlaced, 2, 1, 1, 1},      {kEditStageEntry, 1, 1, 1, 1},
-               {kEditCommonEntry, 0, 0, 0, 0},  {kEditDefaultEntry, 0, 0, 0, 0}};
+  } cases[] = {{kEditPlaced, 0, 1, 0, 0},
+               {kEditPlaced, 2, 1, 1, 1},
+               {kEditStageEntry, 1, 1, 1, 1},
+               {kEditCommonEntry, 0, 0, 0, 0},
+               {kEditDefaultEntry, 0, 0, 0, 0}};
   for (const Case& c : cases) {
     cEdBlock r;
     r.m_InheritKind = static_cast<uint8_t>(c.inherit_kind);
@@ -113,7 +117,9 @@ TEST(SheetRulesTest, BlockGraphicMarkActionAndItemEnabling) {
   struct Case {
     int kind, mark, action, item;
     int frame, picker, mark_no, x, item_no;
-  } cases[] = {{0, 0, 0, 0, 0, 1, 0, 0, 0}, {1, 1, 1, 1, 1, 1, 1, 1, 1}, {4, 2, 2, 2, 1, 0, 1, 0, 1},
+  } cases[] = {{0, 0, 0, 0, 0, 1, 0, 0, 0},
+               {1, 1, 1, 1, 1, 1, 1, 1, 1},
+               {4, 2, 2, 2, 1, 0, 1, 0, 1},
                {3, 0, 3, 0, 0, 1, 0, 1, 0}};
   for (const Case& c : cases) {
     cEdBlock r;
@@ -135,9 +141,9 @@ TEST(SheetRulesTest, BlockGraphicMarkActionAndItemEnabling) {
 TEST(SheetRulesTest, ComputerAndPlayerDependency) {
   struct Case {
     int page, id, computer, player;
-  } cases[] = {{0, 1044, 1, 0}, {0, 1259, 1, 0}, {0, 1052, 1, 1}, {1, 1262, 1, 0}, {1, 1267, 0, 1},
-               {2, 1257, 1, 0}, {2, 1078, 1, 0}, {2, 1180, 1, 0}, {2, 1071, 1, 0}, {2, 1077, 1, 0},
-               {2, 1061, 1, 1}};
+  } cases[] = {{0, 1044, 1, 0}, {0, 1259, 1, 0}, {0, 1052, 1, 1}, {1, 1262, 1, 0},
+               {1, 1267, 0, 1}, {2, 1257, 1, 0}, {2, 1078, 1, 0}, {2, 1180, 1, 0},
+               {2, 1071, 1, 0}, {2, 1077, 1, 0}, {2, 1061, 1, 1}};
   for (const Case& c : cases)
     for (int control : {0, 1}) {
       cEdChara r;
@@ -255,8 +261,8 @@ TEST(SheetRulesTest, ActionKeepsLoadedXThenTakesDefaults) {
   int last = -1;
   EXPECT_EQ(OnBlockActionChanged(&last, 3, 150), 150);  // loading keeps X
   EXPECT_EQ(OnBlockActionChanged(&last, 4, 150), 30);
-  EXPECT_EQ(OnBlockActionChanged(&last, 4, 80), 80);    // the same action keeps X
-  EXPECT_EQ(OnBlockActionChanged(&last, 2, 80), 0);     // no X
+  EXPECT_EQ(OnBlockActionChanged(&last, 4, 80), 80);  // the same action keeps X
+  EXPECT_EQ(OnBlockActionChanged(&last, 2, 80), 0);   // no X
   EXPECT_EQ(OnBlockActionChanged(&last, 1, 0), 7);
   EXPECT_EQ(BlockActionRange(9).m_Max, 0);
 }

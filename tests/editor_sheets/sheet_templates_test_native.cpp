@@ -86,7 +86,8 @@ void CheckPage(const cPageBindings<Rec>& page, const std::string& name, std::set
   }
   for (const auto& c : controls) {
     if (c.first == -1 || c.second == "LTEXT") continue;
-    EXPECT_TRUE(bound.count(c.first) || by_hand.count(c.first)) << name << " control " << c.first << " unbound";
+    EXPECT_TRUE(bound.count(c.first) || by_hand.count(c.first))
+        << name << " control " << c.first << " unbound";
   }
 }
 

@@ -116,8 +116,10 @@ int main() {
       Sleep(5);
     }
   }
-  std::printf("chara sheet on a common palette of %d characters (10 flows of 20 commands each), large stage %d x %d\n",
-              common.Size(), EditStage.m_nWidth, EditStage.m_nHeight);
+  std::printf(
+      "chara sheet on a common palette of %d characters (10 flows of 20 commands each), large stage %d x "
+      "%d\n",
+      common.Size(), EditStage.m_nWidth, EditStage.m_nHeight);
   std::printf("open until the first page shows: %.1f ms; OK in mode 2: %.1f ms (median of 5)\n", Median(open),
               Median(commit));
   return 0;

@@ -198,7 +198,8 @@ int SheetCommand(const std::string& mode, int argc, char** argv) {
   if (!page) return 1;
   if (mode == "sheet-text" && argc > 3) return SetDlgItemTextA(page, id, argv[3]) ? 0 : 1;
   if (mode == "sheet-click") {
-    SendMessageA(page, WM_COMMAND, MAKEWPARAM(id, BN_CLICKED), reinterpret_cast<LPARAM>(GetDlgItem(page, id)));
+    SendMessageA(page, WM_COMMAND, MAKEWPARAM(id, BN_CLICKED),
+                 reinterpret_cast<LPARAM>(GetDlgItem(page, id)));
     return 0;
   }
   if (mode == "sheet-get") {
@@ -216,7 +217,8 @@ int PrintCharaNames(const char* path) {
   DatSetVersion(kDataVersion, 0);
   cEdStage stage;
   if (!stage.Load(path)) return 1;
-  for (int i = 1; i < stage.m_vCharaPal.Size(); ++i) std::printf("P %d %s\n", i, stage.m_vCharaPal[i].m_Name.c_str());
+  for (int i = 1; i < stage.m_vCharaPal.Size(); ++i)
+    std::printf("P %d %s\n", i, stage.m_vCharaPal[i].m_Name.c_str());
   for (int y = 0; y < stage.m_nHeight; ++y)
     for (int x = 0; x < stage.m_nWidth; ++x) {
       const cEdChara& c = stage.m_vCharaCells[stage.CellIndex(x, y)];
