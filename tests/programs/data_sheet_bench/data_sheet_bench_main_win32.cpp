@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "bench/large_stage.h"
+#include "tests/support/bench_clock_win32.h"
 #include "common/dat_file.h"
 #include "editor/data/data_paths.h"
 #include "editor/data/editor_globals.h"
@@ -23,17 +24,6 @@
 #include "editor/shell/stage_edit_state.h"
 
 namespace {
-double Now() {
-  static LARGE_INTEGER freq = [] {
-    LARGE_INTEGER f;
-    QueryPerformanceFrequency(&f);
-    return f;
-  }();
-  LARGE_INTEGER t;
-  QueryPerformanceCounter(&t);
-  return double(t.QuadPart) * 1000.0 / double(freq.QuadPart);
-}
-
 void Pump() {
   MSG msg;
   while (PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE)) {
@@ -41,11 +31,6 @@ void Pump() {
     TranslateMessage(&msg);
     DispatchMessageA(&msg);
   }
-}
-
-double Median(std::vector<double> v) {
-  std::sort(v.begin(), v.end());
-  return v[v.size() / 2];
 }
 }  // namespace
 

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "bench/large_stage.h"
+#include "tests/support/bench_clock_win32.h"
 #include "common/dat_file.h"
 #include "common/platform_win32.h"
 #include "editor/data/data_paths.h"
@@ -22,29 +23,6 @@
 #include "editor/shell/stage_edit_wnd_win32.h"
 
 namespace {
-double Now() {
-  static LARGE_INTEGER freq = [] {
-    LARGE_INTEGER f;
-    QueryPerformanceFrequency(&f);
-    return f;
-  }();
-  LARGE_INTEGER t;
-  QueryPerformanceCounter(&t);
-  return double(t.QuadPart) * 1000.0 / double(freq.QuadPart);
-}
-
-template <class F>
-double MedianMs(int runs, F f) {
-  std::vector<double> ms;
-  for (int i = 0; i < runs; ++i) {
-    const double t0 = Now();
-    f();
-    ms.push_back(Now() - t0);
-  }
-  std::sort(ms.begin(), ms.end());
-  return ms[ms.size() / 2];
-}
-
 void Pump() {
   MSG msg;
   while (PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE)) {
