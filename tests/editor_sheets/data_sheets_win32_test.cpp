@@ -117,19 +117,21 @@ class DataSheetsTest : public cShellTest {
   int m_nKind = kEntryBlock, m_nMode = kEditStageEntry;
 };
 
-// Mode x action: where the edits go and which flags and history change.
+// Mode x action: where the edits go and which flags and history change;
+// what each mode shows (arrows, entry number, the inherit source).
 TEST_F(DataSheetsTest, ModesAndActionsReachTheRightRecords) {
   struct Case {
     int mode, button;
     bool palette_changed, stage_flag, common_flag, undo;
+    int arrows, source, sources;
   } cases[] = {
-      {kEditStageEntry, PSBTN_OK, true, true, false, false},
-      {kEditStageEntry, PSBTN_CANCEL, false, false, false, false},
-      {kEditCommonEntry, PSBTN_OK, true, false, true, false},
-      {kEditCommonEntry, PSBTN_APPLYNOW, true, false, true, false},
-      {kEditDefaultEntry, PSBTN_OK, true, false, false, false},
-      {kEditPlaced, PSBTN_OK, true, true, false, true},
-      {kEditPlaced, PSBTN_CANCEL, false, false, false, false},
+      {kEditStageEntry, PSBTN_OK, true, true, false, false, 1, 1, 2},
+      {kEditStageEntry, PSBTN_CANCEL, false, false, false, false, 1, 1, 2},
+      {kEditCommonEntry, PSBTN_OK, true, false, true, false, 1, 0, 1},
+      {kEditCommonEntry, PSBTN_APPLYNOW, true, false, true, false, 1, 0, 1},
+      {kEditDefaultEntry, PSBTN_OK, true, false, false, false, 0, 0, 1},
+      {kEditPlaced, PSBTN_OK, true, true, false, true, 0, 1, 3},
+      {kEditPlaced, PSBTN_CANCEL, false, false, false, false, 0, 1, 3},
   };
   for (const Case& c : cases) {
     SetUp();
@@ -139,6 +141,10 @@ TEST_F(DataSheetsTest, ModesAndActionsReachTheRightRecords) {
     Open(kEntryBlock, c.mode, 2);
     HWND page = Page();
     ASSERT_TRUE(page) << c.mode;
+    EXPECT_EQ(Visible(page, kIdStepNext), c.arrows) << c.mode;
+    EXPECT_EQ(Visible(page, kIdEntryNo), c.arrows) << c.mode;
+    EXPECT_EQ(Enabled(page, kIdInheritSource), c.source) << c.mode;
+    EXPECT_EQ(SendDlgItemMessageA(page, kIdInheritSource, CB_GETCOUNT, 0, 0), c.sources) << c.mode;
     Type(page, 1002, "edited");
     Press(c.button);
     const cEdBlock& target = c.mode == kEditPlaced         ? BlockAt(EditStage, 2, 3)
@@ -195,27 +201,6 @@ TEST_F(DataSheetsTest, OpeningAgainReplacesTheSheetOfTheSlot) {
   Close();
   EXPECT_TRUE(IsWindowEnabled(other.m_hWnd));
   other.Destroy();
-}
-
-TEST_F(DataSheetsTest, ModesHideArrowsAndDisableTheParentCombos) {
-  struct Case {
-    int mode;
-    int arrows, source, sources;
-  } cases[] = {{kEditStageEntry, 1, 1, 2},
-               {kEditCommonEntry, 1, 0, 1},
-               {kEditDefaultEntry, 0, 0, 1},
-               {kEditPlaced, 0, 1, 3}};
-  for (const Case& c : cases) {
-    StageEditState.m_lpEditBlock = &BlockAt(EditStage, 1, 1);
-    BlockAt(EditStage, 1, 1) = Block(3);
-    Open(kEntryBlock, c.mode, 1);
-    HWND page = Page();
-    EXPECT_EQ(Visible(page, kIdStepNext), c.arrows) << c.mode;
-    EXPECT_EQ(Visible(page, kIdEntryNo), c.arrows) << c.mode;
-    EXPECT_EQ(Enabled(page, kIdInheritSource), c.source) << c.mode;
-    EXPECT_EQ(SendDlgItemMessageA(page, kIdInheritSource, CB_GETCOUNT, 0, 0), c.sources) << c.mode;
-    Close();
-  }
 }
 
 TEST_F(DataSheetsTest, InheritBoxLoadsTheParentAndDisablesItsGroup) {
