@@ -410,7 +410,7 @@ namespace {
 // taken by the xdotool driver (tests/programs/data_sheets_shots.sh).
 void CALLBACK ShootPicker(HWND, UINT, UINT_PTR id, DWORD) {
   HWND picker = FindWindowA(nullptr, "グラフィック");
-  if (!picker) return;
+  if (!picker || !IsWindowVisible(picker)) return;
   KillTimer(nullptr, id);
   SetWindowPos(picker, HWND_TOP, 0, 0, 0, 0, SWP_NOSIZE);
   PostMessageA(picker, WM_MOUSEMOVE, 0, MAKELPARAM(70, 100));
