@@ -5,6 +5,9 @@
 #include "game/runtime/play_platform.h"
 #include "game/shell/option_scene.h"
 #include "game/shell/title_scene.h"
+#include "game/shell/stage_select_scene.h"
+#include "game/shell/world_map_menu_scene.h"
+#include "game/shell/world_map_scene.h"
 
 cFrontScene::cFrontScene(unsigned button_mask, int phases) : m_nButtonMask(button_mask), m_nPhases(phases) {}
 
@@ -28,9 +31,15 @@ int BuildShownItems(const cVector<cEdSysLabel>& list, int count, int* items) {
 namespace {
 cScene* CreateTitleScene() { return new cTitleScene(); }
 cScene* CreateOptionScene() { return new cOptionScene(); }
+cScene* CreateWorldMapScene() { return new cWorldMapScene(); }
+cScene* CreateWorldMapMenuScene() { return new cWorldMapMenuScene(); }
+cScene* CreateStageSelectScene() { return new cStageSelectScene(); }
 }  // namespace
 
 void RegisterFrontScenes() {
   SceneFactories[kSceneTitle] = CreateTitleScene;
   SceneFactories[kSceneOption] = CreateOptionScene;
+  SceneFactories[kSceneWorldMap] = CreateWorldMapScene;
+  SceneFactories[kSceneWorldMapMenu] = CreateWorldMapMenuScene;
+  SceneFactories[kSceneStageSelect] = CreateStageSelectScene;
 }

@@ -5,6 +5,7 @@
 #include "game/platform/dd_blit.h"
 #include "game/platform/dd_text.h"
 #include "game/runtime/scene.h"
+#include "game/runtime/stage_end_platform.h"
 #include "game/shell/front_platform.h"
 #include "game/shell/ranking_layout.h"
 
@@ -36,3 +37,11 @@ void DrawResultPanel(DDSURFACEDATA* surface, int x, int y, const int* rank_posit
   LayoutResultPanel(CurrentResultLines(SceneManager.m_nPlayMode), x, y, rank_positions, layout);
   DrawLayout(surface, layout);
 }
+
+// The stage end's result panel goes through the play scene's hook.
+namespace {
+void DrawStageEndPanel(int x, int y, const int* positions) { DrawResultPanel(&Display.BackBuffer, x, y, positions); }
+struct cResultPanelHookInit {
+  cResultPanelHookInit() { ResultPanelHook = DrawStageEndPanel; }
+} ResultPanelHookInit;
+}  // namespace
