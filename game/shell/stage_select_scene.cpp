@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cstdio>
 
+#include "common/log.h"
 #include "common/msg_box.h"
 #include "common/number_format.h"
 #include "common/text_limiter.h"
@@ -150,6 +151,7 @@ int cStageSelectScene::PhaseSelect() {
       ErrorBoxf("ステージファイル %s が読み込めません！", name.c_str());
     } else {
       RequestSe(1);
+      Log("Stage : %s", LoadedStagePath.c_str());
       PlayData.SetStagePath(LoadedStagePath.c_str());
       PlayData.m_nStageNo = 1;
       PlayData.m_nWorld = row + 1;

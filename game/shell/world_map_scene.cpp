@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cstdio>
 
+#include "common/log.h"
 #include "common/msg_box.h"
 #include "common/number_format.h"
 #include "common/text_limiter.h"
@@ -330,6 +331,7 @@ void cWorldMapScene::PrepareWorldInfo() {
 }
 
 void cWorldMapScene::PrepareStageStart() {
+  Log("Stage : %s", LoadedStagePath.c_str());
   PlayData.SetStagePath(LoadedStagePath.c_str());
   PlayData.m_nWorld = m_pPage ? m_pPage->m_nWorldNo : 0;
   PlayData.m_nStageNo = 1;
