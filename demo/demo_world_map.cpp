@@ -4,7 +4,7 @@
 
 #include <cstdio>
 
-#include "demo/demo_flows.h"
+#include "demo/demo_stages.h"
 #include "editor/data/command_catalogue.h"
 #include "editor/data/data_paths.h"
 #include "editor/data/prj_option.h"
@@ -31,24 +31,13 @@ int WriteGoalStage(const std::string& folder, const char* file, const char* name
   stage.m_bShowReady = 1;
   stage.m_bShowClear = 1;
   stage.m_bShowGameOver = 1;
-  auto block = [&](int graphic) {
-    cEdBlock b = options.m_DefBlock;
-    b.m_GraphicNo = (int16_t)graphic;
-    b.m_BlockType = 1;
-    return b;
-  };
+  auto block = [&](int graphic) { return DemoBlock(options, graphic); };
   for (int x = 0; x < stage.m_nWidth; ++x) {
     stage.m_vBlockCells[stage.CellIndex(x, 13)] = block(1);
     stage.m_vBlockCells[stage.CellIndex(x, 14)] = block(2);
   }
   for (int y = 3; y < 13; ++y) stage.m_vBlockCells[stage.CellIndex(18, y)] = block(3);
-  cEdChara hero = options.m_DefChara;
-  hero.m_GraphicNo = 1;
-  hero.m_Control = 0;
-  hero.m_FaceRight = 1;
-  hero.m_Name = "主人公";
-  hero.m_FixedDir = 0;
-  hero.m_Flows = DemoHeroFlows();
+  cEdChara hero = DemoHero(options);
   // The goal: touching the wall on the right clears the stage.
   cEdFlow goal;
   goal.m_FlowId = 26;

@@ -20,6 +20,14 @@ int cFrontScene::Run() {
   return RunPhase(m_nPhase);
 }
 
+int cFrontScene::LeaveScene(int type) {
+  PlayClearFrame();
+  MenuCursor.Reset();
+  SceneManager.m_nPrevScene = type;
+  SceneManager.m_nScene = SceneManager.m_nNextScene;
+  return 1;
+}
+
 int BuildShownItems(const cVector<cEdSysLabel>& list, int count, int* items) {
   int shown = 0;
   for (int i = 0; i < count; ++i)

@@ -18,6 +18,9 @@ class cFrontScene : public cScene {
   int Run() override;
   // The handler of one phase (0 FadeIn, the last FadeOut).
   virtual int RunPhase(int phase) = 0;
+  // The end of a finished fade-out of the scene of type: the frame cleared
+  // to colour 16, the menu cursor reset, the next scene made current.
+  static int LeaveScene(int type);
 
  protected:
   unsigned m_nButtonMask;

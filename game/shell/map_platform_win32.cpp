@@ -33,16 +33,8 @@ void DrawTextBox(const cTextBox& box) {
 }
 
 int CreateWork(int width, int height) {
-  DDReleaseSurfaces(SceneSurfaces);
-  SceneSurfaces.clear();
-  SceneSurfaceDescs.clear();
+  FrontReleaseMenuSurfaces();
   return DDCreateListSurface(SceneSurfaces, SceneSurfaceDescs, width, height, 1, 0) ? 1 : 0;
-}
-
-void ReleaseWork() {
-  DDReleaseSurfaces(SceneSurfaces);
-  SceneSurfaces.clear();
-  SceneSurfaceDescs.clear();
 }
 
 // One axis of the background image: source and destination offsets.
@@ -79,7 +71,7 @@ int WorldCreateRankingPanel() {
   return 1;
 }
 
-void WorldReleaseRankingPanel() { ReleaseWork(); }
+void WorldReleaseRankingPanel() { FrontReleaseMenuSurfaces(); }
 
 void WorldDrawFrame(const cWorldMapFrame& frame) {
   DDSURFACEDATA* back = Back();

@@ -102,6 +102,15 @@ void cStageSelectScene::BuildScreen() {
   s.m_nGenre = PlayData.m_nRankGenre;
 }
 
+cCursorMark cStageSelectScene::RowMark() const {
+  cCursorMark mark;
+  mark.m_nX = kSelectX;
+  mark.m_nY = kSelectY + 32 * (MenuCursor.Top()->m_Y - m_nTop);
+  mark.m_nSize = 32;
+  mark.m_nSrcX = 0;
+  return mark;
+}
+
 void cStageSelectScene::Redraw() {
   BuildScreen();
   SelectRedrawScreen(m_Screen);
@@ -122,12 +131,7 @@ void cStageSelectScene::Init() {
 
 int cStageSelectScene::FadeIn() {
   if (FrontIs8Bit()) Redraw();
-  cCursorMark mark;
-  mark.m_nX = kSelectX;
-  mark.m_nY = kSelectY + 32 * (MenuCursor.Top()->m_Y - m_nTop);
-  mark.m_nSize = 32;
-  mark.m_nSrcX = 0;
-  SelectDraw(m_Screen, mark);
+  SelectDraw(m_Screen, RowMark());
   if (PlayFadeIn(SceneManager.m_nFadeStep)) m_nPhase = kSelectPhaseSelect;
   return 1;
 }
@@ -194,12 +198,7 @@ int cStageSelectScene::PhaseSelect() {
     }
     Redraw();
   }
-  cCursorMark mark;
-  mark.m_nX = kSelectX;
-  mark.m_nY = kSelectY + 32 * (MenuCursor.Top()->m_Y - m_nTop);
-  mark.m_nSize = 32;
-  mark.m_nSrcX = 0;
-  SelectDraw(m_Screen, mark);
+  SelectDraw(m_Screen, RowMark());
   return 1;
 }
 
@@ -208,9 +207,5 @@ int cStageSelectScene::FadeOut() {
   mark.m_nSize = 0;
   SelectDraw(m_Screen, mark);
   if (!PlayFadeOut(SceneManager.m_nFadeStep)) return 1;
-  PlayClearFrame();
-  MenuCursor.Reset();
-  SceneManager.m_nPrevScene = kSceneStageSelect;
-  SceneManager.m_nScene = SceneManager.m_nNextScene;
-  return 1;
+  return LeaveScene(kSceneStageSelect);
 }

@@ -43,4 +43,6 @@ class cStageSelectScene : public cFrontScene {
   // The screen surface's contents, drawn again.
   void BuildScreen();
   void Redraw();
+  // The 32 x 32 cursor on the cursor's row.
+  cCursorMark RowMark() const;
 };

@@ -276,9 +276,5 @@ int cWorldMapMenuScene::PhaseToTitle() {
 int cWorldMapMenuScene::FadeOut() {
   DrawMenu(nullptr);
   if (!PlayFadeOut(SceneManager.m_nFadeStep)) return 1;
-  PlayClearFrame();
-  MenuCursor.Reset();
-  SceneManager.m_nPrevScene = kSceneWorldMapMenu;
-  SceneManager.m_nScene = SceneManager.m_nNextScene;
-  return 1;
+  return LeaveScene(kSceneWorldMapMenu);
 }

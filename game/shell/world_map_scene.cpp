@@ -407,9 +407,5 @@ void cWorldMapScene::Draw(int details) {
 int cWorldMapScene::FadeOut() {
   Draw(1);
   if (!PlayFadeOut(SceneManager.m_nFadeStep)) return 1;
-  PlayClearFrame();
-  MenuCursor.Reset();
-  SceneManager.m_nPrevScene = kSceneWorldMap;
-  SceneManager.m_nScene = SceneManager.m_nNextScene;
-  return 1;
+  return LeaveScene(kSceneWorldMap);
 }

@@ -14,31 +14,21 @@
 #include "game/shell/stage_select_scene.h"
 #include "game/shell/world_map_menu_scene.h"
 #include "game/shell/world_map_scene.h"
+#include "tests/game_shell/scene_steps.h"
 #include "tests/support/test_support.h"
 
 namespace {
 enum { kLeft = 1, kRight = 2, kUp = 4, kDown = 8 };
 
-class MapScenes : public cTempDirTest {
+class MapScenes : public cSceneSteps {
  protected:
   void SetUp() override {
-    cTempDirTest::SetUp();
-    SystemData = cEdSystem();
-    OptionData = cOptionData();
-    PlayData = cStorySave();
+    cSceneSteps::SetUp();
     PlayData.Reset();
-    SceneManager.m_nGameMode = kGameNew;
-    SceneManager.m_nPlayMode = kPlayStory;
     SceneManager.m_nScene = kSceneWorldMap;
     SceneManager.m_nPrevScene = kSceneTitle;
     SceneManager.m_nNextScene = kSceneWorldMap;
     SceneManager.m_nSelCursor = SceneManager.m_nSelTop = 0;
-    SceneManager.m_bRanking = 0;
-    SceneManager.m_nFadeStep = 10;
-    MenuCursor.Reset();
-    for (cIntRecord& header : StorySlots) header = cIntRecord();
-    PlayRecordedRequests().clear();
-    Release();
     // A 20 x 15 map of passable chips; chip 0 is impassable.
     WorldMapData.SetDefaults();
     for (int y = 0; y < 15; ++y)
@@ -47,32 +37,7 @@ class MapScenes : public cTempDirTest {
   void TearDown() override {
     Release();
     WorldMapData.SetDefaults();
-    cTempDirTest::TearDown();
-  }
-  void Release() {
-    cInput& in = Input.At(0);
-    in.ClearDirection();
-    in.ClearButtons();
-    in.m_wRepeatMemory = 0;
-    in.m_bLatch = 0;
-  }
-  void Frame(cScene& scene, uint16_t direction = 0, uint16_t buttons = 0) {
-    cInput& in = Input.At(0);
-    in.m_wDirection = direction;
-    in.m_wButtons = buttons;
-    scene.Run();
-  }
-  void Press(cScene& scene, uint16_t direction, uint16_t buttons = 0) {
-    Frame(scene, direction, buttons);
-    Frame(scene);
-  }
-  void RunTo(cScene& scene, int phase) {
-    for (int i = 0; i < 100 && scene.m_nPhase != phase; ++i) Frame(scene);
-    ASSERT_EQ(phase, scene.m_nPhase);
-  }
-  bool Requested(const std::string& what) const {
-    const std::vector<std::string>& r = PlayRecordedRequests();
-    return std::find(r.begin(), r.end(), what) != r.end();
+    cSceneSteps::TearDown();
   }
   // An event of one page of type at (x, y).
   cEdWorldEventPage& Event(int x, int y, int type) {
