@@ -120,8 +120,9 @@ void cPlayScene::ShowRanking() {
   if (mode == 1 || mode == 3) {
     m_strRankName = OptionData.m_strRankName;
   } else {
-    // The name last registered in this play; the options' name before any.
-    m_strRankName = PlayData.m_strRankName.empty() ? OptionData.m_strRankName : PlayData.m_strRankName;
+    // The name last registered in this play, edited in the name dialog.
+    m_strRankName = PlayData.m_strRankName;
+    PlayNameDialog();
     PlayData.m_strRankName = m_strRankName;
   }
   RequestSe(16);
@@ -130,6 +131,7 @@ void cPlayScene::ShowRanking() {
       RankingData.m_Tables[g].Insert(m_strRankName, m_vResult[g]);
   SaveRanking(RankingData, SceneManager.m_nPlayMode, PlayData.m_strStageStem);
   m_bRanked = 1;
+  PlayRankingView(*this);
 }
 
 int cPlayScene::EndStage() {

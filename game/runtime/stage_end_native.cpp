@@ -23,3 +23,6 @@ int RankKey = 0;
 }
 int PlayRankKeyDown() { return RankKey; }
 void PlaySetRankKey(int down) { RankKey = down; }
+
+void PlayNameDialog() { PlayRecordedRequests().push_back("name-dialog"); }
+void PlayRankingView(cPlayScene&) { PlayRecordedRequests().push_back("ranking-view"); }

@@ -18,7 +18,19 @@ void PlaySetRankKey(int down);
 // The extra-life message: the pause thread waits scene.m_Wait out.
 void PlayExtraLifeWait(cPlayScene& scene);
 
+// The main window's name dialog on the play scene's ranking name; returns
+// once it has closed.
+void PlayNameDialog();
+// The ranking view: the ranking thread shows the tables, the new entry
+// marked, until decide; the game thread waits for it.
+void PlayRankingView(cPlayScene& scene);
+
 #ifdef _WIN32
+// Thread procedure of thRanking: the ranking view of scene.
+unsigned __stdcall RankingLoop(void* scene);
+// Draws the ranking list of a genre at (x, y) into the back buffer with
+// a row marked (-1 none); set by the front end like ResultPanelHook.
+extern void (*RankingListHook)(int x, int y, int genre, int marked_row);
 // Draws the result panel into the back buffer (set by the front end, which
 // owns the ranking drawing); null draws none.
 extern void (*ResultPanelHook)(int x, int y, const int* positions);

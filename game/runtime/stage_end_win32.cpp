@@ -4,9 +4,11 @@
 
 #include <cstring>
 
+#include "common/platform_win32.h"
 #include "game/data/game_globals_win32.h"
 #include "game/platform/dd_blit.h"
 #include "game/platform/dd_effect.h"
+#include "game/runtime/play_platform.h"
 #include "game/runtime/play_scene.h"
 #include "game/runtime/stage_end_platform.h"
 
@@ -35,3 +37,18 @@ void PlayExtraLifeWait(cPlayScene& scene) { scene.RunPauseThread(1); }
 
 int PlayRankKeyDown() { return (GetAsyncKeyState(VK_F3) & 0x8000) ? 1 : 0; }
 void PlaySetRankKey(int) {}
+
+void PlayNameDialog() {
+  if (hMainWnd) SendMessageA(hMainWnd, kRequestNameDialog, 0, 0);
+}
+
+void PlayRankingView(cPlayScene& scene) {
+  if (!thRanking.Start(RankingLoop, &scene)) return;
+  // The thread's queue exists once a post succeeds; a thread that has
+  // already ended is not waited for.
+  while (!PostThreadMessageA(thRanking.Id(), WM_APP, 0, 0)) {
+    if (WaitForSingleObject(thRanking.Handle(), 0) == WAIT_OBJECT_0) break;
+    Sleep(0);
+  }
+  thRanking.Wait();
+}

@@ -38,10 +38,16 @@ void DrawResultPanel(DDSURFACEDATA* surface, int x, int y, const int* rank_posit
   DrawLayout(surface, layout);
 }
 
-// The stage end's result panel goes through the play scene's hook.
+// The stage end's result panel and ranking view go through the play scene's hooks.
 namespace {
 void DrawStageEndPanel(int x, int y, const int* positions) { DrawResultPanel(&Display.BackBuffer, x, y, positions); }
+void DrawStageEndRanking(int x, int y, int genre, int marked_row) {
+  DrawRankingData(RankingData, &Display.BackBuffer, x, y, genre, marked_row);
+}
 struct cResultPanelHookInit {
-  cResultPanelHookInit() { ResultPanelHook = DrawStageEndPanel; }
+  cResultPanelHookInit() {
+    ResultPanelHook = DrawStageEndPanel;
+    RankingListHook = DrawStageEndRanking;
+  }
 } ResultPanelHookInit;
 }  // namespace

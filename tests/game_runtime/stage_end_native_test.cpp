@@ -147,6 +147,43 @@ TEST_F(StageEnd, RankingPositions) {
   EXPECT_EQ(0, d.Scene().m_vResult[0]);
 }
 
+TEST_F(StageEnd, RegistrationAtTheDecideKey) {
+  const char* fixed_name = "fix";
+  for (int mode = 2; mode <= 3; ++mode) {
+    cPlayDriver d;
+    ASSERT_TRUE(StartWorld(d));
+    MakeFolders("user_data\\story\\");
+    RankingData = cRankingData();
+    OptionData.m_nRankEntry = mode;
+    OptionData.m_strRankName = fixed_name;
+    PlayData.m_strRankName = "abc";
+    SceneManager.m_bRanking = 1;
+    SystemData.m_Ranking[kPlayStory].m_bOn = 1;
+    LoadedStage.m_vRankingItems.assign(5, 1);
+    LoadedStage.m_bShowClear = 0;
+    PlayData.m_nScore = 300;
+    d.Scene().m_nStageEnd = 1;
+    d.Frame();
+    ASSERT_EQ(kPhaseStageEnd, d.Scene().m_nPhase);
+    PlayRecordedRequests().clear();
+    d.Frame();
+    d.Frame(0, 1);
+    EXPECT_EQ(kPhaseFadeOut, d.Scene().m_nPhase);
+    EXPECT_TRUE(Requested("se 16"));
+    EXPECT_TRUE(Requested("se 1", 0));
+    EXPECT_TRUE(Requested("name-dialog", mode == 2 ? 1 : 0));
+    EXPECT_TRUE(Requested("ranking-view"));
+    const cRankEntry& top = RankingData.m_Tables[0].m_Entries[0];
+    EXPECT_EQ(1, top.m_bUsed);
+    EXPECT_EQ(mode == 2 ? "abc" : fixed_name, top.m_strName);
+    EXPECT_EQ(300, top.m_nValue);
+    EXPECT_EQ(1, d.Scene().m_bRanked);
+    // Registered once: F3 afterwards changes nothing.
+    d.Scene().ShowRanking();
+    EXPECT_TRUE(Requested("se 16"));
+  }
+}
+
 TEST_F(StageEnd, WhatFollowsByGameMode) {
   cPlayDriver d;
   ASSERT_TRUE(StartWorld(d));
