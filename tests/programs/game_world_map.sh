@@ -9,8 +9,9 @@
 #  2. X opens the world-map menu (game_world_menu.png); "セーブ" on slot 1
 #     writes user_data\story\Story01.dat.
 #  3. A new start: "つづきから", slot 1, and the map shows the saved cell.
-#  4. A new start: "チャレンジ" lists the worlds (game_stage_select.png) and
-#     Z plays world 1 (data\vesk\c01-1).
+#  4. The menu's "タイトルへ" confirmed leads to the title; "チャレンジ" lists
+#     the worlds (game_stage_select.png) and Z plays world 1
+#     (data\vesk\c01-1).
 # Usage: game_world_map.sh BUILD_DIR SOURCE_DIR
 set -euo pipefail
 . "$2/tests/programs/lib/game_wine.sh"
@@ -106,10 +107,14 @@ shot game_world_continued.png
 cell game_world_continued.png 448 224 world2_again.png
 same world2_after.png world2_again.png && echo "ok: つづきから continues on the saved cell" ||
   fail "つづきから did not continue on the saved cell"
-quit_game
 
-# ---- 4. The challenge list and world 1 ----
-start_game
+# ---- 4. Through the menu's "タイトルへ" to the challenge list and world 1 ----
+key x
+key Up  # タイトルへ
+key z
+key Up  # タイトルへ戻る
+key z
+sleep 0.5
 title_row 2
 key z
 shot game_stage_select.png
