@@ -26,6 +26,9 @@ struct cTextBox {
 // One frame of the world map.
 struct cWorldMapFrame {
   int m_nViewX = 0, m_nViewY = 0;              // cell at the top-left corner
+  int m_bBackImage = 0;                        // bmp\WorldBack.bmp over the colour:
+  int m_nBackSrcX = 0, m_nBackSrcY = 0;        // its 640 x 480 window from here
+  int m_nBackDestX = 0, m_nBackDestY = 0;      // to here
   int m_nWalkerSrcX = 0, m_nWalkerSrcY = 64;   // the walker's cell of bmp\Accessory.bmp
   std::vector<cWorldEventMark> m_Events;       // events with an active page
   cTextBox m_Lives;                            // frame box; icon at (x, 19), text at (x + 16, 19)

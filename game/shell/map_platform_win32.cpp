@@ -37,11 +37,6 @@ int CreateWork(int width, int height) {
   return DDCreateListSurface(SceneSurfaces, SceneSurfaceDescs, width, height, 1, 0) ? 1 : 0;
 }
 
-// One axis of the background image: source and destination offsets.
-void BackAxis(int view, int* src, int* dest) {
-  *src = view >= 0 ? view * 32 : 0;
-  *dest = view >= 0 ? 0 : -view * 32;
-}
 }  // namespace
 
 int WorldLoadSurfaces(const std::string& back_image) {
@@ -77,12 +72,9 @@ void WorldDrawFrame(const cWorldMapFrame& frame) {
   DDSURFACEDATA* back = Back();
   const cEdWorldMap& map = WorldMapData;
   DDFillSurface(back, DWORD(map.m_nBackColor));
-  if (map.m_bBackImage) {
-    int sx, sy, dx, dy;
-    BackAxis(frame.m_nViewX, &sx, &dx);
-    BackAxis(frame.m_nViewY, &sy, &dy);
-    DDBltFast(back, dx, dy, 640, 480, &SystemSurfaces[kSurfWorldBack], sx, sy, 0);
-  }
+  if (frame.m_bBackImage)
+    DDBltFast(back, frame.m_nBackDestX, frame.m_nBackDestY, 640, 480, &SystemSurfaces[kSurfWorldBack],
+              frame.m_nBackSrcX, frame.m_nBackSrcY, 0);
   for (int row = 0; row < 15; ++row)
     for (int column = 0; column < 20; ++column) {
       const int x = frame.m_nViewX + column, y = frame.m_nViewY + row;

@@ -353,6 +353,12 @@ void cWorldMapScene::Draw(int details) {
   cWorldMapFrame frame;
   frame.m_nViewX = m_nViewX;
   frame.m_nViewY = m_nViewY;
+  // A view left of or above the map shows the image shifted.
+  frame.m_bBackImage = WorldMapData.m_bBackImage ? 1 : 0;
+  frame.m_nBackSrcX = std::max(m_nViewX, 0) * 32;
+  frame.m_nBackSrcY = std::max(m_nViewY, 0) * 32;
+  frame.m_nBackDestX = std::max(-m_nViewX, 0) * 32;
+  frame.m_nBackDestY = std::max(-m_nViewY, 0) * 32;
   for (const cEdWorldEvent& event : WorldMapData.m_Events) {
     const cEdWorldEventPage* page = ActivePage(&event);
     if (!page) continue;

@@ -302,6 +302,27 @@ TEST_F(MapScenes, LivesBoxAndDetails) {
   EXPECT_EQ((5 - map.m_nViewX) * 32, frame.m_Events[0].m_nX);
 }
 
+TEST_F(MapScenes, BackgroundImageFollowsTheView) {
+  WorldMapData.m_bBackImage = 1;
+  struct cCase {
+    int x, y, src_x, src_y, dest_x, dest_y;
+  } cases[] = {
+      {3, 2, 0, 0, 6 * 32, 5 * 32},  // view (-6, -5): shifted right and down
+      {12, 10, 3 * 32, 3 * 32, 0, 0},
+      {9, 7, 0, 0, 0, 0},
+  };
+  for (const cCase& c : cases) {
+    cWorldMapScene map;
+    EnterAt(map, c.x, c.y);
+    const cWorldMapFrame& frame = LastWorldFrame();
+    EXPECT_EQ(1, frame.m_bBackImage);
+    EXPECT_EQ(c.src_x, frame.m_nBackSrcX) << c.x;
+    EXPECT_EQ(c.src_y, frame.m_nBackSrcY) << c.x;
+    EXPECT_EQ(c.dest_x, frame.m_nBackDestX) << c.x;
+    EXPECT_EQ(c.dest_y, frame.m_nBackDestY) << c.x;
+  }
+}
+
 // ---- World-map menu ----
 
 TEST_F(MapScenes, MenuFirstSaveOfANewGame) {
