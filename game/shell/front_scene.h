@@ -1,4 +1,5 @@
-// The base of the front-end scenes (title, options): the Run every one of
+// The base of the front-end scenes (title, options, world map, world-map
+// menu, stage select): the Run every one of
 // them shares (menu key repeat, one-shot buttons, Init on the first frame,
 // then the handler of the current phase), the shown-item list of a menu of
 // System data, and the registration of the scenes' factories.
@@ -32,5 +33,5 @@ class cFrontScene : public cScene {
 // entry missing from the list counts as disabled.
 int BuildShownItems(const cVector<cEdSysLabel>& list, int count, int* items);
 
-// Registers the title and options scenes in SceneFactories.
+// Registers the front-end scenes in SceneFactories.
 void RegisterFrontScenes();
