@@ -74,6 +74,8 @@ void WorldReleaseSurfaces();
 int WorldCreateRankingPanel();
 void WorldRedrawRankingPanel();
 void WorldReleaseRankingPanel();
+// The cursor sound for a direction on either axis (the walker, lists).
+void MapCursorSound(unsigned direction);
 // Draws a frame of the world map into the back buffer.
 void WorldDrawFrame(const cWorldMapFrame& frame);
 // The world-map menu and the stage select.

@@ -2,6 +2,8 @@
 // window: the last frame of each is kept for the tests.
 #include "game/shell/map_platform.h"
 
+#include "game/runtime/play_platform.h"
+
 namespace {
 cWorldMapFrame WorldFrame;
 cMapMenuFrame MenuFrame;
@@ -13,6 +15,9 @@ void WorldReleaseSurfaces() {}
 int WorldCreateRankingPanel() { return 1; }
 void WorldRedrawRankingPanel() {}
 void WorldReleaseRankingPanel() {}
+void MapCursorSound(unsigned direction) {
+  if (direction & 15) PlayRecordedRequests().push_back("cursor 0");
+}
 void WorldDrawFrame(const cWorldMapFrame& frame) { WorldFrame = frame; }
 void MapMenuDraw(const cMapMenuFrame& frame) { MenuFrame = frame; }
 int SelectCreateScreen(const cStageSelectScreen& screen) {

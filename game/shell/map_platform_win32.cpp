@@ -7,6 +7,7 @@
 #include "game/platform/dd_blit.h"
 #include "game/platform/dd_display_win32.h"
 #include "game/platform/dd_effect.h"
+#include "game/platform/ds_sound.h"
 #include "game/runtime/scene_frame.h"
 #include "game/shell/map_platform.h"
 #include "game/shell/ranking_draw_win32.h"
@@ -67,6 +68,8 @@ int WorldCreateRankingPanel() {
 }
 
 void WorldReleaseRankingPanel() { FrontReleaseMenuSurfaces(); }
+
+void MapCursorSound(unsigned direction) { DS_PlayCursorSound(direction, 3, 0); }
 
 void WorldDrawFrame(const cWorldMapFrame& frame) {
   DDSURFACEDATA* back = Back();

@@ -141,7 +141,7 @@ int cStageSelectScene::PhaseSelect() {
   CountRows();
   MenuCursor.MoveList(in.m_wDirection, 1, &m_nTop, kSelectY, 32, kSelectX, m_nRows, m_nWorlds, 1);
   CountRows();
-  FrontCursorSound(in.m_wDirection);
+  MapCursorSound(in.m_wDirection);
   const int row = MenuCursor.Top()->m_Y;
   if (in.m_wDirection & 15) {
     SelectWorld(row + 1);

@@ -168,7 +168,7 @@ int cWorldMapMenuScene::PhaseSaveSlot() {
   }
   if (m_nStep == 1) {
     MenuCursor.MoveList(in.m_wDirection, 1, &m_nSlotTop, kSlotY, 16, kSlotX, m_nSlotRows, StorySlots.Size(), 1);
-    FrontCursorSound(in.m_wDirection);
+    MapCursorSound(in.m_wDirection);
     if (in.m_wButtons & 1) {
       RequestSe(1);
       MenuCursor.Push(0);

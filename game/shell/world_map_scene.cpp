@@ -242,7 +242,7 @@ void cWorldMapScene::OpenWindow() {
 int cWorldMapScene::PhaseMap() {
   cInput& in = Input.At(0);
   MoveCursor(in.m_wDirection);
-  FrontCursorSound(in.m_wDirection);
+  MapCursorSound(in.m_wDirection);
   FindCursorEvent();
   if (IsWorldPage()) {
     if (Cursor().m_X != m_InfoCursor.m_X || Cursor().m_Y != m_InfoCursor.m_Y) {

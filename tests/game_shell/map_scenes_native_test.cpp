@@ -167,6 +167,7 @@ TEST_F(MapScenes, ForcedWindowAndGoingBack) {
   // Onto a world not cleared and not passable: the window opens by itself.
   Frame(map, kRight);
   ASSERT_EQ(kMapPhaseStart, map.m_nPhase);
+  EXPECT_TRUE(Requested("cursor 0"));  // a sideways step sounds too
   EXPECT_EQ(6, PlayData.m_nMapX);
   Frame(map);
   EXPECT_EQ(1, map.m_bStageLoaded);
