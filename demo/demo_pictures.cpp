@@ -291,11 +291,15 @@ cDemoCanvas AccessorySheet() {
   c.FillCircle(56, 40, 5, kBlue);
   DrawHero(c, 64, 32, 8, kBlue);  // larger than 16: only the top part shows
   // Pop-up at (0, 48) and the ranking mark at (16, 48); the walker of the
-  // world map at (32, 64) with its second step at (64, 64).
+  // world map, each facing with its second step 32 dots right: down at
+  // (0, 64), up at (64, 64), left at (64, 96), right at (0, 96).
   c.Text(3, 52, "+", kYellow, 1);
   c.FillCircle(24, 56, 4, kTextYellow);
-  DrawHero(c, 32, 64, 0, kBlue);
-  DrawHero(c, 64, 64, 1, kBlue);
+  const int walker[4][2] = {{0, 64}, {64, 64}, {64, 96}, {0, 96}};
+  for (auto& w : walker) {
+    DrawHero(c, w[0], w[1], 0, kBlue);
+    DrawHero(c, w[0] + 32, w[1], 1, kBlue);
+  }
   // Bars: frames 50 x 16 at (0, 128) HP and (64, 128) SP, fills at rows 144
   // (long) and 160 (short); small 50 x 2 bars from row 208.
   for (int k = 0; k < 2; ++k) {

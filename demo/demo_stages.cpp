@@ -35,6 +35,27 @@ struct cDemoStageSpec {
   int m_bCast;       // the cast of enemies with their flows, and the coins
 };
 
+}  // namespace
+
+cEdBlock DemoBlock(const cEdPrjOption& options, int graphic) {
+  cEdBlock b = options.m_DefBlock;
+  b.m_GraphicNo = (int16_t)graphic;
+  b.m_BlockType = 1;
+  return b;
+}
+
+cEdChara DemoHero(const cEdPrjOption& options) {
+  cEdChara hero = options.m_DefChara;
+  hero.m_GraphicNo = 1;
+  hero.m_Control = 0;
+  hero.m_FaceRight = 1;
+  hero.m_Name = "主人公";
+  hero.m_FixedDir = 0;  // turns to where it walks
+  hero.m_Flows = DemoHeroFlows();
+  return hero;
+}
+
+namespace {
 void BuildStage(cEdStage& stage, const cEdPrjOption& options, const cDemoStageSpec& desc) {
   stage.SetSize(desc.m_nWidth, 15, 0, 0);
   stage.m_strName = desc.m_pName;
@@ -45,12 +66,7 @@ void BuildStage(cEdStage& stage, const cEdPrjOption& options, const cDemoStageSp
   stage.m_bShowGameOver = 1;
   stage.m_bTimeLimit = 1;
   stage.m_nTimeLimit = 300;
-  auto block = [&](int graphic) {
-    cEdBlock b = options.m_DefBlock;
-    b.m_GraphicNo = (int16_t)graphic;
-    b.m_BlockType = 1;
-    return b;
-  };
+  auto block = [&](int graphic) { return DemoBlock(options, graphic); };
   // Ground on the two bottom rows with a gap, brick and stone platforms.
   for (int x = 0; x < stage.m_nWidth; ++x) {
     if (x >= 18 && x < 21) continue;
@@ -72,13 +88,7 @@ void BuildStage(cEdStage& stage, const cEdPrjOption& options, const cDemoStageSp
   action(30, 12, kDemoSpring, 10);
   for (int x = 33; x < 35; ++x) action(x, 6, kDemoNoJump, 0);
   // The hero near the left edge, dropped onto the ground at the start.
-  cEdChara hero = options.m_DefChara;
-  hero.m_GraphicNo = 1;
-  hero.m_Control = 0;
-  hero.m_FaceRight = 1;
-  hero.m_Name = "主人公";
-  hero.m_FixedDir = 0;  // turns to where it walks
-  hero.m_Flows = DemoHeroFlows();
+  cEdChara hero = DemoHero(options);
   stage.PutChara(stage.CellIndex(2, desc.m_nHeroRow), hero);
   // Glass ground that the hero's faction passes: the hero falls through it
   // and out of the stage.

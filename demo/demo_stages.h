@@ -2,6 +2,10 @@
 #pragma once
 #include <string>
 
+#include "editor/data/stage.h"
+
+class cEdPrjOption;
+
 // Writes the data files of a new project into the project folder root and
 // the demo stages data\vesk\Stage01 (60 frames a second; the hero starts
 // three cells above the ground), Stage02 (120) and Stage03 (the hero falls
@@ -16,3 +20,9 @@ int WriteDemoStages(const std::string& root);
 // folder: a stage whose load takes a while, for the tests that act during
 // a load. 1 when written.
 int WriteLargeStage(const std::string& root);
+
+// A solid block of the project defaults with a graphic of the block sheet.
+cEdBlock DemoBlock(const cEdPrjOption& options, int graphic);
+// The demo hero of the project defaults: faces right, turns where it
+// walks, walks and jumps by DemoHeroFlows.
+cEdChara DemoHero(const cEdPrjOption& options);

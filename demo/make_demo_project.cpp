@@ -17,6 +17,7 @@
 #include "demo/demo_sheets.h"
 #include "demo/demo_sounds.h"
 #include "demo/demo_stages.h"
+#include "demo/demo_world_map.h"
 
 namespace fs = std::filesystem;
 
@@ -46,6 +47,7 @@ int main(int argc, char** argv) {
   auto sounds = WriteDemoSounds(root.string());
   if (sounds.empty()) return 1;
   if (large ? !WriteLargeProject(root.string()) : !WriteDemoStages(root.string())) return 1;
+  if (!large && !WriteDemoWorldMap(root.string())) return 1;
   if (largeStage && !WriteLargeStage(root.string())) return 1;
   if (!large && !WriteSheetDemoStage(root.string())) return 1;
   std::printf("%s project in %s: %d pictures, %d sounds\n", large ? "large" : "demo", root.string().c_str(),

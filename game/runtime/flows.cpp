@@ -13,6 +13,7 @@
 #include "game/runtime/move_commands.h"
 #include "game/runtime/play_scene.h"
 #include "game/runtime/scene.h"
+#include "game/runtime/stage_clear_command.h"
 #include "game/runtime/stage_objects.h"
 
 cFlowRun FlowRun;
@@ -26,6 +27,7 @@ struct cCommandTablesInit {
   cCommandTablesInit() {
     RegisterMoveCommands();
     RegisterCharaMoveCommands();
+    RegisterStageClearCommand();
   }
 } CommandTablesInit;
 }  // namespace

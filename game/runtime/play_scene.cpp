@@ -221,6 +221,7 @@ int cPlayScene::PhasePlay() {
       }
     }
     if (m_nStageEnd == 1) {
+      OnStageClear();
       m_nPhase = kPhaseStageEnd;
       m_nStep = 0;
       return 0;
@@ -303,20 +304,6 @@ int cPlayScene::PhasePause() {
     return 0;
   }
   Draw(0, 1, 0, 1);
-  return 0;
-}
-
-int cPlayScene::PhaseStageEnd() {
-  // The clear tally, the ranking and the next part come with the stage end.
-  Draw(0, 1, 0, 1);
-  cInput& in = Input.At(0);
-  in.LatchButtons(1);
-  if (in.m_wButtons & 1) {
-    RequestSe(1);
-    SceneManager.m_nNextScene = kSceneTitle;
-    m_nPhase = kPhaseFadeOut;
-    m_nStep = 0;
-  }
   return 0;
 }
 

@@ -96,6 +96,22 @@ class cPlayScene : public cScene {
   // thread first. 0 when the thread could not be started (Windows).
   int RunPauseThread(int post_start);
 
+  // ---- Stage end (stage_end.cpp) ----
+  // The clear tally, the result values and the ranking positions, before
+  // phase 4.
+  void OnStageClear();
+  // Scores, the four result sums and the extra lives of a clear.
+  void StageClearTally();
+  // The newest file of that part of a numbered stage: 1 with out set, else
+  // 0 with out empty (no series flag or no next part counts as none).
+  int NextStageName(std::string& out, int part);
+  int IsLastPart(int part);
+  // What follows the stage end by game mode: the next scene type (0 title,
+  // 1 world map, 3 stage select, 4 play again).
+  int EndStage();
+  // Registers the result in the ranking once per stage end.
+  void ShowRanking();
+
   // Draws the frame (play_draw_*): frozen draws objects as they stand.
   void Draw(int step_objects, int frozen, int step_effects, int present_layers);
 

@@ -5,6 +5,9 @@
 #include "game/runtime/play_platform.h"
 #include "game/shell/option_scene.h"
 #include "game/shell/title_scene.h"
+#include "game/shell/stage_select_scene.h"
+#include "game/shell/world_map_menu_scene.h"
+#include "game/shell/world_map_scene.h"
 
 cFrontScene::cFrontScene(unsigned button_mask, int phases) : m_nButtonMask(button_mask), m_nPhases(phases) {}
 
@@ -15,6 +18,14 @@ int cFrontScene::Run() {
   if (m_nPhase == -1) InitSceneOnce(*this);
   if (m_nPhase < 0 || m_nPhase >= m_nPhases) m_nPhase = m_nPhases - 1;
   return RunPhase(m_nPhase);
+}
+
+int cFrontScene::LeaveScene(int type) {
+  PlayClearFrame();
+  MenuCursor.Reset();
+  SceneManager.m_nPrevScene = type;
+  SceneManager.m_nScene = SceneManager.m_nNextScene;
+  return 1;
 }
 
 int BuildShownItems(const cVector<cEdSysLabel>& list, int count, int* items) {
@@ -28,9 +39,15 @@ int BuildShownItems(const cVector<cEdSysLabel>& list, int count, int* items) {
 namespace {
 cScene* CreateTitleScene() { return new cTitleScene(); }
 cScene* CreateOptionScene() { return new cOptionScene(); }
+cScene* CreateWorldMapScene() { return new cWorldMapScene(); }
+cScene* CreateWorldMapMenuScene() { return new cWorldMapMenuScene(); }
+cScene* CreateStageSelectScene() { return new cStageSelectScene(); }
 }  // namespace
 
 void RegisterFrontScenes() {
   SceneFactories[kSceneTitle] = CreateTitleScene;
   SceneFactories[kSceneOption] = CreateOptionScene;
+  SceneFactories[kSceneWorldMap] = CreateWorldMapScene;
+  SceneFactories[kSceneWorldMapMenu] = CreateWorldMapMenuScene;
+  SceneFactories[kSceneStageSelect] = CreateStageSelectScene;
 }

@@ -1,4 +1,5 @@
-// The base of the front-end scenes (title, options): the Run every one of
+// The base of the front-end scenes (title, options, world map, world-map
+// menu, stage select): the Run every one of
 // them shares (menu key repeat, one-shot buttons, Init on the first frame,
 // then the handler of the current phase), the shown-item list of a menu of
 // System data, and the registration of the scenes' factories.
@@ -18,6 +19,9 @@ class cFrontScene : public cScene {
   int Run() override;
   // The handler of one phase (0 FadeIn, the last FadeOut).
   virtual int RunPhase(int phase) = 0;
+  // The end of a finished fade-out of the scene of type: the frame cleared
+  // to colour 16, the menu cursor reset, the next scene made current.
+  static int LeaveScene(int type);
 
  protected:
   unsigned m_nButtonMask;
@@ -29,5 +33,5 @@ class cFrontScene : public cScene {
 // entry missing from the list counts as disabled.
 int BuildShownItems(const cVector<cEdSysLabel>& list, int count, int* items);
 
-// Registers the title and options scenes in SceneFactories.
+// Registers the front-end scenes in SceneFactories.
 void RegisterFrontScenes();

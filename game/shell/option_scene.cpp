@@ -202,11 +202,7 @@ int cOptionScene::PhaseMenu() {
 int cOptionScene::FadeOut() {
   FrontDrawOptions(nullptr, 0);
   if (!PlayFadeOut(SceneManager.m_nFadeStep)) return 1;
-  PlayClearFrame();
   FrontRestartMusic(OptionData.m_bBgm);
   OptionData.Save(PathOption.c_str());  // a failed write keeps the values in memory only
-  MenuCursor.Reset();
-  SceneManager.m_nPrevScene = kSceneOption;
-  SceneManager.m_nScene = SceneManager.m_nNextScene;
-  return 1;
+  return LeaveScene(kSceneOption);
 }

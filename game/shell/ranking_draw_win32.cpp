@@ -5,6 +5,7 @@
 #include "game/platform/dd_blit.h"
 #include "game/platform/dd_text.h"
 #include "game/runtime/scene.h"
+#include "game/runtime/stage_end_platform.h"
 #include "game/shell/front_platform.h"
 #include "game/shell/ranking_layout.h"
 
@@ -36,3 +37,17 @@ void DrawResultPanel(DDSURFACEDATA* surface, int x, int y, const int* rank_posit
   LayoutResultPanel(CurrentResultLines(SceneManager.m_nPlayMode), x, y, rank_positions, layout);
   DrawLayout(surface, layout);
 }
+
+// The stage end's result panel and ranking view go through the play scene's hooks.
+namespace {
+void DrawStageEndPanel(int x, int y, const int* positions) { DrawResultPanel(&Display.BackBuffer, x, y, positions); }
+void DrawStageEndRanking(int x, int y, int genre, int marked_row) {
+  DrawRankingData(RankingData, &Display.BackBuffer, x, y, genre, marked_row);
+}
+struct cResultPanelHookInit {
+  cResultPanelHookInit() {
+    ResultPanelHook = DrawStageEndPanel;
+    RankingListHook = DrawStageEndRanking;
+  }
+} ResultPanelHookInit;
+}  // namespace

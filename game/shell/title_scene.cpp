@@ -196,9 +196,5 @@ int cTitleScene::PhaseLoadSlot() {
 int cTitleScene::FadeOut() {
   FrontDrawTitle(m_Box, nullptr);
   if (!PlayFadeOut(SceneManager.m_nFadeStep)) return 1;
-  PlayClearFrame();
-  MenuCursor.Reset();
-  SceneManager.m_nPrevScene = kSceneTitle;
-  SceneManager.m_nScene = SceneManager.m_nNextScene;
-  return 1;
+  return LeaveScene(kSceneTitle);
 }

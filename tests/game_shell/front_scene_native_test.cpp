@@ -15,68 +15,30 @@
 #include "game/shell/option_scene.h"
 #include "game/shell/play_start.h"
 #include "game/shell/title_scene.h"
+#include "tests/game_shell/scene_steps.h"
 #include "tests/support/test_support.h"
 
 namespace {
-class FrontScene : public cTempDirTest {
+class FrontScene : public cSceneSteps {
  protected:
   void SetUp() override {
-    cTempDirTest::SetUp();
-    SystemData = cEdSystem();
-    OptionData = cOptionData();
-    PlayData = cStorySave();
-    SceneManager.m_nGameMode = kGameNew;
-    SceneManager.m_nPlayMode = kPlayStory;
+    cSceneSteps::SetUp();
     SceneManager.m_nScene = kSceneTitle;
     SceneManager.m_nNextScene = kSceneTitle;
-    SceneManager.m_bRanking = 0;
-    SceneManager.m_nFadeStep = 10;
-    MenuCursor.Reset();
-    for (cIntRecord& header : StorySlots) header = cIntRecord();
-    PlayRecordedRequests().clear();
     FrontSetFileAnswers(0, 0);
     FrontSetDialogName("");
     SingleStage = 0;
-    Release();
   }
   void TearDown() override {
     Release();
     SingleStage = 0;
-    cTempDirTest::TearDown();
-  }
-  void Release() {
-    cInput& in = Input.At(0);
-    in.ClearDirection();
-    in.ClearButtons();
-    in.m_wRepeatMemory = 0;
-    in.m_bLatch = 0;
-  }
-  // One frame with these input words.
-  void Frame(cScene& scene, uint16_t direction = 0, uint16_t buttons = 0) {
-    cInput& in = Input.At(0);
-    in.m_wDirection = direction;
-    in.m_wButtons = buttons;
-    scene.Run();
-  }
-  // A press and its release: one move or one button.
-  void Press(cScene& scene, uint16_t direction, uint16_t buttons = 0) {
-    Frame(scene, direction, buttons);
-    Frame(scene);
-  }
-  // Frames until the scene reaches the phase (at most 100).
-  void RunTo(cScene& scene, int phase) {
-    for (int i = 0; i < 100 && scene.m_nPhase != phase; ++i) Frame(scene);
-    ASSERT_EQ(phase, scene.m_nPhase);
+    cSceneSteps::TearDown();
   }
   void ShowOnly(cVector<cEdSysLabel>& menu, std::vector<int> items) {
     for (int i = 0; i < menu.Size(); ++i)
       menu[i].m_bShow = std::find(items.begin(), items.end(), i) != items.end() ? 1 : 0;
   }
   std::vector<std::string> Requests() const { return PlayRecordedRequests(); }
-  bool Requested(const std::string& what) const {
-    const std::vector<std::string>& r = PlayRecordedRequests();
-    return std::find(r.begin(), r.end(), what) != r.end();
-  }
 };
 
 TEST_F(FrontScene, ShownTitleItems) {

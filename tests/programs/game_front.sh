@@ -14,55 +14,7 @@
 set -euo pipefail
 . "$2/tests/programs/lib/game_wine.sh"
 wine_test_open "$@"
-# One key press in the Game's window, then time for a menu frame. The
-# scene fades take about half a second; keys wait them out.
-key() {
-  # One xdotool run: on a loaded machine a second process could start so
-  # late that the key repeats.
-  xdotool windowfocus --sync "$win" keydown "$1" sleep 0.12 keyup "$1" 2>/dev/null ||
-    xdotool keydown "$1" sleep 0.12 keyup "$1"
-  settle
-}
-# Waits (up to 10 s) until two frames 0.2 s apart look the same (the
-# frame-rate box left out): a fade or a move has been drawn.
-settle() {
-  local i
-  for i in $(seq 1 40); do
-    import -window root -crop "640x440+$X+$Y" +repage "$work/a.png" 2>/dev/null || true
-    sleep 0.2
-    import -window root -crop "640x440+$X+$Y" +repage "$work/b.png" 2>/dev/null || true
-    [ "$(compare -metric AE "$work/a.png" "$work/b.png" null: 2>&1)" = 0 ] && return 0
-  done
-  return 1
-}
-shot() { import -window root -crop "640x480+$X+$Y" +repage "$artifacts/$1" 2>/dev/null || true; }
-colours() { convert "$1" -unique-colors -format %w info: 2>/dev/null || echo 0; }
-# The row of a menu the cursor (the demo's yellow arrow) stands on, or -1:
-# menu x, first row's y, row height and rows, in client dots.
-cursor_row() {
-  local r
-  import -window root -crop "640x480+$X+$Y" +repage "$work/menu.png" 2>/dev/null || true
-  for r in $(seq 0 $(($4 - 1))); do
-    if convert "$work/menu.png" -crop "$3x$3+$1+$(($2 + $3 * r))" +repage -unique-colors txt:- 2>/dev/null |
-      grep -qi FADC28; then
-      echo "$r"
-      return 0
-    fi
-  done
-  echo -1
-}
-# Moves the cursor of a menu (arguments of cursor_row) to a row; a press
-# lost or doubled on a loaded machine is made good.
-go_row() {
-  local target=$5 i now
-  for i in $(seq 1 12); do
-    now=$(cursor_row "$1" "$2" "$3" "$4")
-    [ "$now" = "$target" ] && return 0
-    [ "$now" -lt "$target" ] && key Down || key Up
-  done
-  fail "the cursor did not reach row $target"
-}
-title_row() { go_row 192 240 32 7 "$1"; }
+. "$2/tests/programs/lib/game_front_keys.sh"
 option_row() { go_row 48 96 16 6 "$1"; }
 # The name dialog: a window of the Game that is neither the main window
 # nor Wine's 1 x 1 helper (empty when none).
@@ -74,19 +26,6 @@ name_dialog() {
     return 0
   done
   return 1
-}
-# Starts the Game at its title; sets win, X, Y.
-start_game() {
-  run "$bin/Game.exe" >/dev/null 2>&1 &
-  game=$!
-  pids+=("$game")
-  win=$(wait_until 'game_window >/dev/null' 150 && game_window || true)
-  [ -n "$win" ] || { echo "FAIL: no Game window"; exit 1; }
-  eval "$(xdotool getwindowgeometry --shell "$win" | grep -E '^(X|Y)=')"
-  # The title has faded in once its picture shows.
-  wait_until 'shot title.png; [ "$(colours "$artifacts/title.png")" -gt 8 ]' 100 || true
-  rm -f "$artifacts/title.png"
-  sleep 0.5
 }
 # The 32-bit little-endian word at a byte offset of a file.
 word_at() { od -A n -t d4 -j "$2" -N 4 "$1" 2>/dev/null | tr -d ' '; }

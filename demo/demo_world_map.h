@@ -1,0 +1,13 @@
+// The demo project's story and challenge content (demo_world_map.cpp).
+#pragma once
+#include <string>
+
+// Writes into the project folder root (after WriteDemoStages): the world
+// map data\WorldMap.dat (a road of passable chips over impassable ones, a
+// road event on an impassable chip, a wall, world 1 next to the start
+// position, world 2 shown once world 1 is cleared, world 3 passable
+// without clearing), the worlds' stages data\vesk\World01..World03 and
+// the challenge stages data\vesk\c01-1 and c02-1, each cleared by walking
+// right into the wall at its end; System data's challenge world count
+// becomes 2. 1 when written.
+int WriteDemoWorldMap(const std::string& root);
