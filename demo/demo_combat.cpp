@@ -75,8 +75,10 @@ int WriteCombatStage(const std::string& root) {
     c.m_Name = name;
     return c;
   };
-  // The platform: three cells wide, flying through the blocks, harmless.
-  cEdChara platform = chara(9, "リフト");
+  // The platform: a brick block three cells wide, flying through the
+  // blocks, harmless.
+  cEdChara platform = chara(3, "リフト");
+  platform.m_GraphicKind = kSheetBlock;
   platform.m_Block = 1;
   platform.m_Flight = 1;
   platform.m_Giant = 3;

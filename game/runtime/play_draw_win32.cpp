@@ -153,9 +153,8 @@ void PlayDrawHero(cHero& hero, int) {
 void PlayDrawDying(cCharaBase& chara, int) {
   DDSURFACEDATA* back = Back();
   if (!back) return;
-  // Until the effect handlers draw the death effect, a dying character
-  // blinks.
-  if ((chara.m_nDyingFrames / 4) % 2 == 0) DrawObject(back, chara, kObjectClassChara, chara.m_Def.m_GraphicKind, 0);
+  // Drawn as it stands until the effect handlers draw the death effect.
+  DrawObject(back, chara, kObjectClassChara, chara.m_Def.m_GraphicKind, 0);
 }
 
 void PlayDrawItem(cItem& item, int frozen) {
