@@ -91,9 +91,9 @@ void StopHead(cCharaBase& c, const cChara& x) {
   c.m_dVY = x.m_dVY;
   SetTop(c, x.m_dBottom + 1);
 }
-cChara* FindChara(std::list<cChara>& list, int serial) {
-  for (cChara& x : list)
-    if (x.m_nSerial == serial) return &x;
+cChara* FindChara(const cVector<cChara*>& blocks, int serial) {
+  for (cChara* x : blocks)
+    if (x->m_nSerial == serial) return x;
   return nullptr;
 }
 // A solid cell in the character's cells at a new top (the horizontal cells
@@ -110,34 +110,50 @@ bool BlockedAtTop(const cCharaBase& c, double top) {
 }
 }  // namespace
 
+const cVector<cChara*>& cPlayScene::BlockCharas(std::list<cChara>& list) {
+  // Rebuilt once a pass, and whenever a character joined or left the list.
+  if (m_pBlockCharaList != &list || m_nBlockCharaPass != m_nPassCount || m_nBlockCharaEpoch != m_nListEpoch ||
+      m_nBlockCharaCount != list.size()) {
+    m_vBlockCharas.clear();
+    for (cChara& x : list)
+      if (x.m_Def.m_Block) m_vBlockCharas.push_back(&x);
+    m_pBlockCharaList = &list;
+    m_nBlockCharaPass = m_nPassCount;
+    m_nBlockCharaEpoch = m_nListEpoch;
+    m_nBlockCharaCount = list.size();
+  }
+  return m_vBlockCharas;
+}
+
 int cPlayScene::BlockCharaAt(cCharaBase& c, std::list<cChara>& list) { return OverlapsBlockChara(c, list, -1); }
 
 int cPlayScene::OverlapsBlockChara(cCharaBase& c, std::list<cChara>& list, int excluded_serial) {
   if (c.m_bFloat && c.m_cBlockMode == kBlockPass) return 0;
   const cBox box = BodyOf(c);
-  for (cChara& x : list)
-    if (IsBlockChara(x, c) && x.m_nSerial != excluded_serial && Meets(box, BodyOf(x))) return 1;
+  for (cChara* x : BlockCharas(list))
+    if (IsBlockChara(*x, c) && x->m_nSerial != excluded_serial && Meets(box, BodyOf(*x))) return 1;
   return 0;
 }
 
 int cPlayScene::StandsOnRiddenChara(cCharaBase& c) {
-  const cChara* x = FindChara(CharaList, c.m_nRideSerial);
+  const cChara* x = FindChara(BlockCharas(CharaList), c.m_nRideSerial);
   if (!x || !IsBlockChara(*x, c)) return 0;
   return Meets({c.m_dX, c.m_dBottom, c.m_dRight, c.m_dBottom + 5}, BodyOf(*x));
 }
 
 int cPlayScene::StandsOnBlockChara(cCharaBase& c) {
   const cBox strip{c.m_dX, c.m_dBottom, c.m_dRight, c.m_dBottom + 5};
-  for (cChara& x : CharaList)
-    if (IsBlockChara(x, c) && Meets(strip, BodyOf(x))) return 1;
+  for (cChara* x : BlockCharas(CharaList))
+    if (IsBlockChara(*x, c) && Meets(strip, BodyOf(*x))) return 1;
   return 0;
 }
 
 int cPlayScene::IsSqueezed(cCharaBase& c, const double start[4]) {
   const double now[4] = {c.m_dX, c.m_dY, c.m_dRight, c.m_dBottom};
+  const cVector<cChara*>& blocks = BlockCharas(CharaList);
   auto inside = [&](double x, double y) {
-    for (cChara& b : CharaList)
-      if (IsBlockChara(b, c) && b.m_dX <= x && x <= b.m_dRight && b.m_dY <= y && y <= b.m_dBottom) return true;
+    for (const cChara* b : blocks)
+      if (IsBlockChara(*b, c) && b->m_dX <= x && x <= b->m_dRight && b->m_dY <= y && y <= b->m_dBottom) return true;
     return false;
   };
   for (int corner = 0; corner < 4; ++corner) {
@@ -158,7 +174,7 @@ int cPlayScene::IsSqueezed(cCharaBase& c, const double start[4]) {
 
 void cPlayScene::FollowRiddenChara(cCharaBase& c) {
   if (c.m_bFloat || !c.m_bRiding) return;
-  cChara* x = FindChara(CharaList, c.m_nRideSerial);
+  cChara* x = FindChara(BlockCharas(CharaList), c.m_nRideSerial);
   if (!x) return;
   c.m_dVX += x->m_dX - c.m_dRideX;
   c.m_dVY = x->m_dY - c.m_dRideY;
@@ -169,7 +185,8 @@ void cPlayScene::FollowRiddenChara(cCharaBase& c) {
 void cPlayScene::ResolveOtherAxis(cCharaBase& c, std::list<cChara>& list, int vertical) {
   const cBox box = BodyOf(c);
   cCandidate first, second;
-  for (cChara& x : list) {
+  for (cChara* block : BlockCharas(list)) {
+    cChara& x = *block;
     if (!IsBlockChara(x, c)) continue;
     const cBox xb = BodyOf(x);
     double w, h;
@@ -212,7 +229,8 @@ int cPlayScene::BlockCharaPass(cCharaBase& c, std::list<cChara>& list) {
   if (c.m_bFloat) {
     if (c.m_cBlockMode == kBlockPass) return 0;
     const cBox box = BodyOf(c);
-    for (cChara& x : list) {
+    for (cChara* block : BlockCharas(list)) {
+      cChara& x = *block;
       if (!IsBlockChara(x, c)) continue;
       const cBox xb = BodyOf(x);
       double w, h;
@@ -299,7 +317,8 @@ int cPlayScene::BlockCharaPass(cCharaBase& c, std::list<cChara>& list) {
     floor.Offer(top, &x, Less);
     RememberRide(c, x);
   };
-  for (cChara& x : list) {
+  for (cChara* block : BlockCharas(list)) {
+    cChara& x = *block;
     if (!IsBlockChara(x, c)) continue;
     const cBox xb = BodyOf(x);
     if (!Meets(b0, xb)) continue;
@@ -353,9 +372,14 @@ int cPlayScene::BlockCharaPass(cCharaBase& c, std::list<cChara>& list) {
     }
   }
 
+  // Nothing met and nothing ridden: no candidate, no flow, and the grid's
+  // own contacts are judged by the callers' crush tests.
+  if (!touched && !c.m_bRiding) return 0;
+
   // The first block character in the upper half stops the head.
   auto head_block = [&]() -> cChara* {
-    for (cChara& x : list) {
+    for (cChara* block : BlockCharas(list)) {
+      cChara& x = *block;
       if (!IsBlockChara(x, c)) continue;
       const cBox xb = BodyOf(x);
       if (!Meets(upper, xb)) continue;
@@ -437,7 +461,10 @@ int cPlayScene::BlockCharaPass(cCharaBase& c, std::list<cChara>& list) {
     c.StartFlows(kStartTouchBlockChara);
     if (c.m_bRiding) c.StartFlows(kStartOnBlockChara);
   }
-  if ((c.LRUD[kLeft] && c.LRUD[kRight]) || (c.LRUD[kUp] && c.LRUD[kDown]) || IsSqueezed(c, start)) return 2;
+  // Only a character that met a block character can have its corners in
+  // them (nothing else moved it in this pass).
+  if ((c.LRUD[kLeft] && c.LRUD[kRight]) || (c.LRUD[kUp] && c.LRUD[kDown]) || (touched && IsSqueezed(c, start)))
+    return 2;
   // Out of solid cells the block characters pushed it into, a tenth of a
   // dot at a time.
   static const double kNudge[4][2] = {{-0.1, 0}, {0.1, 0}, {0, -0.1}, {0, 0.1}};
@@ -451,7 +478,7 @@ int cPlayScene::BlockCharaPass(cCharaBase& c, std::list<cChara>& list) {
   if (c.m_bRiding && !landed) {
     cChara* x = nullptr;
     if (c.m_dKnockY >= 0 && (StandsOnRiddenChara(c) || StandsOnBlockChara(c)))
-      x = FindChara(list, c.m_nRideSerial);
+      x = FindChara(BlockCharas(list), c.m_nRideSerial);
     if (x) {
       c.m_nAirPasses = 0;
       c.m_bImpact = 0;

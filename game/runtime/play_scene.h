@@ -254,6 +254,8 @@ class cPlayScene : public cScene {
   int IsSqueezed(cCharaBase& chara, const double box[4]);
   int OverlapsBlockChara(cCharaBase& chara, std::list<cChara>& list, int excluded_serial);
   int BlockCharaAt(cCharaBase& chara, std::list<cChara>& list);
+  // The characters of list with the block option, kept for a pass.
+  const cVector<cChara*>& BlockCharas(std::list<cChara>& list);
 
   // ---- Drawing (play_draw.cpp) ----
   // Draws or steps the hero's death animation and handles its end: a
@@ -304,6 +306,10 @@ class cPlayScene : public cScene {
 
  private:
   int BodyHit(int fa, int ia, int fb, int ib);
+  cVector<cChara*> m_vBlockCharas;
+  const std::list<cChara>* m_pBlockCharaList = nullptr;
+  int m_nBlockCharaPass = -1, m_nBlockCharaEpoch = -1;
+  size_t m_nBlockCharaCount = 0;
   bool StillListed(int faction, int index, const cCharaBase* chara) const;
   int PutSummonedBlock(int key, int cell_x, int cell_y, const cEdShot& params, const cEdBlock& entry);
   int ProbeEdgeSolidity(cCharaBase& chara, int x1, int y1, int x2, int y2, int* solidity);
