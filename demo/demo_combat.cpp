@@ -6,6 +6,7 @@
 #include <cstdio>
 
 #include "demo/demo_flows.h"
+#include "demo/demo_stages.h"
 #include "editor/data/command_catalogue.h"
 #include "editor/data/data_paths.h"
 #include "editor/data/prj_option.h"
@@ -45,17 +46,7 @@ int WriteCombatStage(const std::string& root) {
   stage.m_bShowReady = 0;
   stage.m_bShowGameOver = 1;
   stage.m_bTimeLimit = 0;
-  auto block = [&](int graphic) {
-    cEdBlock b = options.m_DefBlock;
-    b.m_GraphicNo = (int16_t)graphic;
-    b.m_BlockType = 1;
-    return b;
-  };
-  for (int x = 0; x < kWidth; ++x) {
-    if (x >= kPitFirst && x <= kPitLast) continue;
-    stage.m_vBlockCells[stage.CellIndex(x, 13)] = block(1);
-    stage.m_vBlockCells[stage.CellIndex(x, 14)] = block(2);
-  }
+  PutDemoGround(stage, options, kPitFirst, kPitLast);
   // The hero drops onto the platform at the pit's edge.
   cEdChara hero = options.m_DefChara;
   hero.m_GraphicNo = 1;

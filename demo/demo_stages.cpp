@@ -45,18 +45,9 @@ void BuildStage(cEdStage& stage, const cEdPrjOption& options, const cDemoStageSp
   stage.m_bShowGameOver = 1;
   stage.m_bTimeLimit = 1;
   stage.m_nTimeLimit = 300;
-  auto block = [&](int graphic) {
-    cEdBlock b = options.m_DefBlock;
-    b.m_GraphicNo = (int16_t)graphic;
-    b.m_BlockType = 1;
-    return b;
-  };
+  auto block = [&](int graphic) { return DemoSolidBlock(options, graphic); };
   // Ground on the two bottom rows with a gap, brick and stone platforms.
-  for (int x = 0; x < stage.m_nWidth; ++x) {
-    if (x >= 18 && x < 21) continue;
-    stage.m_vBlockCells[stage.CellIndex(x, 13)] = block(1);
-    stage.m_vBlockCells[stage.CellIndex(x, 14)] = block(2);
-  }
+  PutDemoGround(stage, options, 18, 20);
   for (int x = 8; x < 12; ++x) stage.m_vBlockCells[stage.CellIndex(x, 10)] = block(3);
   for (int x = 14; x < 17; ++x) stage.m_vBlockCells[stage.CellIndex(x, 7)] = block(4);
   for (int y = 11; y < 13; ++y) stage.m_vBlockCells[stage.CellIndex(24, y)] = block(3);
@@ -170,6 +161,24 @@ void BuildStage(cEdStage& stage, const cEdPrjOption& options, const cDemoStageSp
   stage.m_vItemCells[stage.CellIndex(6, 12)] = big;
 }
 
+}  // namespace
+
+cEdBlock DemoSolidBlock(const cEdPrjOption& options, int graphic) {
+  cEdBlock b = options.m_DefBlock;
+  b.m_GraphicNo = (int16_t)graphic;
+  b.m_BlockType = 1;
+  return b;
+}
+
+void PutDemoGround(cEdStage& stage, const cEdPrjOption& options, int gap_first, int gap_last) {
+  for (int x = 0; x < stage.m_nWidth; ++x) {
+    if (x >= gap_first && x <= gap_last) continue;
+    stage.m_vBlockCells[stage.CellIndex(x, 13)] = DemoSolidBlock(options, 1);
+    stage.m_vBlockCells[stage.CellIndex(x, 14)] = DemoSolidBlock(options, 2);
+  }
+}
+
+namespace {
 const cDemoStageSpec kStages[] = {
     {"Stage01", "はじめのステージ", 40, 60, 4, 9, 0, 1},
     {"Stage02", "はやいステージ", 40, 120, 2, 12, 0, 0},

@@ -2,6 +2,10 @@
 #pragma once
 #include <string>
 
+class cEdBlock;
+class cEdPrjOption;
+class cEdStage;
+
 // Writes the data files of a new project into the project folder root and
 // the demo stages data\vesk\Stage01 (60 frames a second; the hero starts
 // three cells above the ground), Stage02 (120) and Stage03 (the hero falls
@@ -16,3 +20,9 @@ int WriteDemoStages(const std::string& root);
 // folder: a stage whose load takes a while, for the tests that act during
 // a load. 1 when written.
 int WriteLargeStage(const std::string& root);
+
+// A solid block: the project's default block with a graphic.
+cEdBlock DemoSolidBlock(const cEdPrjOption& options, int graphic);
+// Ground on the two bottom rows (13 and 14) of a stage, but for the columns
+// gap_first .. gap_last.
+void PutDemoGround(cEdStage& stage, const cEdPrjOption& options, int gap_first, int gap_last);

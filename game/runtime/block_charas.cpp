@@ -108,6 +108,18 @@ bool BlockedAtTop(const cCharaBase& c, double top) {
     }
   return false;
 }
+// Calls fn(block character, its box, overlap width, height) for each block
+// character that box meets.
+template <class Fn>
+void ForEachMet(const cVector<cChara*>& blocks, const cCharaBase& c, const cBox& box, Fn fn) {
+  for (cChara* block : blocks) {
+    if (!IsBlockChara(*block, c)) continue;
+    const cBox xb = BodyOf(*block);
+    double w, h;
+    OverlapSize(box, xb, &w, &h);
+    if (w != 0) fn(*block, xb, w, h);
+  }
+}
 }  // namespace
 
 const cVector<cChara*>& cPlayScene::BlockCharas(std::list<cChara>& list) {
@@ -185,13 +197,7 @@ void cPlayScene::FollowRiddenChara(cCharaBase& c) {
 void cPlayScene::ResolveOtherAxis(cCharaBase& c, std::list<cChara>& list, int vertical) {
   const cBox box = BodyOf(c);
   cCandidate first, second;
-  for (cChara* block : BlockCharas(list)) {
-    cChara& x = *block;
-    if (!IsBlockChara(x, c)) continue;
-    const cBox xb = BodyOf(x);
-    double w, h;
-    OverlapSize(box, xb, &w, &h);
-    if (w == 0) continue;
+  ForEachMet(BlockCharas(list), c, box, [&](cChara& x, const cBox& xb, double, double) {
     if (vertical) {
       if (Meets({box.l + 1, box.t, box.r - 1, box.t}, xb)) {
         c.LRUD[kUp] = 1;
@@ -211,7 +217,7 @@ void cPlayScene::ResolveOtherAxis(cCharaBase& c, std::list<cChara>& list, int ve
         second.Offer(xb.l - c.m_nW, &x, Less);
       }
     }
-  }
+  });
   for (const cCandidate* p : {&first, &second}) {
     if (!p->m_bFound) continue;
     if (vertical) {
@@ -229,13 +235,7 @@ int cPlayScene::BlockCharaPass(cCharaBase& c, std::list<cChara>& list) {
   if (c.m_bFloat) {
     if (c.m_cBlockMode == kBlockPass) return 0;
     const cBox box = BodyOf(c);
-    for (cChara* block : BlockCharas(list)) {
-      cChara& x = *block;
-      if (!IsBlockChara(x, c)) continue;
-      const cBox xb = BodyOf(x);
-      double w, h;
-      OverlapSize(box, xb, &w, &h);
-      if (w == 0) continue;
+    ForEachMet(BlockCharas(list), c, box, [&](cChara& x, const cBox& xb, double w, double h) {
       touched = true;
       if (w > h) {
         if (Meets({box.l + 1, box.t, box.r - 1, box.t}, xb)) {
@@ -256,48 +256,34 @@ int cPlayScene::BlockCharaPass(cCharaBase& c, std::list<cChara>& list) {
           right.Offer(xb.l - c.m_nW, &x, Less);
         }
       }
-    }
+    });
     if (touched) c.StartFlows(kStartTouchBlockChara);
     if (c.m_cBlockMode == kBlockDie)
       return left.m_bFound || right.m_bFound || ceiling.m_bFound || floor.m_bFound ? 2 : 0;
-    if (left.m_bFound) {
-      c.m_dInertiaX = 0;
-      if (left.m_pWho->m_dVX >= 0 || c.m_dVX < 0) {
-        SetLeft(c, left.m_dValue);
-        c.m_bOnChara = 1;
-      } else {
-        c.LRUD[kLeft] = 0;
-        ResolveOtherAxis(c, list, 1);
+    // Each candidate moves the character when its pusher moves toward it
+    // or the character moves against the pusher; else the other axis
+    // decides (sign 1: the left and ceiling candidates, -1: the others).
+    auto apply = [&](const cCandidate& k, int side, int sign) {
+      if (!k.m_bFound) return;
+      const bool x_axis = side == kLeft || side == kRight;
+      (x_axis ? c.m_dInertiaX : c.m_dInertiaY) = 0;
+      const double pusher = x_axis ? k.m_pWho->m_dVX : k.m_pWho->m_dVY, own = x_axis ? c.m_dVX : c.m_dVY;
+      if (sign * pusher >= 0 || sign * own < 0) {
+        if (x_axis) {
+          SetLeft(c, k.m_dValue);
+          c.m_bOnChara = 1;
+        } else {
+          SetTop(c, k.m_dValue);
+        }
+        return;
       }
-    }
-    if (right.m_bFound) {
-      c.m_dInertiaX = 0;
-      if (right.m_pWho->m_dVX <= 0 || c.m_dVX > 0) {
-        SetLeft(c, right.m_dValue);
-        c.m_bOnChara = 1;
-      } else {
-        c.LRUD[kRight] = 0;
-        ResolveOtherAxis(c, list, 1);
-      }
-    }
-    if (ceiling.m_bFound) {
-      c.m_dInertiaY = 0;
-      if (ceiling.m_pWho->m_dVY >= 0 || c.m_dVY < 0) {
-        SetTop(c, ceiling.m_dValue);
-      } else {
-        c.LRUD[kUp] = 0;
-        ResolveOtherAxis(c, list, 0);
-      }
-    }
-    if (floor.m_bFound) {
-      c.m_dInertiaY = 0;
-      if (floor.m_pWho->m_dVY <= 0 || c.m_dVY > 0) {
-        SetTop(c, floor.m_dValue);
-      } else {
-        c.LRUD[kDown] = 0;
-        ResolveOtherAxis(c, list, 0);
-      }
-    }
+      c.LRUD[side] = 0;
+      ResolveOtherAxis(c, list, x_axis ? 1 : 0);
+    };
+    apply(left, kLeft, 1);
+    apply(right, kRight, -1);
+    apply(ceiling, kUp, 1);
+    apply(floor, kDown, -1);
     return 0;
   }
 
