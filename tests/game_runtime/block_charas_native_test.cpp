@@ -25,8 +25,9 @@ class BlockCharaTest : public cTempDirTest {
     cTempDirTest::TearDown();
   }
   // The arena with `count` block characters parked far from the hero.
-  cPlayDriver& Start(int count, int fly = 0) {
+  cPlayDriver& Start(int count, int fly = 0, bool roof = false) {
     cGameStage s = Arena();
+    if (roof) test_stage::Block(s, 3, 12);  // right above the hero's head
     HeroDef(s).m_Flight = (uint8_t)fly;
     for (int i = 0; i < count; ++i) {
       cEdChara& c = Chara(s, 12 + 2 * i, 5, 1);
@@ -178,6 +179,38 @@ TEST_F(BlockCharaTest, SqueezesGiveTwo) {
     hero.m_cBlockMode = kBlockPass;
     EXPECT_EQ(0, d.Scene().BlockCharaPass(hero, CharaList));
   }
+}
+
+TEST_F(BlockCharaTest, NoPushMovesACharacterIntoSolidCells) {
+  {
+    // A descending platform under the feet would lift the hero 10 dots into
+    // the roof block: it does not land; a standing one lands it.
+    for (double vy : {1.0, 0.0}) {
+      SCOPED_TRACE(vy);
+      cPlayDriver& d = Start(1, 0, true);
+      cHero& hero = d.Hero();
+      const double top = hero.m_dY;
+      hero.m_bRiding = 1;
+      Put(0, hero.m_dX - 8, hero.m_dBottom - 9, 64, 32, 0, vy);
+      d.Scene().BlockCharaPass(hero, CharaList);
+      if (vy > 0) {
+        EXPECT_EQ(top, hero.m_dY);
+        EXPECT_EQ(0, hero.m_bRiding);
+      } else {
+        EXPECT_EQ(top - 10, hero.m_dY);
+        EXPECT_EQ(1, hero.m_bRiding);
+      }
+      m_Driver.reset(new cPlayDriver());
+    }
+  }
+  // A rising ceiling would press the hero standing on the ground into it:
+  // it stays where it stands (a descending one squeezes it, above).
+  cPlayDriver& d = Start(1);
+  cHero& hero = d.Hero();
+  const double top = hero.m_dY;
+  Put(0, hero.m_dX - 8, hero.m_dY - 28, 64, 32, 0, -2);
+  EXPECT_EQ(0, d.Scene().BlockCharaPass(hero, CharaList));
+  EXPECT_EQ(top, hero.m_dY);
 }
 
 TEST_F(BlockCharaTest, TheHeroSqueezedInPlayDiesWithDead6) {

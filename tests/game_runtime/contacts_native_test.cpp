@@ -238,10 +238,12 @@ TEST_F(ContactTest, TheDeathSweepBySystemSetting) {
       EXPECT_EQ(4, CharaList.front().m_nHp);
       EXPECT_EQ(0, Requests(Se(kSeEnemyDeath)));
     }
-    // A vanished character goes at once; the hero at 0 HP ends the frame.
+    // A vanished character goes at once; a dying one is left to its
+    // animation without a second death; the hero at 0 HP ends the frame.
     CharaList.back().m_bVanished = 1;
     d.Scene().DeathSweep();
     EXPECT_EQ(effect_on ? 1u : 0u, CharaList.size());
+    EXPECT_EQ(effect_on, Requests(Se(kSeEnemyDeath)));
     d.Hero().m_nHp = 0;
     EXPECT_EQ(1, d.Scene().DeathSweep());
     EXPECT_EQ(1, d.Hero().m_bDying);
