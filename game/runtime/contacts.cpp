@@ -233,8 +233,10 @@ restart:
     const int r = HandleDeath(c);
     if (epoch != m_nListEpoch) {
       // The death flows removed something: the character is found again.
-      if (effect_on ? r == 1 : true) RemoveCharaBySerial(serial);
-      else RequestSe(kSeEnemyDeath);
+      if (!effect_on || r == 1)
+        RemoveCharaBySerial(serial);
+      else
+        RequestSe(kSeEnemyDeath);
       if (r) return 1;
       goto restart;
     }
