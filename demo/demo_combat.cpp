@@ -93,7 +93,7 @@ int WriteCombatStage(const std::string& root) {
     item.m_Name = "コイン";
     stage.m_vItemCells[stage.CellIndex(x, y)] = item;
   };
-  coin(25, 12);  // carried by the weak enemy
+  coin(25, 12);                           // carried by the weak enemy
   for (int x : {14, 16, 18}) coin(x, 9);  // in the rider's way
   for (int x : {28, 29}) coin(x, 12);
   const std::string path = root + "\\data\\vesk\\Stage04." + ExtStage + "_" + DATA_VERSION_TEXT;

@@ -137,7 +137,9 @@ const cVector<cChara*>& cPlayScene::BlockCharas(std::list<cChara>& list) {
   return m_vBlockCharas;
 }
 
-int cPlayScene::BlockCharaAt(cCharaBase& c, std::list<cChara>& list) { return OverlapsBlockChara(c, list, -1); }
+int cPlayScene::BlockCharaAt(cCharaBase& c, std::list<cChara>& list) {
+  return OverlapsBlockChara(c, list, -1);
+}
 
 int cPlayScene::OverlapsBlockChara(cCharaBase& c, std::list<cChara>& list, int excluded_serial) {
   if (c.m_bFloat && c.m_cBlockMode == kBlockPass) return 0;
@@ -165,7 +167,8 @@ int cPlayScene::IsSqueezed(cCharaBase& c, const double start[4]) {
   const cVector<cChara*>& blocks = BlockCharas(CharaList);
   auto inside = [&](double x, double y) {
     for (const cChara* b : blocks)
-      if (IsBlockChara(*b, c) && b->m_dX <= x && x <= b->m_dRight && b->m_dY <= y && y <= b->m_dBottom) return true;
+      if (IsBlockChara(*b, c) && b->m_dX <= x && x <= b->m_dRight && b->m_dY <= y && y <= b->m_dBottom)
+        return true;
     return false;
   };
   for (int corner = 0; corner < 4; ++corner) {
@@ -449,7 +452,8 @@ int cPlayScene::BlockCharaPass(cCharaBase& c, std::list<cChara>& list) {
   }
   // Only a character that met a block character can have its corners in
   // them (nothing else moved it in this pass).
-  if ((c.LRUD[kLeft] && c.LRUD[kRight]) || (c.LRUD[kUp] && c.LRUD[kDown]) || (touched && IsSqueezed(c, start)))
+  if ((c.LRUD[kLeft] && c.LRUD[kRight]) || (c.LRUD[kUp] && c.LRUD[kDown]) ||
+      (touched && IsSqueezed(c, start)))
     return 2;
   // Out of solid cells the block characters pushed it into, a tenth of a
   // dot at a time.
@@ -457,8 +461,10 @@ int cPlayScene::BlockCharaPass(cCharaBase& c, std::list<cChara>& list) {
   for (int side = 0; side < 4; ++side) {
     if (!c.LRUD[side]) continue;
     for (int i = 0; i < 15 && c.TouchesSolidCell(); ++i) {
-      if (kNudge[side][0] != 0) SetLeft(c, c.m_dX + kNudge[side][0]);
-      else SetTop(c, c.m_dY + kNudge[side][1]);
+      if (kNudge[side][0] != 0)
+        SetLeft(c, c.m_dX + kNudge[side][0]);
+      else
+        SetTop(c, c.m_dY + kNudge[side][1]);
     }
   }
   if (c.m_bRiding && !landed) {

@@ -120,7 +120,8 @@ int cPlayScene::CharaPass(int block_charas) {
     // A character left the list meanwhile: go on after this one, or at the
     // one that followed it; stop when both are gone.
     auto at = [&](int s) {
-      return std::find_if(CharaList.begin(), CharaList.end(), [s](const cChara& x) { return x.m_nSerial == s; });
+      return std::find_if(CharaList.begin(), CharaList.end(),
+                          [s](const cChara& x) { return x.m_nSerial == s; });
     };
     auto self = at(serial);
     if (self != CharaList.end()) {

@@ -120,7 +120,8 @@ int cPlayScene::RunItemCommands(cItem& item, cCharaBase& taker) {
 }
 
 int cPlayScene::TakeItem(cItem* item, cCharaBase& taker) {
-  if (!item || item->m_nGraphicNo == 0 || item->m_Def.m_PickupType == kPickupNever || !item->m_bActive) return 0;
+  if (!item || item->m_nGraphicNo == 0 || item->m_Def.m_PickupType == kPickupNever || !item->m_bActive)
+    return 0;
   if (item->m_Def.m_ShowOnPickup && taker.m_nCtrl == 0) {
     cHero& hero = static_cast<cHero&>(taker);
     hero.m_nShownItemKind = item->m_Def.m_GraphicKind;
@@ -142,8 +143,8 @@ restart:
       ++it;
       continue;
     }
-    const bool touch = Overlap(box.m_dL, box.m_dT, box.m_dR, box.m_dB, item.m_dX, item.m_dY, item.m_dRight,
-                               item.m_dBottom);
+    const bool touch =
+        Overlap(box.m_dL, box.m_dT, box.m_dR, box.m_dB, item.m_dX, item.m_dY, item.m_dRight, item.m_dBottom);
     if (!touch) {
       if (type == kPickupAlways) hero.m_TouchedItems.Remove(item.m_nSerial);
       ++it;

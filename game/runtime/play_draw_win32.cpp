@@ -20,7 +20,14 @@
 #include "game/runtime/stage_objects.h"
 
 namespace {
-enum { kPlaySheetBlock = 2, kPlaySheetMark = 43, kPlaySheetMark2 = 44, kPlaySheetAccessory = 49, kPlaySheetWord = 51, kPlayBack1 = 55 };
+enum {
+  kPlaySheetBlock = 2,
+  kPlaySheetMark = 43,
+  kPlaySheetMark2 = 44,
+  kPlaySheetAccessory = 49,
+  kPlaySheetWord = 51,
+  kPlayBack1 = 55
+};
 
 void DrawCell(DDSURFACEDATA* back, int sheet, int number, int x, int y) {
   if (number <= 0) return;
@@ -72,8 +79,8 @@ void DrawGraphicIcon(DDSURFACEDATA* target, int x, int y, int kind, int n, int f
 void cItem::Draw(DDSURFACEDATA* target, int frozen) {
   if (m_Def.m_Transparent) return;
   const int e = DrawFrame(frozen);
-  const cGraphicSource src = GetGraphicSource(kObjectClassItem, m_Def.m_GraphicKind, m_nGraphicNo, m_Def.m_Frame,
-                                              this, e);
+  const cGraphicSource src =
+      GetGraphicSource(kObjectClassItem, m_Def.m_GraphicKind, m_nGraphicNo, m_Def.m_Frame, this, e);
   const int scale = m_Def.m_Giant > 1 ? m_Def.m_Giant : 1;
   const int x = m_rcScreen[0], y = m_rcScreen[1];
   if (src.HasSurface()) {
@@ -88,7 +95,8 @@ void cItem::Draw(DDSURFACEDATA* target, int frozen) {
   if (m_Def.m_MarkShow != 1) return;
   const int m = m_Def.m_MarkNo, mx = (m / 15) * 32, my = (m % 15) * 32;
   if (scale > 1)
-    DDBlt(target, x, y, m_nGfxW, m_nGfxH, &SystemSurfaces[kPlaySheetMark2], mx, my, m_nBaseGfxW, m_nBaseGfxH, 1);
+    DDBlt(target, x, y, m_nGfxW, m_nGfxH, &SystemSurfaces[kPlaySheetMark2], mx, my, m_nBaseGfxW, m_nBaseGfxH,
+          1);
   else
     DDBltFast(target, x, y, 32, 32, &SystemSurfaces[kPlaySheetMark], mx, my, 1);
 }
@@ -187,7 +195,8 @@ void PlayDrawPhase() {
   switch (scene.m_nPhase) {
     case kPhaseReady:
       if (SceneManager.m_nGameMode == kGameReplay) {
-        if (scene.m_nBanner > 0 && scene.m_nBanner < kBannerFrames) DDBltFast(back, 256, 224, 128, 32, word, 0, 32, 1);
+        if (scene.m_nBanner > 0 && scene.m_nBanner < kBannerFrames)
+          DDBltFast(back, 256, 224, 128, 32, word, 0, 32, 1);
       } else if (scene.m_nBanner > 0 && scene.m_nBanner < kBannerFrames) {
         DDBltFast(back, 256, 224, 128, 32, word, 0, 0, 1);
         DDDrawNumber(back, 384, 224, 32, 32, word, 0, 160, 1, PlayData.m_nStageNo, 1, 0);

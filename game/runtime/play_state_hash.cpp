@@ -29,9 +29,9 @@ class cHasher {
 void AddChara(cHasher& h, const cCharaBase& c) {
   for (double v : {c.m_dX, c.m_dY, c.m_dVX, c.m_dVY, c.m_dInertiaX, c.m_dInertiaY, c.m_dKnockX, c.m_dKnockY})
     h.Add(v);
-  for (int v : {c.m_bRight, c.m_nHp, c.m_nSp, c.m_bFalling, c.m_bJumping, c.m_bJumpAir, c.m_bJumpCut,
-                c.m_bMoving, c.m_nAnime, c.m_bDying, c.m_nDyingFrames, c.m_bRiding, c.m_nRideSerial,
-                c.m_nImmunity})
+  for (int v :
+       {c.m_bRight, c.m_nHp, c.m_nSp, c.m_bFalling, c.m_bJumping, c.m_bJumpAir, c.m_bJumpCut, c.m_bMoving,
+        c.m_nAnime, c.m_bDying, c.m_nDyingFrames, c.m_bRiding, c.m_nRideSerial, c.m_nImmunity})
     h.Add(v);
   h.AddList(c.m_Vars);
   h.Add(c.m_PairImmunity.size());

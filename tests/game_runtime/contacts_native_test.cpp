@@ -107,11 +107,11 @@ TEST_F(ContactTest, PowerLessDefence) {
   struct Case {
     int power, defence, hp, hp_after;
   } cases[] = {
-      {5, 10, 20, 20},    // no damage
-      {12, 10, 20, 18},   // the difference
-      {-3, 10, 15, 18},   // a negative power heals, not reduced
-      {-30, 0, 15, 20},   // up to the maximum
-      {30, 0, 20, 0},     // a kill: without a death effect it leaves in the frame's drawing
+      {5, 10, 20, 20},   // no damage
+      {12, 10, 20, 18},  // the difference
+      {-3, 10, 15, 18},  // a negative power heals, not reduced
+      {-30, 0, 15, 20},  // up to the maximum
+      {30, 0, 20, 0},    // a kill: without a death effect it leaves in the frame's drawing
   };
   for (const Case& k : cases) {
     SCOPED_TRACE(k.power);
@@ -189,7 +189,7 @@ TEST_F(ContactTest, AKillPaysTheScoreAndHandsOverTheCarriedItem) {
   enemy.m_Item.Setup(99, def, 1);
   PlayData.m_nScore = 999990;
   d.Frame();
-  EXPECT_TRUE(CharaList.empty());  // dead, and gone in the frame's drawing
+  EXPECT_TRUE(CharaList.empty());        // dead, and gone in the frame's drawing
   EXPECT_EQ(999999, PlayData.m_nScore);  // held at the top
   EXPECT_EQ(1, Requests(Se(3 + 16)));
   EXPECT_EQ(7, d.Hero().m_nShownItemNo);
@@ -214,7 +214,7 @@ TEST_F(ContactTest, ADeathFlowThatClearsTheStageCutsTheDeathShort) {
   cPlayDriver& d = Start(s);
   d.Frame();
   EXPECT_EQ(kPhaseStageEnd, d.Scene().m_nPhase);
-  EXPECT_EQ(30, PlayData.m_nScore);  // paid
+  EXPECT_EQ(30, PlayData.m_nScore);          // paid
   EXPECT_EQ(0, CharaList.front().m_bDying);  // no death effect
   EXPECT_EQ(0, CharaList.front().m_Effect.m_nIndex);
 }
@@ -260,8 +260,8 @@ int SummonCrowd(cCharaBase& chara, cCommandState&) {
   entry.m_Control = 1;
   entry.m_BodyPower = 1;
   for (int i = 0; i < 40; ++i)
-    PlayScene->SpawnChara(CharaList, chara.m_dX + (i % 4) * 8, chara.m_dY - 64, i % 2 ? 2 : 3, 1, params, entry,
-                          &PlayScene->m_nNextCharaId);
+    PlayScene->SpawnChara(CharaList, chara.m_dX + (i % 4) * 8, chara.m_dY - 64, i % 2 ? 2 : 3, 1, params,
+                          entry, &PlayScene->m_nNextCharaId);
   for (const cChara& c : CharaList)
     if (&c != &chara && !c.m_bDying) {
       PlayScene->RemoveCharaBySerial(c.m_nSerial);

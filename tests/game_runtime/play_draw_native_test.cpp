@@ -36,7 +36,9 @@ class PlayDrawTest : public cTempDirTest {
     m_Driver->Scene().Draw(in_play, 1, 0, 1);
     return PlayDrawRecord();
   }
-  static std::string Name(const char* what, int serial) { return std::string(what) + " " + std::to_string(serial); }
+  static std::string Name(const char* what, int serial) {
+    return std::string(what) + " " + std::to_string(serial);
+  }
   int SetUps() const {
     const std::vector<std::string> log = m_Driver->PlayLog();
     return (int)std::count(log.begin(), log.end(), "Out SetStage");
@@ -56,10 +58,12 @@ TEST_F(PlayDrawTest, ZLayersAndTheUnlayeredOrder) {
     m_Driver->Start(s);
     const int first = CharaList.front().m_nSerial, second = CharaList.back().m_nSerial;
     const int item = ItemList.front().m_nSerial;
-    const std::vector<std::string> z = {"layers 0", "blocks 0", Name("chara", second), Name("item", item), "hero",
-                                        Name("chara", first), "layers 1", "blocks 1", "footer 26"};
-    const std::vector<std::string> flat = {"layers 0", "blocks 0", "hero", Name("item", item), Name("chara", first),
-                                           Name("chara", second), "layers 1", "blocks 1", "footer 26"};
+    const std::vector<std::string> z = {"layers 0",         "blocks 0", Name("chara", second),
+                                        Name("item", item), "hero",     Name("chara", first),
+                                        "layers 1",         "blocks 1", "footer 26"};
+    const std::vector<std::string> flat = {"layers 0",         "blocks 0",           "hero",
+                                           Name("item", item), Name("chara", first), Name("chara", second),
+                                           "layers 1",         "blocks 1",           "footer 26"};
     EXPECT_EQ(use_z ? z : flat, Drawn());
     m_Driver.reset(new cPlayDriver());
   }
