@@ -24,7 +24,7 @@ namespace {
 // Block actions of the demo's special ground.
 enum { kDemoSpring = 1, kDemoNoJump = 2, kDemoConveyorRight = 5 };
 
-struct cDemoStageSpec {
+struct cDemoStageDesc {
   const char* m_pFile;  // name in data\vesk\ before the version
   const char* m_pName;
   int m_nWidth;
@@ -56,7 +56,7 @@ cEdChara DemoHero(const cEdPrjOption& options) {
 }
 
 namespace {
-void BuildStage(cEdStage& stage, const cEdPrjOption& options, const cDemoStageSpec& desc) {
+void BuildStage(cEdStage& stage, const cEdPrjOption& options, const cDemoStageDesc& desc) {
   stage.SetSize(desc.m_nWidth, 15, 0, 0);
   stage.m_strName = desc.m_pName;
   stage.m_nFrameRate = desc.m_nFrameRate;
@@ -68,11 +68,7 @@ void BuildStage(cEdStage& stage, const cEdPrjOption& options, const cDemoStageSp
   stage.m_nTimeLimit = 300;
   auto block = [&](int graphic) { return DemoBlock(options, graphic); };
   // Ground on the two bottom rows with a gap, brick and stone platforms.
-  for (int x = 0; x < stage.m_nWidth; ++x) {
-    if (x >= 18 && x < 21) continue;
-    stage.m_vBlockCells[stage.CellIndex(x, 13)] = block(1);
-    stage.m_vBlockCells[stage.CellIndex(x, 14)] = block(2);
-  }
+  PutDemoGround(stage, options, 18, 20);
   for (int x = 8; x < 12; ++x) stage.m_vBlockCells[stage.CellIndex(x, 10)] = block(3);
   for (int x = 14; x < 17; ++x) stage.m_vBlockCells[stage.CellIndex(x, 7)] = block(4);
   for (int y = 11; y < 13; ++y) stage.m_vBlockCells[stage.CellIndex(24, y)] = block(3);
@@ -180,7 +176,18 @@ void BuildStage(cEdStage& stage, const cEdPrjOption& options, const cDemoStageSp
   stage.m_vItemCells[stage.CellIndex(6, 12)] = big;
 }
 
-const cDemoStageSpec kStages[] = {
+}  // namespace
+
+void PutDemoGround(cEdStage& stage, const cEdPrjOption& options, int gap_first, int gap_last) {
+  for (int x = 0; x < stage.m_nWidth; ++x) {
+    if (x >= gap_first && x <= gap_last) continue;
+    stage.m_vBlockCells[stage.CellIndex(x, 13)] = DemoBlock(options, 1);
+    stage.m_vBlockCells[stage.CellIndex(x, 14)] = DemoBlock(options, 2);
+  }
+}
+
+namespace {
+const cDemoStageDesc kStages[] = {
     {"Stage01", "はじめのステージ", 40, 60, 4, 9, 0, 1},
     {"Stage02", "はやいステージ", 40, 120, 2, 12, 0, 0},
     {"Stage03", "おちるステージ", 40, 60, 4, 9, 1, 0},
@@ -204,7 +211,7 @@ int WriteDemoStages(const std::string& root) {
   const cEdPrjOption* saved = ProjectDefaults;
   ProjectDefaults = &options;
   int written = 0;
-  for (const cDemoStageSpec& desc : kStages) {
+  for (const cDemoStageDesc& desc : kStages) {
     cEdStage stage;
     BuildStage(stage, options, desc);
     const std::string path =

@@ -26,3 +26,6 @@ cEdBlock DemoBlock(const cEdPrjOption& options, int graphic);
 // The demo hero of the project defaults: faces right, turns where it
 // walks, walks and jumps by DemoHeroFlows.
 cEdChara DemoHero(const cEdPrjOption& options);
+// Ground on the two bottom rows (13 and 14) of a stage, but for the columns
+// gap_first .. gap_last.
+void PutDemoGround(cEdStage& stage, const cEdPrjOption& options, int gap_first, int gap_last);

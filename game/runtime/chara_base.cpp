@@ -98,7 +98,11 @@ void cCharaBase::ResetState(const cEdChara* def, double home_x, double home_y, i
   ClearContacts();
   m_bOnChara = m_bRiding = 0;
   m_nRideSerial = 0;
-  m_dRideX = m_dRideY = 0;
+  m_dRideX = m_dRideY = m_dRideRight = m_dRideBottom = 0;
+  m_nImmunity = 0;
+  m_PairImmunity.clear();
+  m_Effect = cCharaEffectRun();
+  m_nDyingFrames = 0;
   m_nWallSide = -1;
   m_bWallTurn = 0;
   m_bFalling = 1;
@@ -334,6 +338,12 @@ double cCharaBase::FrictionFromStop(int stop) {
 }
 
 void cCharaBase::Detach() {
+  DropTargets();
+  if (PlayScene)
+    for (auto& list : PlayScene->m_vCharaByFaction) list.Remove(this);
+}
+
+void cCharaBase::DropTargets() {
   for (cCharaBase* chaser : m_TargetedBy)
     if (chaser && chaser->m_pTarget == this) chaser->m_pTarget = nullptr;
   m_TargetedBy.clear();
@@ -342,8 +352,6 @@ void cCharaBase::Detach() {
   m_OwnedShots.clear();
   if (m_pTarget && m_pTarget != this) m_pTarget->m_TargetedBy.Remove(this);
   m_pTarget = nullptr;
-  if (PlayScene)
-    for (auto& list : PlayScene->m_vCharaByFaction) list.Remove(this);
 }
 
 std::list<cChara>::iterator cCharaBase::EraseChara(std::list<cChara>::iterator position) {

@@ -15,6 +15,7 @@
 
 #include "common/containers.h"
 #include "editor/data/palette_entry.h"
+#include "game/runtime/chara_effect_run.h"
 #include "game/runtime/command_state.h"
 #include "game/runtime/object.h"
 
@@ -58,6 +59,12 @@ struct cAnimPlayer {
 };
 
 enum { kFlowGroups = 27 };
+
+// A hit by one attacker that the victim ignores for a while.
+struct cPairImmunity {
+  int32_t m_nAttacker = 0;  // the attacker's serial
+  int32_t m_nPasses = 0;    // update passes left
+};
 
 // The display of an HP or SP change.
 struct cGauge {
@@ -127,6 +134,11 @@ class cCharaBase : public cObject {
   uint8_t m_GroupStarted[kFlowGroups] = {};
   cVector<cAnimPlayer> m_Anims;
   int m_nAnime = 0;  // base animation: 0 standing, 1 walking, 2 flying still, 3 flying
+  double m_dRideRight = 0, m_dRideBottom = 0;  // the ridden box's right and bottom
+  int m_nImmunity = 0;                         // passes immune to every hit
+  cVector<cPairImmunity> m_PairImmunity;       // attackers ignored for a while
+  cCharaEffectRun m_Effect;                    // the running character effect
+  int m_nDyingFrames = 0;                      // drawn frames of the hero's dying wait
 
   cCharaBase() = default;
   cCharaBase(const cCharaBase&) = default;
@@ -235,9 +247,33 @@ class cCharaBase : public cObject {
   void ReleaseAnims(int serial);
   void PauseAnims(int serial, int paused);
 
+  // ---- Damage, immunity and death (damage.cpp) ----
+  // Immune to every hit for the stage's (hero or enemy) immunity time.
+  void StartImmunity();
+  // The same, and immune to attacker for the pair immunity time.
+  void StartImmunityFrom(int attacker);
+  // One pass of the counters; pair entries at 1 or less go.
+  void StepImmunity();
+  int IsImmune() const { return m_nImmunity > 0; }
+  int IsImmuneTo(int attacker) const;
+  // attacker's body hit: damage less defence, knock-back, the damage and
+  // impact flows; 1 when HP reached 0.
+  int TakeBodyHit(const cCharaBase& attacker);
+  // Death: the death flows at once, the score, the carried item to the
+  // hero, references dropped, dying with the death effect. 1 when the
+  // death was cut short by a stage clear.
+  int Kill();
+
+  // Draws a dying character's death animation (play_draw.cpp); 1 when it
+  // has ended: at once without a death effect, else when the effect ends;
+  // the hero after its dying wait.
+  int DrawDying(int frozen);
+
   // Removes a character of CharaList with its cross-references; the next
   // position.
   static std::list<cChara>::iterator EraseChara(std::list<cChara>::iterator position);
   // Drops every reference this character holds or others hold to it.
   void Detach();
+  // Drops the target links both ways and the shots that aim at it.
+  void DropTargets();
 };

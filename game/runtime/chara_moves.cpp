@@ -28,7 +28,6 @@ enum {
   kCmdHoming = 6,
   kCmdReturn = 7,
   kCmdHalt = 8,
-  kCmdTurn = 9,
 };
 
 int Passes() { return LoadedStage.m_nHitSteps > 0 ? LoadedStage.m_nHitSteps : 1; }

@@ -1,8 +1,6 @@
 // The other characters in the update passes: the activity of a pass, the
 // removal countdowns, the character passes with their moves and crushes,
 // the auto-vanish of characters and items, and the start flows at set-up.
-// Until deaths are handled by their own rules a character that must die
-// plays system sound 9 and is removed.
 #include <algorithm>
 
 #include "game/data/game_globals.h"
@@ -32,6 +30,7 @@ void cPlayScene::UpdateActivity() {
 }
 
 std::list<cChara>::iterator cPlayScene::RemoveChara(std::list<cChara>::iterator position) {
+  ++m_nListEpoch;
   for (cHero& hero : Player) hero.m_Touching.remove(&*position);
   return cCharaBase::EraseChara(position);
 }
@@ -45,25 +44,29 @@ void cPlayScene::CountDownLives() {
   }
   for (auto it = ItemList.begin(); it != ItemList.end();) {
     if (it->m_nLife != kUnlimitedLife && --it->m_nLife < 0)
-      it = ItemList.erase(it);
+      it = EraseItem(it);
     else
       ++it;
   }
 }
 
-int cPlayScene::HandleChara(std::list<cChara>::iterator& position, int in_chara_pass, bool* removed) {
-  cChara& c = *position;
-  *removed = false;
-  auto remove = [&]() {
-    position = RemoveChara(position);
-    *removed = true;
-  };
+int cPlayScene::HandleChara(cChara& c, int in_chara_pass) {
+  const int serial = c.m_nSerial;
   c.StartFlows(kStartAlways);
   if (c.RunFlows(0)) {
-    if (!(in_chara_pass && c.m_bVanished)) RequestSe(9);
-    remove();
-    return 0;
+    if (in_chara_pass && c.m_bVanished) {
+      RemoveCharaBySerial(serial);
+      return 0;
+    }
+    const int r = HandleDeath(c);
+    if (!SystemData.m_bDeathEffectByCmd || r == 1)
+      RemoveCharaBySerial(serial);
+    else
+      RequestSe(9);
+    return r != 0;
   }
+  if (m_bStatusChanged && DeathSweep()) return 1;
+  if (in_chara_pass && c.m_bRiding) FollowRiddenChara(c);
   const int rx = c.StepX();
   int crush = CollideBlocksX(c) == 2;
   int ry = 0;
@@ -72,18 +75,25 @@ int cPlayScene::HandleChara(std::list<cChara>::iterator& position, int in_chara_
     ry = c.StepY();
     crush = ry == 7 || CollideBlocksY(c) == 2;
   }
-  if (!crush) {
+  if (!crush && in_chara_pass) {
+    crush = BlockCharaPass(c, CharaList) == 2;
+    if (!crush) {
+      RecheckBlocksX(c);
+      RecheckBlocksY(c);
+      crush = (c.LRUD[kLeft] && c.LRUD[kRight]) || (c.LRUD[kUp] && c.LRUD[kDown]);
+    }
+  } else if (!crush) {
     RecheckBlocksX(c);
     RecheckBlocksY(c);
-    if (in_chara_pass) crush = (c.LRUD[kLeft] && c.LRUD[kRight]) || (c.LRUD[kUp] && c.LRUD[kDown]);
   }
   if (crush) {
     RequestSe(9);
-    remove();
-    return 0;
+    const int r = HandleDeath(c);
+    if (r == 1) RemoveCharaBySerial(serial);
+    return r != 0;
   }
   if (rx == 4 || ry == 8) {
-    remove();
+    RemoveCharaBySerial(serial);
     return 0;
   }
   c.DecayKnockX();
@@ -98,9 +108,28 @@ int cPlayScene::CharaPass(int block_charas) {
       ++it;
       continue;
     }
-    bool removed = false;
-    if (HandleChara(it, !block_charas, &removed)) return 1;
-    if (!removed) ++it;
+    const int serial = c.m_nSerial;
+    const auto next = std::next(it);
+    const int next_serial = next != CharaList.end() ? next->m_nSerial : -1;
+    const int epoch = m_nListEpoch;
+    if (HandleChara(c, !block_charas)) return 1;
+    if (m_nListEpoch == epoch) {
+      ++it;
+      continue;
+    }
+    // A character left the list meanwhile: go on after this one, or at the
+    // one that followed it; stop when both are gone.
+    auto at = [&](int s) {
+      return std::find_if(CharaList.begin(), CharaList.end(),
+                          [s](const cChara& x) { return x.m_nSerial == s; });
+    };
+    auto self = at(serial);
+    if (self != CharaList.end()) {
+      it = std::next(self);
+    } else {
+      it = next_serial == -1 ? CharaList.end() : at(next_serial);
+      if (it == CharaList.end()) break;
+    }
   }
   return 0;
 }
@@ -121,7 +150,7 @@ void cPlayScene::AutoVanish() {
   if (m_bVanishItem) {
     for (auto it = ItemList.begin(); it != ItemList.end();) {
       if (it->IsBeyondScreenEdge(stage.m_ScreenEdge[kEdgeItem]))
-        it = ItemList.erase(it);
+        it = EraseItem(it);
       else
         ++it;
     }

@@ -3,6 +3,7 @@
 // and the animation cues a flow starts as its passes go by. Times count
 // update passes: a time in tenths of a second lasts tenths x 6 x N passes.
 #pragma once
+#include "editor/data/command_catalogue.h"
 #include <cstdint>
 
 #include "common/containers.h"
@@ -99,7 +100,8 @@ enum {
   kStartBeforeStage = 18,
   kStartByOperation = 19
 };
-enum { kCmdMove = 2, kCmdJump = 10, kCmdSword = 12, kCmdFlowOp = 16, kCmdMessage = 19 };
+// The command kinds are those of the catalogue; "直線移動" is the move.
+enum { kCmdMove = kCmdMoveLine };
 
 typedef void (*tCommandStart)(cCommandState& state, cCharaBase& chara, int placed_right);
 typedef int (*tCommandExec)(cCharaBase& chara, cCommandState& state);

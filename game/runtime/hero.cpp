@@ -43,6 +43,8 @@ void cHero::Setup(int serial, const cEdChara& def, double home_x, double home_y)
   m_dSpeedUnit = LoadedStage.m_dHitSteps > 0 ? 4 / LoadedStage.m_dHitSteps : 0;
   BuildHitDisplay();
   m_Touching.clear();
+  m_TouchedItems.clear();
+  m_nShownItemKind = m_nShownItemNo = m_nShownItemFrame = 0;
   m_nAnime = m_bFloat ? 2 : 0;
   // The flows of the definition; those run before the stage apply now.
   m_nFlowSerial = 0;

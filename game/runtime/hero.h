@@ -39,6 +39,9 @@ class cHero : public cCharaBase {
   cHitBox m_HitItem;
   cVector<cHitDisplayEntry> m_HitDisplay;
   cVector<cEdCommand> m_PendingFlowChanges;
+  cVector<int32_t> m_TouchedItems;  // serials of repeatable items still touched
+  // The item shown above the head after a pickup (kind, number, frame).
+  int m_nShownItemKind = 0, m_nShownItemNo = 0, m_nShownItemFrame = 0;
 
   // Set-up from the stage's player placement def, with the centre of its
   // cell as home.

@@ -1,7 +1,7 @@
 // The hero's part of an update pass: what the pass starts from, the moves
 // in x and y with the view and the blocks, and the crush tests that kill
-// it ("Dead 1" .. "Dead 9", "Dead SP" in the report log). Block characters
-// do not take part yet.
+// it ("Dead 1" .. "Dead 9", "Dead SP" in the report log), the squeeze
+// between block characters ("Dead 6") among them.
 #include "common/log.h"
 #include "game/runtime/play_scene.h"
 #include "game/runtime/stage_objects.h"
@@ -44,6 +44,8 @@ const char* cPlayScene::MoveHero(cHero& hero) {
     if (BothSides(hero) && !spared) {
       death = "Dead SP";
       restore = true;
+    } else if (BlockCharaPass(hero, CharaList) == 2 && !hero.m_bDying && !spared) {
+      death = "Dead 6";
     } else if ((hero.LRUD[kLeft] || hero.LRUD[kRight]) && RecheckBlocksX(hero) == 2 && !hero.m_bDying &&
                !spared) {
       death = "Dead 7";

@@ -1,6 +1,8 @@
-// Drawing of a play frame: the first background layer, the block cells in
-// view, the items and characters, the hero, and what the phases put on top
-// (start banners, pause menu, menu after a miss, game over). Blocks are
+// The Windows drawing of a play frame's steps (play_draw.cpp orders them):
+// the first background layer, the block cells in view (behind or in front
+// of the objects), the items and characters, the hero (blinking while it
+// dies), the footer text and what the phases put on top (start banners,
+// pause menu, menu after a miss, game over). Blocks are
 // drawn as the cell of their graphic number on the block sheet (column =
 // number div 15, row = number mod 15); every object at its screen
 // rectangle and facing from the cell GetGraphicSource chooses (items with
@@ -11,12 +13,21 @@
 #include "game/platform/dd_blit.h"
 #include "game/platform/dd_effect.h"
 #include "game/runtime/graphic_source.h"
+#include "game/runtime/hero.h"
+#include "game/runtime/play_platform.h"
 #include "game/runtime/play_scene.h"
 #include "game/runtime/scene_frame.h"
 #include "game/runtime/stage_objects.h"
 
 namespace {
-enum { kPlaySheetBlock = 2, kPlaySheetMark = 43, kPlaySheetMark2 = 44, kPlaySheetAccessory = 49, kPlaySheetWord = 51, kPlayBack1 = 55 };
+enum {
+  kPlaySheetBlock = 2,
+  kPlaySheetMark = 43,
+  kPlaySheetMark2 = 44,
+  kPlaySheetAccessory = 49,
+  kPlaySheetWord = 51,
+  kPlayBack1 = 55
+};
 
 void DrawCell(DDSURFACEDATA* back, int sheet, int number, int x, int y) {
   if (number <= 0) return;
@@ -68,8 +79,8 @@ void DrawGraphicIcon(DDSURFACEDATA* target, int x, int y, int kind, int n, int f
 void cItem::Draw(DDSURFACEDATA* target, int frozen) {
   if (m_Def.m_Transparent) return;
   const int e = DrawFrame(frozen);
-  const cGraphicSource src = GetGraphicSource(kObjectClassItem, m_Def.m_GraphicKind, m_nGraphicNo, m_Def.m_Frame,
-                                              this, e);
+  const cGraphicSource src =
+      GetGraphicSource(kObjectClassItem, m_Def.m_GraphicKind, m_nGraphicNo, m_Def.m_Frame, this, e);
   const int scale = m_Def.m_Giant > 1 ? m_Def.m_Giant : 1;
   const int x = m_rcScreen[0], y = m_rcScreen[1];
   if (src.HasSurface()) {
@@ -84,7 +95,8 @@ void cItem::Draw(DDSURFACEDATA* target, int frozen) {
   if (m_Def.m_MarkShow != 1) return;
   const int m = m_Def.m_MarkNo, mx = (m / 15) * 32, my = (m % 15) * 32;
   if (scale > 1)
-    DDBlt(target, x, y, m_nGfxW, m_nGfxH, &SystemSurfaces[kPlaySheetMark2], mx, my, m_nBaseGfxW, m_nBaseGfxH, 1);
+    DDBlt(target, x, y, m_nGfxW, m_nGfxH, &SystemSurfaces[kPlaySheetMark2], mx, my, m_nBaseGfxW, m_nBaseGfxH,
+          1);
   else
     DDBltFast(target, x, y, 32, 32, &SystemSurfaces[kPlaySheetMark], mx, my, 1);
 }
@@ -95,10 +107,15 @@ void cChara::DrawItemIcon(DDSURFACEDATA* target, int frozen) {
   DrawGraphicIcon(target, x, y, m_Item.m_Def.m_GraphicKind, m_Item.m_nGraphicNo, m_Item.m_Def.m_Frame);
 }
 
-void cPlayScene::Draw(int, int frozen, int, int) {
-  if (!Display.bInitialized) return;
-  CycleColorAnimation();
-  DDSURFACEDATA* back = &Display.BackBuffer;
+namespace {
+DDSURFACEDATA* Back() { return Display.bInitialized ? &Display.BackBuffer : nullptr; }
+}  // namespace
+
+void PlayDrawBegin(int) {}
+
+void PlayDrawLayers(int front, int) {
+  DDSURFACEDATA* back = Back();
+  if (!back || front) return;
   const cEdStage& stage = LoadedStage;
   // Background: the first layer, a colour or a picture; colour 16 without one.
   int fill = 16;
@@ -113,57 +130,94 @@ void cPlayScene::Draw(int, int frozen, int, int) {
     DDBltFast(back, 0, 0, 640, 480, &SystemSurfaces[kPlayBack1], 0, 0, 0);
   else
     DDFillSurface(back, (uint32_t)fill);
-  // Blocks in view.
-  const int vx = (int)m_ScrollX.m_dPos, vy = (int)m_ScrollY.m_dPos;
-  const int shift = m_ScrollX.m_nShift;
+}
+
+void PlayDrawPictures(int, int) {}
+
+void PlayDrawBlocks(int front) {
+  DDSURFACEDATA* back = Back();
+  if (!back || !PlayScene) return;
+  const cPlayScene& scene = *PlayScene;
+  const int vx = (int)scene.m_ScrollX.m_dPos, vy = (int)scene.m_ScrollY.m_dPos;
+  const int shift = scene.m_ScrollX.m_nShift;
   for (int cy = vy >> 5; cy <= (vy + 480) >> 5; ++cy) {
-    if (cy < 0 || cy >= m_ScrollY.m_nCells) continue;
+    if (cy < 0 || cy >= scene.m_ScrollY.m_nCells) continue;
     for (int cx = vx >> 5; cx <= (vx + 640) >> 5; ++cx) {
-      if (cx < 0 || cx >= m_ScrollX.m_nCells) continue;
+      if (cx < 0 || cx >= scene.m_ScrollX.m_nCells) continue;
       const int key = cx + (cy << shift);
       if (!StageBlocks.InRange(key)) continue;
       const cBlockCell& cell = StageBlocks[key];
+      if ((cell.m_Block.m_Front != 0) != (front != 0)) continue;
       if (cell.m_nGraphic && !cell.m_Block.m_Transparent)
         DrawCell(back, kPlaySheetBlock, cell.m_nGraphic, cx * 32 - vx, cy * 32 - vy);
     }
   }
-  for (cItem& item : ItemList) {
-    if (item.m_bHeld) continue;
-    item.UpdateScreenRect();
-    item.Draw(back, frozen);
-  }
-  for (cChara& c : CharaList) {
-    if (!c.m_Def.m_Transparent) DrawObject(back, c, kObjectClassChara, c.m_Def.m_GraphicKind, 0);
-    c.DrawItemIcon(back, frozen);
-  }
-  if (Player.Size() > 0) {
-    cHero& hero = Player[P1];
-    if (!hero.m_bDying || (m_nDeathFrames / 4) % 2 == 0)
-      DrawObject(back, hero, kObjectClassChara, hero.m_Def.m_GraphicKind, 0);
-  }
-  // What the phases put on top.
+}
+
+void PlayDrawHero(cHero& hero, int) {
+  if (DDSURFACEDATA* back = Back()) DrawObject(back, hero, kObjectClassChara, hero.m_Def.m_GraphicKind, 0);
+}
+
+void PlayDrawDying(cCharaBase& chara, int) {
+  DDSURFACEDATA* back = Back();
+  if (!back) return;
+  // Drawn as it stands until the effect handlers draw the death effect.
+  DrawObject(back, chara, kObjectClassChara, chara.m_Def.m_GraphicKind, 0);
+}
+
+void PlayDrawItem(cItem& item, int frozen) {
+  if (DDSURFACEDATA* back = Back()) item.Draw(back, frozen);
+}
+
+void PlayDrawChara(cChara& c, int frozen) {
+  DDSURFACEDATA* back = Back();
+  if (!back) return;
+  DrawObject(back, c, kObjectClassChara, c.m_Def.m_GraphicKind, 0);
+  c.DrawItemIcon(back, frozen);
+}
+
+void PlayDrawSight(cHero&) {}
+void PlayDrawScreenEffect(int) {}
+void PlayDrawStatus(int) {}
+
+void PlayDrawFooter(int text) {
+  DDSURFACEDATA* back = Back();
+  if (!back || !SystemData.m_vTerm.InRange(text)) return;
+  const std::string& t = SystemData.m_vTerm[text];
+  Fonts[0].Draw(back, 320 - 8 * (int)t.size(), 456, t.c_str(), 0);
+}
+
+void PlayDrawPhase() {
+  DDSURFACEDATA* back = Back();
+  if (!back || !PlayScene) return;
+  const cPlayScene& scene = *PlayScene;
   DDSURFACEDATA* word = &SystemSurfaces[kPlaySheetWord];
-  switch (m_nPhase) {
+  switch (scene.m_nPhase) {
     case kPhaseReady:
       if (SceneManager.m_nGameMode == kGameReplay) {
-        if (m_nBanner > 0 && m_nBanner < kBannerFrames) DDBltFast(back, 256, 224, 128, 32, word, 0, 32, 1);
-      } else if (m_nBanner > 0 && m_nBanner < kBannerFrames) {
+        if (scene.m_nBanner > 0 && scene.m_nBanner < kBannerFrames)
+          DDBltFast(back, 256, 224, 128, 32, word, 0, 32, 1);
+      } else if (scene.m_nBanner > 0 && scene.m_nBanner < kBannerFrames) {
         DDBltFast(back, 256, 224, 128, 32, word, 0, 0, 1);
         DDDrawNumber(back, 384, 224, 32, 32, word, 0, 160, 1, PlayData.m_nStageNo, 1, 0);
-      } else if (m_nBanner2 > 0 && m_nBanner2 < kBannerFrames) {
+      } else if (scene.m_nBanner2 > 0 && scene.m_nBanner2 < kBannerFrames) {
         DDBltFast(back, 280, 224, 80, 32, word, 0, 192, 1);
       }
       break;
     case kPhasePause:
-      DrawMenu(back, 19, m_nMenuEntries);
+      DrawMenu(back, 19, scene.m_nMenuEntries);
       break;
     case kPhaseMissMenu:
       DrawMenu(back, 22, 2);
       break;
     case kPhaseGameOver:
-      if (stage.m_bShowGameOver) DDBltFast(back, 248, 224, 144, 32, word, 0, 96, 1);
+      if (LoadedStage.m_bShowGameOver) DDBltFast(back, 248, 224, 144, 32, word, 0, 96, 1);
       break;
     default:
       break;
   }
+}
+
+void PlayDrawEnd() {
+  if (Display.bInitialized) CycleColorAnimation();
 }

@@ -66,6 +66,44 @@ void PlayClearFrame();
 // Stops drawing into the virtual back buffer.
 void PlayEndVirtualBackBuffer();
 
+// ---- The frame's drawing, step by step (play_draw.cpp orders it) ----
+class cHero;
+class cChara;
+class cItem;
+class cCharaBase;
+// Step 1: draw into the virtual back buffer while a screen effect runs.
+void PlayDrawBegin(int screen_effect);
+// Background layers behind (front 0) or in front of (1) the stage; the
+// layers behind also step their scrolling unless frozen.
+void PlayDrawLayers(int front, int frozen);
+// Pictures behind or in front of the stage.
+void PlayDrawPictures(int front, int frozen);
+// Blocks behind (front 0) or in front of (1) the objects.
+void PlayDrawBlocks(int front);
+// The hero with its character effect, attachments and gauges.
+void PlayDrawHero(cHero& hero, int frozen);
+// A dying character (the hero too) in its death animation.
+void PlayDrawDying(cCharaBase& chara, int frozen);
+// An item at its screen rectangle.
+void PlayDrawItem(cItem& item, int frozen);
+// A visible character with its bars and its carried item's icon.
+void PlayDrawChara(cChara& chara, int frozen);
+// The hero's limited sight.
+void PlayDrawSight(cHero& hero);
+// The screen effect, the status display with the time, the footer text
+// (System text number, 0 none), what the phase puts on top, the palette
+// cycling of the 8-bit display and the screen colour change.
+void PlayDrawScreenEffect(int frozen);
+void PlayDrawStatus(int warning_sound);
+void PlayDrawFooter(int text);
+void PlayDrawPhase();
+void PlayDrawEnd();
+// Natively: what the frame drew, in order ("hero", "chara 3", "item 7",
+// "dying 3", "layers 0", "blocks 1", "footer 26" ...) while recording is
+// on; switching it on or off empties the record.
+std::vector<std::string>& PlayDrawRecord();
+void PlayRecordDrawing(bool on);
+
 // Test record: every request made without a main window (natively: every
 // request), in order, as text ("se 4", "bgm 2" ...).
 std::vector<std::string>& PlayRecordedRequests();

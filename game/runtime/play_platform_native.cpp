@@ -3,6 +3,8 @@
 #include <cstdio>
 
 #include "common/platform.h"
+#include "game/runtime/chara.h"
+#include "game/runtime/hero.h"
 #include "game/runtime/play_platform.h"
 #include "game/runtime/play_scene.h"
 
@@ -57,4 +59,38 @@ int PlayFadeOut(int) { return 1; }
 void PlayClearFrame() {}
 void PlayEndVirtualBackBuffer() {}
 
-void cPlayScene::Draw(int, int, int, int) {}
+std::vector<std::string>& PlayDrawRecord() {
+  static std::vector<std::string> record;
+  return record;
+}
+
+namespace {
+bool DrawRecording = false;
+void Drawn(const char* what, int value) {
+  if (!DrawRecording) return;
+  char text[64];
+  std::snprintf(text, sizeof text, "%s %d", what, value);
+  PlayDrawRecord().push_back(text);
+}
+}  // namespace
+
+void PlayDrawBegin(int) {}
+void PlayDrawLayers(int front, int) { Drawn("layers", front); }
+void PlayDrawPictures(int, int) {}
+void PlayDrawBlocks(int front) { Drawn("blocks", front); }
+void PlayRecordDrawing(bool on) {
+  DrawRecording = on;
+  PlayDrawRecord().clear();
+}
+void PlayDrawHero(cHero&, int) {
+  if (DrawRecording) PlayDrawRecord().push_back("hero");
+}
+void PlayDrawDying(cCharaBase& c, int) { Drawn("dying", c.m_nSerial); }
+void PlayDrawItem(cItem& item, int) { Drawn("item", item.m_nSerial); }
+void PlayDrawChara(cChara& c, int) { Drawn("chara", c.m_nSerial); }
+void PlayDrawSight(cHero&) {}
+void PlayDrawScreenEffect(int) {}
+void PlayDrawStatus(int) {}
+void PlayDrawFooter(int text) { Drawn("footer", text); }
+void PlayDrawPhase() {}
+void PlayDrawEnd() {}

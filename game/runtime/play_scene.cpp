@@ -6,6 +6,8 @@
 #include "common/log.h"
 #include "game/data/game_globals.h"
 #include "game/platform/game_common.h"
+#include "game/runtime/chara.h"
+#include "game/runtime/hero.h"
 #include "game/runtime/play_platform.h"
 #include "game/runtime/stage_objects.h"
 
@@ -166,30 +168,11 @@ int cPlayScene::PhasePlay() {
     in.RecordChanges();
     if (SystemData.m_bReplayKeys) ReplayData.Record(in.m_wDirection, in.m_wButtons);
   }
-  // The hero's death: the scene stands still for a second, then the next
-  // attempt, the menu after a miss or game over.
-  if (hero.m_bDying) {
-    if (++m_nDeathFrames < 60) {
-      Draw(0, 1, 0, 1);
-      return 0;
-    }
-    m_nDeathFrames = 0;
-    if (!LoseLife(PlayData)) {
-      m_nPhase = kPhaseGameOver;
-    } else if (SceneManager.m_nPlayMode == kPlayStory && SystemData.m_bReturnToMap) {
-      m_nStep = 0;
-      m_nPhase = kPhaseMissMenu;
-    } else {
-      SetStage(1, SceneManager.m_nGameMode == kGameReplay ? 1 : 0);
-      m_nPhase = kPhaseReady;
-    }
-    return 0;
-  }
-  // 5, 6. The play time and the time limit.
+  // 5, 6. The play time and the time limit. The hero's death animation and
+  // what follows it are drawn by DrawHero.
   UpdateTimer();
   if (CountDownTime(-1) && !hero.m_bDying) {
-    RequestSe(8);
-    hero.m_bDying = 1;
+    KillHero(hero);
     return 0;
   }
   // 8, 9. The update passes.
@@ -204,46 +187,59 @@ int cPlayScene::PhasePlay() {
     UpdateActivity();
     if (!hero.m_bDying) CountDownLives();
     StartHeroPass(hero);
+    hero.StepImmunity();
     for (cChara& c : CharaList) {
       c.ClearContacts();
       c.SaveBox();
+      c.StepImmunity();
     }
     m_ScrollX.Step();
     m_ScrollY.Step();
     if (!hero.m_bDying && CharaPass(1)) return 0;
-    // The hero's flows; the block under it acts on it.
+    if (!hero.m_bDying && HeroPass(hero)) return 0;
+    // The other characters; on pass 1 those beyond their areas vanish.
+    if (!hero.m_bDying && CharaPass(0)) return 0;
+    // The shots' pass joins here.
+    if (p == 1 && !hero.m_bDying) AutoVanish();
     if (!hero.m_bDying) {
-      hero.StartFlows(kStartAlways);
-      if (hero.RunFlows(0)) {
-        RequestSe(8);
-        hero.m_bDying = 1;
+      int r = ContactPass();
+      if (!r && !hero.m_bDying) r = HeroItemPass(hero);
+      if (r == 1) {
+        EnterStageClear();
+        return 0;
+      }
+      if (r == 2) {
+        KillHero(hero);
         return 0;
       }
     }
-    if (m_nStageEnd == 1) {
-      OnStageClear();
-      m_nPhase = kPhaseStageEnd;
-      m_nStep = 0;
-      return 0;
-    }
-    if (m_nStageEnd == 2 && !hero.m_bDying) {
-      RequestSe(8);
-      hero.m_bDying = 1;
-      return 0;
-    }
-    if (!hero.m_bDying) ApplyBlockAction(hero);
-    // The hero's moves; a crush or a fall kills it.
-    if (!hero.m_bDying && MoveHero(hero)) {
-      RequestSe(8);
-      hero.m_bDying = 1;
-      return 0;
-    }
-    // The other characters; on pass 1 those beyond their areas vanish.
-    if (!hero.m_bDying && CharaPass(0)) return 0;
-    if (p == 1 && !hero.m_bDying) AutoVanish();
   }
   // 11.
   Draw(1, 0, 1, 1);
+  return 0;
+}
+
+int cPlayScene::HeroPass(cHero& hero) {
+  hero.StartFlows(kStartAlways);
+  if (hero.RunFlows(0)) {
+    KillHero(hero);
+    return 1;
+  }
+  if (m_nStageEnd == 1) {
+    EnterStageClear();
+    return 1;
+  }
+  if (m_nStageEnd == 2) {
+    KillHero(hero);
+    return 1;
+  }
+  if (m_bStatusChanged && DeathSweep()) return 1;
+  ApplyBlockAction(hero);
+  if (hero.m_bRiding) FollowRiddenChara(hero);
+  if (MoveHero(hero)) {
+    KillHero(hero);
+    return 1;
+  }
   return 0;
 }
 

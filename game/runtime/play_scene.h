@@ -112,8 +112,14 @@ class cPlayScene : public cScene {
   // Registers the result in the ranking once per stage end.
   void ShowRanking();
 
-  // Draws the frame (play_draw_*): frozen draws objects as they stand.
-  void Draw(int step_objects, int frozen, int step_effects, int present_layers);
+  // Draws the frame (play_draw.cpp): in_play 1 only from the play phase
+  // (0 lets the pause phase hide the objects), frozen draws objects as they
+  // stand, warning_sound lets the time display warn, footer draws the test
+  // play's footer text.
+  void Draw(int in_play, int frozen, int warning_sound, int footer);
+  // The objects of Z layer z (all of them for z < 0): the hero, items on
+  // screen, characters (finished dying ones are removed).
+  void DrawObjects(int z, int frozen);
 
   // ---- Conditions (flow_conditions.cpp) ----
   // One condition for a character (kinds 1-3: common, stage and character
@@ -173,6 +179,9 @@ class cPlayScene : public cScene {
   // crush tests; the death's name ("Dead 1" .. "Dead 9", "Dead SP"), written
   // to the report log, or null when the hero lives on.
   const char* MoveHero(cHero& hero);
+  // The hero's flows, the stage-end request, the block action, riding and
+  // the moves; 1 when the frame ends (a death or a stage clear).
+  int HeroPass(cHero& hero);
 
   // ---- Placement and spawning (placement.cpp) ----
   // The characters of one placement on stage cell (cell_x, cell_y): clone
@@ -209,14 +218,63 @@ class cPlayScene : public cScene {
   std::list<cChara>::iterator RemoveChara(std::list<cChara>::iterator position);
   // The characters' pass; 1 when the frame ends.
   int CharaPass(int block_charas);
-  // One character's flows and moves; 1 when the frame ends. *removed tells
-  // whether the character left the list (position then holds the next).
-  int HandleChara(std::list<cChara>::iterator& position, int in_chara_pass, bool* removed);
+  // One character's flows and moves with its deaths and crushes; 1 when
+  // the frame ends. The character may have left the list afterwards.
+  int HandleChara(cChara& chara, int in_chara_pass);
   // Pass 1: characters and items outside their auto-vanish areas go.
   void AutoVanish();
   // The characters' start flows at set-up; those that vanished or lost
   // their HP are removed.
   void StartCharasBeforeStage();
+
+  // ---- Contacts, damage and deaths (contacts.cpp) ----
+  // Outcomes: 0 play goes on, 1 the stage was cleared, 2 the hero died.
+  // Body hits between characters of different factions (faction pairs
+  // i < j); the first kill that ends the pass gives its outcome.
+  int ContactPass();
+  // The items the hero touches: pickup types 0 once, 1 again after leaving
+  // it, 2 never.
+  int HeroItemPass(cHero& hero);
+  // The taker takes item: shown above the head, its sound, its commands.
+  int TakeItem(cItem* item, cCharaBase& taker);
+  // The item's command list on the taker (joins with the item commands).
+  int RunItemCommands(cItem& item, cCharaBase& taker);
+  // ResolveKill, then a stage clear (phase 4) or the hero's death.
+  int HandleDeath(cCharaBase& chara);
+  // After status changes: the hero's or a character's HP at 0, vanished
+  // characters; 1 when the frame ends.
+  int DeathSweep();
+  // System sound 8 and the hero's Kill; a death cut short by a stage clear
+  // clears the stage.
+  void KillHero(cCharaBase& hero);
+  // The stage-end tally and phase 4.
+  void EnterStageClear();
+  // Erases an item (the list epoch grows).
+  std::list<cItem>::iterator EraseItem(std::list<cItem>::iterator position);
+  void EraseItemBySerial(int serial);
+  void RemoveCharaBySerial(int serial);
+
+  // ---- Block characters (block_charas.cpp) ----
+  // Pushes a character out of the block characters it meets, lands it on
+  // one, lets it ride; 2 when it is squeezed.
+  int BlockCharaPass(cCharaBase& chara, std::list<cChara>& list);
+  // A flying character's second chance on the other axis.
+  void ResolveOtherAxis(cCharaBase& chara, std::list<cChara>& list, int vertical);
+  // A rider follows the displacement of the character it rides.
+  void FollowRiddenChara(cCharaBase& chara);
+  int StandsOnRiddenChara(cCharaBase& chara);
+  int StandsOnBlockChara(cCharaBase& chara);
+  // Every corner inside some block character, now or in the box given.
+  int IsSqueezed(cCharaBase& chara, const double box[4]);
+  int OverlapsBlockChara(cCharaBase& chara, std::list<cChara>& list, int excluded_serial);
+  int BlockCharaAt(cCharaBase& chara, std::list<cChara>& list);
+  // The characters of list with the block option, kept for a pass.
+  const cVector<cChara*>& BlockCharas(std::list<cChara>& list);
+
+  // ---- Drawing (play_draw.cpp) ----
+  // Draws or steps the hero's death animation and handles its end: a
+  // retry, the miss menu or game over.
+  void DrawHero(int frozen);
 
   typedef int (cPlayScene::*PhaseProc)();
   PhaseProc m_aPhaseProc[kPlayPhases];
@@ -249,7 +307,7 @@ class cPlayScene : public cScene {
   std::string m_strRankName;
   int m_bRanked = 0;
   int m_nFps = 0;          // the frame rate the scene manager measured
-  int m_nDeathFrames = 0;  // frames since the hero's death
+  int m_nListEpoch = 0;    // grows whenever a character or an item leaves its list
   int m_nMenuEntries = 2;  // entries of the pause menu (3 with retry)
   int m_nPauseFrames = 0;  // frames the pause thread has drawn
   cVector<cVector<cCharaBase*>> m_vCharaByFaction;
@@ -261,10 +319,23 @@ class cPlayScene : public cScene {
                            cCharaBase* chara);
 
  private:
+  int BodyHit(int fa, int ia, int fb, int ib);
+  cVector<cChara*> m_vBlockCharas;
+  const std::list<cChara>* m_pBlockCharaList = nullptr;
+  int m_nBlockCharaPass = -1, m_nBlockCharaEpoch = -1;
+  size_t m_nBlockCharaCount = 0;
+  bool StillListed(int faction, int index, const cCharaBase* chara) const;
   int PutSummonedBlock(int key, int cell_x, int cell_y, const cEdShot& params, const cEdBlock& entry);
   int ProbeEdgeSolidity(cCharaBase& chara, int x1, int y1, int x2, int y2, int* solidity);
   int CheckSideBlock(cCharaBase& chara, int side);
 };
+
+// 2 for the hero, else kills a character that is not dying yet: 1 when
+// that cleared the stage, else 0.
+int ResolveKill(cCharaBase& chara);
+// Draws a character for the frame; 1 when its death animation has finished
+// (the caller removes it).
+int DrawChara(cChara& chara, int frozen);
 
 // The play's random numbers: the linear congruential generator of the game
 // thread (x = x * 214013 + 2531011, value (x >> 16) & 32767).

@@ -24,14 +24,21 @@ class cHasher {
   uint64_t m_Hash = 14695981039346656037ull;
 };
 
-// A character's body, motion, status, variables and flow and command states.
+// A character's body, motion, status, riding, immunity, variables and flow
+// and command states.
 void AddChara(cHasher& h, const cCharaBase& c) {
   for (double v : {c.m_dX, c.m_dY, c.m_dVX, c.m_dVY, c.m_dInertiaX, c.m_dInertiaY, c.m_dKnockX, c.m_dKnockY})
     h.Add(v);
-  for (int v : {c.m_bRight, c.m_nHp, c.m_nSp, c.m_bFalling, c.m_bJumping, c.m_bJumpAir, c.m_bJumpCut,
-                c.m_bMoving, c.m_nAnime, c.m_bDying})
+  for (int v :
+       {c.m_bRight, c.m_nHp, c.m_nSp, c.m_bFalling, c.m_bJumping, c.m_bJumpAir, c.m_bJumpCut, c.m_bMoving,
+        c.m_nAnime, c.m_bDying, c.m_nDyingFrames, c.m_bRiding, c.m_nRideSerial, c.m_nImmunity})
     h.Add(v);
   h.AddList(c.m_Vars);
+  h.Add(c.m_PairImmunity.size());
+  for (const cPairImmunity& p : c.m_PairImmunity) {
+    h.Add(p.m_nAttacker);
+    h.Add(p.m_nPasses);
+  }
   h.Add(c.m_FlowStates.size());
   for (const cFlowState& f : c.m_FlowStates) {
     for (int v : {f.m_bActive, f.m_bPaused, f.m_bStoppedForGood, f.m_nCurrent, f.m_nElapsed, f.m_nStartDir,

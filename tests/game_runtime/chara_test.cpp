@@ -177,7 +177,8 @@ TEST_F(CharaTest, TheCharacterPassRemovesCrushedAndLeavingCharacters) {
   hero.m_Control = 0;
   Player[P1].Setup(0, hero, 0, 0);
   Player[P1].PlaceAtCell(1, 1);
-  // One falls below the stage (crushed), one flies out of the map (removed).
+  // One falls below the stage (crushed: it dies and leaves when its death
+  // animation has been drawn), one flies out of the map (removed).
   cChara& faller = Place(Def(0, 0, 3), 5, 14);
   faller.m_dY = (15 + 10) * 32 + 40;
   cChara& flyer = Place(Def(1, 0, 3), 5, 5);
@@ -186,9 +187,11 @@ TEST_F(CharaTest, TheCharacterPassRemovesCrushedAndLeavingCharacters) {
   cChara& stays = Place(Def(1, 0, 3), 8, 5);
   m_Scene.UpdateActivity();
   EXPECT_EQ(0, m_Scene.CharaPass(0));
+  ASSERT_EQ(2u, CharaList.size());
+  EXPECT_EQ(1, faller.m_bDying);
+  m_Scene.DrawObjects(-1, 1);
   ASSERT_EQ(1u, CharaList.size());
   EXPECT_EQ(&stays, &CharaList.front());
-  (void)faller;
   (void)flyer;
 }
 }  // namespace

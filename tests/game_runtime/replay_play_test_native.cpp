@@ -139,9 +139,10 @@ TEST_F(ReplayPlayTest, RecordedStagePlaysBackFrameByFrame) {
     EXPECT_GT(scene.m_ScrollX.m_dPos, 320);  // the camera moved
     EXPECT_GT(s_MaxX - s_MinX, 32);          // the hero walked
     EXPECT_GT(s_Airborne, 0);                // and jumped
-    // The circler and the first coin, left behind by the camera, vanished.
+    // The circler and the first coin, left behind by the camera, vanished;
+    // the hero took the other coin.
     EXPECT_EQ(5u, CharaList.size());
-    EXPECT_EQ(1u, ItemList.size());
+    EXPECT_EQ(0u, ItemList.size());
     ASSERT_EQ(ReplayData.Save(kReplayPath, LoadedStage, StageCopy, PlayDataStart), 1);
   }
   // Fresh globals, then the replay loaded as the title screen's request does.

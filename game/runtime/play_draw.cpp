@@ -1,0 +1,149 @@
+// The order in which a play frame is drawn: layers, blocks and pictures
+// behind, the objects (by Z layer when the stage asks for it), what lies in
+// front, effects, texts, the screen effect, the status display and the
+// footer. A dying character whose death animation has ended leaves the
+// stage in the frame that draws its end, in whatever phase or thread; the
+// end of the hero's dying wait leads to a retry, the miss menu or game
+// over. What each step draws goes through play_platform.h.
+#include "common/log.h"
+#include "game/data/game_globals.h"
+#include "game/platform/game_common.h"
+#include "game/runtime/chara.h"
+#include "game/runtime/hero.h"
+#include "game/runtime/play_platform.h"
+#include "game/runtime/play_scene.h"
+#include "game/runtime/stage_objects.h"
+
+namespace {
+// Drawn frames of the hero's dying wait without a death effect.
+enum { kHeroDyingFrames = 60, kZLayers = 8 };
+
+// One frame of a living character's effect (a plain one never ends).
+void StepEffect(cCharaBase& c, int frozen) {
+  if (frozen || !c.m_Effect.Running() || c.m_Effect.Kind() == 0) return;
+  if (c.m_Effect.Step()) c.m_Effect.m_nIndex = 0;
+}
+}  // namespace
+
+int cCharaBase::DrawDying(int frozen) {
+  if (m_Effect.Running() && m_Effect.Kind() != 0) {
+    PlayDrawDying(*this, frozen);
+    if (frozen || !m_Effect.Step()) return 0;
+    m_Effect.m_nIndex = 0;
+    // The hero's wait is counted from the end of its effect.
+    return m_nCtrl != 0;
+  }
+  if (m_nCtrl != 0) return 1;
+  PlayDrawDying(*this, frozen);
+  if (!frozen) ++m_nDyingFrames;
+  return m_nDyingFrames >= kHeroDyingFrames;
+}
+
+int DrawChara(cChara& c, int frozen) {
+  if (c.m_bDying) {
+    c.UpdateScreenRect();
+    return c.DrawDying(frozen);
+  }
+  if (c.m_bOnScreen) {
+    c.UpdateScreenRect();
+    if (c.m_Def.m_Transparent) {
+      // Unseen, its effect goes on even in frozen frames.
+      StepEffect(c, 0);
+    } else {
+      PlayDrawChara(c, frozen);
+      StepEffect(c, frozen);
+    }
+    return 0;
+  }
+  if (c.m_bActing) {
+    c.UpdateScreenRect();
+    StepEffect(c, 0);
+  }
+  return 0;
+}
+
+void cPlayScene::DrawHero(int frozen) {
+  if (Player.Size() == 0) return;
+  cHero& hero = Player[P1];
+  hero.UpdateScreenRect();
+  if (!hero.m_bDying) {
+    PlayDrawHero(hero, frozen);
+    StepEffect(hero, frozen);
+    return;
+  }
+  if (!hero.DrawDying(frozen)) return;
+  if (SceneManager.m_nGameMode == kGameReplay) {
+    PlayData.RestoreStageStart(1, SceneManager.m_nPlayMode);
+    SetStage(1, 1);
+    m_nPhase = kPhaseReady;
+    return;
+  }
+  if (!LoseLife(PlayData)) {
+    m_nPhase = kPhaseGameOver;
+    return;
+  }
+  PlayData.RestoreStageStart(0, SceneManager.m_nPlayMode);
+  if (SceneManager.m_nPlayMode == kPlayStory && SystemData.m_bReturnToMap) {
+    m_nStep = 0;
+    m_nPhase = kPhaseMissMenu;
+    return;
+  }
+  SetStage(1, 0);
+  m_nPhase = kPhaseReady;
+}
+
+void cPlayScene::DrawObjects(int z, int frozen) {
+  const bool all = z < 0;
+  if (Player.Size() > 0 && (all || Player[P1].m_Def.m_Z == z)) {
+    const int phase = m_nPhase;
+    DrawHero(frozen);
+    // The end of the dying wait set the stage up again: its objects are
+    // drawn from the next frame on.
+    if (m_nPhase != phase) return;
+  }
+  for (cItem& item : ItemList) {
+    if (!item.m_bOnScreen || item.m_bHeld || (!all && item.m_Def.m_Z != z)) continue;
+    item.UpdateScreenRect();
+    PlayDrawItem(item, frozen);
+  }
+  for (auto it = CharaList.begin(); it != CharaList.end();) {
+    if (!all && it->m_Def.m_Z != z) {
+      ++it;
+      continue;
+    }
+    if (DrawChara(*it, frozen))
+      it = RemoveChara(it);
+    else
+      ++it;
+  }
+  // The shots of this layer join here.
+}
+
+void cPlayScene::Draw(int in_play, int frozen, int warning_sound, int footer) {
+  PlayDrawBegin(0);
+  PlayDrawLayers(0, frozen);
+  if (!in_play && m_nPhase == kPhasePause && SystemData.m_bHideOnPause) {
+    PlayDrawLayers(1, frozen);
+    PlayDrawEnd();
+    return;
+  }
+  PlayDrawPictures(0, frozen);
+  PlayDrawBlocks(0);
+  if (LoadedStage.m_bUseZ) {
+    for (int z = 0; z < kZLayers; ++z) DrawObjects(z, frozen);
+  } else {
+    DrawObjects(-1, frozen);
+  }
+  PlayDrawLayers(1, frozen);
+  PlayDrawBlocks(1);
+  if (Player.Size() > 0 && Player[P1].m_nSight > 0) PlayDrawSight(Player[P1]);
+  PlayDrawPictures(1, frozen);
+  // Effects and texts of the stage join here.
+  PlayDrawScreenEffect(frozen);
+  PlayDrawStatus(warning_sound);
+  int text = 0;
+  if (footer) text = (TestPlayMode && SingleStage) ? 26 : TestPlayMode ? 25 : 0;
+  if (text) PlayDrawFooter(text);
+  PlayDrawPhase();
+  PlayDrawEnd();
+}
