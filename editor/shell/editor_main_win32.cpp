@@ -29,6 +29,7 @@
 #include "editor/shell/stage_edit_state.h"
 #include "editor/shell/stage_edit_wnd_win32.h"
 #include "editor/shell/test_play_win32.h"
+#include "editor/tools/world_map_wnd_win32.h"
 #include "game/platform/ds_sound.h"
 
 namespace {
@@ -75,6 +76,7 @@ bool InitEditor() {
 
   ConnectStageEditHooks();
   ConnectDataSheetHooks();
+  OpenWorldMapHook = OpenWorldMap;
   if (!LoadProject()) {
     ErrorBox(
         "プロジェクトのロードに失敗しました！フォルダやファイルの位置や名称が変更された可能性があります！");

@@ -25,6 +25,8 @@
 #include "editor/shell/stage_edit_state.h"
 #include "editor/shell/test_play.h"
 
+void (*OpenWorldMapHook)(cWnd* stage_wnd) = nullptr;
+
 namespace {
 const DWORD kStyle = WS_POPUP | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX | WS_THICKFRAME;
 const int kDefaultX = 50, kDefaultY = 50;
@@ -469,7 +471,10 @@ void cStageEditWnd::OnCommand(WPARAM wparam, LPARAM lparam) {
     case ID_TEST_PLAY_ALL_TOOL:
       TestPlay(1);
       break;
-      // The stage settings, stage options, database, world map, system,
+    case ID_WORLD_MAP:
+      if (OpenWorldMapHook) OpenWorldMapHook(this);
+      break;
+      // The stage settings, stage options, database, system,
       // project options, bitmap tool and edit options come with their own
       // windows.
   }

@@ -1,0 +1,159 @@
+// world_map_driver (console, in a project folder):
+//   fixture         writes data\WorldMap.dat: 30 x 20 cells numbered by a
+//                   pattern, one world template "テンプレ", a road at (2, 2)
+//   dump FILE       prints a world map through the data model: "size W H",
+//                   "start X Y", "C x y chip" of every non-zero cell,
+//                   "E x y name type world" of every placed event,
+//                   "T name" of every template
+//   canvas TITLE    the screen position of the map view and of the toolbar
+//   bench           loads the project, makes a 200 x 150 map with an event
+//                   on every fourth cell, opens the world map window and
+//                   prints the median milliseconds of painting its view
+#include <windows.h>
+#include <commctrl.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "common/dat_file.h"
+#include "editor/data/data_paths.h"
+#include "editor/data/editor_globals.h"
+#include "editor/data/project_load.h"
+#include "editor/shell/editor_shell_win32.h"
+#include "editor/shell/world_edit_state.h"
+#include "editor/tools/world_map_wnd_win32.h"
+
+namespace {
+int Fixture() {
+  cEdWorldMap map;
+  map.SetDefaults();
+  map.SetSize(30, 20);
+  for (int y = 0; y < 20; ++y)
+    for (int x = 0; x < 30; ++x) map.SetCell(x, y, (x + 2 * y) % 10 == 0 ? 0 : 1);
+  // A recognisable block to pick: chips 2 3 4 over 5 6 7 at (10..12, 10..11).
+  for (int j = 0; j < 3; ++j) {
+    map.SetCell(10 + j, 10, 2 + j);
+    map.SetCell(10 + j, 11, 5 + j);
+  }
+  map.m_Templates[0].m_strName = "テンプレ";
+  map.m_Templates[0].m_Pages[0].m_nType = 0;
+  map.m_Templates[0].m_Pages[0].m_nGraphic = 1;
+  cEdWorldEvent road;
+  road.m_strName = "みち";
+  road.m_Pages[0].m_nType = 1;
+  map.PutEvent(road, 2, 2);
+  return map.Save(PathWorldMap.c_str()) ? 0 : 1;
+}
+
+int Dump(const char* path) {
+  cEdWorldMap map;
+  if (!map.Load(path)) return 1;
+  std::printf("size %d %d\nstart %d %d\n", map.m_nWidth, map.m_nHeight, map.m_nStartX, map.m_nStartY);
+  for (int y = 0; y < map.m_nHeight; ++y)
+    for (int x = 0; x < map.m_nWidth; ++x)
+      if (map.GetCell(x, y)) std::printf("C %d %d %d\n", x, y, map.GetCell(x, y));
+  for (const cEdWorldEvent& e : map.m_Events)
+    std::printf("E %d %d %s %d %d\n", e.m_nX, e.m_nY, e.m_strName.c_str(), e.m_Pages.empty() ? -1 : e.m_Pages[0].m_nType,
+                e.m_Pages.empty() ? -1 : e.m_Pages[0].m_nWorldNo);
+  for (const cEdWorldEvent& t : map.m_Templates) std::printf("T %s\n", t.m_strName.c_str());
+  return 0;
+}
+
+int PrintCanvas(const char* title) {
+  for (HWND w = FindWindowExA(nullptr, nullptr, nullptr, title); w; w = FindWindowExA(nullptr, w, nullptr, title)) {
+    HWND canvas = GetDlgItem(w, 1006), toolbar = GetDlgItem(w, 124);
+    RECT c, t;
+    if (!canvas || !toolbar || !IsWindowVisible(w) || !GetWindowRect(canvas, &c) || !GetWindowRect(toolbar, &t))
+      continue;
+    std::printf("%ld %ld %ld %ld\n", c.left, c.top, t.left, (t.top + t.bottom) / 2);
+    return 0;
+  }
+  return 1;
+}
+
+double Now() {
+  static LARGE_INTEGER freq = [] {
+    LARGE_INTEGER f;
+    QueryPerformanceFrequency(&f);
+    return f;
+  }();
+  LARGE_INTEGER t;
+  QueryPerformanceCounter(&t);
+  return double(t.QuadPart) * 1000.0 / double(freq.QuadPart);
+}
+
+void Pump() {
+  MSG msg;
+  while (PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE)) {
+    TranslateMessage(&msg);
+    DispatchMessageA(&msg);
+  }
+}
+
+int Bench() {
+  DatSetVersion(kDataVersion, 0);
+  EditConfig.Load(PathEditConfig.c_str());
+  if (!LoadProject()) {
+    std::printf("no project here\n");
+    return 1;
+  }
+  cEdWorldMap& map = WorldMapData;
+  map.SetSize(200, 150);
+  map.m_bBackImage = 1;
+  map.m_Events.clear();
+  int n = 0;
+  for (int y = 0; y < 150; ++y)
+    for (int x = 0; x < 200; ++x) {
+      map.SetCell(x, y, (x + y) % 10);
+      if ((x + y * 200) % 4) continue;
+      cEdWorldEvent e;
+      e.m_Pages[0].m_nType = 0;
+      e.m_Pages[0].m_nWorldNo = 1 + n++ % 999;
+      e.m_Pages[0].m_nGraphic = n % 8;
+      e.m_nX = x;
+      e.m_nY = y;
+      map.m_Events.push_back(e);
+    }
+  WorldEditState.Reset(map);
+  EditConfig.m_WorldMapPos.m_bValid = 0;
+  cWorldMapWnd* wnd = new cWorldMapWnd(nullptr, &WndList);
+  WorldMapWnd = wnd;
+  wnd->Create(0, 1);
+  Pump();
+  if (!wnd->m_hWnd) {
+    std::printf("no world map window\n");
+    return 1;
+  }
+  std::printf("world map %d x %d with %d events, view %ld x %ld (a 60-fps frame: 16.7 ms)\n", map.m_nWidth,
+              map.m_nHeight, static_cast<int>(map.m_Events.size()), wnd->m_ContentSize.cx, wnd->m_ContentSize.cy);
+  const int views[][2] = {{0, 0}, {90, 70}, {180, 135}};
+  for (const auto& v : views) {
+    wnd->m_nScrollX = v[0];
+    wnd->m_nScrollY = v[1];
+    std::vector<double> ms;
+    for (int i = 0; i < 31; ++i) {
+      const double t0 = Now();
+      wnd->OnPaint();
+      ms.push_back(Now() - t0);
+    }
+    std::sort(ms.begin(), ms.end());
+    std::printf("OnPaint at (%d, %d): median %.2f ms\n", v[0], v[1], ms[ms.size() / 2]);
+  }
+  WorldEditState.ClearHistory();
+  return 0;
+}
+}  // namespace
+
+int main(int argc, char** argv) {
+  InitCommonControls();
+  DatSetVersion(kDataVersion, 0);
+  const std::string mode = argc > 1 ? argv[1] : "";
+  if (mode == "fixture") return Fixture();
+  if (mode == "dump" && argc > 2) return Dump(argv[2]);
+  if (mode == "canvas" && argc > 2) return PrintCanvas(argv[2]);
+  if (mode == "bench") return Bench();
+  std::printf("usage: world_map_driver fixture | dump FILE | canvas TITLE | bench\n");
+  return 2;
+}
