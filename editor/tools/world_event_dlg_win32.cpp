@@ -232,6 +232,7 @@ void cEventDlg::OnCommand(WPARAM wparam, LPARAM lparam) {
       break;
   }
   if (!m_bInitDone) return;
+  RedrawList();
   // Typing a world number is left alone: the type's rule acts on the
   // other commands.
   if (id != IDC_WM_WORLD_NO) UpdateEnable();

@@ -339,11 +339,6 @@ void cWorldMapWnd::OnCommand(WPARAM wparam, LPARAM lparam) {
       st.SetPaletteKind(kWorldKindEvent);
       SetFocus(m_hWnd);
       break;
-    case ID_STAGE_EDIT_SPACE:
-      // Space comes through the accelerator table the window shares.
-      st.NextPaletteKind();
-      SetFocus(m_hWnd);
-      break;
     case ID_WM_CLEAR_CHIPS:
       ClearAsked("全てのマップチップをクリアしますか？", 0);
       break;
@@ -554,8 +549,7 @@ LRESULT cWorldMapWnd::OnMessage(HWND hwnd, UINT message, WPARAM wparam, LPARAM l
       if (wparam != IDC_CANVAS) return r;
       break;
     default:
-      if (!r) return 0;
-      break;
+      return r;
   }
   if (m_Canvas.m_Ctrl.m_hWnd && GetFocus() == m_Canvas.m_Ctrl.m_hWnd) SetFocus(m_hWnd);
   OnPaint();

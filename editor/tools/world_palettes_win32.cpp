@@ -231,9 +231,10 @@ void cEventPaletteWnd::OnCommand(WPARAM wparam, LPARAM lparam) {
   if (id == IDC_WM_OPT_PLACED || id == IDC_WM_OPT_BEFORE || id == IDC_WM_OPT_AUTO_NO) {
     // The options are kept in EditConfig at each click.
     if (auto* g = FindCtrlGroup(m_Checks, id)) g->m_Ctrl.TakeData();
-    return;
+  } else if (m_Logic.OnCommand(static_cast<uint32_t>(wparam))) {
+    SyncSelection();
   }
-  if (m_Logic.OnCommand(static_cast<uint32_t>(wparam))) SyncSelection();
+  RedrawList();
 }
 
 LRESULT cEventPaletteWnd::OnMessage(HWND hwnd, UINT message, WPARAM wparam, LPARAM lparam) {

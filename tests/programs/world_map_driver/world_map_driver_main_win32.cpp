@@ -5,7 +5,16 @@
 //                   "start X Y", "C x y chip" of every non-zero cell,
 //                   "E x y name type world" of every placed event,
 //                   "T name" of every template
-//   canvas TITLE    the screen position of the map view and of the toolbar
+//   canvas TITLE    the screen position of the view (canvas 1006) and of the
+//                   toolbar's middle (0 0 without one)
+//   ctrl TITLE ID   "X Y ENABLED TEXT": the screen centre of a control of the
+//                   window TITLE, whether it is enabled, and its text
+//   colour TITLE ID INDEX
+//                   "same" when the centre of the control shows colour
+//                   INDEX of the project palette, else "differ R G B"
+//   var N           the name of common variable N in data\GValInfo.dat
+//   chooser TITLE   "ITEMS FILTER": the file rows the open file dialog
+//                   TITLE lists and the text of its type filter
 //   bench           loads the project, makes a 200 x 150 map with an event
 //                   on every fourth cell, opens the world map window and
 //                   prints the median milliseconds of painting its view
@@ -14,12 +23,16 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstdlib>
+#include <cstring>
 #include <string>
 #include <vector>
 
 #include "common/dat_file.h"
+#include "common/palette.h"
 #include "editor/data/data_paths.h"
 #include "editor/data/editor_globals.h"
+#include "editor/data/gval_info.h"
 #include "editor/data/project_load.h"
 #include "editor/shell/editor_shell_win32.h"
 #include "editor/shell/world_edit_state.h"
@@ -44,6 +57,14 @@ int Fixture() {
   road.m_strName = "みち";
   road.m_Pages[0].m_nType = 1;
   map.PutEvent(road, 2, 2);
+  // Outside a 20 x 15 map: the settings dialog's shrinking drops it and
+  // pulls the start cell in.
+  cEdWorldEvent distant;
+  distant.m_strName = "とおく";
+  distant.m_Pages[0].m_nWorldNo = 9;
+  map.PutEvent(distant, 25, 17);
+  map.m_nStartX = 28;
+  map.m_nStartY = 18;
   return map.Save(PathWorldMap.c_str()) ? 0 : 1;
 }
 
@@ -64,13 +85,86 @@ int Dump(const char* path) {
 int PrintCanvas(const char* title) {
   for (HWND w = FindWindowExA(nullptr, nullptr, nullptr, title); w; w = FindWindowExA(nullptr, w, nullptr, title)) {
     HWND canvas = GetDlgItem(w, 1006), toolbar = GetDlgItem(w, 124);
-    RECT c, t;
-    if (!canvas || !toolbar || !IsWindowVisible(w) || !GetWindowRect(canvas, &c) || !GetWindowRect(toolbar, &t))
-      continue;
+    RECT c, t = {0, 0, 0, 0};
+    if (!canvas || !IsWindowVisible(w) || !GetWindowRect(canvas, &c)) continue;
+    if (toolbar) GetWindowRect(toolbar, &t);
     std::printf("%ld %ld %ld %ld\n", c.left, c.top, t.left, (t.top + t.bottom) / 2);
     return 0;
   }
   return 1;
+}
+
+HWND Window(const char* title) {
+  for (HWND w = FindWindowExA(nullptr, nullptr, nullptr, title); w; w = FindWindowExA(nullptr, w, nullptr, title))
+    if (IsWindowVisible(w)) return w;
+  return nullptr;
+}
+
+int PrintCtrl(const char* title, int id) {
+  HWND w = Window(title);
+  HWND c = w ? GetDlgItem(w, id) : nullptr;
+  RECT r;
+  if (!c || !GetWindowRect(c, &r)) return 1;
+  char text[512] = {};
+  GetWindowTextA(c, text, sizeof text);
+  std::printf("%ld %ld %d %s\n", (r.left + r.right) / 2, (r.top + r.bottom) / 2, IsWindowEnabled(c) ? 1 : 0, text);
+  return 0;
+}
+
+int CheckColour(const char* title, int id, int index) {
+  HWND w = Window(title);
+  HWND c = w ? GetDlgItem(w, id) : nullptr;
+  RECT r;
+  uint8_t pal[256][4];
+  if (!c || !GetWindowRect(c, &r) || !ReadBmpPalette(pal, "bmp\\plt\\Palette.bmp") || index < 0 || index > 255)
+    return 1;
+  HDC dc = GetDC(nullptr);
+  const COLORREF got = GetPixel(dc, (r.left + r.right) / 2, (r.top + r.bottom) / 2);
+  ReleaseDC(nullptr, dc);
+  const COLORREF want = RGB(pal[index][2], pal[index][1], pal[index][0]);
+  if (got == want)
+    std::printf("same\n");
+  else
+    std::printf("differ %d %d %d\n", GetRValue(got), GetGValue(got), GetBValue(got));
+  return 0;
+}
+
+int PrintVar(int n) {
+  cVector<cEdValInfo> list;
+  if (!LoadValInfoList(list, PathGValInfo.c_str()) || n < 0 || n >= list.Size()) return 1;
+  std::printf("%s\n", list[n].m_strName.c_str());
+  return 0;
+}
+
+// The list view of a file dialog and its type filter combo box.
+BOOL CALLBACK FindChooserParts(HWND child, LPARAM param) {
+  HWND* parts = reinterpret_cast<HWND*>(param);
+  char cls[64] = {};
+  GetClassNameA(child, cls, sizeof cls);
+  if (!parts[0] && std::strcmp(cls, "SysListView32") == 0) parts[0] = child;
+  if (GetDlgCtrlID(child) == 0x470) parts[1] = child;  // cmb1: the file types
+  return TRUE;
+}
+
+int PrintChooser(const char* title) {
+  HWND w = Window(title);
+  if (!w) return 1;
+  HWND parts[2] = {nullptr, nullptr};
+  EnumChildWindows(w, FindChooserParts, reinterpret_cast<LPARAM>(parts));
+  if (!parts[0]) return 1;
+  const int items = static_cast<int>(SendMessageA(parts[0], LVM_GETITEMCOUNT, 0, 0));
+  char filter[256] = {};
+  if (parts[1]) GetWindowTextA(parts[1], filter, sizeof filter);
+  std::printf("%d %s\n", items, filter);
+  return 0;
+}
+
+BOOL CALLBACK PrintChild(HWND child, LPARAM) {
+  char cls[64] = {}, text[128] = {};
+  GetClassNameA(child, cls, sizeof cls);
+  GetWindowTextA(child, text, sizeof text);
+  std::printf("%d %s %d %s\n", GetDlgCtrlID(child), cls, IsWindowVisible(child) ? 1 : 0, text);
+  return TRUE;
 }
 
 double Now() {
@@ -154,6 +248,16 @@ int main(int argc, char** argv) {
   if (mode == "dump" && argc > 2) return Dump(argv[2]);
   if (mode == "canvas" && argc > 2) return PrintCanvas(argv[2]);
   if (mode == "bench") return Bench();
+  if (mode == "ctrl" && argc > 3) return PrintCtrl(argv[2], std::atoi(argv[3]));
+  if (mode == "colour" && argc > 4) return CheckColour(argv[2], std::atoi(argv[3]), std::atoi(argv[4]));
+  if (mode == "children" && argc > 2) {
+    HWND w = Window(argv[2]);
+    std::printf("window %p\n", static_cast<void*>(w));
+    if (w) EnumChildWindows(w, PrintChild, 0);
+    return 0;
+  }
+  if (mode == "var" && argc > 2) return PrintVar(std::atoi(argv[2]));
+  if (mode == "chooser" && argc > 2) return PrintChooser(argv[2]);
   std::printf("usage: world_map_driver fixture | dump FILE | canvas TITLE | bench\n");
   return 2;
 }
