@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <new>
 
+#include "common/hook_win32.h"
 #include "common/msg_box.h"
 #include "common/out_of_memory.h"
 #include "common/palette.h"
@@ -35,6 +36,8 @@ const int kCell = 32;
 const COLORREF kCursorColour = RGB(128, 0, 255);
 const COLORREF kRectColour = RGB(255, 0, 128);
 const COLORREF kEventFrame = RGB(255, 255, 0);
+// Posted by a right release in event kind: open the popup.
+const UINT kOpenPopup = WM_APP + 1;
 enum { kSlotBack = kPictureSlotWorldBack, kSlotChips = 23, kSlotEvents = 24 };
 
 COLORREF PaletteColour(int index) {
@@ -363,7 +366,7 @@ void cWorldMapWnd::OnCommand(WPARAM wparam, LPARAM lparam) {
 // ---- Popup ----------------------------------------------------------------------------
 
 void cWorldMapWnd::OpenPopup() {
-  m_bPopupDue = 0;
+  UpdateMouse(1, 0);
   if (!m_hPopupMenu || WorldEditState.m_nKind != kWorldKindEvent) return;
   const cCursor& cur = *CursorStack.Top();
   // The popup acts on this cell while the live cursor follows the mouse.
@@ -376,7 +379,9 @@ void cWorldMapWnd::OpenPopup() {
   } items[] = {{ID_WM_EVENT_EDIT, p.m_bEdit}, {ID_WM_CUT, p.m_bCut},       {ID_WM_COPY, p.m_bCopy},
                {ID_WM_PASTE, p.m_bPaste},     {ID_WM_DELETE, p.m_bDelete}, {ID_WM_NEW, p.m_bNew}};
   for (const auto& i : items) EnableMenuItem(menu, i.id, MF_BYCOMMAND | (i.on ? MF_ENABLED : MF_GRAYED));
+  m_bInPopup = 1;
   TrackPopupMenu(menu);
+  m_bInPopup = 0;
 }
 
 void cWorldMapWnd::PopupCommand(int id) {
@@ -460,7 +465,9 @@ void cWorldMapWnd::OnMouse(UINT message, WPARAM wparam, LPARAM lparam) {
   }
   if (msg == kWorldRUp) {
     ReleaseCapture();
-    if (st.m_nKind == kWorldKindEvent) m_bPopupDue = 1;
+    // The popup opens once this message is done (the idle loop ticks only
+    // after the next message, which a still mouse never sends).
+    if (st.m_nKind == kWorldKindEvent) PostMessageA(m_hWnd, kOpenPopup, 0, 0);
   }
   UpdateUndoButtons();
   UpdateUndoMenu();
@@ -471,10 +478,6 @@ void cWorldMapWnd::OnTick() {
   if (!m_bInitDone || !m_hWnd) return;
   cWorldEditState& st = WorldEditState;
   UpdateMouse(1, 0);
-  if (m_bPopupDue) {
-    OpenPopup();
-    return;
-  }
   POINT p;
   if (!GetCursorPos(&p) || !ScreenToClient(m_hWnd, &p)) return;
   const int x = p.x - m_ContentOrigin.x, y = p.y - m_ContentOrigin.y;
@@ -499,6 +502,8 @@ void cWorldMapWnd::OnTick() {
 }
 
 LRESULT cWorldMapWnd::OnMessage(HWND hwnd, UINT message, WPARAM wparam, LPARAM lparam) {
+  // The arrow keys that choose a popup item must not scroll the map too.
+  if (message == WM_HOOK_KEYDOWN && m_bInPopup) return TRUE;
   const LRESULT r = DlgProc(hwnd, message, wparam, lparam);
   if (hwnd != m_hWnd && message != WM_DESTROY) return r;
   switch (message) {
@@ -547,6 +552,9 @@ LRESULT cWorldMapWnd::OnMessage(HWND hwnd, UINT message, WPARAM wparam, LPARAM l
       break;
     case WM_DRAWITEM:
       if (wparam != IDC_CANVAS) return r;
+      break;
+    case kOpenPopup:
+      OpenPopup();
       break;
     default:
       return r;

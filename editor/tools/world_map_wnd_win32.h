@@ -71,8 +71,8 @@ class cWorldMapWnd : public cDlg {
   void DrawCursor(cDib& dib);
 
   HMENU m_hPopupMenu = nullptr;
-  int m_bPopupDue = 0;                  // a right release in event kind: the tick opens the popup
   int m_nPopupX = -1, m_nPopupY = -1;  // the cell the popup acts on
+  int m_bInPopup = 0;                   // the popup menu is being tracked
 };
 
 // The one world map window, or null; the stage editor's command 40064

@@ -31,7 +31,14 @@ check() {  # WHAT GOT WANT
   if [ "$2" = "$3" ]; then echo "ok: $1"; else fail "$1: got '$2', want '$3'"; fi
 }
 dump() { drv dump 'data\WorldMap.dat'; }
-has() { dump | grep -qx "$1"; }
+# Each line given must be in the saved map (one dump for all of them).
+expect_lines() {
+  local saved
+  saved=$(dump)
+  for line in "$@"; do
+    grep -qxF "$line" <<<"$saved" && echo "ok: $line" || fail "missing $line"
+  done
+}
 shot() { import -window root "$artifacts/$1.png" 2>/dev/null || echo "no screenshot $1"; }
 STAGE_TITLE='Kelvane  data\vesk\Stage01.vesk_421'
 WORLD='ワールドマップ'
@@ -101,9 +108,13 @@ rdrag() {  # X0 Y0 X1 Y1
 # the separators) chosen by keys.
 popup() {  # X Y N
   rdrag "$1" "$2" "$1" "$2"
-  sleep 0.3
+  if ! wait_until 'run "$bin/world_map_driver.exe" menu 2>/dev/null' 50; then
+    fail "no popup at ($1, $2)"
+    return 0
+  fi
   for _ in $(seq 1 "$3"); do key Down; done
   key Return
+  wait_until '! run "$bin/world_map_driver.exe" menu 2>/dev/null' 50 || true
 }
 # Clicks the centre of control $2 of the window named $1.
 click_ctrl() {  # TITLE ID
@@ -113,7 +124,16 @@ click_ctrl() {  # TITLE ID
   xdotool mousemove "$x" "$y"; sleep 0.1
   xdotool click 1; sleep 0.3
 }
-ctrl_state() { drv ctrl "$1" "$2" | cut -d' ' -f3-; }  # "ENABLED TEXT"
+ctrl_state() { drv ctrl "$1" "$2" | cut -d' ' -f3-; }  # "ENABLED CHECKED TEXT"
+# Clicks check box $2 of window $1 until its check is $3 (the first click
+# on a window that is not active may only activate it).
+set_check() {  # TITLE ID 0|1
+  for _ in 1 2 3; do
+    [ "$(ctrl_state "$1" "$2" | cut -d' ' -f2)" = "$3" ] && return 0
+    click_ctrl "$1" "$2"
+  done
+  fail "check box $2 of $1 is not $3"
+}
 
 # ---- 1. Opened and closed at once ----
 echo "== part 1 at ${SECONDS} s"
@@ -140,16 +160,16 @@ key space
 palette_view "イベントパレット"
 shot world_map_events
 # 配置直前に編集 off (it starts on), then one click places the template.
-[ "$(ctrl_state "イベントパレット" 1035 | cut -c1)" = 1 ] || true
-click_ctrl "イベントパレット" 1035
+set_check "イベントパレット" 1035 0
 focus "$world"
 click_cell 5 8
 popup 5 8 1                     # 編集
 if wait_window "イベント" 100; then
-  click_ctrl "イベント" 1033
+  click_ctrl "イベント" 1033     # the type list drops down
+  sleep 0.3
   key Down Return               # 道
   shot dialog_161
-  click_ctrl "イベント" 1000
+  [ -n "$(xdotool search --onlyvisible --name '^イベント$' 2>/dev/null)" ] && click_ctrl "イベント" 1000
   gone "イベント" || fail "the event dialog stayed open"
 else
   fail "no event dialog from the popup"
@@ -161,10 +181,8 @@ key ctrl+z
 key ctrl+y
 key ctrl+s
 sleep 0.5
-for line in "C 1 1 3" "C 3 5 2" "C 4 5 3" "C 5 5 4" "C 3 6 5" "C 4 6 6" "C 5 6 7" "E 7 9 テンプレ 1 0" "E 2 2 みち 1 0"; do
-  has "$line" && echo "ok: $line" || fail "missing $line"
-done
-dump | grep -q '^E 5 8 ' && fail "the cut event stayed at (5, 8)" || echo "ok: (5, 8) cut"
+expect_lines "C 1 1 3" "C 3 5 2" "C 4 5 3" "C 5 5 4" "C 3 6 5" "C 4 6 6" "C 5 6 7" "E 7 9 テンプレ 1 0" "E 2 2 みち 1 0"
+grep -q '^E 5 8 ' <<<"$(dump)" && fail "the cut event stayed at (5, 8)" || echo "ok: (5, 8) cut"
 
 # ---- 3. Closing after an edit: No keeps the file ----
 echo "== part 3 at ${SECONDS} s"

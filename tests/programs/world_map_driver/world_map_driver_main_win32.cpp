@@ -7,14 +7,16 @@
 //                   "T name" of every template
 //   canvas TITLE    the screen position of the view (canvas 1006) and of the
 //                   toolbar's middle (0 0 without one)
-//   ctrl TITLE ID   "X Y ENABLED TEXT": the screen centre of a control of the
-//                   window TITLE, whether it is enabled, and its text
+//   ctrl TITLE ID   "X Y ENABLED CHECKED TEXT": the screen centre of a control
+//                   of the window TITLE, whether it is enabled and checked,
+//                   and its text
 //   colour TITLE ID INDEX
 //                   "same" when the centre of the control shows colour
 //                   INDEX of the project palette, else "differ R G B"
 //   var N           the name of common variable N in data\GValInfo.dat
 //   chooser TITLE   "ITEMS FILTER": the file rows the open file dialog
 //                   TITLE lists and the text of its type filter
+//   menu            exit code 0 while a popup menu is shown
 //   bench           loads the project, makes a 200 x 150 map with an event
 //                   on every fourth cell, opens the world map window and
 //                   prints the median milliseconds of painting its view
@@ -107,7 +109,9 @@ int PrintCtrl(const char* title, int id) {
   if (!c || !GetWindowRect(c, &r)) return 1;
   char text[512] = {};
   GetWindowTextA(c, text, sizeof text);
-  std::printf("%ld %ld %d %s\n", (r.left + r.right) / 2, (r.top + r.bottom) / 2, IsWindowEnabled(c) ? 1 : 0, text);
+  const int checked = static_cast<int>(SendMessageA(c, BM_GETCHECK, 0, 0)) == BST_CHECKED ? 1 : 0;
+  std::printf("%ld %ld %d %d %s\n", (r.left + r.right) / 2, (r.top + r.bottom) / 2, IsWindowEnabled(c) ? 1 : 0,
+              checked, text);
   return 0;
 }
 
@@ -255,6 +259,10 @@ int main(int argc, char** argv) {
     std::printf("window %p\n", static_cast<void*>(w));
     if (w) EnumChildWindows(w, PrintChild, 0);
     return 0;
+  }
+  if (mode == "menu") {
+    HWND m = FindWindowA("#32768", nullptr);
+    return m && IsWindowVisible(m) ? 0 : 1;
   }
   if (mode == "var" && argc > 2) return PrintVar(std::atoi(argv[2]));
   if (mode == "chooser" && argc > 2) return PrintChooser(argv[2]);
