@@ -19,7 +19,8 @@
 #  6. The settings dialog: the colour preview follows the typed number;
 #     shrinking to 20 x 15 drops the world outside and pulls the start in.
 # Screenshots kept as artefacts: world_map_chips.png, world_map_events.png,
-# dialog_161.png, dialog_153.png, world_map_stage_chooser.png.
+# dialog_161.png, dialog_153.png, world_map_stage_chooser.png,
+# world_map_event_rename.png.
 # Usage: world_map_edit.sh BUILD_DIR SOURCE_DIR
 set -euo pipefail
 . "$2/tests/programs/lib/game_wine.sh"
@@ -54,6 +55,9 @@ wait_window() {  # NAME [TENTHS]
 }
 gone() { wait_until "[ -z \"\$(xdotool search --onlyvisible --name '^$1\$' 2>/dev/null)\" ]" "${2:-50}"; }
 focus() { xdotool windowfocus --sync "$1" 2>/dev/null || true; }
+# Activates the world map window by a click on its status bar (after a
+# palette had the keys).
+activate_world() { click_ctrl "$WORLD" 1; }
 key() { xdotool key "$@"; sleep 0.25; }
 # Presses keys in the box named $1 once it shows.
 answer() {
@@ -78,10 +82,17 @@ start_editor() {
 }
 cx= cy= px= py=
 open_world() {
-  focus "$stage"
-  key alt+t
-  key w
-  wait_window "$WORLD" 100 || { fail "no world map window"; shot world_map_failure; exit 1; }
+  local try
+  for try in 1 2; do
+    wait_window "$(sed 's/[\\.]/./g' <<<"$STAGE_TITLE")" 50 && stage=$win
+    sleep 0.3
+    focus "$stage"
+    key alt+t
+    key w
+    wait_window "$WORLD" 60 && break
+    [ "$try" = 2 ] && { fail "no world map window"; shot world_map_failure; exit 1; }
+    key Escape Escape
+  done
   world=$win
   sleep 0.5
   read -r cx cy _ _ <<<"$(drv canvas "$WORLD")"
@@ -194,3 +205,124 @@ key alt+F4
 answer "保存確認" n
 gone "$WORLD" && echo "ok: No closes" || fail "No kept the window"
 cmp -s "$work/saved" data/WorldMap.dat && echo "ok: No left the file byte-identical" || fail "No changed the file"
+
+# ---- 4. A save that cannot write ----
+echo "== part 4 at ${SECONDS} s"
+cp data/WorldMap.dat "$work/before"
+mkdir 'data/WorldMap.dat.tmp'  # a folder where the temporary file would go
+open_world
+click_cell 6 6
+focus "$world"
+key ctrl+s
+answer "エラー" Return
+cmp -s "$work/before" data/WorldMap.dat && echo "ok: the failed save kept the old file" || fail "the failed save changed the file"
+focus "$world"
+key alt+F4
+answer "保存確認" y
+answer "エラー" Return
+sleep 0.5
+[ -n "$(xdotool search --onlyvisible --name "^$WORLD\$" 2>/dev/null)" ] && echo "ok: a failed Yes keeps the window" ||
+  fail "the window closed after a failed save"
+cmp -s "$work/before" data/WorldMap.dat && echo "ok: the old file stays" || fail "the file changed"
+rmdir 'data/WorldMap.dat.tmp'
+
+# ---- 5. The event dialog ----
+echo "== part 5 at ${SECONDS} s"
+focus "$world"
+key space
+palette_view "イベントパレット"
+click_ctrl "イベントパレット" 1066          # 挿入, then Cancel
+if wait_window "イベント" 100; then
+  click_ctrl "イベント" 1001
+  gone "イベント" || fail "Cancel left the dialog open"
+else
+  fail "no event dialog from 挿入"
+fi
+click_ctrl "イベントパレット" 1226          # 編集 of the template
+wait_window "イベント" 100 || fail "no event dialog from 編集"
+world_fields() {  # the enabled flags of the world number, name, stage, checks and game clear
+  local id out=
+  for id in 1245 1255 1247 1036 1037 1244; do out+=$(ctrl_state "イベント" $id | cut -d' ' -f1); done
+  echo "$out"
+}
+check "ワールド enables the world fields" "$(world_fields)" "111111"
+click_ctrl "イベント" 1245
+key End 7                       # world number 17 (the template has 1)
+pick_type() {  # KEYS: choose in the type list
+  click_ctrl "イベント" 1033
+  sleep 0.3
+  key "$@" Return
+}
+pick_type Down                  # 道
+check "道 disables them" "$(world_fields)" "000000"
+check "道 zeroes the world number" "$(ctrl_state "イベント" 1245 | cut -d' ' -f3)" "0"
+pick_type Down                  # 壁
+check "壁 disables them" "$(world_fields)" "000000"
+pick_type Up Up                 # ワールド
+check "ワールド enables them again" "$(world_fields)" "111111"
+check "without the old number" "$(ctrl_state "イベント" 1245 | cut -d' ' -f3)" "0"
+# The stage chooser lists the stage files of every version.
+click_ctrl "イベント" 1248
+if wait_window "ステージファイルの選択" 100; then
+  sleep 1
+  shot world_map_stage_chooser
+  want=$(find data/vesk -mindepth 1 -maxdepth 1 \( -type d -o -name '*.vesk_*' \) | wc -l)  # with old_ver
+  read -r listed filter <<<"$(drv chooser "ステージファイルの選択")"
+  check "the chooser lists the stage files" "$listed" "$want"
+  check "its filter" "$filter" "StageFile ( *.vesk_* )"
+  focus "$win"
+  key Escape
+  gone "ステージファイルの選択" || fail "the chooser stayed open"
+else
+  fail "no stage chooser"
+fi
+# A rename of common variable 1 is written at once and outlives Cancel.
+click_ctrl "イベント" 1249
+sleep 0.3
+key Down Return
+click_ctrl "イベント" 1250
+if wait_window "変数名の入力" 100; then
+  focus "$win"
+  key End shift+Home
+  xdotool type --delay 60 "Gold"; sleep 0.3
+  key Return
+else
+  fail "no rename box"
+fi
+sleep 0.5
+shot world_map_event_rename
+click_ctrl "イベント" 1001
+gone "イベント" || fail "the event dialog stayed open"
+check "the rename reached data\\GValInfo.dat" "$(drv var 1)" "Gold"
+
+# ---- 6. The settings dialog ----
+echo "== part 6 at ${SECONDS} s"
+activate_world
+key alt+s
+key w
+if wait_window "ワールドマップの設定" 100; then
+  click_ctrl "ワールドマップの設定" 1257
+  key End 0                     # colour 160
+  sleep 0.3
+  check "the preview follows the typed colour" "$(drv colour "ワールドマップの設定" 1259 160)" "same"
+  click_ctrl "ワールドマップの設定" 11210
+  key End BackSpace             # width 3, held at 20
+  click_ctrl "ワールドマップの設定" 11211
+  key End BackSpace             # height 2, held at 15
+  shot dialog_153
+  click_ctrl "ワールドマップの設定" 1000
+  gone "ワールドマップの設定" || fail "the settings stayed open"
+else
+  fail "no settings dialog"
+fi
+activate_world
+key ctrl+s
+sleep 0.5
+expect_lines "size 20 15" "start 19 14" "E 2 2 みち 1 0"
+saved=$(dump)
+grep -q '^E 25 17 ' <<<"$saved" && fail "the world outside stayed" || echo "ok: the world outside dropped"
+check "templates after Cancel of 挿入" "$(grep -c '^T ' <<<"$saved")" "1"
+activate_world
+key alt+F4
+gone "$WORLD" || fail "the world map stayed open after saving"
+exit $status

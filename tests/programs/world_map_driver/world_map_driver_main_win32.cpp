@@ -108,7 +108,8 @@ int PrintCtrl(const char* title, int id) {
   RECT r;
   if (!c || !GetWindowRect(c, &r)) return 1;
   char text[512] = {};
-  GetWindowTextA(c, text, sizeof text);
+  // WM_GETTEXT reaches into the other program (GetWindowText would not).
+  SendMessageA(c, WM_GETTEXT, sizeof text, reinterpret_cast<LPARAM>(text));
   const int checked = static_cast<int>(SendMessageA(c, BM_GETCHECK, 0, 0)) == BST_CHECKED ? 1 : 0;
   std::printf("%ld %ld %d %d %s\n", (r.left + r.right) / 2, (r.top + r.bottom) / 2, IsWindowEnabled(c) ? 1 : 0,
               checked, text);
@@ -158,7 +159,7 @@ int PrintChooser(const char* title) {
   if (!parts[0]) return 1;
   const int items = static_cast<int>(SendMessageA(parts[0], LVM_GETITEMCOUNT, 0, 0));
   char filter[256] = {};
-  if (parts[1]) GetWindowTextA(parts[1], filter, sizeof filter);
+  if (parts[1]) SendMessageA(parts[1], WM_GETTEXT, sizeof filter, reinterpret_cast<LPARAM>(filter));
   std::printf("%d %s\n", items, filter);
   return 0;
 }
