@@ -131,22 +131,8 @@ void cWorldMapWnd::OnInitDialog(WPARAM wparam, LPARAM lparam) {
 }
 
 void cWorldMapWnd::CreateBars() {
-  m_hStatus = CreateStatusWindowA(WS_CHILD | WS_VISIBLE | SBARS_SIZEGRIP, "", m_hWnd, IDC_STATUS_BAR);
-  if (m_hStatus) SendMessageA(m_hStatus, SB_SIMPLE, TRUE, 0);
-  m_hMenu = LoadMenuA(m_hInst, MAKEINTRESOURCEA(IDR_MENU_WORLD_MAP));
-  if (m_hMenu) SetMenu(m_hWnd, m_hMenu);
-  m_hToolbar = CreateToolbarEx(m_hWnd, WS_CHILD | WS_VISIBLE | TBSTYLE_FLAT | TBSTYLE_TOOLTIPS, IDC_TOOLBAR, 0,
-                               nullptr, 0, nullptr, 0, 16, 15, 16, 15, sizeof(TBBUTTON));
-  if (!m_hToolbar) return;
-  auto button = [](int image, int id, BYTE style, const char* tip) {
-    cToolbarButton b = {};
-    b.m_Button.iBitmap = image;
-    b.m_Button.idCommand = id;
-    b.m_Button.fsState = TBSTATE_ENABLED;
-    b.m_Button.fsStyle = style;
-    b.m_lpTip = tip;
-    return b;
-  };
+  if (!CreateEditorBars(IDC_STATUS_BAR, IDR_MENU_WORLD_MAP, IDC_TOOLBAR)) return;
+  auto button = MakeToolbarButton;
   const cToolbarButton sep = button(0, 0, TBSTYLE_SEP, nullptr);
   cToolbarButton std_buttons[] = {button(STD_FILESAVE, ID_WM_SAVE, TBSTYLE_BUTTON, "上書き保存"), sep,
                                   button(STD_UNDO, ID_UNDO, TBSTYLE_BUTTON, "元に戻す"),
@@ -423,26 +409,10 @@ void cWorldMapWnd::PopupCommand(int id) {
 // ---- Messages and mouse ---------------------------------------------------------------
 
 void cWorldMapWnd::OnSize() {
-  HWND canvas = m_Canvas.m_Ctrl.m_hWnd;
-  if (canvas) MoveWindow(canvas, m_ContentOrigin.x, m_ContentOrigin.y, m_ContentSize.cx, m_ContentSize.cy, TRUE);
-  const cEdWorldMap& map = WorldMapData;
-  cCtrlScroll& h = m_HScroll.m_Ctrl;
-  cCtrlScroll& v = m_VScroll.m_Ctrl;
-  if (h.m_hWnd) {
-    h.SetRange(0, std::max(0, map.m_nWidth - 1));
-    h.SetPage(m_ContentSize.cx / kCell);
-  }
-  if (v.m_hWnd) {
-    v.SetRange(0, std::max(0, map.m_nHeight - 1));
-    v.SetPage(m_ContentSize.cy / kCell);
-  }
-  ReadScroll();
+  FitMapView(WorldMapData.m_nWidth, WorldMapData.m_nHeight, kCell, &m_nScrollX, &m_nScrollY);
 }
 
-void cWorldMapWnd::ReadScroll() {
-  if (m_HScroll.m_Ctrl.m_hWnd) m_nScrollX = m_HScroll.m_Ctrl.GetPos();
-  if (m_VScroll.m_Ctrl.m_hWnd) m_nScrollY = m_VScroll.m_Ctrl.GetPos();
-}
+void cWorldMapWnd::ReadScroll() { ReadScrollPos(&m_nScrollX, &m_nScrollY); }
 
 void cWorldMapWnd::OnMouse(UINT message, WPARAM wparam, LPARAM lparam) {
   cWorldEditState& st = WorldEditState;

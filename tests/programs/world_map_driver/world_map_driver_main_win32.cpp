@@ -30,6 +30,7 @@
 #include <string>
 #include <vector>
 
+#include "bench/window_timing_win32.h"
 #include "common/dat_file.h"
 #include "common/palette.h"
 #include "editor/data/data_paths.h"
@@ -172,25 +173,6 @@ BOOL CALLBACK PrintChild(HWND child, LPARAM) {
   return TRUE;
 }
 
-double Now() {
-  static LARGE_INTEGER freq = [] {
-    LARGE_INTEGER f;
-    QueryPerformanceFrequency(&f);
-    return f;
-  }();
-  LARGE_INTEGER t;
-  QueryPerformanceCounter(&t);
-  return double(t.QuadPart) * 1000.0 / double(freq.QuadPart);
-}
-
-void Pump() {
-  MSG msg;
-  while (PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE)) {
-    TranslateMessage(&msg);
-    DispatchMessageA(&msg);
-  }
-}
-
 int Bench() {
   DatSetVersion(kDataVersion, 0);
   EditConfig.Load(PathEditConfig.c_str());
@@ -220,7 +202,7 @@ int Bench() {
   cWorldMapWnd* wnd = new cWorldMapWnd(nullptr, &WndList);
   WorldMapWnd = wnd;
   wnd->Create(0, 1);
-  Pump();
+  bench::PumpMessages();
   if (!wnd->m_hWnd) {
     std::printf("no world map window\n");
     return 1;
@@ -231,14 +213,8 @@ int Bench() {
   for (const auto& v : views) {
     wnd->m_nScrollX = v[0];
     wnd->m_nScrollY = v[1];
-    std::vector<double> ms;
-    for (int i = 0; i < 31; ++i) {
-      const double t0 = Now();
-      wnd->OnPaint();
-      ms.push_back(Now() - t0);
-    }
-    std::sort(ms.begin(), ms.end());
-    std::printf("OnPaint at (%d, %d): median %.2f ms\n", v[0], v[1], ms[ms.size() / 2]);
+    const double ms = bench::MedianMs(31, [&] { wnd->OnPaint(); });
+    std::printf("OnPaint at (%d, %d): median %.2f ms\n", v[0], v[1], ms);
   }
   WorldEditState.ClearHistory();
   return 0;
