@@ -1,7 +1,7 @@
 // What the world map window decides without a screen: sheet cells of chips
 // and event faces (nothing for indexes a hand-made file may hold), the
 // place of a world number, the saves with their error boxes, and the close
-// confirmation.
+// confirmation. Native only: there the error boxes are recorded, not shown.
 #include "editor/tools/world_map_view.h"
 
 #include <string>
