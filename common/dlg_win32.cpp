@@ -400,7 +400,8 @@ int cDlg::FindChangedCtrl(WPARAM wparam) const {
 
 void cDlg::FitMapView(int cols, int rows, int cell, int* x, int* y) {
   HWND canvas = m_Canvas.m_Ctrl.m_hWnd;
-  if (canvas) MoveWindow(canvas, m_ContentOrigin.x, m_ContentOrigin.y, m_ContentSize.cx, m_ContentSize.cy, TRUE);
+  if (canvas)
+    MoveWindow(canvas, m_ContentOrigin.x, m_ContentOrigin.y, m_ContentSize.cx, m_ContentSize.cy, TRUE);
   cCtrlScroll& h = m_HScroll.m_Ctrl;
   cCtrlScroll& v = m_VScroll.m_Ctrl;
   if (h.m_hWnd) {

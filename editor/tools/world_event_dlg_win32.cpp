@@ -25,9 +25,9 @@ const char* const kTypes[] = {"ワールド", "道", "壁", ""};
 const char* const kCompares[] = {"である", "でない", "以上", "以下", "より上", "より下", ""};
 const char* const kGameClears[] = {"しない", "2周目へ突入", "タイトルへ戻る", ""};
 // The page fields whose change shows in the page's row or in its face.
-const int kPageFields[] = {IDC_WM_COND_WORLD, IDC_WM_COND_VAR,   IDC_WM_COND_VALUE, IDC_WM_COND_CMP,
-                           IDC_WM_COND_SCORE, IDC_WM_GRAPHIC,    IDC_WM_TYPE,       IDC_WM_WORLD_NAME,
-                           IDC_WM_STAGE,      IDC_WM_WORLD_NO,   IDC_WM_PASS,       IDC_WM_REPLAY,
+const int kPageFields[] = {IDC_WM_COND_WORLD, IDC_WM_COND_VAR, IDC_WM_COND_VALUE, IDC_WM_COND_CMP,
+                           IDC_WM_COND_SCORE, IDC_WM_GRAPHIC,  IDC_WM_TYPE,       IDC_WM_WORLD_NAME,
+                           IDC_WM_STAGE,      IDC_WM_WORLD_NO, IDC_WM_PASS,       IDC_WM_REPLAY,
                            IDC_WM_GAME_CLEAR};
 
 bool IsPageField(int id) {
@@ -55,8 +55,8 @@ INT_PTR CALLBACK EventDlgProc(HWND hwnd, UINT message, WPARAM wparam, LPARAM lpa
   return Instance->OnMessage(hwnd, message, wparam, lparam);
 }
 
-cEventDlg::cEventDlg(WORD resource_id, cWnd* parent, int kind, const cEventEditRequest& request, cWndList* list,
-                     cCtrl* anchor, int centre)
+cEventDlg::cEventDlg(WORD resource_id, cWnd* parent, int kind, const cEventEditRequest& request,
+                     cWndList* list, cCtrl* anchor, int centre)
     : cDlg(resource_id, parent, kind, list, anchor, centre), m_Src(request.m_lpEvent) {
   Instance = this;
   m_lpDlgProc = EventDlgProc;
@@ -80,7 +80,8 @@ cEventDlg::cEventDlg(WORD resource_id, cWnd* parent, int kind, const cEventEditR
                     {IDC_WM_COND_SCORE, &p.m_nCondScore, -999999, 999999, IDC_WM_COND_SCORE_SPIN},
                     {IDC_WM_WORLD_NO, &p.m_nWorldNo, 0, 999, IDC_WM_WORLD_NO_SPIN}};
   m_Ints.resize(4);
-  for (int i = 0; i < 4; ++i) m_Ints[i].m_Param.Set(ints[i].id, ints[i].data, ints[i].min, ints[i].max, ints[i].spin, 1);
+  for (int i = 0; i < 4; ++i)
+    m_Ints[i].m_Param.Set(ints[i].id, ints[i].data, ints[i].min, ints[i].max, ints[i].spin, 1);
   m_Combos.resize(5);
   m_Combos[0].m_Param.Set(IDC_WM_COND_VAR, &p.m_nCondVar, &m_VarNames);
   m_Combos[1].m_Param.Set(IDC_WM_COND_CMP, &p.m_nCondCmp, kCompares);
@@ -226,7 +227,8 @@ void cEventDlg::OnCommand(WPARAM wparam, LPARAM lparam) {
       if (!m_bInitDone) return;
       if (m_Pages.OnCommand(static_cast<uint32_t>(wparam))) break;
       if (FindChangedCtrl(wparam) == id && IsPageField(id)) {
-        if (!TakeFrom(m_Ints, id) && !TakeFrom(m_Combos, id) && !TakeFrom(m_Texts, id)) TakeFrom(m_Checks, id);
+        if (!TakeFrom(m_Ints, id) && !TakeFrom(m_Combos, id) && !TakeFrom(m_Texts, id))
+          TakeFrom(m_Checks, id);
         m_Pages.OnFieldChanged();
       }
       break;

@@ -53,7 +53,8 @@ cWorldMapSettingDlg::cWorldMapSettingDlg(cWnd* parent, cWndList* list)
                     {IDC_WMS_START_Y, &map.m_nStartY, 0, 149, IDC_WMS_START_Y_SPIN},
                     {IDC_WMS_COLOR, &map.m_nBackColor, 16, 207, IDC_WMS_COLOR_SPIN}};
   m_Ints.resize(5);
-  for (int i = 0; i < 5; ++i) m_Ints[i].m_Param.Set(ints[i].id, ints[i].data, ints[i].min, ints[i].max, ints[i].spin, 1);
+  for (int i = 0; i < 5; ++i)
+    m_Ints[i].m_Param.Set(ints[i].id, ints[i].data, ints[i].min, ints[i].max, ints[i].spin, 1);
   m_Texts.resize(1);
   m_Texts[0].m_Param.Set(IDC_WMS_IMAGE, &map.m_strBackImage, 260, 1);
   m_Checks.resize(1);
@@ -116,8 +117,8 @@ void cWorldMapSettingDlg::OnCommand(WPARAM wparam, LPARAM lparam) {
     case IDC_WMS_BROWSE:
       if (code == BN_CLICKED) {
         char buffer[MAX_PATH];
-        if (OpenFileDialog(m_hWnd, buffer, sizeof buffer, "bmp\\", "背景画像の選択", "BitmapFile ( *.bmp )\0*.bmp\0",
-                           "bmp", 0, nullptr) &&
+        if (OpenFileDialog(m_hWnd, buffer, sizeof buffer, "bmp\\", "背景画像の選択",
+                           "BitmapFile ( *.bmp )\0*.bmp\0", "bmp", 0, nullptr) &&
             PathToRelative(buffer))
           m_Texts[0].m_Ctrl.SetText(buffer);
       }

@@ -190,8 +190,8 @@ int cWorldMapWnd::ConfirmSave() {
   const int close = WorldConfirmClose(
       &changed,
       [&] {
-        const int a = MsgBoxOwner(m_hWnd, "ワールドマップが変更された可能性があります。\n保存しますか？", "保存確認",
-                                  SYS_MB_YESNOCANCEL);
+        const int a = MsgBoxOwner(m_hWnd, "ワールドマップが変更された可能性があります。\n保存しますか？",
+                                  "保存確認", SYS_MB_YESNOCANCEL);
         return a == SYS_IDYES ? kWorldCloseYes : a == SYS_IDNO ? kWorldCloseNo : kWorldCloseCancel;
       },
       [&] { return Save(); });
@@ -200,14 +200,14 @@ int cWorldMapWnd::ConfirmSave() {
 }
 
 void cWorldMapWnd::ShowAll(BOOL show) {
-  for (cDlg* d : {static_cast<cDlg*>(this), static_cast<cDlg*>(m_lpChipPalette),
-                  static_cast<cDlg*>(m_lpEventPalette)})
+  for (cDlg* d :
+       {static_cast<cDlg*>(this), static_cast<cDlg*>(m_lpChipPalette), static_cast<cDlg*>(m_lpEventPalette)})
     if (d && d->m_hWnd) ShowWindow(d->m_hWnd, show ? SW_SHOWNA : SW_HIDE);
 }
 
 void cWorldMapWnd::EnableAll(BOOL enable) {
-  for (cDlg* d : {static_cast<cDlg*>(this), static_cast<cDlg*>(m_lpChipPalette),
-                  static_cast<cDlg*>(m_lpEventPalette)})
+  for (cDlg* d :
+       {static_cast<cDlg*>(this), static_cast<cDlg*>(m_lpChipPalette), static_cast<cDlg*>(m_lpEventPalette)})
     if (d && d->m_hWnd) EnableWindow(d->m_hWnd, enable);
 }
 
@@ -215,7 +215,8 @@ int cWorldMapWnd::RunEventDlg(cEdWorldEvent& event) {
   cEventEditRequest request;
   request.m_lpEvent = &event;
   SafeDelete(m_lpEventDlg);
-  m_lpEventDlg = new (std::nothrow) cEventDlg(IDD_WORLD_EVENT, this, kWndDialog, request, m_lpWndList, nullptr, 0);
+  m_lpEventDlg =
+      new (std::nothrow) cEventDlg(IDD_WORLD_EVENT, this, kWndDialog, request, m_lpWndList, nullptr, 0);
   if (!m_lpEventDlg) {
     OutOfMemory();
     return 0;
@@ -421,10 +422,18 @@ void cWorldMapWnd::OnMouse(UINT message, WPARAM wparam, LPARAM lparam) {
               m_ContentSize.cx, m_ContentSize.cy, m_nScrollX, m_nScrollY);
   int msg = kWorldMouseMove;
   switch (message) {
-    case WM_LBUTTONDOWN: msg = kWorldLDown; break;
-    case WM_LBUTTONUP: msg = kWorldLUp; break;
-    case WM_RBUTTONDOWN: msg = kWorldRDown; break;
-    case WM_RBUTTONUP: msg = kWorldRUp; break;
+    case WM_LBUTTONDOWN:
+      msg = kWorldLDown;
+      break;
+    case WM_LBUTTONUP:
+      msg = kWorldLUp;
+      break;
+    case WM_RBUTTONDOWN:
+      msg = kWorldRDown;
+      break;
+    case WM_RBUTTONUP:
+      msg = kWorldRUp;
+      break;
   }
   const int left_held = (wparam & MK_LBUTTON) ? 1 : 0;
   WorldMapMouse(st, WorldMapData, msg, left_held, cur, WorldEventOptions(EditConfig), &Changed());
@@ -479,7 +488,8 @@ LRESULT cWorldMapWnd::OnMessage(HWND hwnd, UINT message, WPARAM wparam, LPARAM l
   switch (message) {
     case WM_DESTROY: {
       RECT rc, client;
-      if (::GetWindowRect(hwnd, &rc) && m_Canvas.m_Ctrl.m_hWnd && ::GetClientRect(m_Canvas.m_Ctrl.m_hWnd, &client))
+      if (::GetWindowRect(hwnd, &rc) && m_Canvas.m_Ctrl.m_hWnd &&
+          ::GetClientRect(m_Canvas.m_Ctrl.m_hWnd, &client))
         EditConfig.m_WorldMapPos.Set(rc.left, rc.top, client.right, client.bottom);
       SafeDelete(m_lpChipPalette);
       SafeDelete(m_lpEventPalette);
@@ -561,7 +571,8 @@ void cWorldMapWnd::OnPaint() {
   // 1. Background: the colour, then the picture from the scrolled dot.
   dib.Clear(PaletteColour(map.m_nBackColor));
   const cDib& back = PictureSlots[kSlotBack];
-  if (map.m_bBackImage && back.GetDC()) dib.Blt(0, 0, view_w, view_h, &back, m_nScrollX * kCell, m_nScrollY * kCell, 1);
+  if (map.m_bBackImage && back.GetDC())
+    dib.Blt(0, 0, view_w, view_h, &back, m_nScrollX * kCell, m_nScrollY * kCell, 1);
   // 2. Chips of the visible cells; a chip or picture the sheet does not
   // hold leaves the background.
   const cDib& chips = PictureSlots[kSlotChips];

@@ -72,7 +72,7 @@ class cWorldMapWnd : public cDlg {
 
   HMENU m_hPopupMenu = nullptr;
   int m_nPopupX = -1, m_nPopupY = -1;  // the cell the popup acts on
-  int m_bInPopup = 0;                   // the popup menu is being tracked
+  int m_bInPopup = 0;                  // the popup menu is being tracked
 };
 
 // The one world map window, or null; the stage editor's command 40064

@@ -76,7 +76,8 @@ void cMapChipPaletteWnd::OnInitDialog(WPARAM wparam, LPARAM lparam) {
 
 void cMapChipPaletteWnd::OnSize() {
   HWND canvas = m_Canvas.m_Ctrl.m_hWnd;
-  if (canvas) MoveWindow(canvas, m_ContentOrigin.x, m_ContentOrigin.y, m_ContentSize.cx, m_ContentSize.cy, TRUE);
+  if (canvas)
+    MoveWindow(canvas, m_ContentOrigin.x, m_ContentOrigin.y, m_ContentSize.cx, m_ContentSize.cy, TRUE);
   const int rows = (WorldMapData.m_Chips.Size() + kChipsPerRow - 1) / kChipsPerRow;
   const int shown = std::max(1, int(m_ContentSize.cy / kCell));
   cCtrlScroll& v = m_VScroll.m_Ctrl;
@@ -146,8 +147,8 @@ void cMapChipPaletteWnd::OnPaint() {
     }
   if (st.m_nKind == kWorldKindChip && st.m_nSelIndex != -1) {
     dib.SetPen(PS_SOLID, 2, RGB(127, 0, 255));
-    dib.FrameRect(st.m_nSelIndex % kChipsPerRow * kCell, (st.m_nSelIndex / kChipsPerRow - m_nTopRow) * kCell, kCell,
-                  kCell);
+    dib.FrameRect(st.m_nSelIndex % kChipsPerRow * kCell, (st.m_nSelIndex / kChipsPerRow - m_nTopRow) * kCell,
+                  kCell, kCell);
     dib.ResetPen();
   }
   canvas.Present();

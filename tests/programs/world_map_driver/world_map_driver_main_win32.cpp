@@ -79,14 +79,16 @@ int Dump(const char* path) {
     for (int x = 0; x < map.m_nWidth; ++x)
       if (map.GetCell(x, y)) std::printf("C %d %d %d\n", x, y, map.GetCell(x, y));
   for (const cEdWorldEvent& e : map.m_Events)
-    std::printf("E %d %d %s %d %d\n", e.m_nX, e.m_nY, e.m_strName.c_str(), e.m_Pages.empty() ? -1 : e.m_Pages[0].m_nType,
+    std::printf("E %d %d %s %d %d\n", e.m_nX, e.m_nY, e.m_strName.c_str(),
+                e.m_Pages.empty() ? -1 : e.m_Pages[0].m_nType,
                 e.m_Pages.empty() ? -1 : e.m_Pages[0].m_nWorldNo);
   for (const cEdWorldEvent& t : map.m_Templates) std::printf("T %s\n", t.m_strName.c_str());
   return 0;
 }
 
 int PrintCanvas(const char* title) {
-  for (HWND w = FindWindowExA(nullptr, nullptr, nullptr, title); w; w = FindWindowExA(nullptr, w, nullptr, title)) {
+  for (HWND w = FindWindowExA(nullptr, nullptr, nullptr, title); w;
+       w = FindWindowExA(nullptr, w, nullptr, title)) {
     HWND canvas = GetDlgItem(w, 1006), toolbar = GetDlgItem(w, 124);
     RECT c, t = {0, 0, 0, 0};
     if (!canvas || !IsWindowVisible(w) || !GetWindowRect(canvas, &c)) continue;
@@ -98,7 +100,8 @@ int PrintCanvas(const char* title) {
 }
 
 HWND Window(const char* title) {
-  for (HWND w = FindWindowExA(nullptr, nullptr, nullptr, title); w; w = FindWindowExA(nullptr, w, nullptr, title))
+  for (HWND w = FindWindowExA(nullptr, nullptr, nullptr, title); w;
+       w = FindWindowExA(nullptr, w, nullptr, title))
     if (IsWindowVisible(w)) return w;
   return nullptr;
 }
@@ -112,8 +115,8 @@ int PrintCtrl(const char* title, int id) {
   // WM_GETTEXT reaches into the other program (GetWindowText would not).
   SendMessageA(c, WM_GETTEXT, sizeof text, reinterpret_cast<LPARAM>(text));
   const int checked = static_cast<int>(SendMessageA(c, BM_GETCHECK, 0, 0)) == BST_CHECKED ? 1 : 0;
-  std::printf("%ld %ld %d %d %s\n", (r.left + r.right) / 2, (r.top + r.bottom) / 2, IsWindowEnabled(c) ? 1 : 0,
-              checked, text);
+  std::printf("%ld %ld %d %d %s\n", (r.left + r.right) / 2, (r.top + r.bottom) / 2,
+              IsWindowEnabled(c) ? 1 : 0, checked, text);
   return 0;
 }
 
@@ -122,7 +125,8 @@ int CheckColour(const char* title, int id, int index) {
   HWND c = w ? GetDlgItem(w, id) : nullptr;
   RECT r;
   uint8_t pal[256][4];
-  if (!c || !GetWindowRect(c, &r) || !ReadBmpPalette(pal, "bmp\\plt\\Palette.bmp") || index < 0 || index > 255)
+  if (!c || !GetWindowRect(c, &r) || !ReadBmpPalette(pal, "bmp\\plt\\Palette.bmp") || index < 0 ||
+      index > 255)
     return 1;
   HDC dc = GetDC(nullptr);
   const COLORREF got = GetPixel(dc, (r.left + r.right) / 2, (r.top + r.bottom) / 2);
@@ -208,7 +212,8 @@ int Bench() {
     return 1;
   }
   std::printf("world map %d x %d with %d events, view %ld x %ld (a 60-fps frame: 16.7 ms)\n", map.m_nWidth,
-              map.m_nHeight, static_cast<int>(map.m_Events.size()), wnd->m_ContentSize.cx, wnd->m_ContentSize.cy);
+              map.m_nHeight, static_cast<int>(map.m_Events.size()), wnd->m_ContentSize.cx,
+              wnd->m_ContentSize.cy);
   const int views[][2] = {{0, 0}, {90, 70}, {180, 135}};
   for (const auto& v : views) {
     wnd->m_nScrollX = v[0];
