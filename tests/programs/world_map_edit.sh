@@ -189,6 +189,10 @@ popup 5 8 2                     # 切り取り
 popup 7 9 4                     # 貼り付け
 focus "$world"
 key ctrl+z
+key ctrl+s
+sleep 0.5
+grep -q '^E 7 9 ' <<<"$(dump)" && fail "Ctrl+Z left the pasted event" || echo "ok: Ctrl+Z took the paste back"
+focus "$world"
 key ctrl+y
 key ctrl+s
 sleep 0.5
