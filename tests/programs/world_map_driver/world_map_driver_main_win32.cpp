@@ -30,7 +30,6 @@
 #include <string>
 #include <vector>
 
-#include "bench/window_timing_win32.h"
 #include "common/dat_file.h"
 #include "common/palette.h"
 #include "editor/data/data_paths.h"
@@ -40,6 +39,7 @@
 #include "editor/shell/editor_shell_win32.h"
 #include "editor/shell/world_edit_state.h"
 #include "editor/tools/world_map_wnd_win32.h"
+#include "tests/support/bench_clock_win32.h"
 
 namespace {
 int Fixture() {
@@ -177,6 +177,14 @@ BOOL CALLBACK PrintChild(HWND child, LPARAM) {
   return TRUE;
 }
 
+void Pump() {
+  MSG msg;
+  while (PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE)) {
+    TranslateMessage(&msg);
+    DispatchMessageA(&msg);
+  }
+}
+
 int Bench() {
   DatSetVersion(kDataVersion, 0);
   EditConfig.Load(PathEditConfig.c_str());
@@ -206,7 +214,7 @@ int Bench() {
   cWorldMapWnd* wnd = new cWorldMapWnd(nullptr, &WndList);
   WorldMapWnd = wnd;
   wnd->Create(0, 1);
-  bench::PumpMessages();
+  Pump();
   if (!wnd->m_hWnd) {
     std::printf("no world map window\n");
     return 1;
@@ -218,7 +226,7 @@ int Bench() {
   for (const auto& v : views) {
     wnd->m_nScrollX = v[0];
     wnd->m_nScrollY = v[1];
-    const double ms = bench::MedianMs(31, [&] { wnd->OnPaint(); });
+    const double ms = MedianMs(31, [&] { wnd->OnPaint(); });
     std::printf("OnPaint at (%d, %d): median %.2f ms\n", v[0], v[1], ms);
   }
   WorldEditState.ClearHistory();
