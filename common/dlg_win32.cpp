@@ -398,6 +398,28 @@ int cDlg::FindChangedCtrl(WPARAM wparam) const {
   return 0;
 }
 
+void cDlg::FitMapView(int cols, int rows, int cell, int* x, int* y) {
+  HWND canvas = m_Canvas.m_Ctrl.m_hWnd;
+  if (canvas)
+    MoveWindow(canvas, m_ContentOrigin.x, m_ContentOrigin.y, m_ContentSize.cx, m_ContentSize.cy, TRUE);
+  cCtrlScroll& h = m_HScroll.m_Ctrl;
+  cCtrlScroll& v = m_VScroll.m_Ctrl;
+  if (h.m_hWnd) {
+    h.SetRange(0, cols > 1 ? cols - 1 : 0);
+    h.SetPage(m_ContentSize.cx / cell);
+  }
+  if (v.m_hWnd) {
+    v.SetRange(0, rows > 1 ? rows - 1 : 0);
+    v.SetPage(m_ContentSize.cy / cell);
+  }
+  ReadScrollPos(x, y);
+}
+
+void cDlg::ReadScrollPos(int* x, int* y) {
+  if (m_HScroll.m_Ctrl.m_hWnd) *x = m_HScroll.m_Ctrl.GetPos();
+  if (m_VScroll.m_Ctrl.m_hWnd) *y = m_VScroll.m_Ctrl.GetPos();
+}
+
 void cDlg::AutoScroll(int* x, int* y) {
   UpdateMouse(1, 0);
   cAutoScrollEdge* edges = AutoScrollEdges();

@@ -89,6 +89,12 @@ class cDlg : public cWnd {
   void RefreshExcept(WPARAM wparam, const cCtrl* except) { DataToCtrlsExcept(except); }
   // The id of the child control whose data the command changes, or 0.
   int FindChangedCtrl(WPARAM wparam) const;
+  // A map view of cols x rows cells of cell dots: the canvas fills the
+  // content area, the bars range over the cells (0 to count - 1) with a
+  // page of the cells shown, and *x, *y take the bars' positions.
+  void FitMapView(int cols, int rows, int cell, int* x, int* y);
+  // *x, *y take the positions of the dialog's scroll bars that exist.
+  void ReadScrollPos(int* x, int* y);
   // While the user drags past an edge of the content area, moves the
   // matching dialog scroll bar and writes its new position.
   void AutoScroll(int* x, int* y);

@@ -328,6 +328,27 @@ void cWnd::CenterOnDesktop() {
   Move((desk.right - (r.right - r.left)) / 2, (desk.bottom - (r.bottom - r.top)) / 2);
 }
 
+cToolbarButton MakeToolbarButton(int image, int id, BYTE style, const char* tip) {
+  cToolbarButton b = {};
+  b.m_Button.iBitmap = image;
+  b.m_Button.idCommand = id;
+  b.m_Button.fsState = TBSTATE_ENABLED;
+  b.m_Button.fsStyle = style;
+  b.m_lpTip = tip;
+  return b;
+}
+
+HWND cWnd::CreateEditorBars(int status_id, int menu_id, int toolbar_id) {
+  if (!m_hWnd) return nullptr;
+  m_hStatus = CreateStatusWindowA(WS_CHILD | WS_VISIBLE | SBARS_SIZEGRIP, "", m_hWnd, status_id);
+  if (m_hStatus) SendMessageA(m_hStatus, SB_SIMPLE, TRUE, 0);
+  m_hMenu = LoadMenuA(m_hInst, MAKEINTRESOURCEA(menu_id));
+  if (m_hMenu) SetMenu(m_hWnd, m_hMenu);
+  m_hToolbar = CreateToolbarEx(m_hWnd, WS_CHILD | WS_VISIBLE | TBSTYLE_FLAT | TBSTYLE_TOOLTIPS, toolbar_id, 0,
+                               nullptr, 0, nullptr, 0, 16, 15, 16, 15, sizeof(TBBUTTON));
+  return m_hToolbar;
+}
+
 HWND cWnd::CreateToolbar(int id) {
   if (!m_hWnd) return nullptr;
   WndInitCommonControls();

@@ -38,6 +38,9 @@ struct cToolbarButton {
   TBBUTTON m_Button;
   const char* m_lpTip;
 };
+// An enabled button of picture `image` sending command `id` (style
+// TBSTYLE_BUTTON, TBSTYLE_CHECKGROUP or TBSTYLE_SEP).
+cToolbarButton MakeToolbarButton(int image, int id, BYTE style, const char* tip);
 
 class cWnd {
  public:
@@ -120,6 +123,10 @@ class cWnd {
   // Centres the window on the desktop (the Game's main window).
   void CenterOnDesktop();
 
+  // The bars of an editor window: a one-part status bar with a size grip,
+  // the menu resource menu_id, and an empty flat toolbar with tips for
+  // 16 x 15 pictures. The toolbar's handle, or null.
+  HWND CreateEditorBars(int status_id, int menu_id, int toolbar_id);
   // Creates the toolbar (top) and the status bar (bottom) child windows.
   HWND CreateToolbar(int id);
   HWND CreateStatusBar(int id);

@@ -29,6 +29,8 @@
 #include "editor/shell/stage_edit_state.h"
 #include "editor/shell/stage_edit_wnd_win32.h"
 #include "editor/shell/test_play_win32.h"
+#include "editor/shell/world_edit_state.h"
+#include "editor/tools/world_map_wnd_win32.h"
 #include "game/platform/ds_sound.h"
 
 namespace {
@@ -75,6 +77,7 @@ bool InitEditor() {
 
   ConnectStageEditHooks();
   ConnectDataSheetHooks();
+  OpenWorldMapHook = OpenWorldMap;
   if (!LoadProject()) {
     ErrorBox(
         "プロジェクトのロードに失敗しました！フォルダやファイルの位置や名称が変更された可能性があります！");
@@ -113,7 +116,7 @@ int OnIdle() {
   if (!CurStageEditWnd) return 1;
   // No window animates a preview yet: one tick per batch of messages, but
   // a drag of the map view ticks on (auto-scroll beyond the view's edge).
-  if (StageEditState.m_bDragging)
+  if (StageEditState.m_bDragging || WorldEditState.m_bDragging)
     Sleep(10);
   else
     WaitForMessageOrGame();

@@ -25,6 +25,8 @@
 #include "editor/shell/stage_edit_state.h"
 #include "editor/shell/test_play.h"
 
+void (*OpenWorldMapHook)(cWnd* stage_wnd) = nullptr;
+
 namespace {
 const DWORD kStyle = WS_POPUP | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX | WS_THICKFRAME;
 const int kDefaultX = 50, kDefaultY = 50;
@@ -194,22 +196,8 @@ void cStageEditWnd::OnInitDialog(WPARAM wparam, LPARAM lparam) {
 }
 
 void cStageEditWnd::CreateBars() {
-  m_hStatus = CreateStatusWindowA(WS_CHILD | WS_VISIBLE | SBARS_SIZEGRIP, "", m_hWnd, IDC_STATUS_BAR);
-  if (m_hStatus) SendMessageA(m_hStatus, SB_SIMPLE, TRUE, 0);
-  m_hMenu = LoadMenuA(m_hInst, MAKEINTRESOURCEA(IDR_MENU_STAGE));
-  if (m_hMenu) SetMenu(m_hWnd, m_hMenu);
-  m_hToolbar = CreateToolbarEx(m_hWnd, WS_CHILD | WS_VISIBLE | TBSTYLE_FLAT | TBSTYLE_TOOLTIPS, IDC_TOOLBAR, 0,
-                               nullptr, 0, nullptr, 0, 16, 15, 16, 15, sizeof(TBBUTTON));
-  if (!m_hToolbar) return;
-  auto button = [](int image, int id, BYTE style, const char* tip) {
-    cToolbarButton b = {};
-    b.m_Button.iBitmap = image;
-    b.m_Button.idCommand = id;
-    b.m_Button.fsState = TBSTATE_ENABLED;
-    b.m_Button.fsStyle = style;
-    b.m_lpTip = tip;
-    return b;
-  };
+  if (!CreateEditorBars(IDC_STATUS_BAR, IDR_MENU_STAGE, IDC_TOOLBAR)) return;
+  auto button = MakeToolbarButton;
   const cToolbarButton sep = button(0, 0, TBSTYLE_SEP, nullptr);
   cToolbarButton std_buttons[] = {button(STD_FILENEW, ID_STAGE_NEW, TBSTYLE_BUTTON, "新規作成"),
                                   button(STD_FILEOPEN, ID_STAGE_OPEN, TBSTYLE_BUTTON, "開く"),
@@ -469,7 +457,10 @@ void cStageEditWnd::OnCommand(WPARAM wparam, LPARAM lparam) {
     case ID_TEST_PLAY_ALL_TOOL:
       TestPlay(1);
       break;
-      // The stage settings, stage options, database, world map, system,
+    case ID_WORLD_MAP:
+      if (OpenWorldMapHook) OpenWorldMapHook(this);
+      break;
+      // The stage settings, stage options, database, system,
       // project options, bitmap tool and edit options come with their own
       // windows.
   }
@@ -529,28 +520,9 @@ void cStageEditWnd::OnPrjOptionClosed() {
 
 // ---- Messages and keys ----------------------------------------------------------------
 
-void cStageEditWnd::OnSize() {
-  HWND canvas = m_Canvas.m_Ctrl.m_hWnd;
-  if (canvas)
-    MoveWindow(canvas, m_ContentOrigin.x, m_ContentOrigin.y, m_ContentSize.cx, m_ContentSize.cy, TRUE);
-  const cEdStage& stage = EditStage;
-  cCtrlScroll& h = m_HScroll.m_Ctrl;
-  cCtrlScroll& v = m_VScroll.m_Ctrl;
-  if (h.m_hWnd) {
-    h.SetRange(0, std::max(0, stage.m_nWidth - 1));
-    h.SetPage(m_ContentSize.cx / kCell);
-  }
-  if (v.m_hWnd) {
-    v.SetRange(0, std::max(0, stage.m_nHeight - 1));
-    v.SetPage(m_ContentSize.cy / kCell);
-  }
-  ReadScroll();
-}
+void cStageEditWnd::OnSize() { FitMapView(EditStage.m_nWidth, EditStage.m_nHeight, kCell, &m_nScrollX, &m_nScrollY); }
 
-void cStageEditWnd::ReadScroll() {
-  if (m_HScroll.m_Ctrl.m_hWnd) m_nScrollX = m_HScroll.m_Ctrl.GetPos();
-  if (m_VScroll.m_Ctrl.m_hWnd) m_nScrollY = m_VScroll.m_Ctrl.GetPos();
-}
+void cStageEditWnd::ReadScroll() { ReadScrollPos(&m_nScrollX, &m_nScrollY); }
 
 void cStageEditWnd::OnKey(WPARAM key) {
   cStageEditState& st = StageEditState;

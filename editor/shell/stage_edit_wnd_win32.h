@@ -88,3 +88,7 @@ class cStageEditWnd : public cDlg {
   void DrawCursor(cDib& dib);
   void DrawBrushCell(cDib& dib, int x, int y, int index);
 };
+
+// The world map editor that command 40064 opens (the Editor program sets
+// it; without it the command does nothing).
+extern void (*OpenWorldMapHook)(cWnd* stage_wnd);
