@@ -2,7 +2,6 @@
 // conversion, with the options taken from the first byte. A file it refuses
 // must leave no output; one it converts must read back as an 8-bit picture
 // of the same size. Any crash, leak, hang or huge allocation is a bug.
-#include <unistd.h>
 
 #include <cstdint>
 #include <cstdio>
@@ -12,9 +11,10 @@
 #include "common/platform.h"
 #include "editor/data/editor_globals.h"
 #include "editor/tools/bmp_convert.h"
+#include "fuzz/scratch_path.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-  static const std::string in = "/tmp/kv_bmp_convert_fuzz_" + std::to_string(getpid()) + ".bmp";
+  static const std::string in = FuzzScratchPath("bmp_convert_fuzz", ".bmp");
   static const std::string out = in + ".out.bmp";
   if (size < 1) return 0;
   FILE* fp = std::fopen(in.c_str(), "wb");

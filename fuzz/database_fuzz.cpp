@@ -1,7 +1,6 @@
 // Feeds arbitrary bytes, as a database file of any version, to the reader of
 // each of the ten database lists and to the move and shot parameter blocks.
 // Any crash, leak, hang or huge allocation is a bug.
-#include <unistd.h>
 
 #include <cstdint>
 #include <cstdio>
@@ -10,9 +9,10 @@
 #include "common/platform.h"
 #include "editor/data/database.h"
 #include "editor/data/move_shot_params.h"
+#include "fuzz/scratch_path.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-  static std::string path = "/tmp/kv_database_fuzz_" + std::to_string(getpid()) + ".dat";
+  static std::string path = FuzzScratchPath("database_fuzz", ".dat");
   // The reader opens the name; its bytes come straight from the input.
   SysSetMemoryFile(path.c_str(), data, size);
 

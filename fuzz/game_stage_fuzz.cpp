@@ -5,7 +5,6 @@
 // stage read whole or not at all, followed by the replay's key log. The
 // second byte picks the test-play filter. Entries inherit from a small
 // common palette. Any crash, leak, hang or huge allocation is a bug.
-#include <unistd.h>
 
 #include <cstdint>
 #include <cstdio>
@@ -20,9 +19,10 @@
 #include "game/data/game_stage.h"
 #include "game/data/game_stage_load.h"
 #include "game/data/replay_key_log.h"
+#include "fuzz/scratch_path.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-  static const std::string in = "/tmp/kv_game_stage_fuzz_" + std::to_string(getpid()) + ".vesk_421";
+  static const std::string in = FuzzScratchPath("game_stage_fuzz", ".vesk_421");
   static const std::string out = in + ".out";
   static cEdCommonPalette common;
   static cGameStage played;

@@ -2,7 +2,6 @@
 // uses whatever table it accepted for the 8-bit tint and half-transparent
 // blit over every palette index. Any crash, leak or read outside a buffer
 // is a bug; a file shorter than the table must be refused.
-#include <unistd.h>
 
 #include <cstdint>
 #include <cstdio>
@@ -12,9 +11,10 @@
 
 #include "common/platform.h"
 #include "game/platform/pixel_blend.h"
+#include "fuzz/scratch_path.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-  static std::string path = "/tmp/kv_half_blend_fuzz_" + std::to_string(getpid()) + ".dat";
+  static std::string path = FuzzScratchPath("half_blend_fuzz", ".dat");
   // The reader opens the name; its bytes come straight from the input.
   SysSetMemoryFile(path.c_str(), data, size);
 

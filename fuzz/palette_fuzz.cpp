@@ -4,7 +4,6 @@
 // palettes the entries inherit from, as in the programs. The first byte
 // picks the Game's test-play filter; the entries read are then normalised
 // and written back. Any crash, leak, hang or huge allocation is a bug.
-#include <unistd.h>
 
 #include <cstdint>
 #include <cstdio>
@@ -14,6 +13,7 @@
 #include "common/record.h"
 #include "editor/data/flow.h"
 #include "editor/data/palette_entry.h"
+#include "fuzz/scratch_path.h"
 
 namespace {
 
@@ -37,7 +37,7 @@ class cPaletteFile : public cRecord {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-  static const std::string in = "/tmp/kv_palette_fuzz_" + std::to_string(getpid()) + ".dat";
+  static const std::string in = FuzzScratchPath("palette_fuzz", ".dat");
   static const std::string out = in + ".out";
   if (size < 1) return 0;
   // The reader opens the name; its bytes come straight from the input.

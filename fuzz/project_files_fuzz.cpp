@@ -2,7 +2,6 @@
 // data, the world map, the Editor's settings and a window placement, the
 // common variable names and the project options. Each reader gets the same
 // bytes as its whole file. Any crash, leak, hang or huge allocation is a bug.
-#include <unistd.h>
 
 #include <cstdint>
 #include <cstdio>
@@ -14,27 +13,36 @@
 #include "editor/data/prj_option.h"
 #include "editor/data/system_data.h"
 #include "editor/data/world_map.h"
+#include "fuzz/scratch_path.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-  static std::string path = "/tmp/kv_project_files_fuzz_" + std::to_string(getpid()) + ".dat";
+  static std::string path = FuzzScratchPath("project_files_fuzz", ".dat");
   // The reader opens the name; its bytes come straight from the input.
   SysSetMemoryFile(path.c_str(), data, size);
 
-  cEdSystem system;
+  // Each reader starts from a copy of a record made once: setting up the
+  // defaults does not depend on the input, copying them is cheaper.
+  static const cEdSystem fresh_system;
+  static const cEdWorldMap fresh_map;
+  static const cEditConfig fresh_config;
+  static const cEdWindowPos fresh_pos;
+  static const cEdPrjOption fresh_option;
+
+  cEdSystem system(fresh_system);
   system.Load(path.c_str());
-  cEdWorldMap map;
+  cEdWorldMap map(fresh_map);
   map.Load(path.c_str());
   // Whatever the file held, the map obeys its own grid: its last cell is
   // addressable through the stored pitch.
   if (map.m_nWidth < 1 || map.m_nHeight < 1) __builtin_trap();
   (void)map.m_Cells.at((size_t(map.m_nHeight - 1) << map.m_nPitchShift) + size_t(map.m_nWidth - 1));
-  cEditConfig config;
+  cEditConfig config(fresh_config);
   config.Load(path.c_str());
-  cEdWindowPos pos;
+  cEdWindowPos pos(fresh_pos);
   pos.Load(path.c_str());
   cVector<cEdValInfo> names(3);
   LoadValInfoList(names, path.c_str());
-  cEdPrjOption option;
+  cEdPrjOption option(fresh_option);
   option.Load(path.c_str());
   for (const cVector<uint8_t>& flags : option.m_bbDefInherit)
     if (flags.Size() < 11) __builtin_trap();  // every flag list has its full length

@@ -1,7 +1,6 @@
 // Feeds arbitrary bytes to the record reader as a data file: a record with
 // fields of every size, strings, a nested record list, an optional record
 // and byte and int lists. Any crash, leak, hang or huge allocation is a bug.
-#include <unistd.h>
 
 #include <cstdint>
 #include <cstdio>
@@ -11,6 +10,7 @@
 #include "common/platform.h"
 #include "common/log.h"
 #include "common/record.h"
+#include "fuzz/scratch_path.h"
 
 namespace {
 
@@ -58,7 +58,7 @@ class cTree : public cRecord {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-  static std::string path = "/tmp/kv_record_fuzz_" + std::to_string(getpid()) + ".dat";
+  static std::string path = FuzzScratchPath("record_fuzz", ".dat");
   // The reader opens the name; its bytes come straight from the input.
   SysSetMemoryFile(path.c_str(), data, size);
   cTree tree;

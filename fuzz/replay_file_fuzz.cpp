@@ -2,7 +2,6 @@
 // and the start state, read whole or not at all); a replay read whole is
 // played for at most a few thousand frames and written back. Any crash,
 // leak, hang or huge allocation is a bug.
-#include <unistd.h>
 
 #include <cstdint>
 #include <cstdio>
@@ -13,9 +12,10 @@
 #include "editor/data/common_palette.h"
 #include "game/data/game_globals.h"
 #include "game/data/game_palettes.h"
+#include "fuzz/scratch_path.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-  static const std::string in = "/tmp/kv_replay_file_fuzz_" + std::to_string(getpid()) + ".qorn_421";
+  static const std::string in = FuzzScratchPath("replay_file_fuzz", ".qorn_421");
   static const std::string out = in + ".out";
   static cEdCommonPalette common;
   static cGameStage stage, copy;

@@ -3,7 +3,6 @@
 // the project's default entries fill up short palettes). What was read is
 // written back, and a stage is resized and its hero kept. Any crash, leak,
 // hang or huge allocation is a bug.
-#include <unistd.h>
 
 #include <cstdint>
 #include <cstdio>
@@ -13,9 +12,10 @@
 #include "editor/data/common_palette.h"
 #include "editor/data/prj_option.h"
 #include "editor/data/stage.h"
+#include "fuzz/scratch_path.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-  static const std::string in = "/tmp/kv_stage_fuzz_" + std::to_string(getpid()) + ".dat";
+  static const std::string in = FuzzScratchPath("stage_fuzz", ".dat");
   static const std::string out = in + ".out";
   static cEdPrjOption options;
   if (size < 1) return 0;
@@ -37,7 +37,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     s.m_nWidth = s.m_nHeight = 0;
     return s;
   }();
-  cEdStage stage(empty);
+  // One stage for every input, reset from the empty one: its grids keep
+  // their storage, so an input pays for its cells, not for fresh memory.
+  static cEdStage stage;
+  stage = empty;
   switch (data[0] & 3) {
     case 0:
     case 3:

@@ -13,12 +13,13 @@
 #include "editor/data/data_paths.h"
 #include "game/data/game_globals.h"
 #include "game/data/story_slots.h"
+#include "fuzz/scratch_path.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   static bool ready = false;
   if (!ready) {
     // A project folder of its own: the slot paths are relative.
-    const std::string dir = "/tmp/kv_story_save_fuzz_" + std::to_string(getpid());
+    const std::string dir = FuzzScratchPath("story_save_fuzz", "");
     mkdir(dir.c_str(), 0777);
     if (chdir(dir.c_str()) != 0) return 0;
     SysMakeFolder("user_data");

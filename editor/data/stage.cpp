@@ -354,14 +354,17 @@ void cEdStage::Read(FILE* fp) {
   m_vItemPal[0].Reset();
 
   // The grids are rebuilt for the size read; a size no stage can have marks
-  // the file as damaged and leaves a consistent 1..512 grid.
-  const int width = m_nWidth, height = m_nHeight;
+  // the file as damaged. A read that has failed by now reads no cells and
+  // its stage is thrown away, so it gets the smallest consistent grid, 1 x 1,
+  // rather than a large one nothing will fill.
+  int width = m_nWidth, height = m_nHeight;
   if (width < 1 || width > kStageMaxSize || height < 1 || height > kStageMaxSize) DatFailRead();
+  if (StageReadStopped()) width = height = 1;
   m_vBlockCells.clear();
   m_vCharaCells.clear();
   m_vItemCells.clear();
   m_nWidth = m_nHeight = 0;
-  SetSize(std::clamp(width, 1, int(kStageMaxSize)), std::clamp(height, 1, int(kStageMaxSize)), 0, 0);
+  SetSize(width, height, 0, 0);
 
   ReadPlaced(fp);
   if (!StageReadStopped()) ReadStageRecordList(fp, m_vBackgrounds, kStageMaxBackgrounds);
@@ -643,9 +646,14 @@ int cEdStage::SetSize(int width, int height, int grow_left, int grow_up) {
         for (int c = width; c < old_w; ++c) grid[size_t((r << m_nPitchShift) + c)] = Entry(empty);
       return;
     }
+    if (!had_grid) {
+      // Nothing to keep: the empty cells go into the grid's own storage,
+      // which a stage read again (the Editor's reload) already has.
+      ResetEntryList(grid, cells);
+      return;
+    }
     auto old = std::move(grid);
     ResetEntryList(grid, cells);
-    if (!had_grid) return;
     const int rows = std::min(old_h, height), cols = std::min(old_w, width);
     for (int r = 0; r < rows; ++r)
       for (int c = 0; c < cols; ++c) {

@@ -231,7 +231,12 @@ void cEdWorldMap::Read(FILE* fp) {
   DatReadIntList(fp, m_Cells);
   DatReadRecordList(fp, m_Events);
   DatReadRecordList(fp, m_Templates);
-  if (!GridIsConsistent()) RebuildGrid();
+  if (!GridIsConsistent()) {
+    // A failed read's map is thrown away by every caller: it is kept
+    // consistent with the smallest grid instead of one of the size it claims.
+    if (!DatReadOk()) m_nWidth = m_nHeight = 1;
+    RebuildGrid();
+  }
   Normalize();
 }
 

@@ -717,6 +717,8 @@ TEST_F(StageTest, ImpossibleSizeInAFileLeavesAConsistentStage) {
   EXPECT_EQ(back.Load("bad.dat"), 0);
   EXPECT_LE(back.m_nWidth, int(kStageMaxSize));
   EXPECT_EQ(back.m_vBlockCells.size(), size_t(back.m_nPitch) * back.m_nHeight);
+  // The stage of a failed read is thrown away: it gets no grid of the size claimed.
+  EXPECT_EQ(back.m_nWidth * back.m_nHeight, 1);
   EXPECT_EQ(back.Save("again.dat"), 1);  // and it can still be written
 }
 

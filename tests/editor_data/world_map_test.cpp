@@ -336,6 +336,17 @@ TEST_F(WorldMapTest, DamagedFilesFailWithoutHarm) {
   auto load = [&map](const char* path) { return map.Load(path); };
   ExpectTruncationsFail(good, load);
   LoadWithHugeValues(good, load, {0xFFFFFFFFu, 0x7FFFFFFFu});
+
+  // A file claiming the largest size that then fails to read gets the
+  // smallest consistent grid, not one of the size claimed.
+  std::vector<uint8_t> cut = good;
+  for (size_t at : {size_t(8), size_t(12)})  // the width and the height
+    for (int i = 0; i < 4; ++i) cut[at + i] = uint8_t(uint32_t(kWorldMapMaxSize) >> (8 * i));
+  cut.resize(cut.size() - 4);
+  WriteFileBytes("WorldMap.dat", cut);
+  EXPECT_EQ(map.Load("WorldMap.dat"), 0);
+  EXPECT_EQ(map.m_nWidth * map.m_nHeight, 1);
+  EXPECT_EQ(int64_t(map.m_Cells.size()), int64_t(map.m_nPitch) * map.m_nHeight);
 }
 
 }  // namespace
