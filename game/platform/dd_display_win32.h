@@ -99,6 +99,9 @@ long DDBltFastDD(DDSURFACEDATA* lpDest, int x, int y, int w, int h, DDSURFACEDAT
                  int nFlags);
 // Loads a bitmap file as a DIB section (null on failure).
 HBITMAP DDLoadBitmapFile(const char* szFile);
+// A bitmap file's width and height, from its headers when they can be read
+// (no decoding), else through DDLoadBitmapFile; false when neither can.
+bool DDBitmapFileSize(const char* szFile, int* lpWidth, int* lpHeight);
 // Shows/hides the cursor until its display count says so.
 void DDShowCursorUntil(bool bShow);
 // Moves records that a vector reallocation moved in the restore list.

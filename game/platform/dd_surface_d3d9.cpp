@@ -161,22 +161,19 @@ int DDCreateFromFileD3D(DDSURFACEDATA* lpSD, const char* szFile, int bColorKey, 
   } else {
     DropTexture(dt, 1);
   }
-  HBITMAP bmp = DDLoadBitmapFile(szFile);
-  if (!bmp) {
+  int file_w = 0, file_h = 0;
+  if (!DDBitmapFileSize(szFile, &file_w, &file_h)) {
     if (*szFile) EcLogf("LoadImage Err %s", szFile);
     return 8;
   }
-  BITMAP bm = {};
-  GetObjectA(bmp, sizeof bm, &bm);
-  DeleteObject(bmp);
   dt->bRenderTarget = 1;
   if (bSizeOnly) {
-    lpSD->nWidth = bm.bmWidth;
-    lpSD->nHeight = bm.bmHeight;
+    lpSD->nWidth = file_w;
+    lpSD->nHeight = file_h;
   } else {
     D3DCOLOR key = D3DCOLOR_ARGB(255, st->bKeyRed, st->bKeyGreen, st->bKeyBlue);
     HRESULT hr = Checked("D3DXCreateTextureFromFileEx",
-                         D3DXCreateTextureFromFileExA(Display.lpDevice, szFile, bm.bmWidth, bm.bmHeight, 1,
+                         D3DXCreateTextureFromFileExA(Display.lpDevice, szFile, file_w, file_h, 1,
                                                       D3DUSAGE_RENDERTARGET, st->fmtTexture, D3DPOOL_DEFAULT,
                                                       D3DX_DEFAULT, D3DX_DEFAULT, key, nullptr, nullptr,
                                                       &dt->lpTexture),
@@ -194,8 +191,14 @@ int DDCreateFromFileD3D(DDSURFACEDATA* lpSD, const char* szFile, int bColorKey, 
     lpSD->nWidth = static_cast<int>(dt->desc.Width);
     lpSD->nHeight = static_cast<int>(dt->desc.Height);
     if (nCellW || nCellH) {
+      // The mirror's source is this texture as the file filled it, copied
+      // on the device: reading and converting the file again costs far more.
       DDSURFACEDATA tmp;
-      if (DDCreateFromFileD3D(&tmp, szFile, bColorKey, nBpp, nMemKind, 0, 0, 0, 0) == 0)
+      const bool copied =
+          DDCreateOffScreenD3D(&tmp, lpSD->nWidth, lpSD->nHeight, bColorKey, nMemKind, 0, 0) &&
+          tmp.nWidth == lpSD->nWidth && tmp.nHeight == lpSD->nHeight &&
+          SUCCEEDED(Display.lpDevice->StretchRect(dt->lpSurface, nullptr, tmp.lpDT->lpSurface, nullptr, D3DTEXF_NONE));
+      if (copied || DDCreateFromFileD3D(&tmp, szFile, bColorKey, nBpp, nMemKind, 0, 0, 0, 0) == 0)
         CreateMirrorSurface(lpSD, &tmp, nCellW, nCellH);
       DDFreeSurface(&tmp);
     }

@@ -48,20 +48,17 @@ bool DDCreateOffScreenDD(DDSURFACEDATA* lpSD, int nWidth, int nHeight, int bColo
 
 int DDCreateFromFileDD(DDSURFACEDATA* lpSD, const char* szFile, int bColorKey, int nBpp, int nMemKind,
                        int bIndexImage, int nCellW, int nCellH) {
-  HBITMAP bmp = DDLoadBitmapFile(szFile);
-  if (!bmp) {
+  int w = 0, h = 0;
+  if (!DDBitmapFileSize(szFile, &w, &h)) {
     EcLog(szFile ? szFile : "");
     return 8;
   }
-  BITMAP bm = {};
-  GetObjectA(bmp, sizeof bm, &bm);
-  DeleteObject(bmp);
   char name[kSurfacePathSize];
   std::snprintf(name, sizeof name, "%s", szFile);
-  if (!DDCreateOffScreenDD(lpSD, bm.bmWidth, bm.bmHeight, bColorKey, nMemKind)) return 4;
+  if (!DDCreateOffScreenDD(lpSD, w, h, bColorKey, nMemKind)) return 4;
   if (!DDLoadBitmapToSurface(lpSD, name, nBpp, bIndexImage, nCellW, nCellH)) return 8;
-  lpSD->nWidth = bm.bmWidth;
-  lpSD->nHeight = bm.bmHeight;
+  lpSD->nWidth = w;
+  lpSD->nHeight = h;
   lpSD->nCellH = nCellH;
   lpSD->nCellW = nCellW;
   std::snprintf(lpSD->szFileName, sizeof lpSD->szFileName, "%s", name);

@@ -30,6 +30,43 @@ HBITMAP DDLoadBitmapFile(const char* szFile) {
       LoadImageA(nullptr, szFile, IMAGE_BITMAP, 0, 0, LR_LOADFROMFILE | LR_CREATEDIBSECTION));
 }
 
+bool DDBitmapFileSize(const char* szFile, int* lpWidth, int* lpHeight) {
+  if (!szFile || !*szFile) return false;
+  // File header (14 bytes), then the information header: its size, then
+  // 32-bit width and height (16-bit in the 12-byte core header).
+  uint8_t b[26] = {};
+  size_t got = 0;
+  if (FILE* fp = std::fopen(szFile, "rb")) {
+    got = std::fread(b, 1, sizeof b, fp);
+    std::fclose(fp);
+  }
+  auto u16 = [&b](int at) { return uint32_t(b[at]) | uint32_t(b[at + 1]) << 8; };
+  auto u32 = [&](int at) { return u16(at) | u16(at + 2) << 16; };
+  if (got == sizeof b && b[0] == 'B' && b[1] == 'M') {
+    const uint32_t header = u32(14);
+    int64_t w = 0, h = 0;
+    if (header == 12) {
+      w = u16(18), h = u16(20);
+    } else if (header >= 40) {
+      w = int32_t(u32(18)), h = int32_t(u32(22));
+      if (h < 0) h = -h;  // top-down rows
+    }
+    if (w > 0 && h > 0 && w <= 0x7FFF && h <= 0x7FFF) {
+      *lpWidth = int(w);
+      *lpHeight = int(h);
+      return true;
+    }
+  }
+  HBITMAP bmp = DDLoadBitmapFile(szFile);
+  if (!bmp) return false;
+  BITMAP bm = {};
+  GetObjectA(bmp, sizeof bm, &bm);
+  DeleteObject(bmp);
+  *lpWidth = bm.bmWidth;
+  *lpHeight = bm.bmHeight;
+  return true;
+}
+
 void DDAllocSurfaceData(DDSURFACEDATA* lpSD) {
   if (Display.bUseD3D) {
     if (!lpSD->lpDT) lpSD->lpDT = new DDTEXDATA();
@@ -166,15 +203,12 @@ bool DDRemoveListedSurface(cList<DDSURFACEDATA>& list, cList<DDSURFACEDESCRIPTOR
 
 bool DDCheckBitmapSize(int* lpbTooLarge, const char* szFile, int nMaxWidth, int nMaxHeight) {
   if (DDIsD3D()) return true;
-  HBITMAP bmp = DDLoadBitmapFile(szFile);
-  if (!bmp) {
+  int w, h;
+  if (!DDBitmapFileSize(szFile, &w, &h)) {
     *lpbTooLarge = 0;
     return false;
   }
-  BITMAP bm = {};
-  GetObjectA(bmp, sizeof bm, &bm);
-  DeleteObject(bmp);
-  *lpbTooLarge = (bm.bmWidth > nMaxWidth || bm.bmHeight > nMaxHeight) ? 1 : 0;
+  *lpbTooLarge = (w > nMaxWidth || h > nMaxHeight) ? 1 : 0;
   return true;
 }
 

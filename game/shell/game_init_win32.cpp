@@ -69,6 +69,10 @@ bool CheckScreenMode(int* show) {
   return true;
 }
 
+// "Time : <step> N ms": how long after the process began a start-up step
+// ended, for the start-up benchmark.
+void LogStartStep(const char* step) { Log("Time : %s %u ms", step, (unsigned)ProcessUptimeMs()); }
+
 // The sound tables and DirectSound; a Game without a sound output plays
 // silently (DS_Init has said why in the report log).
 void SetUpSounds() {
@@ -176,7 +180,9 @@ bool InitGame(const char* cmd_line, int show) {
   RegisterPlayScene();
   RegisterFrontScenes();
   for (cInput& in : Input) in.SetRepeat(18, 6);
+  LogStartStep("Data read");
   if (!CheckScreenMode(&show)) return false;
+  LogStartStep("Screen mode");
   // Closed from an error box's message loop: no display for a window gone.
   if (GameCloseAsked || !hMainWnd) return false;
 
@@ -203,7 +209,9 @@ bool InitGame(const char* cmd_line, int show) {
     return false;
   }
   if (DDIsD3D()) LinkSurfaceRecords();
+  LogStartStep("Display set up");
   LogDisplayReport();
+  LogStartStep("Display report");
   EcLogf("DDInit成功");
   // The palette: every mode converts palette numbers through it.
   const bool paletted = DDIsD3D() || Display.nBpp == 8;
@@ -230,6 +238,7 @@ bool InitGame(const char* cmd_line, int show) {
   }
   const int debug_row = 1;
   if (!DDLoadSurfaces(SystemSurfaces, &debug_row, 1)) return false;
+  LogStartStep("Bitmaps loaded");
   // Fonts: the System font's face in all four settings.
   const char* face = FontFaceName(SystemData.m_nFont);
   for (int i = 0; i < kFontCount; ++i)
@@ -238,12 +247,14 @@ bool InitGame(const char* cmd_line, int show) {
   Fonts[1].bSymbols = SystemData.m_bSymbol;
   Fonts[1].bCentre = SystemData.m_bEvenSpacing;
   if (!CreateDigitSurfaces(DigitSurfaces, DigitSurfaceDescs, kFontCount, Fonts, FontSettings)) return false;
+  LogStartStep("Fonts made");
   for (cInput& in : Input) in.InitButtonMasks();
   if (!LoadKeyConfig(PathKeyConfig.c_str(), &KeyConfig)) SetDefaultKeyConfig(&KeyConfig);
   OptionData.Load(PathOption.c_str());
   if (!DDIsD3D() && Display.nBpp == 8 && !SelectPalette(OptionData.m_nPalette)) return false;
   if (OptionData.m_bBgm) InitBgmPlayer();
   SetUpSounds();
+  LogStartStep("Sound set up");
   load_start = ProcessUptimeMs();
   if (!LoadGameFile(WorldMapData, PathWorldMap.c_str())) {
     LogError("%s のロードに失敗！", PathWorldMap.c_str());
