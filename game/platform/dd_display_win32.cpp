@@ -127,6 +127,9 @@ void ReleaseFixedRecord(DDSURFACEDATA& sd) { DDFreeSurface(&sd); }
 }  // namespace
 
 void DDUnInit() {
+  // The diagnostics thread holds its own Direct3D reference; it is given a
+  // moment to put its lines in the report log.
+  WaitDxDiagReport(3000);
   if (Display.lpDD) {
     for (int i = 0; i < Display.nSurfaces && Display.lpSDTable; ++i) DDReleaseSurface(&Display.lpSDTable[i]);
     if (Display.lpClipper) {
@@ -218,7 +221,7 @@ bool LogDisplayReport() {
     Display.lpDD->GetMonitorFrequency(&rate);
     Log("RR : %u", static_cast<unsigned>(rate));
   }
-  LogDxDiagReport();  // Direct3D mode only; does nothing otherwise
+  StartDxDiagReport();  // Direct3D mode only; its lines follow once gathered
   return true;
 }
 
