@@ -6,7 +6,11 @@
 # Each project is started RUNS times (default 5) after one warm-up start;
 # the figures are medians: the wall time from launching the program to the
 # report log's "Time : First play frame" line, the same time as the Game
-# measured it from its process creation, and its project and stage loading.
+# measured it from its process creation, its project and stage loading, and
+# from its start-up step lines: when the display and its report were ready,
+# the fonts with their digit pictures, and the play scene's bitmaps with the
+# stage set-up. The in-game times of every run follow in brackets: on a
+# shared machine they spread widely.
 # Usage: startup-bench.sh [RUNS]   (needs build/windows; run by bench.sh)
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
@@ -58,11 +62,18 @@ start_once() {
   wait "$game" 2>/dev/null || true
   game=
   [ "$t1" = timeout ] && { echo "timeout"; return; }
-  echo "$((t1 - t0)) $(field 'First play frame') $(field Project) $(field Stage)"
+  # Where the in-game time goes, from the start-up step lines: display set-up
+  # with its report, fonts and digit pictures, the play scene's bitmaps and
+  # stage set-up.
+  local shown=$(field 'Display report') bmp=$(field 'Bitmaps loaded') fonts=$(field 'Fonts made')
+  local sound=$(field 'Sound set up') set=$(field 'Stage set')
+  echo "$((t1 - t0)) $(field 'First play frame') $(field Project) $(field Stage) ${shown:-?}" \
+    "$((${fonts:-0} - ${bmp:-0})) $((${set:-0} - ${sound:-0}))"
 }
 
 echo "start-up to the first play frame, median of $runs (load: $(cut -d' ' -f1-3 /proc/loadavg))"
-printf '%-8s %10s %12s %10s %10s\n' project "wall ms" "in-game ms" "project" "stage"
+printf '%-8s %10s %12s %10s %10s %10s %10s %10s\n' project "wall ms" "in-game ms" "project" "stage" \
+  "display" "fonts" "play set"
 for p in demo large; do
   cd "$work/$p"
   stage='data\vesk\Stage01.vesk_421'
@@ -75,7 +86,8 @@ for p in demo large; do
   fi
   : >times.txt
   for _ in $(seq 1 "$runs"); do start_once "$stage" >>times.txt; done
-  printf '%-8s %10s %12s %10s %10s\n' "$p" "$(cut -d' ' -f1 times.txt | median)" \
-    "$(cut -d' ' -f2 times.txt | median)" "$(cut -d' ' -f3 times.txt | median)" "$(cut -d' ' -f4 times.txt | median)"
+  printf '%-8s' "$p"
+  for column in 1 2 3 4 5 6 7; do printf ' %10s' "$(cut -d' ' -f$column times.txt | median)"; done
+  printf '  (%s ms)\n' "$(cut -d' ' -f2 times.txt | sort -n | tr '\n' ' ' | sed 's/ $//')"
 done
 echo "goal on the large project: first frame under 1000 ms, of which loading under 200 ms"
