@@ -18,7 +18,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
 
   // The Game strips carriage returns; let one input bit choose.
   DatSetVersion(kDataVersion, size > 4 && (data[4] & 1));
-  cEdDatabase db;
+  // The readers start from copies of records set up once: the defaults do
+  // not depend on the input, and a copy costs less than setting them up.
+  static const cEdDatabase fresh_db;
+  static const cEdMove fresh_move;
+  static const cEdShot fresh_shot;
+  cEdDatabase db(fresh_db);
   ReadDatabaseFile(db.m_vAnimeSet, path.c_str());
   ReadDatabaseFile(db.m_vAnime, path.c_str());
   ReadDatabaseFile(db.m_vBmpCharaExc, path.c_str());
@@ -32,9 +37,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   db.FixNoneEntries();
   for (int i = 0; i < db.m_vSwordType.Size(); ++i) db.SwordTypeTime(i);
 
-  cEdMove move;
+  cEdMove move(fresh_move);
   move.Load(path.c_str());
-  cEdShot shot;
+  cEdShot shot(fresh_shot);
   shot.Load(path.c_str());
   FormationParamSpec(shot.m_Formation, 0);
   ShotMoveParamSpec(shot.m_MoveType, 2);
