@@ -127,9 +127,6 @@ void ReleaseFixedRecord(DDSURFACEDATA& sd) { DDFreeSurface(&sd); }
 }  // namespace
 
 void DDUnInit() {
-  // The diagnostics thread holds its own Direct3D reference; it is given a
-  // moment to put its lines in the report log.
-  WaitDxDiagReport(3000);
   if (Display.lpDD) {
     for (int i = 0; i < Display.nSurfaces && Display.lpSDTable; ++i) DDReleaseSurface(&Display.lpSDTable[i]);
     if (Display.lpClipper) {
@@ -221,7 +218,7 @@ bool LogDisplayReport() {
     Display.lpDD->GetMonitorFrequency(&rate);
     Log("RR : %u", static_cast<unsigned>(rate));
   }
-  StartDxDiagReport();  // Direct3D mode only; its lines follow once gathered
+  LogDxDiagReport();  // Direct3D mode only; does nothing otherwise
   return true;
 }
 

@@ -4,11 +4,7 @@
 #include <dxdiag.h>
 #include <oleauto.h>
 
-#include <process.h>
-
 #include <cstdio>
-#include <string>
-#include <vector>
 
 #include "common/log.h"
 #include "game/platform/dd_surface.h"
@@ -46,55 +42,40 @@ int BoolProp(IDxDiagContainer* container, const wchar_t* name) {
   return result;
 }
 
-// The report's lines, gathered first and logged as one block.
-using cReportLines = std::vector<std::string>;
-
-void AddLine(cReportLines& out, const char* format, const char* text) {
-  char line[160];
-  std::snprintf(line, sizeof line, format, text);
-  out.push_back(line);
-}
-
-void AddText(cReportLines& out, IDxDiagContainer* container, const wchar_t* name, const char* format) {
+void LogText(IDxDiagContainer* container, const wchar_t* name, const char* format) {
   char text[104];
-  if (TextProp(container, name, text)) AddLine(out, format, text);
+  if (TextProp(container, name, text)) Log(format, text);
 }
 
-void AddBool(cReportLines& out, IDxDiagContainer* container, const wchar_t* name, const char* yes,
-             const char* no) {
+void LogBool(IDxDiagContainer* container, const wchar_t* name, const char* yes, const char* no) {
   int value = BoolProp(container, name);
-  if (value >= 0) out.push_back(value ? yes : no);
+  if (value >= 0) Log("%s", value ? yes : no);
 }
 
-void AddDevice(cReportLines& out, IDirect3D9* d3d, IDxDiagContainer* device, UINT adapter) {
-  char line[256];
-  AddText(out, device, L"szChipType", "Destination : %s\n");
-  AddText(out, device, L"szDisplayMemoryEnglish", "VRAM : %s\n");
+void LogDevice(IDxDiagContainer* device, UINT adapter) {
+  LogText(device, L"szChipType", "Destination : %s\n");
+  LogText(device, L"szDisplayMemoryEnglish", "VRAM : %s\n");
   D3DADAPTER_IDENTIFIER9 id = {};
-  if (d3d && SUCCEEDED(d3d->GetAdapterIdentifier(adapter, 0, &id))) {
+  if (Display.lpD3D && SUCCEEDED(Display.lpD3D->GetAdapterIdentifier(adapter, 0, &id))) {
     DWORD high = (DWORD)id.DriverVersion.HighPart, low = id.DriverVersion.LowPart;
-    std::snprintf(line, sizeof line, "Driver : %s %1d.%02d.%04d.%04d\n", id.Driver, (int)HIWORD(high),
-                  (int)LOWORD(high), (int)HIWORD(low), (int)LOWORD(low));
-    out.push_back(line);
+    Log("Driver : %s %1d.%02d.%04d.%04d\n", id.Driver, (int)HIWORD(high), (int)LOWORD(high), (int)HIWORD(low),
+        (int)LOWORD(low));
   }
-  AddText(out, device, L"szDDIVersionEnglish", "DDI : %s\n");
+  LogText(device, L"szDDIVersionEnglish", "DDI : %s\n");
   D3DCAPS9 caps = {};
-  if (d3d && SUCCEEDED(d3d->GetDeviceCaps(adapter, D3DDEVTYPE_HAL, &caps))) {
-    std::snprintf(line, sizeof line, "TextureMaxSize : (%d,%d)\n", (int)caps.MaxTextureWidth,
-                  (int)caps.MaxTextureHeight);
-    out.push_back(line);
-    std::snprintf(line, sizeof line, "TextureMaxBlend : (%d,%d)\n", (int)caps.MaxTextureBlendStages,
-                  (int)caps.MaxSimultaneousTextures);
-    out.push_back(line);
+  if (Display.lpD3D && SUCCEEDED(Display.lpD3D->GetDeviceCaps(adapter, D3DDEVTYPE_HAL, &caps))) {
+    Log("TextureMaxSize : (%d,%d)\n", (int)caps.MaxTextureWidth, (int)caps.MaxTextureHeight);
+    Log("TextureMaxBlend : (%d,%d)\n", (int)caps.MaxTextureBlendStages, (int)caps.MaxSimultaneousTextures);
   }
-  AddBool(out, device, L"bDDAccelerationEnabled", "DirectDraw : ○\n", "DirectDraw : ×\n");
-  AddBool(out, device, L"b3DAccelerationEnabled", "Direct3D : ○\n", "Direct3D : ×\n");
-  AddBool(out, device, L"bAGPEnabled", "AGP : ○\n", "AGP : ×\n");
+  LogBool(device, L"bDDAccelerationEnabled", "DirectDraw : ○\n", "DirectDraw : ×\n");
+  LogBool(device, L"b3DAccelerationEnabled", "Direct3D : ○\n", "Direct3D : ×\n");
+  LogBool(device, L"bAGPEnabled", "AGP : ○\n", "AGP : ×\n");
 }
 
-// Asks the diagnostics provider (slow: it looks at every device of the
-// machine); 0 when COM or the provider cannot be had.
-int GatherReport(IDirect3D9* d3d, cReportLines& out) {
+}  // namespace
+
+int LogDxDiagReport() {
+  if (!DDIsD3D()) return 0;
   if (FAILED(CoInitialize(nullptr))) return 0;
   IDxDiagProvider* provider = nullptr;
   IDxDiagContainer* root = nullptr;
@@ -111,7 +92,7 @@ int GatherReport(IDirect3D9* d3d, cReportLines& out) {
   if (SUCCEEDED(provider->Initialize(&params)) && SUCCEEDED(provider->GetRootContainer(&root))) {
     IDxDiagContainer* system = nullptr;
     if (SUCCEEDED(root->GetChildContainer(L"DxDiag_SystemInfo", &system))) {
-      AddText(out, system, L"szDirectXVersionLongEnglish", "DirectX : %s\n");
+      LogText(system, L"szDirectXVersionLongEnglish", "DirectX : %s\n");
       system->Release();
     }
     IDxDiagContainer* devices = nullptr;
@@ -119,15 +100,13 @@ int GatherReport(IDirect3D9* d3d, cReportLines& out) {
       DWORD count = 0;
       devices->GetNumberOfChildContainers(&count);
       for (DWORD i = 0; i < count; ++i) {
-        char line[32];
-        std::snprintf(line, sizeof line, "---デバイス%d\n", (int)i);
-        out.push_back(line);
+        Log("---デバイス%d\n", (int)i);
         wchar_t name[100];
         IDxDiagContainer* device = nullptr;
         if (FAILED(devices->EnumChildContainerNames(i, name, 100)) ||
             FAILED(devices->GetChildContainer(name, &device)))
           continue;
-        AddDevice(out, d3d, device, i);
+        LogDevice(device, i);
         device->Release();
       }
       devices->Release();
@@ -137,56 +116,4 @@ int GatherReport(IDirect3D9* d3d, cReportLines& out) {
   provider->Release();
   CoUninitialize();
   return 1;
-}
-
-// One block in the report log, the same lines as one Log call each.
-void LogLines(const cReportLines& lines) {
-  if (lines.empty()) return;
-  std::string block;
-  for (const std::string& line : lines) {
-    if (!block.empty()) block += '\n';
-    block += line;
-  }
-  Log("%s", block.c_str());
-}
-
-// The report gathered on a thread of its own (StartDxDiagReport).
-HANDLE g_ReportThread = nullptr;
-
-unsigned __stdcall ReportThread(void* d3d_in) {
-  IDirect3D9* d3d = static_cast<IDirect3D9*>(d3d_in);
-  cReportLines lines;
-  GatherReport(d3d, lines);
-  LogLines(lines);
-  if (d3d) d3d->Release();
-  return 0;
-}
-
-}  // namespace
-
-int LogDxDiagReport() {
-  if (!DDIsD3D()) return 0;
-  cReportLines lines;
-  if (!GatherReport(Display.lpD3D, lines)) return 0;
-  LogLines(lines);
-  return 1;
-}
-
-int StartDxDiagReport() {
-  if (!DDIsD3D()) return 0;
-  if (g_ReportThread) return 1;
-  // The thread holds its own reference: the display may be shut down first.
-  IDirect3D9* d3d = Display.lpD3D;
-  if (d3d) d3d->AddRef();
-  g_ReportThread = reinterpret_cast<HANDLE>(_beginthreadex(nullptr, 0, ReportThread, d3d, 0, nullptr));
-  if (g_ReportThread) return 1;
-  if (d3d) d3d->Release();
-  return LogDxDiagReport();
-}
-
-void WaitDxDiagReport(unsigned nMaxMs) {
-  if (!g_ReportThread) return;
-  WaitForSingleObject(g_ReportThread, nMaxMs);
-  CloseHandle(g_ReportThread);
-  g_ReportThread = nullptr;
 }

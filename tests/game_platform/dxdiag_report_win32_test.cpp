@@ -30,34 +30,29 @@ TEST_F(DxDiagReport, DirectDrawModeWritesNothing) {
 }
 
 TEST_F(DxDiagReport, Direct3DModeListsTheDevices) {
-  // At once, and on its own thread (its lines follow once gathered).
-  for (bool threaded : {false, true}) {
-    ASSERT_EQ(LogOpen("Report_Game.txt"), 1);
-    // The mode test is the presence of the Direct3D state; the adapter
-    // lines come from the Direct3D object.
-    DDSTATE state;
-    IDirect3D9* d3d = Direct3DCreate9(D3D_SDK_VERSION);
-    ASSERT_NE(d3d, nullptr);
-    Display.lpState = &state;
-    Display.lpD3D = d3d;
-    int result = threaded ? StartDxDiagReport() : LogDxDiagReport();
-    Display.lpState = nullptr;
-    Display.lpD3D = nullptr;
-    d3d->Release();  // the thread holds a reference of its own
-    if (threaded) WaitDxDiagReport(60000);
-    ASSERT_EQ(result, 1);
-    std::vector<std::string> lines = ReadLines("Report_Game.txt");
-    std::string all;
-    for (const std::string& l : lines) all += l + "|";
-    EXPECT_NE(all.find("DirectX : "), std::string::npos) << all;
-    size_t device = all.find("---デバイス0");
-    ASSERT_NE(device, std::string::npos) << all;
-    EXPECT_NE(all.find("Driver : ", device), std::string::npos) << all;
-    EXPECT_NE(all.find("TextureMaxSize : (", device), std::string::npos) << all;
-    // Every line the report writes ends with its own line break: an empty
-    // line follows each.
-    for (size_t i = 0; i + 1 < lines.size(); i += 2) EXPECT_EQ(lines[i + 1], "") << lines[i];
-  }
+  // The mode test is the presence of the Direct3D state; the adapter lines
+  // come from the Direct3D object.
+  DDSTATE state;
+  IDirect3D9* d3d = Direct3DCreate9(D3D_SDK_VERSION);
+  ASSERT_NE(d3d, nullptr);
+  Display.lpState = &state;
+  Display.lpD3D = d3d;
+  int result = LogDxDiagReport();
+  Display.lpState = nullptr;
+  Display.lpD3D = nullptr;
+  d3d->Release();
+  ASSERT_EQ(result, 1);
+  std::vector<std::string> lines = ReadLines("Report_Game.txt");
+  std::string all;
+  for (const std::string& l : lines) all += l + "|";
+  EXPECT_NE(all.find("DirectX : "), std::string::npos) << all;
+  size_t device = all.find("---デバイス0");
+  ASSERT_NE(device, std::string::npos) << all;
+  EXPECT_NE(all.find("Driver : ", device), std::string::npos) << all;
+  EXPECT_NE(all.find("TextureMaxSize : (", device), std::string::npos) << all;
+  // Every line the report writes ends with its own line break: an empty
+  // line follows each.
+  for (size_t i = 0; i + 1 < lines.size(); i += 2) EXPECT_EQ(lines[i + 1], "") << lines[i];
 }
 
 }  // namespace
