@@ -8,8 +8,7 @@
 # report log's "Time : First play frame" line, the same time as the Game
 # measured it from its process creation, its project and stage loading, and
 # from its start-up step lines: when the display and its report were ready,
-# the fonts with their digit pictures, and the play scene's bitmaps with the
-# stage set-up. The in-game times of every run follow in brackets: on a
+# the fonts with their digit pictures, and the play scene's bitmaps. The in-game times of every run follow in brackets: on a
 # shared machine they spread widely.
 # Usage: startup-bench.sh [RUNS]   (needs build/windows; run by bench.sh)
 set -euo pipefail
@@ -63,17 +62,16 @@ start_once() {
   game=
   [ "$t1" = timeout ] && { echo "timeout"; return; }
   # Where the in-game time goes, from the start-up step lines: display set-up
-  # with its report, fonts and digit pictures, the play scene's bitmaps and
-  # stage set-up.
+  # with its report, fonts and digit pictures, the play scene's bitmaps.
   local shown=$(field 'Display report') bmp=$(field 'Bitmaps loaded') fonts=$(field 'Fonts made')
-  local sound=$(field 'Sound set up') set=$(field 'Stage set')
+  local sound=$(field 'Sound set up') set=$(field 'Play bitmaps loaded')
   echo "$((t1 - t0)) $(field 'First play frame') $(field Project) $(field Stage) ${shown:-?}" \
     "$((${fonts:-0} - ${bmp:-0})) $((${set:-0} - ${sound:-0}))"
 }
 
 echo "start-up to the first play frame, median of $runs (load: $(cut -d' ' -f1-3 /proc/loadavg))"
 printf '%-8s %10s %12s %10s %10s %10s %10s %10s\n' project "wall ms" "in-game ms" "project" "stage" \
-  "display" "fonts" "play set"
+  "display" "fonts" "play bmp"
 for p in demo large; do
   cd "$work/$p"
   stage='data\vesk\Stage01.vesk_421'

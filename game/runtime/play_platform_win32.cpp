@@ -4,7 +4,9 @@
 #include <cstring>
 #include <string>
 
+#include "common/log.h"
 #include "common/platform_win32.h"
+#include "common/system_info.h"
 #include "game/data/game_globals_win32.h"
 #include "game/platform/dd_blit.h"
 #include "game/platform/dd_display.h"
@@ -135,7 +137,14 @@ int PlayLoadSurfaces(int full) {
     }
     load[m++] = rows[i];
   }
-  return DDLoadSurfaces(SystemSurfaces, load, m) ? 1 : 0;
+  if (!DDLoadSurfaces(SystemSurfaces, load, m)) return 0;
+  // For the start-up benchmark: when the play scene's pictures were first ready.
+  static bool timed = false;
+  if (full && !timed) {
+    timed = true;
+    Log("Time : Play bitmaps loaded %u ms", (unsigned)ProcessUptimeMs());
+  }
+  return 1;
 }
 
 void PlayReleaseStageSurfaces() {

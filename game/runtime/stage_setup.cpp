@@ -6,7 +6,6 @@
 #include "common/log.h"
 #include "common/msg_box.h"
 #include "common/platform.h"
-#include "common/system_info.h"
 #include "game/data/game_globals.h"
 #include "game/platform/game_common.h"
 #include "game/runtime/play_platform.h"
@@ -262,6 +261,5 @@ void cPlayScene::SetStage(int reload, int restart_bgm) {
   // 33, 34.
   PlayEndVirtualBackBuffer();
   Log("Out SetStage");
-  Log("Time : Stage set %u ms", (unsigned)ProcessUptimeMs());
 
 }
