@@ -124,6 +124,8 @@ void cPlayScene::Draw(int in_play, int frozen, int warning_sound, int footer) {
   PlayDrawLayers(0, frozen);
   if (!in_play && m_nPhase == kPhasePause && SystemData.m_bHideOnPause) {
     PlayDrawLayers(1, frozen);
+    // The pause menu still goes on top of the hidden stage.
+    PlayDrawPhase();
     PlayDrawEnd();
     return;
   }

@@ -92,5 +92,9 @@ void PlayDrawSight(cHero&) {}
 void PlayDrawScreenEffect(int) {}
 void PlayDrawStatus(int) {}
 void PlayDrawFooter(int text) { Drawn("footer", text); }
-void PlayDrawPhase() {}
+// What a phase puts on top (banners, menus): recorded by phase, the play
+// phase puts nothing.
+void PlayDrawPhase() {
+  if (PlayScene && PlayScene->m_nPhase != kPhasePlay) Drawn("phase", PlayScene->m_nPhase);
+}
 void PlayDrawEnd() {}

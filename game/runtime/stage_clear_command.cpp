@@ -10,7 +10,6 @@
 #include "game/runtime/stage_clear_command.h"
 
 namespace {
-enum { kCmdStageClear = 17 };
 enum { kClearNextPart = 0, kClearNumbered = 1 };
 
 int ExecStageClear(cCharaBase&, cCommandState& state) {

@@ -75,9 +75,12 @@ TEST_F(PlayDrawTest, PausingCanHideTheObjects) {
   m_Driver->Start(s);
   m_Driver->Scene().m_nPhase = kPhasePause;
   SystemData.m_bHideOnPause = 1;
-  EXPECT_EQ((std::vector<std::string>{"layers 0", "layers 1"}), Drawn());
+  // The objects are hidden, the pause menu is not.
+  const std::string menu = "phase " + std::to_string(kPhasePause);
+  EXPECT_EQ((std::vector<std::string>{"layers 0", "layers 1", menu}), Drawn());
   SystemData.m_bHideOnPause = 0;
-  EXPECT_EQ(7u, Drawn().size());
+  EXPECT_EQ(8u, Drawn().size());
+  EXPECT_EQ(menu, Drawn().back());
 }
 
 TEST_F(PlayDrawTest, ADyingCharacterLeavesInTheFrameItsAnimationEnds) {
