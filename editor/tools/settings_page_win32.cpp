@@ -101,10 +101,15 @@ LRESULT cSettingsPage::OnMessage(HWND hwnd, UINT message, WPARAM wparam, LPARAM 
         DataToCtrls();
       }
       ApplyRules();
+    } else if (code == PSN_RESET) {
+      // The window list deletes a closed sheet when the next message
+      // arrives: one is posted so that it goes at once.
+      if (m_hSheet) PostMessageA(m_hSheet, WM_NULL, 0, 0);
     } else if (code == PSN_APPLY && (m_nFlags & kAnswerApply) && m_lpSettingsSheet) {
       // A failed write keeps the sheet open on this page.
       const int ok = m_lpSettingsSheet->PageApply(this);
       SetWindowLongPtrA(hwnd, DWLP_MSGRESULT, ok ? PSNRET_NOERROR : PSNRET_INVALID_NOCHANGEPAGE);
+      if (ok && reinterpret_cast<PSHNOTIFY*>(lparam)->lParam && m_hSheet) PostMessageA(m_hSheet, WM_NULL, 0, 0);
       return TRUE;
     }
   }
