@@ -14,6 +14,3 @@ int FocusRestorePending = 0;
 cWndList WndList;
 cCursorStack CursorStack;
 cMainFrame MainFrame;
-// The music and sound trials of the Editor (set up by InitEditor).
-cBgmPlayer EditorBgm;
-cMciPlayer EditorMci;

@@ -107,6 +107,12 @@ void ConnectUi(HWND hwnd) {
     if (Wnd()) Wnd()->RedrawPalettes();
   };
   StageEditUiHooks.m_pBusyCursor = [](int busy) { busy ? SetWaitCursor() : SetArrowCursor(); };
+  ToolWindowHooks.m_pPrjOptionClosed = [] {
+    if (Wnd()) Wnd()->OnPrjOptionClosed();
+  };
+  ToolWindowHooks.m_pSystemClosed = [] {
+    if (Wnd()) Wnd()->OnSystemSheetClosed();
+  };
   // The data sheets set their opener at start-up; without one the sheet
   // closes as soon as it opens, which switches a borrowed kind back.
   if (!StageEditUiHooks.m_pOpenCellSheet)

@@ -13,7 +13,7 @@
 #include "editor/data/editor_globals.h"
 #include "editor/shell/editor_shell_win32.h"
 #include "editor/shell/resource.h"
-#include "editor/shell/stage_edit_wnd_win32.h"
+#include "editor/shell/tool_window_hooks_win32.h"
 #include "editor/tools/settings_windows_win32.h"
 
 namespace {
@@ -117,8 +117,8 @@ int cPrjOptionSheet::Apply() {
 
 void cPrjOptionSheet::Closed() {
   CloseDefaultEntrySheets();
-  if (CurStageEditWnd) {
-    CurStageEditWnd->OnPrjOptionClosed();
+  if (ToolWindowHooks.m_pPrjOptionClosed) {
+    ToolWindowHooks.m_pPrjOptionClosed();
   } else if (m_lpWndList) {
     m_lpWndList->ShowAll(TRUE);
     m_lpWndList->EnableAll(TRUE);

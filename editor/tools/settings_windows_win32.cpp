@@ -4,9 +4,6 @@
 
 #include "common/out_of_memory.h"
 #include "common/wnd_list_win32.h"
-#include "editor/shell/editor_shell_win32.h"
-#include "editor/shell/stage_edit_wnd_win32.h"
-#include "editor/shell/tool_window_hooks_win32.h"
 #include "editor/tools/bmp_convert_dlg_win32.h"
 #include "editor/tools/prj_option_sheet_win32.h"
 #include "editor/tools/system_sheet_win32.h"
@@ -58,9 +55,3 @@ void OpenDefaultEntrySheet(cDlg* page, int kind) {
 }
 
 void CloseDefaultEntrySheets() {}
-
-void ConnectSettingsWindows() {
-  ToolWindowHooks.m_pPrjOption = [](cStageEditWnd* wnd) { OpenPrjOptionSheet(wnd, &WndList); };
-  ToolWindowHooks.m_pSystem = [](cStageEditWnd* wnd) { OpenSystemSheet(wnd, &WndList); };
-  ToolWindowHooks.m_pBmpConvert = [](cStageEditWnd* wnd) { RunBmpConvertDlg(wnd, &WndList, kDlgDisableOthers); };
-}

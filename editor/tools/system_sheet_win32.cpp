@@ -13,7 +13,7 @@
 #include "editor/sheets/db_combo.h"
 #include "editor/shell/editor_shell_win32.h"
 #include "editor/shell/resource.h"
-#include "editor/shell/stage_edit_wnd_win32.h"
+#include "editor/shell/tool_window_hooks_win32.h"
 
 namespace {
 const int kCanvas = IDC_DLG_ICON;  // 1075: page 250 uses 1006 for an edit
@@ -300,8 +300,8 @@ int cSystemSheet::Apply() {
 
 void cSystemSheet::Closed() {
   EditorBgm.Stop();
-  if (CurStageEditWnd) {
-    CurStageEditWnd->OnSystemSheetClosed();
+  if (ToolWindowHooks.m_pSystemClosed) {
+    ToolWindowHooks.m_pSystemClosed();
   } else if (m_lpWndList) {
     m_lpWndList->ShowAll(TRUE);
     m_lpWndList->EnableAll(TRUE);

@@ -6,7 +6,7 @@
 #include <map>
 #include <set>
 
-#include "common/platform.h"
+#include "common/msg_box.h"
 #include "editor/data/prj_option.h"
 #include "editor/data/system_data.h"
 #include "tests/support/test_support.h"
@@ -138,7 +138,24 @@ TEST(ConvertOutputPath, Cases) {
   EXPECT_FALSE(PathFits(std::string(260, 'p')));
 }
 
-class SettingsSave : public cTempDirTest {};
+// Boxes are recorded through the display hook, which both builds honour.
+std::vector<std::string> g_Boxes;
+int RecordBox(void*, const char* text, const char*, unsigned) {
+  g_Boxes.push_back(text);
+  return 1;
+}
+class SettingsSave : public cTempDirTest {
+ protected:
+  void SetUp() override {
+    cTempDirTest::SetUp();
+    g_Boxes.clear();
+    MsgBoxDisplayHook = RecordBox;
+  }
+  void TearDown() override {
+    MsgBoxDisplayHook = nullptr;
+    cTempDirTest::TearDown();
+  }
+};
 
 TEST_F(SettingsSave, AFolderInTheWayKeepsTheOldFileAndNamesIt) {
   MakeFolders("data\\");
@@ -149,20 +166,18 @@ TEST_F(SettingsSave, AFolderInTheWayKeepsTheOldFileAndNamesIt) {
   const auto old_bytes = ReadFileBytes("data\\System.dat");
   // The temporary file cannot be made: a folder holds its name.
   MakeFolders("data\\System.dat.tmp\\");
-  SysRecordedMessages().clear();
   sys.m_strTitle = "new";
   EXPECT_EQ(SaveSettingsFile(sys, "data\\System.dat"), 0);
-  ASSERT_EQ(SysRecordedMessages().size(), 1u);
-  EXPECT_NE(SysRecordedMessages()[0].text.find("data\\System.dat"), std::string::npos);
+  ASSERT_EQ(g_Boxes.size(), 1u);
+  EXPECT_NE(g_Boxes[0].find("data\\System.dat"), std::string::npos);
   EXPECT_EQ(ReadFileBytes("data\\System.dat"), old_bytes);
-  SysRecordedMessages().clear();
 
   cEdPrjOption prj;
   prj.SetDefaults();
   MakeFolders("data\\PrjOption.dat.tmp\\");
   EXPECT_EQ(SaveSettingsFile(prj, "data\\PrjOption.dat"), 0);
   EXPECT_FALSE(FileExists("data\\PrjOption.dat"));
-  SysRecordedMessages().clear();
+  EXPECT_EQ(g_Boxes.size(), 2u);
 }
 
 }  // namespace
