@@ -174,11 +174,13 @@ void cSysSoundPage::OnPageCommand(int id, int code) {
       return;
     }
     if (id == row.m_nPlayId) {
-      std::string file;
-      edit->GetText(file);
+      // The edit's whole text: a longer one is never cut to another file.
+      HWND box = GetDlgItem(m_hWnd, row.m_nEditId);
+      std::string file(box ? static_cast<size_t>(GetWindowTextLengthA(box)) + 1 : 1, '\0');
+      if (box) file.resize(static_cast<size_t>(GetWindowTextA(box, &file[0], static_cast<int>(file.size()))));
+      else file.clear();
       if (file.empty()) return;
-      // The player takes a path of at most 259 bytes; a longer one is
-      // never cut to a different file.
+      // The player takes a path of at most 259 bytes.
       char path[kSysPathSize] = {};
       if (PathFits(file)) file.copy(path, file.size());
       if (!PathFits(file) || !MciPlayFile(m_hWnd, &EditorMci, 0, path, 0)) ErrorBoxf("読み込み失敗！");

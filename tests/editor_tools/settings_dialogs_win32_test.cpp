@@ -21,8 +21,10 @@
 #include "editor/data/project_load.h"
 #include "editor/tools/bmp_convert_dlg_win32.h"
 #include "editor/tools/prj_option_sheet_win32.h"
+#include "editor/tools/settings_rules.h"
 #include "editor/tools/settings_windows_win32.h"
 #include "editor/tools/system_sheet_win32.h"
+#include "tests/support/drop_files_win32.h"
 #include "tests/support/test_support.h"
 
 namespace {
@@ -40,21 +42,6 @@ void Pump(cWndList* list) {
     TranslateMessage(&msg);
     DispatchMessageA(&msg);
   }
-}
-
-// A drop handle as the shell makes it: DROPFILES, then the paths, each
-// ended by a zero byte, and one more zero byte.
-HDROP MakeDrop(const std::vector<std::string>& paths) {
-  std::string list;
-  for (const std::string& p : paths) list += p + '\0';
-  list += '\0';
-  HGLOBAL mem = GlobalAlloc(GMEM_MOVEABLE | GMEM_ZEROINIT, sizeof(DROPFILES) + list.size());
-  auto* drop = static_cast<DROPFILES*>(GlobalLock(mem));
-  drop->pFiles = sizeof(DROPFILES);
-  drop->fWide = FALSE;
-  memcpy(reinterpret_cast<char*>(drop) + sizeof(DROPFILES), list.data(), list.size());
-  GlobalUnlock(mem);
-  return static_cast<HDROP>(mem);
 }
 
 // A picture of 4 x 2 with its own colours: 8-bit, or 24-bit.
@@ -208,6 +195,35 @@ TEST_F(SettingsDialogs, EachSheetWritesOncePerApplyAndOk) {
   MakeFolders("data\\");
   ApplyOnceEach(OpenSystemSheet, &SystemSheet, 6, m_List, "data\\System.dat");
   ApplyOnceEach(OpenPrjOptionSheet, &PrjOptionSheet, 2, m_List, "data\\PrjOption.dat");
+}
+
+TEST_F(SettingsDialogs, SoundRowsAndIniRows) {
+  cSystemSheet* sheet = OpenSystemSheet(nullptr, &m_List);
+  ASSERT_NE(sheet, nullptr);
+  SendMessageA(sheet->m_hSheet, PSM_SETCURSEL, 2, 0);
+  HWND page = sheet->m_lpPages[2]->m_hWnd;
+  ASSERT_NE(page, nullptr);
+  const int edit = SoundRows[0].m_nEditId, play = SoundRows[0].m_nPlayId;
+  // A path longer than the player's buffer never reaches the edit whole:
+  // the edit keeps at most 259 bytes of it.
+  SetDlgItemTextA(page, edit, ("wave\\" + std::string(280, 's') + ".wav").c_str());
+  EXPECT_LT(GetWindowTextLengthA(GetDlgItem(page, edit)), 260);
+  // Empty: nothing.
+  g_Boxes.clear();
+  SetDlgItemTextA(page, edit, "");
+  SendMessageA(page, WM_COMMAND, MAKEWPARAM(play, BN_CLICKED), reinterpret_cast<LPARAM>(GetDlgItem(page, play)));
+  EXPECT_TRUE(g_Boxes.empty());
+  // The System.ini rows: a spin for the number defaults, none for the text.
+  SendMessageA(sheet->m_hSheet, PSM_SETCURSEL, 5, 0);
+  HWND ini = sheet->m_lpPages[5]->m_hWnd;
+  EXPECT_TRUE(IsWindowVisible(GetDlgItem(ini, IniRows[0].m_nSpinId)));
+  EXPECT_EQ(GetDlgItem(ini, IniRows[5].m_nSpinId), nullptr);
+  SendMessageA(sheet->m_hSheet, PSM_PRESSBUTTON, PSBTN_CANCEL, 0);
+  for (int i = 0; i < 50 && SystemSheet; ++i) {
+    Pump(&m_List);
+    Sleep(10);
+  }
+  EXPECT_EQ(SystemSheet, nullptr);
 }
 
 }  // namespace
