@@ -4,6 +4,8 @@
 
 #include "common/out_of_memory.h"
 #include "common/wnd_list_win32.h"
+#include "editor/sheets/data_sheets_win32.h"
+#include "editor/shell/stage_edit_state.h"
 #include "editor/tools/bmp_convert_dlg_win32.h"
 #include "editor/tools/prj_option_sheet_win32.h"
 #include "editor/tools/system_sheet_win32.h"
@@ -50,8 +52,12 @@ INT_PTR RunBmpConvertDlg(cWnd* owner, cWndList* list, int flags) {
 }
 
 void OpenDefaultEntrySheet(cDlg* page, int kind) {
-  (void)page;
-  (void)kind;
+  // Blocks and charas; the item sheet comes with its own window.
+  OpenPaletteEntrySheet(kind, kEditDefaultEntry, 0, page);
 }
 
-void CloseDefaultEntrySheets() {}
+void CloseDefaultEntrySheets() {
+  const int slot = DataSheetSlotOfMode(kEditDefaultEntry);
+  SafeDelete(DataSheetSlots.m_lpBlock[slot]);
+  SafeDelete(DataSheetSlots.m_lpChara[slot]);
+}

@@ -11,9 +11,10 @@
 #  2. A save that cannot write (a folder in the way of the temporary
 #     file): the error box names the file, the old file stays, the sheet
 #     stays open.
-#  3. Project options: 1372 by 1373; Game path typed, item 3 of 1436, one
-#     inherit check unticked in each of three columns, OK: PrjOption.dat
-#     differs from before in exactly those fields.
+#  3. Project options: 1372 by 1373; Game path typed, item 3 of 1436, the
+#     default block renamed in its data sheet, one inherit check unticked
+#     in each of three columns, OK: PrjOption.dat differs from before in
+#     exactly those fields.
 #  4. Dialog 188 opens on 40061 (screenshot) and closes.
 # Screenshots kept as artefacts: prj_option_193.png, prj_option_146.png,
 # system_248.png .. system_272.png, bmp_convert_188.png. The opening time of
@@ -160,6 +161,15 @@ rule_table "$PRJ" <<'ROWS'
 0|click|1373||1372=0,0
 0|click|1373||1372=1,0
 ROWS
+# The default block renamed in its data sheet (edit mode 3).
+drv click "$PRJ" 1430 >/dev/null
+if window_up ブロックデータ 100; then
+  drv text ブロックデータ 1002 デフォルト岩 >/dev/null
+  drv press ブロックデータ ok >/dev/null
+  window_gone ブロックデータ || fail "the block sheet stays after OK"
+else
+  fail "no block data sheet"
+fi
 # Unticked: block flag 1 of "ステージ", chara flag 1 of "コモン→配置", item
 # flag 0 of "ステージ→配置".
 batch >/dev/null <<ROWS
@@ -179,7 +189,7 @@ flip() {  # LINE-START FLAG: the before line with that flag flipped
   python3 -c 'import sys; l, i = sys.argv[1], int(sys.argv[2]); p = l.rindex(" ") + 1 + i; print(l[:p] + ("0" if l[p] == "1" else "1") + l[p + 1:])' "$line" "$2"
 }
 check "PrjOption.dat after OK" "$(diff "$work/prj.before" "$work/prj.after" | grep '^>' | tr '\n' '/')" \
-  "> auto 0/> game tools\\Game2.exe/> verup 2/> $(flip 'flags 0' 1)/> $(flip 'flags 4' 1)/> $(flip 'flags 8' 0)/"
+  "> auto 0/> game tools\\Game2.exe/> verup 2/> $(flip 'flags 0' 1)/> $(flip 'flags 4' 1)/> $(flip 'flags 8' 0)/> defblock デフォルト岩/"
 
 # ---- 4. The conversion tool ----
 drv cmd "$stage_title" 40061 >/dev/null
