@@ -31,6 +31,7 @@
 #include "editor/shell/test_play_win32.h"
 #include "editor/shell/world_edit_state.h"
 #include "editor/tools/world_map_wnd_win32.h"
+#include "editor/tools/settings_windows_win32.h"
 #include "game/platform/ds_sound.h"
 
 namespace {
@@ -43,10 +44,8 @@ const char* const kEditorFolders[] = {"e_data", "e_bmp", nullptr};
 
 const DWORD kFrameStyle = WS_OVERLAPPED;
 
-cBgmPlayer EditorBgm;
 char BgmOggNames[1][kBgmOggNameSize] = {"bgm\\Free.ogg"};
 char BgmMidiNames[1][kBgmMidiNameSize] = {"bgm\\Free.mid"};
-cMciPlayer EditorMci;
 std::string ProjectRoot;
 
 void MakeFolders(const char* const* table) {
@@ -78,6 +77,7 @@ bool InitEditor() {
   ConnectStageEditHooks();
   ConnectDataSheetHooks();
   OpenWorldMapHook = OpenWorldMap;
+  ConnectSettingsWindows();
   if (!LoadProject()) {
     ErrorBox(
         "プロジェクトのロードに失敗しました！フォルダやファイルの位置や名称が変更された可能性があります！");

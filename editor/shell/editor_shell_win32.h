@@ -8,12 +8,18 @@
 
 class cStageEditWnd;
 class cMainFrame;
+class cBgmPlayer;
+struct cMciPlayer;
 
 extern bool EditorInitialized;          // set as the last step of InitEditor
 extern cStageEditWnd* CurStageEditWnd;  // the stage editor window shown, or null
 extern int CurEditor;                   // 0 the stage editor, 1 the world map editor owns the screen
 extern int FocusRestorePending;         // the next idle tick gives the focus back
 extern cWndList WndList;                // open modeless and tabbed windows
+// The Editor's music player (one slot) and its MCI devices (slot 0 plays
+// the sound trials of the settings pages); defined in editor_main_win32.cpp.
+extern cBgmPlayer EditorBgm;
+extern cMciPlayer EditorMci;
 
 // Start-up from the data version to the first stage editor window; false
 // ends the program.

@@ -195,3 +195,15 @@
 #define IDC_WMS_IMAGE 1255
 #define IDC_WMS_BROWSE 1256
 #define IDC_WMS_CANVAS 1075
+// ---- The project options sheet (pages 193, 146), the system settings sheet
+// (pages 248, 277, 249, 250, 251, 272) and the bitmap conversion tool (188);
+// templates in editor/tools/settings_dialogs.rc.
+#define IDD_PRJ_INHERIT 146
+#define IDD_BMP_CONVERT 188
+#define IDD_PRJ_GENERAL 193
+#define IDD_SYS_GENERAL 248
+#define IDD_SYS_SOUND 249
+#define IDD_SYS_STATUS 250
+#define IDD_SYS_TERMS 251
+#define IDD_SYS_INI 272
+#define IDD_SYS_GAME 277

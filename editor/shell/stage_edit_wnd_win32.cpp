@@ -24,6 +24,7 @@
 #include "editor/shell/stage_edit_menu.h"
 #include "editor/shell/stage_edit_state.h"
 #include "editor/shell/test_play.h"
+#include "editor/shell/tool_window_hooks_win32.h"
 
 void (*OpenWorldMapHook)(cWnd* stage_wnd) = nullptr;
 
@@ -106,6 +107,12 @@ void ConnectUi(HWND hwnd) {
     if (Wnd()) Wnd()->RedrawPalettes();
   };
   StageEditUiHooks.m_pBusyCursor = [](int busy) { busy ? SetWaitCursor() : SetArrowCursor(); };
+  ToolWindowHooks.m_pPrjOptionClosed = [] {
+    if (Wnd()) Wnd()->OnPrjOptionClosed();
+  };
+  ToolWindowHooks.m_pSystemClosed = [] {
+    if (Wnd()) Wnd()->OnSystemSheetClosed();
+  };
   // The data sheets set their opener at start-up; without one the sheet
   // closes as soon as it opens, which switches a borrowed kind back.
   if (!StageEditUiHooks.m_pOpenCellSheet)
@@ -460,9 +467,18 @@ void cStageEditWnd::OnCommand(WPARAM wparam, LPARAM lparam) {
     case ID_WORLD_MAP:
       if (OpenWorldMapHook) OpenWorldMapHook(this);
       break;
-      // The stage settings, stage options, database, system,
-      // project options, bitmap tool and edit options come with their own
-      // windows.
+    // The project options, the system settings and the bitmap tool.
+    case ID_PRJ_OPTION:
+      if (ToolWindowHooks.m_pPrjOption) ToolWindowHooks.m_pPrjOption(this);
+      break;
+    case ID_SYSTEM:
+      if (ToolWindowHooks.m_pSystem) ToolWindowHooks.m_pSystem(this);
+      break;
+    case ID_BMP_CONVERT:
+      if (ToolWindowHooks.m_pBmpConvert) ToolWindowHooks.m_pBmpConvert(this);
+      break;
+      // The stage settings, stage options, database and edit options come
+      // with their own windows.
   }
 }
 

@@ -31,6 +31,7 @@
 #include "tests/editor_sheets/palette_lists_test_resource.h"
 #include "tests/editor_sheets/palette_records.h"
 #include "tests/support/driven_requests_win32.h"
+#include "tests/support/drop_files_win32.h"
 #include "tests/support/test_support.h"
 
 namespace {
@@ -314,21 +315,6 @@ class cFileListDlg : public cDlg {
   cVector<std::string> m_Paths;
   cGroups<std::string> m_Files;
 };
-
-// A drop handle as the shell makes it: DROPFILES, then the paths, each
-// ended by a zero byte, and one more zero byte.
-HDROP MakeDrop(const std::vector<std::string>& paths) {
-  std::string list;
-  for (const std::string& p : paths) list += p + '\0';
-  list += '\0';
-  HGLOBAL mem = GlobalAlloc(GMEM_MOVEABLE | GMEM_ZEROINIT, sizeof(DROPFILES) + list.size());
-  auto* drop = static_cast<DROPFILES*>(GlobalLock(mem));
-  drop->pFiles = sizeof(DROPFILES);
-  drop->fWide = FALSE;
-  memcpy(reinterpret_cast<char*>(drop) + sizeof(DROPFILES), list.data(), list.size());
-  GlobalUnlock(mem);
-  return static_cast<HDROP>(mem);
-}
 
 class PaletteListsDrop : public cTempDirTest {};
 

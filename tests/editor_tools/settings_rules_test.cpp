@@ -1,0 +1,183 @@
+// The settings pages' control tables and enabling rules, the conversion's
+// output path and the settings save that reports a file it cannot write.
+#include "editor/tools/settings_rules.h"
+
+#include <algorithm>
+#include <map>
+#include <set>
+
+#include "common/msg_box.h"
+#include "editor/data/prj_option.h"
+#include "editor/data/system_data.h"
+#include "tests/support/test_support.h"
+
+namespace {
+
+TEST(SettingsTables, InheritPageIdsAreUniqueAndMatchTheFlagCounts) {
+  std::set<int> ids;
+  for (int i = 0; i < kInheritCheckCount; ++i) {
+    EXPECT_GT(InheritCheckIds[i], 0) << i;
+    EXPECT_TRUE(ids.insert(InheritCheckIds[i]).second) << "twice: " << InheritCheckIds[i];
+  }
+  for (int id : InheritComboIds) EXPECT_TRUE(ids.insert(id).second) << "twice: " << id;
+  EXPECT_EQ(InheritCheckIds[kInheritCheckCount], -1);
+  EXPECT_EQ(kInheritCheckCount, 3 * (InheritGroupCount(0) + InheritGroupCount(1) + InheritGroupCount(2)));
+}
+
+TEST(SettingsTables, TermAndIniRows) {
+  std::set<int> ids;
+  for (const cTermEdit& t : TermEdits) EXPECT_TRUE(ids.insert(t.m_nId).second) << t.m_nId;
+  EXPECT_EQ(TermEdits[16].m_nLimit, 24);
+  // The default data give five number keys and one text key.
+  cEdSystem sys;
+  sys.SetDefaults();
+  ASSERT_EQ(sys.m_vIniItem.Size(), 6);
+  for (int i = 0; i < 6; ++i) EXPECT_EQ(IniDefaultKind(sys.m_vIniItem[i].m_nType), i == 5 ? 1 : 0) << i;
+  EXPECT_EQ(IniRows[5].m_nSpinId, 0);
+  EXPECT_EQ(IniDefaultKind(7), -1);
+}
+
+// Control values for the getter; unknown IDs read 0.
+using cValues = std::map<int, int>;
+std::map<int, cEnableState> Evaluate(const std::vector<cEnableRule>& rules, const cValues& values) {
+  std::map<int, cEnableState> out;
+  for (const cEnableState& s : EvaluateRules(rules, [&](int id) {
+         auto it = values.find(id);
+         return it == values.end() ? 0 : it->second;
+       }))
+    out[s.m_nId] = s;
+  return out;
+}
+
+struct cRuleCase {
+  const char* what;
+  const std::vector<cEnableRule>& (*rules)();
+  cValues values;
+  std::vector<int> enabled, disabled, untick;
+};
+
+TEST(SettingsRules, Pages) {
+  const cRuleCase cases[] = {
+      {"1372 by 自動で取得 ticked", PrjGeneralRules, {{1373, 1}}, {}, {1372}, {}},
+      {"1372 by 自動で取得 unticked", PrjGeneralRules, {{1373, 0}}, {1372}, {}, {}},
+      {"score per 1UP", SysGeneralRules, {{1357, 1}}, {1327, 1328}, {}, {}},
+      {"no 1UP on clear", SysGeneralRules, {}, {}, {1327, 1328}, {}},
+      {"story ∞ and shared lives off with ticked options", SysGameRules,
+       {{1327, 1}, {1320, 0}, {1356, 1}, {1358, 0}, {1325, 1}},
+       {1330, 1331, 1337, 1326, 1323, 1324, 1350, 1351},
+       {1321, 1322, 1356, 1358, 1332, 1333, 1334, 1352, 1353, 1339, 1355},
+       {1356}},
+      {"shared lives on: the options enabled as they are", SysGameRules,
+       {{1320, 1}, {1328, 1}, {1344, 1}, {1335, 1}, {1342, 1}},
+       {1321, 1356, 1358, 1332, 1353, 1339, 1355},
+       {1330, 1331, 1337, 1338, 1326, 1351},
+       {}},
+      {"8-bit colour", SysSoundRules, {{1409, 0}}, {}, {1410, 1411, 1412, 1413, 1414, 1415}, {}},
+      {"24-bit colour", SysSoundRules, {{1409, 1}}, {1410, 1411, 1412, 1413, 1414, 1415}, {}, {}},
+      {"status items", SysStatusRules,
+       {{1358, 1}, {1359, 1}, {1361, 1}, {1364, 0}, {1370, 1}, {1374, 1}, {1390, 0}},
+       {1359, 1360, 1373, 1362, 1003, 1363, 1323, 1371, 1006, 1372, 1326, 1007},
+       {1002, 1365, 1004, 1368, 1005, 1023, 1008},
+       {}},
+      {"conversion: transparent and output folder", BmpConvertRules, {{1334, 1}, {1331, 0}},
+       {1329, 1330, 1332}, {1339, 1340, 1341, 1342}, {}},
+      {"conversion: lines and overwrite", BmpConvertRules, {{1338, 1}, {1331, 1}},
+       {1339, 1340, 1341, 1342}, {1329, 1330, 1332}, {}},
+  };
+  for (const cRuleCase& c : cases) {
+    const auto got = Evaluate(c.rules(), c.values);
+    for (int id : c.enabled) {
+      ASSERT_TRUE(got.count(id)) << c.what << ": " << id;
+      EXPECT_TRUE(got.at(id).m_bEnabled) << c.what << ": " << id;
+    }
+    for (int id : c.disabled) {
+      ASSERT_TRUE(got.count(id)) << c.what << ": " << id;
+      EXPECT_FALSE(got.at(id).m_bEnabled) << c.what << ": " << id;
+    }
+    for (const auto& [id, s] : got) {
+      const bool want = std::find(c.untick.begin(), c.untick.end(), id) != c.untick.end();
+      EXPECT_EQ(s.m_bUntick != 0, want) << c.what << ": " << id;
+    }
+  }
+}
+
+TEST(SettingsRules, HpAndSpNumberChecksAreNeverDisabled) {
+  for (const cEnableRule& r : SysStatusRules()) {
+    EXPECT_NE(r.m_nTarget, 1369);
+    EXPECT_NE(r.m_nTarget, 1391);
+  }
+}
+
+TEST(ConvertOutputPath, Cases) {
+  const struct {
+    const char *folder, *input;
+    int overwrite;
+    const char* want;  // null: refused
+  } cases[] = {
+      {"bmp\\convert", "bmp\\pic\\a.bmp", 0, "bmp\\convert\\a.bmp"},
+      {"bmp\\convert\\", "C:\\x\\b.bmp", 0, "bmp\\convert\\b.bmp"},
+      {"bmp\\convert", "name.bmp", 0, "bmp\\convert\\name.bmp"},  // no folder in the input
+      {"bmp\\convert", ".\\top.bmp", 0, "bmp\\convert\\top.bmp"},
+      {"", "bmp\\a.bmp", 0, "a.bmp"},
+      {"bmp\\convert", "bmp\\a.bmp", 1, "bmp\\a.bmp"},
+      {"bmp\\convert", "bmp/sub/c.bmp", 0, "bmp\\convert\\c.bmp"},
+  };
+  for (const auto& c : cases) {
+    std::string out = "unchanged";
+    EXPECT_EQ(ConvertOutputPath(out, c.folder, c.input, c.overwrite), c.want ? 1 : 0) << c.input;
+    EXPECT_EQ(out, c.want ? c.want : "unchanged") << c.input;
+  }
+  // Too long for the system: refused, never cut.
+  std::string out = "unchanged";
+  const std::string folder(250, 'f');
+  EXPECT_EQ(ConvertOutputPath(out, folder, "x\\long_name.bmp", 0), 0);
+  EXPECT_EQ(out, "unchanged");
+  EXPECT_EQ(ConvertOutputPath(out, folder.substr(0, 240), "x\\long_name.bmp", 0), 1);
+  EXPECT_EQ(ConvertOutputPath(out, "", std::string(260, 'n'), 1), 0);
+  EXPECT_TRUE(PathFits(std::string(259, 'p')));
+  EXPECT_FALSE(PathFits(std::string(260, 'p')));
+}
+
+// Boxes are recorded through the display hook, which both builds honour.
+std::vector<std::string> g_Boxes;
+int RecordBox(void*, const char* text, const char*, unsigned) {
+  g_Boxes.push_back(text);
+  return 1;
+}
+class SettingsSave : public cTempDirTest {
+ protected:
+  void SetUp() override {
+    cTempDirTest::SetUp();
+    g_Boxes.clear();
+    MsgBoxDisplayHook = RecordBox;
+  }
+  void TearDown() override {
+    MsgBoxDisplayHook = nullptr;
+    cTempDirTest::TearDown();
+  }
+};
+
+TEST_F(SettingsSave, AFolderInTheWayKeepsTheOldFileAndNamesIt) {
+  MakeFolders("data\\");
+  cEdSystem sys;
+  sys.SetDefaults();
+  sys.m_strTitle = "old";
+  ASSERT_EQ(SaveSettingsFile(sys, "data\\System.dat"), 1);
+  const auto old_bytes = ReadFileBytes("data\\System.dat");
+  // The temporary file cannot be made: a folder holds its name.
+  MakeFolders("data\\System.dat.tmp\\");
+  sys.m_strTitle = "new";
+  EXPECT_EQ(SaveSettingsFile(sys, "data\\System.dat"), 0);
+  ASSERT_EQ(g_Boxes.size(), 1u);
+  EXPECT_NE(g_Boxes[0].find("data\\System.dat"), std::string::npos);
+  EXPECT_EQ(ReadFileBytes("data\\System.dat"), old_bytes);
+
+  cEdPrjOption prj;
+  prj.SetDefaults();
+  MakeFolders("data\\PrjOption.dat.tmp\\");
+  EXPECT_EQ(SaveSettingsFile(prj, "data\\PrjOption.dat"), 0);
+  EXPECT_FALSE(FileExists("data\\PrjOption.dat"));
+  EXPECT_EQ(g_Boxes.size(), 2u);
+}
+
+}  // namespace

@@ -1,0 +1,204 @@
+#!/usr/bin/env bash
+# The project options (40062), the system settings (40122) and the bitmap
+# conversion tool (40061) as a user meets them, under Wine and Xvfb, on a
+# copy of the demo project. The controls are driven from outside
+# (editor_settings_driver) and the settings files read back through the
+# data model:
+#  1. System settings: every page shown (screenshots), Cancel leaves
+#     data\System.dat byte-identical; the enabling rules of pages 277, 250
+#     and 249 as a table; title, story lives, a ranking genre, a term and a
+#     System.ini key changed, OK: System.dat holds them.
+#  2. A save that cannot write (a folder in the way of the temporary
+#     file): the error box names the file, the old file stays, the sheet
+#     stays open.
+#  3. Project options: 1372 by 1373; Game path typed, item 3 of 1436, the
+#     default block renamed in its data sheet, one inherit check unticked
+#     in each of three columns, OK: PrjOption.dat differs from before in
+#     exactly those fields.
+#  4. Dialog 188 opens on 40061 (screenshot) and closes.
+# Screenshots kept as artefacts: prj_option_193.png, prj_option_146.png,
+# system_248.png .. system_272.png, bmp_convert_188.png. The opening time of
+# each sheet with all its pages shown is printed.
+# Usage: editor_settings.sh BUILD_DIR SOURCE_DIR
+set -euo pipefail
+. "$2/tests/programs/lib/game_wine.sh"
+wine_test_open "$@"
+
+drv() { run "$bin/editor_settings_driver.exe" "$@" 2>/dev/null | tr -d '\r' | iconv -f CP932 -t UTF-8; }
+# Runs driver commands given one a line, arguments separated by " | ".
+batch() {
+  sed 's/ | /\t/g' | iconv -f UTF-8 -t CP932 | run "$bin/editor_settings_driver.exe" batch 2>/dev/null |
+    tr -d '\r' | iconv -f CP932 -t UTF-8
+}
+check() {  # check WHAT GOT WANT
+  if [ "$2" = "$3" ]; then echo "ok: $1"; else fail "$1: got '$2', want '$3'"; fi
+}
+window_up() { wait_until "[ -n \"\$(xdotool search --onlyvisible --name '^$1\$' 2>/dev/null)\" ]" "${2:-100}"; }
+window_gone() { wait_until "[ -z \"\$(xdotool search --onlyvisible --name '^$1\$' 2>/dev/null)\" ]" "${2:-100}"; }
+SYS=システムの設定
+PRJ=プロジェクトオプション
+stage_title='Kelvane  data\vesk\Stage01.vesk_421'
+
+enter_demo_project
+run "$bin/Editor.exe" >/dev/null 2>&1 &
+pids+=("$!")
+wait_until '[ -n "$(xdotool search --name "^Kelvane  data.vesk.Stage01.vesk_421$" 2>/dev/null)" ]' 600 ||
+  { echo "FAIL: no stage editor window"; exit 1; }
+
+# Opens a sheet by its command and shows every page; prints the time from
+# the command to the last page shown, in milliseconds.
+open_sheet() {  # COMMAND TITLE PAGES
+  drv time "$stage_title" "$1" "$2" "$3" || { fail "no sheet $2"; return 1; }
+}
+# Rows of "PAGE ACTION ID [VALUE] : ID=STATE ...": the action (click,
+# combo), then each control's "enabled checked". All rows run in one
+# driver; its answers are then compared row by row.
+rule_table() {  # TITLE
+  local title=$1 page action id value want wid rows=() cmds=
+  while IFS='|' read -r page action id value want; do
+    [ -z "$page" ] && continue
+    rows+=("$page|$action|$id|$value|$want")
+    cmds+="page | $title | $page"$'\n'
+    if [ "$action" = combo ]; then cmds+="combo | $title | $id | $value"$'\n'; else cmds+="click | $title | $id"$'\n'; fi
+    for wid in $want; do cmds+="state | $title | ${wid%%=*}"$'\n'; done
+  done
+  mapfile -t got < <(printf '%s' "$cmds" | batch)
+  local n=0 row
+  for row in "${rows[@]}"; do
+    IFS='|' read -r page action id value want <<<"$row"
+    for wid in $want; do
+      check "page $page after $action $id $value: ${wid%%=*}" "${got[$n]:-none}" "$(tr , ' ' <<<"${wid#*=}")"
+      n=$((n + 1))
+    done
+  done
+}
+
+# ---- 1. System settings ----
+cp data/System.dat "$work/System.before"
+ms=$(open_sheet 40122 "$SYS" 6) && echo "timing: system settings with all six pages shown: $ms"
+pages=(248 277 249 250 251 272)
+for i in 0 1 2 3 4 5; do
+  drv page "$SYS" "$i" >/dev/null
+  sleep 1
+  import -window root "$artifacts/system_${pages[$i]}.png"
+done
+# The enabling rules (the demo starts with story ∞, shared lives, story
+# ranking on, symbols shown, 8-bit colour).
+rule_table "$SYS" <<'ROWS'
+1|click|1327||1321=1,0 1322=1,0
+1|click|1327||1321=0,0
+1|click|1320||1356=0,0 1358=0,0
+1|click|1320||1356=1,0 1358=1,0
+1|click|1325||1326=0,1 1351=0,1
+1|click|1325||1326=1,1 1323=1,1
+1|click|1328||1330=1,0 1331=1,0
+1|click|1342||1339=0,1 1355=0,1
+3|click|1359||1002=1,0 1360=1,0
+3|click|1358||1359=0,0 1002=0,0 1360=0,0 1373=0,0
+3|click|1374||1007=0,0
+3|click|1364||1369=1,0 1365=0,1
+2|combo|1409|1|1410=1,0 1415=1,0
+2|combo|1409|0|1410=0,0 1415=0,0
+ROWS
+drv press "$SYS" cancel >/dev/null
+window_gone "$SYS" || fail "the sheet stays after Cancel"
+cmp -s data/System.dat "$work/System.before" && echo "ok: Cancel writes nothing" || fail "Cancel changed System.dat"
+
+drv cmd "$stage_title" 40122 >/dev/null
+window_up "$SYS" 300 || fail "no sheet $SYS"
+# Title, story lives (∞ off first), story ranking クリア時間 off, term 1,
+# System.ini key 3.
+batch >/dev/null <<ROWS
+text | $SYS | 1317 | テストのゲーム
+page | $SYS | 1
+click | $SYS | 1327
+text | $SYS | 1321 | 7
+click | $SYS | 1324
+page | $SYS | 4
+text | $SYS | 1376 | ステ－ジ
+page | $SYS | 5
+text | $SYS | 1421 | VSyncOn
+ROWS
+drv press "$SYS" ok >/dev/null
+window_gone "$SYS" || fail "the sheet stays after OK"
+drv sys data/System.dat >"$work/sys.after"
+drv sys "$work/System.before" >"$work/sys.before"
+check "System.dat after OK" "$(diff "$work/sys.before" "$work/sys.after" | grep '^>' | tr '\n' '/')" \
+  "> title テストのゲーム/> lives 7 $(grep '^lives' "$work/sys.before" | cut -d' ' -f3-)/> ranking 0 1 11011/> term 1 ステ－ジ/> $(grep '^ini 3 ' "$work/sys.before" | sed 's/^ini 3 0 [^ ]*/ini 3 0 VSyncOn/')/"
+
+# ---- 2. A save that cannot write ----
+cp data/System.dat "$work/System.ok"
+mkdir data/System.dat.tmp
+drv cmd "$stage_title" 40122 >/dev/null
+window_up "$SYS" 300 || fail "no sheet $SYS"
+drv text "$SYS" 1317 "書けないタイトル" >/dev/null
+drv press "$SYS" ok >/dev/null
+if window_up エラー 100; then
+  box=$(drv boxtext エラー)
+  case $box in *'data\System.dat'*) echo "ok: the box names the file" ;; *) fail "box text: $box" ;; esac
+  drv close エラー >/dev/null
+  window_gone エラー || fail "the error box stays"
+else
+  fail "no error box"
+fi
+sleep 0.5
+[ -n "$(xdotool search --onlyvisible --name "^$SYS\$" 2>/dev/null)" ] && echo "ok: the sheet stays open" || fail "the sheet closed"
+cmp -s data/System.dat "$work/System.ok" && echo "ok: the old file stays" || fail "System.dat changed"
+drv press "$SYS" cancel >/dev/null
+window_gone "$SYS" || fail "the sheet stays after Cancel"
+rmdir data/System.dat.tmp
+
+# ---- 3. Project options ----
+drv prj data/PrjOption.dat >"$work/prj.before"
+ms=$(open_sheet 40062 "$PRJ" 2) && echo "timing: project options with both pages shown: $ms"
+for i in 0 1; do
+  drv page "$PRJ" "$i" >/dev/null
+  sleep 1
+  import -window root "$artifacts/prj_option_$((i == 0 ? 193 : 146)).png"
+done
+rule_table "$PRJ" <<'ROWS'
+0|click|1373||1372=1,0
+0|click|1373||1372=0,0
+0|click|1373||1372=1,0
+ROWS
+# The default block renamed in its data sheet (edit mode 3).
+drv click "$PRJ" 1430 >/dev/null
+if window_up ブロックデータ 100; then
+  drv text ブロックデータ 1002 デフォルト岩 >/dev/null
+  drv press ブロックデータ ok >/dev/null
+  window_gone ブロックデータ || fail "the block sheet stays after OK"
+else
+  fail "no block data sheet"
+fi
+# Unticked: block flag 1 of "ステージ", chara flag 1 of "コモン→配置", item
+# flag 0 of "ステージ→配置".
+batch >/dev/null <<ROWS
+text | $PRJ | 1372 | tools\\Game2.exe
+combo | $PRJ | 1436 | 2
+page | $PRJ | 1
+click | $PRJ | 1258
+click | $PRJ | 1331
+click | $PRJ | 1242
+ROWS
+drv press "$PRJ" ok >/dev/null
+window_gone "$PRJ" || fail "the sheet stays after OK"
+drv prj data/PrjOption.dat >"$work/prj.after"
+flip() {  # LINE-START FLAG: the before line with that flag flipped
+  local line
+  line=$(grep "^$1 " "$work/prj.before")
+  python3 -c 'import sys; l, i = sys.argv[1], int(sys.argv[2]); p = l.rindex(" ") + 1 + i; print(l[:p] + ("0" if l[p] == "1" else "1") + l[p + 1:])' "$line" "$2"
+}
+check "PrjOption.dat after OK" "$(diff "$work/prj.before" "$work/prj.after" | grep '^>' | tr '\n' '/')" \
+  "> auto 0/> game tools\\Game2.exe/> verup 2/> $(flip 'flags 0' 1)/> $(flip 'flags 4' 1)/> $(flip 'flags 8' 0)/> defblock デフォルト岩/"
+
+# ---- 4. The conversion tool ----
+drv cmd "$stage_title" 40061 >/dev/null
+if window_up ビットマップ変換ツール 300; then
+  sleep 1
+  import -window root "$artifacts/bmp_convert_188.png"
+  drv close ビットマップ変換ツール >/dev/null
+  window_gone ビットマップ変換ツール && echo "ok: dialog 188 opens and closes" || fail "dialog 188 stays"
+else
+  fail "no dialog 188"
+fi
+exit $status
