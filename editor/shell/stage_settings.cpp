@@ -2,7 +2,11 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <new>
+#include <utility>
 
+#include "common/msg_box.h"
+#include "editor/data/stage.h"
 #include "editor/shell/stage_edit_state.h"
 
 namespace {
@@ -91,4 +95,69 @@ std::string HitBoxDefaultText(int row) {
   else
     std::snprintf(text, sizeof text, " (%d,%d)", kDefaults[row].w, kDefaults[row].h);
   return text;
+}
+
+// ---- Apply's resize -------------------------------------------------------------------
+
+namespace {
+
+int StageSetSize(cEdStage& stage, int width, int height, int grow_left, int grow_up) {
+  return stage.SetSize(width, height, grow_left, grow_up);
+}
+
+// The grids and their geometry, kept while a resize runs so that a failed
+// one can be undone.
+struct cStageGrid {
+  int32_t m_nWidth, m_nPitch, m_nPitchShift, m_nHeight, m_nWidthDots, m_nHeightDots;
+  cVector<cEdBlock> m_vBlocks;
+  cVector<cEdChara> m_vCharas;
+  cVector<cEdItem> m_vItems;
+};
+
+}  // namespace
+
+int ApplyStageSize(cEdStage& stage, cStageEditState& state, int& new_w, int& new_h, int dir_x, int dir_y,
+                   uint64_t free_bytes, StageResizeFn resize, void (*busy)(int on)) {
+  const cResizeDecision d = DecideResize(new_w, new_h, stage.m_nWidth, stage.m_nHeight, free_bytes);
+  new_w = d.m_nWidth;
+  new_h = d.m_nHeight;
+  if (d.m_nAction == kResizeNone) return kResizeNone;
+  state.ClearHistory();
+  if (d.m_nAction == kResizeNoMemory) {
+    ErrorBoxf("メモリ不足により、サイズの変更に失敗しました！");
+    return kResizeNoMemory;
+  }
+  if (!resize) resize = StageSetSize;
+  if (busy) busy(1);
+  // The old grids move aside (no copy); the resize works on copies of
+  // them, and a failure puts them back as they were.
+  cStageGrid old{stage.m_nWidth,     stage.m_nPitch,      stage.m_nPitchShift,       stage.m_nHeight,
+                 stage.m_nWidthDots, stage.m_nHeightDots, std::move(stage.m_vBlockCells),
+                 std::move(stage.m_vCharaCells), std::move(stage.m_vItemCells)};
+  int ok = 0;
+  try {
+    stage.m_vBlockCells = old.m_vBlocks;
+    stage.m_vCharaCells = old.m_vCharas;
+    stage.m_vItemCells = old.m_vItems;
+    ok = resize(stage, d.m_nWidth, d.m_nHeight, dir_x, dir_y);
+  } catch (const std::bad_alloc&) {
+    ok = 0;
+  }
+  if (!ok) {
+    stage.m_nWidth = old.m_nWidth;
+    stage.m_nPitch = old.m_nPitch;
+    stage.m_nPitchShift = old.m_nPitchShift;
+    stage.m_nHeight = old.m_nHeight;
+    stage.m_nWidthDots = old.m_nWidthDots;
+    stage.m_nHeightDots = old.m_nHeightDots;
+    stage.m_vBlockCells = std::move(old.m_vBlocks);
+    stage.m_vCharaCells = std::move(old.m_vCharas);
+    stage.m_vItemCells = std::move(old.m_vItems);
+  }
+  if (busy) busy(0);
+  if (!ok) {
+    ErrorBoxf("サイズの変更に失敗しました！");
+    return kResizeFailed;
+  }
+  return kResizeDo;
 }

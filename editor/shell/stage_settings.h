@@ -49,3 +49,19 @@ int DecideUndoDepth(int old_depth, int new_depth, int pitch, int height, uint64_
 // advanced page: " (%d,%d,%s)" with the position word, or " (%d,%d)".
 enum { kHitBoxRows = 16 };
 std::string HitBoxDefaultText(int row);
+
+class cEdStage;
+class cStageEditState;
+
+// Apply's resize of the basic page, after the other settings were taken:
+// the typed size raised to 20 x 15 (written back), the history emptied when
+// the size changes, growth refused without two snapshots of free memory
+// ("メモリ不足により、サイズの変更に失敗しました！"), then the resize by
+// `resize` (the stage's SetSize unless a test gives another). A resize that
+// fails or runs out of memory shows "サイズの変更に失敗しました！" and leaves
+// the stage at its old size. Returns kResizeNone, kResizeNoMemory,
+// kResizeDo (resized) or kResizeFailed. busy(1) / busy(0) frame the resize.
+enum { kResizeFailed = 3 };
+using StageResizeFn = int (*)(cEdStage& stage, int width, int height, int grow_left, int grow_up);
+int ApplyStageSize(cEdStage& stage, cStageEditState& state, int& new_w, int& new_h, int dir_x, int dir_y,
+                   uint64_t free_bytes, StageResizeFn resize = nullptr, void (*busy)(int on) = nullptr);

@@ -5,6 +5,11 @@
 
 #include <gtest/gtest.h>
 
+#include <new>
+
+#include "common/platform.h"
+#include "editor/data/stage.h"
+
 #include "editor/shell/stage_edit_state.h"
 
 namespace {
@@ -119,6 +124,71 @@ TEST(StageSettingsTest, HitBoxRowsCarryTheirDefaults) {
   EXPECT_EQ(HitBoxDefaultText(9), " (12,16,中)");
   EXPECT_EQ(HitBoxDefaultText(11), " (28,28)");
   EXPECT_EQ(HitBoxDefaultText(16), "");
+}
+
+}  // namespace
+
+// ---- Apply's resize on a stage of its own ----
+
+namespace {
+
+int FailingResize(cEdStage& stage, int, int, int, int) {
+  // Fails after touching the geometry, as a resize cut short would.
+  stage.m_nWidth = 1;
+  stage.m_vBlockCells.clear();
+  return 0;
+}
+int ThrowingResize(cEdStage& stage, int, int, int, int) {
+  stage.m_nHeight = 1;
+  stage.m_vCharaCells.clear();
+  throw std::bad_alloc();
+}
+
+TEST(StageSettingsTest, ApplyResizesOrKeepsTheOldStage) {
+  struct Case {
+    const char* what;
+    int typed_w, typed_h;
+    uint64_t free_bytes;
+    StageResizeFn resize;
+    int result, w, h;
+    const char* message;
+  } cases[] = {
+      {"a width under 20 becomes 20", 5, 30, 1ull << 32, nullptr, kResizeDo, 20, 30, nullptr},
+      {"the same size does nothing", 30, 15, 0, nullptr, kResizeNone, 30, 15, nullptr},
+      {"growth without memory is refused", 60, 15, 1000, nullptr, kResizeNoMemory, 30, 15,
+       "メモリ不足により、サイズの変更に失敗しました！"},
+      {"a failed resize keeps the old stage", 40, 20, 1ull << 32, FailingResize, kResizeFailed, 30, 15,
+       "サイズの変更に失敗しました！"},
+      {"a resize out of memory keeps the old stage", 40, 20, 1ull << 32, ThrowingResize, kResizeFailed, 30, 15,
+       "サイズの変更に失敗しました！"},
+  };
+  for (const Case& c : cases) {
+    cEdStage stage;
+    ASSERT_TRUE(stage.SetSize(30, 15, 0, 0));
+    cEdBlock marked;
+    marked.m_GraphicNo = 7;
+    stage.m_vBlockCells[stage.CellIndex(29, 14)] = marked;
+    cStageEditState state;
+    SysRecordedMessages().clear();
+    int w = c.typed_w, h = c.typed_h, busy = 0;
+    static int* busy_count;
+    busy_count = &busy;
+    const int result = ApplyStageSize(stage, state, w, h, 0, 0, c.free_bytes, c.resize,
+                                      [](int on) { *busy_count += on; });
+    EXPECT_EQ(result, c.result) << c.what;
+    EXPECT_EQ(stage.m_nWidth, c.w) << c.what;
+    EXPECT_EQ(stage.m_nHeight, c.h) << c.what;
+    EXPECT_EQ(stage.m_vBlockCells.Size(), stage.m_nPitch * stage.m_nHeight) << c.what;
+    EXPECT_EQ(stage.m_vCharaCells.Size(), stage.m_nPitch * stage.m_nHeight) << c.what;
+    if (c.w >= 30 && c.h >= 15) EXPECT_EQ(stage.m_vBlockCells[stage.CellIndex(29, 14)].m_GraphicNo, 7) << c.what;
+    EXPECT_EQ(busy, c.result == kResizeDo || c.result == kResizeFailed ? 1 : 0) << c.what;
+    if (c.message) {
+      ASSERT_FALSE(SysRecordedMessages().empty()) << c.what;
+      EXPECT_EQ(SysRecordedMessages().back().text, c.message) << c.what;
+    } else {
+      EXPECT_TRUE(SysRecordedMessages().empty()) << c.what;
+    }
+  }
 }
 
 }  // namespace
