@@ -54,6 +54,8 @@ void MakeFolders(const char* const* table) {
 }
 }  // namespace
 
+cBgmPlayer& EditorBgmPlayer() { return EditorBgm; }
+
 bool InitEditor() {
   DatSetVersion(kDataVersion, 0);
   SysGetCurrentDir(ProjectRoot);

@@ -158,8 +158,8 @@ void cPaletteWnd::OnInitDialog(WPARAM wparam, LPARAM lparam) {
     y = m_lpPlacement->m_nY;
   } else if (HWND stage = StageWnd()) {
     RECT wr = {}, cr = {};
-    GetWindowRect(stage, &wr);
-    GetClientRect(stage, &cr);
+    ::GetWindowRect(stage, &wr);
+    ::GetClientRect(stage, &cr);
     x = wr.left + cr.right + 8;
     y = wr.top + 8;
     const cPaletteWnd* common = PaletteWnds[0][m_nKind];
