@@ -79,6 +79,13 @@ struct cPaintTiming {
   int64_t m_nTicks = 0, m_nTotalUs = 0, m_nMaxUs = 0;
 } PaintTiming;
 
+void LogPaintTiming() {
+  if (PaintTiming.m_nTicks <= 0) return;
+  Log("palette repaint: %d ticks, mean %d us, max %d us", static_cast<int>(PaintTiming.m_nTicks),
+      static_cast<int>(PaintTiming.m_nTotalUs / PaintTiming.m_nTicks), static_cast<int>(PaintTiming.m_nMaxUs));
+  PaintTiming = cPaintTiming();
+}
+
 }  // namespace
 
 void InitTbButton(cToolbarButton& record, int bitmap, int command, int state, int style, const char* tip) {
@@ -452,6 +459,9 @@ void cPaletteWnd::OnCommand(WPARAM wparam, LPARAM lparam) {
 
 LRESULT cPaletteWnd::OnMessage(HWND hwnd, UINT message, WPARAM wparam, LPARAM lparam) {
   if (message == WM_DESTROY && hwnd == m_hWnd) {
+    // The windows go with the stage editor: the idle repaint figures to
+    // the report log once.
+    LogPaintTiming();
     RECT rc;
     if (::GetWindowRect(hwnd, &rc)) {
       m_lpPlacement->Set(rc.left, rc.top, m_ContentSize.cx, m_ContentSize.cy);
@@ -529,11 +539,7 @@ void CreatePaletteWindows(cWnd* owner) {
 }
 
 void DestroyPaletteWindows() {
-  if (PaintTiming.m_nTicks > 0) {
-    Log("palette repaint: %d ticks, mean %d us, max %d us", static_cast<int>(PaintTiming.m_nTicks),
-        static_cast<int>(PaintTiming.m_nTotalUs / PaintTiming.m_nTicks), static_cast<int>(PaintTiming.m_nMaxUs));
-    PaintTiming = cPaintTiming();
-  }
+  LogPaintTiming();
   for (auto& side : PaletteWnds)
     for (cPaletteWnd*& w : side) {
       cPaletteWnd* doomed = w;

@@ -345,6 +345,11 @@ void cStageBasicPage::OnCommand(WPARAM wparam, LPARAM lparam) {
 }
 
 LRESULT cStageBasicPage::OnMessage(HWND hwnd, UINT message, WPARAM wparam, LPARAM lparam) {
+  if (message == WM_DESTROY && hwnd == m_hWnd) {
+    // The window closes: the music stops and the stage editor comes back.
+    EditorBgmPlayer().Stop();
+    if (CurStageEditWnd) CurStageEditWnd->OnStageSettingClosed();
+  }
   const LRESULT r = DlgProc(hwnd, message, wparam, lparam);
   if (hwnd != m_hWnd) return r;
   switch (message) {
@@ -366,10 +371,6 @@ LRESULT cStageBasicPage::OnMessage(HWND hwnd, UINT message, WPARAM wparam, LPARA
           UpdateEnable();
           break;
       }
-      break;
-    case WM_DESTROY:
-      EditorBgmPlayer().Stop();
-      if (CurStageEditWnd) CurStageEditWnd->OnStageSettingClosed();
       break;
   }
   return r;

@@ -1,4 +1,5 @@
-// Helper of the Editor's window tests (console program). TITLE names a
+// Helper of the Editor's window tests (console program); several commands
+// may follow each other separated by "--". TITLE names a
 // top-level window by its exact caption; ID a control anywhere inside it
 // (the pages of a tabbed window included); numbers are decimal.
 //   status TITLE              the status bar's text
@@ -51,7 +52,8 @@ struct cFind {
 };
 BOOL CALLBACK FindChild(HWND w, LPARAM p) {
   cFind* f = reinterpret_cast<cFind*>(p);
-  if (GetDlgCtrlID(w) == f->id && !f->found) f->found = w;
+  // A control of the page shown wins over one of a hidden page.
+  if (GetDlgCtrlID(w) == f->id && (!f->found || (!IsWindowVisible(f->found) && IsWindowVisible(w)))) f->found = w;
   return TRUE;
 }
 HWND Item(const char* title, int id) {
@@ -97,7 +99,9 @@ int PrintStage(const char* path) {
   std::printf("scroll %d %d %d %d %d %d %d %d\n", s.m_bScrollMinX, s.m_nScrollMinX, s.m_bScrollMaxX, s.m_nScrollMaxX,
               s.m_bScrollMinY, s.m_nScrollMinY, s.m_bScrollMaxY, s.m_nScrollMaxY);
   std::printf("framerate %d\nundo %d\n", s.m_nFrameRate, s.m_nUndoDepth);
-  std::printf("blockpal");
+  int cells = 0;
+  for (const cEdBlock& b : s.m_vBlockCells) cells += b.m_GraphicNo != 0;
+  std::printf("blockcells %d\nblockcount %d\nblockpal", cells, s.m_vBlockPal.Size());
   for (const cEdBlock& b : s.m_vBlockPal) std::printf(" %s", b.m_Name.c_str());
   std::printf("\nbackgrounds %d\n", s.m_vBackgrounds.Size());
   for (const cEdBackground& b : s.m_vBackgrounds)
@@ -173,8 +177,9 @@ int GrowAll(const char* path, int n) {
 
 }  // namespace
 
-int main(int argc, char** argv) {
-  InitCommonControls();
+namespace {
+// One command: argv[1] is its name, as on the command line.
+int RunOne(int argc, char** argv) {
   const std::string mode = argc > 1 ? argv[1] : "";
   if (mode == "status" && argc > 2) return PrintStatus(Top(argv[2]));
   if (mode == "checked" && argc > 3) {
@@ -254,4 +259,25 @@ int main(int argc, char** argv) {
   std::printf("usage: editor_window_driver status|checked|enabled|post|post-item|send-item|command|click|settext|"
               "gettext|rect|visible|move|lclick|rclick|canvas-click|name-palette|grow-all|stage|config ...\n");
   return 2;
+}
+}  // namespace
+
+// Several commands separated by "--" run in one start, in order, each
+// after a pause of 50 ms; the result is that of the last one that failed.
+int main(int argc, char** argv) {
+  InitCommonControls();
+  int result = 0;
+  for (int begin = 1; begin < argc;) {
+    int end = begin;
+    while (end < argc && std::strcmp(argv[end], "--") != 0) ++end;
+    char* saved = argv[begin - 1];
+    argv[begin - 1] = argv[0];
+    const int r = RunOne(end - begin + 1, argv + begin - 1);
+    argv[begin - 1] = saved;
+    if (r) result = r;
+    std::fflush(stdout);
+    begin = end + 1;
+    if (begin < argc) Sleep(50);
+  }
+  return result;
 }
