@@ -16,14 +16,11 @@ const char* const kModes[] = {"移動", "コピー＆挿入", "削除", ""};
 }  // namespace
 
 INT_PTR CALLBACK DataMoveDlgProc(HWND hwnd, UINT message, WPARAM wparam, LPARAM lparam) {
-  if (!Instance) return FALSE;
-  if (message == WM_INITDIALOG && !cDlg::FromWindow(hwnd)) SetPropA(hwnd, DLG_CLASS, Instance);
-  if (cDlg::FromWindow(hwnd) != Instance) return FALSE;
-  return Instance->OnMessage(hwnd, message, wparam, lparam);
+  return ForwardToInstance(Instance, hwnd, message, wparam, lparam);
 }
 
 cDataMoveDlg::cDataMoveDlg(cWnd* parent, cWndList* list, int stage, int kind, int x, int y)
-    : cDlg(IDD_DATA_MOVE, parent, kWndDialog, list), m_bStage(stage), m_nKind(kind) {
+    : cOkCancelDlg(IDD_DATA_MOVE, parent, kWndDialog, list), m_bStage(stage), m_nKind(kind) {
   Instance = this;
   m_lpDlgProc = DataMoveDlgProc;
   m_nCount = cPaletteEntryOps(stage, kind).GetCount();
@@ -55,28 +52,8 @@ void cDataMoveDlg::UpdateEnable() {
   EnableCtrlGroup(m_Values, kIdDest, m_Mode.m_Ctrl.GetData() != kMoveRangeDelete);
 }
 
-void cDataMoveDlg::OnCommand(WPARAM wparam, LPARAM lparam) {
-  cDlg::OnCommand(wparam, lparam);
-  switch (LOWORD(wparam)) {
-    case IDC_OK:
-    case IDOK:
-      CtrlsToData();
-      ApplyDataMove(StageEditState, m_bStage, m_nKind, m_nFrom, m_nTo, m_nDest, m_nMode);
-      End(IDOK);
-      return;
-    case IDC_CANCEL:
-    case IDCANCEL:
-      End(0);
-      return;
-  }
-  if (m_bInitDone && FindChangedCtrl(wparam)) UpdateEnable();
-}
-
-LRESULT cDataMoveDlg::OnMessage(HWND hwnd, UINT message, WPARAM wparam, LPARAM lparam) {
-  const LRESULT r = DlgProc(hwnd, message, wparam, lparam);
-  if (message == WM_CLOSE) {
-    End(0);
-    return TRUE;
-  }
-  return r;
+void cDataMoveDlg::Ok() {
+  CtrlsToData();
+  ApplyDataMove(StageEditState, m_bStage, m_nKind, m_nFrom, m_nTo, m_nDest, m_nMode);
+  End(IDOK);
 }

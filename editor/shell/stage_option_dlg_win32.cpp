@@ -13,14 +13,6 @@ cEditOptionDlg* EditOptionInstance = nullptr;
 enum { kIdDepth = 1036, kIdDepthSpin = 1037, kIdWheel = 1288 };
 const char* const kWheelDirs[] = {"水平方向", "垂直方向", ""};
 
-template <class D>
-INT_PTR Forward(D* instance, HWND hwnd, UINT message, WPARAM wparam, LPARAM lparam) {
-  if (!instance) return FALSE;
-  if (message == WM_INITDIALOG && !cDlg::FromWindow(hwnd)) SetPropA(hwnd, DLG_CLASS, instance);
-  if (cDlg::FromWindow(hwnd) != instance) return FALSE;
-  return instance->OnMessage(hwnd, message, wparam, lparam);
-}
-
 // The size limits of both dialogs: the template's size, within 100 x 100
 // to 640 x 480.
 void SizeLimits(cDlg& dlg) {
@@ -33,16 +25,16 @@ void HideCanvas(HWND dlg) {
 }  // namespace
 
 INT_PTR CALLBACK StageOptionDlgProc(HWND hwnd, UINT message, WPARAM wparam, LPARAM lparam) {
-  return Forward(StageOptionInstance, hwnd, message, wparam, lparam);
+  return ForwardToInstance(StageOptionInstance, hwnd, message, wparam, lparam);
 }
 INT_PTR CALLBACK EditOptionDlgProc(HWND hwnd, UINT message, WPARAM wparam, LPARAM lparam) {
-  return Forward(EditOptionInstance, hwnd, message, wparam, lparam);
+  return ForwardToInstance(EditOptionInstance, hwnd, message, wparam, lparam);
 }
 
 // ---- Stage options ---------------------------------------------------------------------
 
 cStageOptionDlg::cStageOptionDlg(WORD resource_id, cWnd* parent, cWndList* list)
-    : cDlg(resource_id, parent, kWndDialog, list) {
+    : cOkCancelDlg(resource_id, parent, kWndDialog, list) {
   StageOptionInstance = this;
   m_lpDlgProc = StageOptionDlgProc;
   SizeLimits(*this);
@@ -81,33 +73,10 @@ void cStageOptionDlg::Ok() {
   End(IDOK);
 }
 
-void cStageOptionDlg::OnCommand(WPARAM wparam, LPARAM lparam) {
-  cDlg::OnCommand(wparam, lparam);
-  switch (LOWORD(wparam)) {
-    case IDC_OK:
-    case IDOK:
-      Ok();
-      break;
-    case IDC_CANCEL:
-    case IDCANCEL:
-      End(0);
-      break;
-  }
-}
-
-LRESULT cStageOptionDlg::OnMessage(HWND hwnd, UINT message, WPARAM wparam, LPARAM lparam) {
-  const LRESULT r = DlgProc(hwnd, message, wparam, lparam);
-  if (message == WM_CLOSE) {
-    End(0);
-    return TRUE;
-  }
-  return r;
-}
-
 // ---- Edit options ----------------------------------------------------------------------
 
 cEditOptionDlg::cEditOptionDlg(WORD resource_id, cWnd* parent, cWndList* list)
-    : cDlg(resource_id, parent, kWndDialog, list) {
+    : cOkCancelDlg(resource_id, parent, kWndDialog, list) {
   EditOptionInstance = this;
   m_lpDlgProc = EditOptionDlgProc;
   SizeLimits(*this);
@@ -121,28 +90,4 @@ void cEditOptionDlg::OnInitDialog(WPARAM wparam, LPARAM lparam) {
   cDlg::OnInitDialog(wparam, lparam);
   HideCanvas(m_hWnd);
   m_bInitDone = 1;
-}
-
-void cEditOptionDlg::OnCommand(WPARAM wparam, LPARAM lparam) {
-  cDlg::OnCommand(wparam, lparam);
-  switch (LOWORD(wparam)) {
-    case IDC_OK:
-    case IDOK:
-      CtrlsToData();
-      End(IDOK);
-      break;
-    case IDC_CANCEL:
-    case IDCANCEL:
-      End(0);
-      break;
-  }
-}
-
-LRESULT cEditOptionDlg::OnMessage(HWND hwnd, UINT message, WPARAM wparam, LPARAM lparam) {
-  const LRESULT r = DlgProc(hwnd, message, wparam, lparam);
-  if (message == WM_CLOSE) {
-    End(0);
-    return TRUE;
-  }
-  return r;
 }

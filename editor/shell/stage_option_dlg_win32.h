@@ -5,35 +5,37 @@
 #pragma once
 #include <windows.h>
 
-#include "common/dlg_win32.h"
 #include "editor/controls/ctrl_combo_win32.h"
 #include "editor/controls/ctrl_edit_val_win32.h"
+#include "editor/shell/ok_cancel_dlg_win32.h"
 
-class cStageOptionDlg : public cDlg {
+class cStageOptionDlg : public cOkCancelDlg {
  public:
   cStageOptionDlg(WORD resource_id, cWnd* parent, cWndList* list);
   ~cStageOptionDlg() override;
-  void OnCommand(WPARAM wparam, LPARAM lparam) override;
-  LRESULT OnMessage(HWND hwnd, UINT message, WPARAM wparam, LPARAM lparam) override;
-  void OnPaint() override {}
   void OnInitDialog(WPARAM wparam, LPARAM lparam) override;
 
- private:
+ protected:
   // OK: the depth is raised only when free memory holds the new steps,
   // lowered at once; the stage counts as modified either way.
-  void Ok();
+  void Ok() override;
+
+ private:
   cCtrlGroup<cCtrlEditVal<int32_t>> m_Depth;
   cCtrlGroup<cCtrlCombo<int32_t>> m_Wheel;
 };
 
-class cEditOptionDlg : public cDlg {
+class cEditOptionDlg : public cOkCancelDlg {
  public:
   cEditOptionDlg(WORD resource_id, cWnd* parent, cWndList* list);
   ~cEditOptionDlg() override;
-  void OnCommand(WPARAM wparam, LPARAM lparam) override;
-  LRESULT OnMessage(HWND hwnd, UINT message, WPARAM wparam, LPARAM lparam) override;
-  void OnPaint() override {}
   void OnInitDialog(WPARAM wparam, LPARAM lparam) override;
+
+ protected:
+  void Ok() override {
+    CtrlsToData();
+    End(IDOK);
+  }
 };
 
 INT_PTR CALLBACK StageOptionDlgProc(HWND hwnd, UINT message, WPARAM wparam, LPARAM lparam);

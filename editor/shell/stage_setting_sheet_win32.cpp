@@ -382,8 +382,32 @@ namespace {
 enum { kEdgeChecks = 1434, kEdgeEdits = 11223, kEdgeSpins = 11168, kEdgeBoxes = 20 };
 }
 
+// ---- What both advanced pages share
+
+void cStageEnginePage::OnInitDialog(WPARAM wparam, LPARAM lparam) {
+  cDlg::OnInitDialog(wparam, lparam);
+  HideCanvas(m_hWnd);
+  m_Ctrls.Register(*this);
+  UpdateEnable();
+  DataToCtrls();
+  UpdateEnable();
+  m_bInitDone = 1;
+}
+
+void cStageEnginePage::OnCommand(WPARAM wparam, LPARAM lparam) {
+  cDlg::OnCommand(wparam, lparam);
+  if (m_bInitDone && FindChangedCtrl(wparam)) UpdateEnable();
+  if (m_bInitDone) PageChanged(*this);
+}
+
+LRESULT cStageEnginePage::OnMessage(HWND hwnd, UINT message, WPARAM wparam, LPARAM lparam) {
+  const LRESULT r = DlgProc(hwnd, message, wparam, lparam);
+  if (hwnd == m_hWnd && message == WM_NOTIFY && NotifyCode(lparam) == PSN_SETACTIVE) UpdateEnable();
+  return r;
+}
+
 cStageAdvancedPage::cStageAdvancedPage(cWnd* parent, cWndList* list)
-    : cDlg(IDD_STAGE_ADVANCED, parent, kWndPage, list) {
+    : cStageEnginePage(IDD_STAGE_ADVANCED, parent, list) {
   cEdStage& s = EditStage;
   const cIntBinding rate[] = {{11222, 11167, &s.m_nFrameRate, 30, 120}};
   AddInts(m_Ctrls.m_Ints, rate, 1);
@@ -405,33 +429,9 @@ cStageAdvancedPage::cStageAdvancedPage(cWnd* parent, cWndList* list)
   }
 }
 
-cStageAdvancedPage::~cStageAdvancedPage() = default;
-
-void cStageAdvancedPage::OnInitDialog(WPARAM wparam, LPARAM lparam) {
-  cDlg::OnInitDialog(wparam, lparam);
-  HideCanvas(m_hWnd);
-  m_Ctrls.Register(*this);
-  UpdateEnable();
-  DataToCtrls();
-  UpdateEnable();
-  m_bInitDone = 1;
-}
-
 void cStageAdvancedPage::UpdateEnable() {
   for (int i = 0; i < kEdgeBoxes; ++i)
     EnableCtrlGroup(m_Ctrls.m_Ints, kEdgeEdits + i, m_Ctrls.Checked(kEdgeChecks + i));
-}
-
-void cStageAdvancedPage::OnCommand(WPARAM wparam, LPARAM lparam) {
-  cDlg::OnCommand(wparam, lparam);
-  if (m_bInitDone && FindChangedCtrl(wparam)) UpdateEnable();
-  if (m_bInitDone) PageChanged(*this);
-}
-
-LRESULT cStageAdvancedPage::OnMessage(HWND hwnd, UINT message, WPARAM wparam, LPARAM lparam) {
-  const LRESULT r = DlgProc(hwnd, message, wparam, lparam);
-  if (hwnd == m_hWnd && message == WM_NOTIFY && NotifyCode(lparam) == PSN_SETACTIVE) UpdateEnable();
-  return r;
 }
 
 // ---- Advanced page 2 ---------------------------------------------------------------
@@ -478,7 +478,7 @@ const int kShowPairs[4][2] = {{1318, 1319}, {1268, 1269}, {1274, 1275}, {1278, 1
 }  // namespace
 
 cStageAdvanced2Page::cStageAdvanced2Page(cWnd* parent, cWndList* list)
-    : cDlg(IDD_STAGE_ADVANCED2, parent, kWndPage, list) {
+    : cStageEnginePage(IDD_STAGE_ADVANCED2, parent, list) {
   cEdStage& s = EditStage;
   for (const cHitBoxRow& row : kHitRows) {
     const cIntBinding boxes[] = {{row.w, row.w_spin, &(s.*row.w_field), 1, row.maximum},
@@ -497,15 +497,8 @@ cStageAdvanced2Page::cStageAdvanced2Page(cWnd* parent, cWndList* list)
   AddCombos(m_Ctrls.m_Combos, shows, Count(shows));
 }
 
-cStageAdvanced2Page::~cStageAdvanced2Page() = default;
-
 void cStageAdvanced2Page::OnInitDialog(WPARAM wparam, LPARAM lparam) {
-  cDlg::OnInitDialog(wparam, lparam);
-  HideCanvas(m_hWnd);
-  m_Ctrls.Register(*this);
-  UpdateEnable();
-  DataToCtrls();
-  UpdateEnable();
+  cStageEnginePage::OnInitDialog(wparam, lparam);
   // The default size after each row's label.
   for (int i = 0; i < kHitBoxRows; ++i) {
     char label[128] = {};
@@ -513,24 +506,11 @@ void cStageAdvanced2Page::OnInitDialog(WPARAM wparam, LPARAM lparam) {
     const std::string text = std::string(label) + HitBoxDefaultText(i);
     SetDlgItemTextA(m_hWnd, kHitRows[i].label, text.c_str());
   }
-  m_bInitDone = 1;
 }
 
 void cStageAdvanced2Page::UpdateEnable() {
   for (const auto& pair : kShowPairs)
     EnableCtrlGroup(m_Ctrls.m_Combos, pair[1], m_Ctrls.ComboValue(pair[0]) != 0);
-}
-
-void cStageAdvanced2Page::OnCommand(WPARAM wparam, LPARAM lparam) {
-  cDlg::OnCommand(wparam, lparam);
-  if (m_bInitDone && FindChangedCtrl(wparam)) UpdateEnable();
-  if (m_bInitDone) PageChanged(*this);
-}
-
-LRESULT cStageAdvanced2Page::OnMessage(HWND hwnd, UINT message, WPARAM wparam, LPARAM lparam) {
-  const LRESULT r = DlgProc(hwnd, message, wparam, lparam);
-  if (hwnd == m_hWnd && message == WM_NOTIFY && NotifyCode(lparam) == PSN_SETACTIVE) UpdateEnable();
-  return r;
 }
 
 // ---- Background dialog -------------------------------------------------------------
@@ -540,15 +520,12 @@ enum { kIdUseColor = 1250, kIdColor = 1251, kIdFile = 1253, kIdBrowse = 1254, kI
 const int kImageOnly[] = {1253, 1254, 1256, 1259, 1258, 1261};
 
 INT_PTR CALLBACK StageBackDlgProc(HWND hwnd, UINT message, WPARAM wparam, LPARAM lparam) {
-  if (!BackDlg) return FALSE;
-  if (message == WM_INITDIALOG && !cDlg::FromWindow(hwnd)) SetPropA(hwnd, DLG_CLASS, BackDlg);
-  if (cDlg::FromWindow(hwnd) != BackDlg) return FALSE;
-  return BackDlg->OnMessage(hwnd, message, wparam, lparam);
+  return ForwardToInstance(BackDlg, hwnd, message, wparam, lparam);
 }
 }  // namespace
 
 cStageBackDlg::cStageBackDlg(WORD resource_id, cWnd* parent, int kind, cWndList* list, cCtrl* anchor, int centre)
-    : cDlg(resource_id, parent, kind, list, anchor, centre) {
+    : cOkCancelDlg(resource_id, parent, kind, list, anchor, centre) {
   BackDlg = this;
   m_lpDlgProc = StageBackDlgProc;
   if (BasicPage) {
@@ -627,35 +604,17 @@ void cStageBackDlg::Browse() {
   if (auto* g = FindCtrlGroup(m_Ctrls.m_Texts, kIdFile)) g->m_Ctrl.SetText(buffer);
 }
 
-void cStageBackDlg::OnCommand(WPARAM wparam, LPARAM lparam) {
-  cDlg::OnCommand(wparam, lparam);
-  switch (LOWORD(wparam)) {
-    case kIdBrowse:
-      if (HIWORD(wparam) == BN_CLICKED) Browse();
-      break;
-    case IDC_OK:
-    case IDOK:
-      if (!m_lpLayer) {
-        End(0);
-        return;
-      }
-      CtrlsToData();
-      End(IDOK);
-      return;
-    case IDC_CANCEL:
-    case IDCANCEL:
-      End(0);
-      return;
-  }
-  if (m_bInitDone && FindChangedCtrl(wparam)) UpdateEnable();
+void cStageBackDlg::OnOtherCommand(WPARAM wparam) {
+  if (LOWORD(wparam) == kIdBrowse && HIWORD(wparam) == BN_CLICKED) Browse();
+}
+
+void cStageBackDlg::Ok() {
+  if (m_lpLayer) CtrlsToData();
+  End(m_lpLayer ? IDOK : 0);
 }
 
 LRESULT cStageBackDlg::OnMessage(HWND hwnd, UINT message, WPARAM wparam, LPARAM lparam) {
-  const LRESULT r = DlgProc(hwnd, message, wparam, lparam);
-  if (message == WM_CLOSE) {
-    End(0);
-    return TRUE;
-  }
-  if (m_bInitDone && hwnd == m_hWnd && message != WM_PAINT) OnPaint();
+  const LRESULT r = cOkCancelDlg::OnMessage(hwnd, message, wparam, lparam);
+  if (m_bInitDone && hwnd == m_hWnd && message != WM_PAINT && message != WM_CLOSE) OnPaint();
   return r;
 }

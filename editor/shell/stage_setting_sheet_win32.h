@@ -17,6 +17,7 @@
 #include "editor/controls/ctrl_edit_val_win32.h"
 #include "editor/controls/ctrl_list_win32.h"
 #include "editor/data/stage.h"
+#include "editor/shell/ok_cancel_dlg_win32.h"
 
 class cStageBackDlg;
 class cStageSettingSheet;
@@ -66,36 +67,37 @@ class cStageBasicPage : public cDlg {
   cStagePageCtrls m_Ctrls;
 };
 
-class cStageAdvancedPage : public cDlg {
+// What the two advanced pages share: controls bound straight to the
+// stage, Apply taking them, the enabling rule re-applied after every
+// change and on activation, and the window told of every command.
+class cStageEnginePage : public cDlg {
  public:
-  cStageAdvancedPage(cWnd* parent, cWndList* list);
-  ~cStageAdvancedPage() override;
+  cStageEnginePage(WORD resource_id, cWnd* parent, cWndList* list) : cDlg(resource_id, parent, kWndPage, list) {}
   void OnCommand(WPARAM wparam, LPARAM lparam) override;
   LRESULT OnMessage(HWND hwnd, UINT message, WPARAM wparam, LPARAM lparam) override;
   void OnPaint() override {}
   void OnInitDialog(WPARAM wparam, LPARAM lparam) override;
   void Apply() { CtrlsToData(); }
-  // Each margin box only while its side's check is ticked.
-  void UpdateEnable();
+  virtual void UpdateEnable() = 0;
 
- private:
+ protected:
   cStagePageCtrls m_Ctrls;
 };
 
-class cStageAdvanced2Page : public cDlg {
+class cStageAdvancedPage : public cStageEnginePage {
+ public:
+  cStageAdvancedPage(cWnd* parent, cWndList* list);
+  // Each margin box only while its side's check is ticked.
+  void UpdateEnable() override;
+};
+
+class cStageAdvanced2Page : public cStageEnginePage {
  public:
   cStageAdvanced2Page(cWnd* parent, cWndList* list);
-  ~cStageAdvanced2Page() override;
-  void OnCommand(WPARAM wparam, LPARAM lparam) override;
-  LRESULT OnMessage(HWND hwnd, UINT message, WPARAM wparam, LPARAM lparam) override;
-  void OnPaint() override {}
+  // The default sizes after the row labels.
   void OnInitDialog(WPARAM wparam, LPARAM lparam) override;
-  void Apply() { CtrlsToData(); }
   // Each colour combo only while its show combo is not "表示しない".
-  void UpdateEnable();
-
- private:
-  cStagePageCtrls m_Ctrls;
+  void UpdateEnable() override;
 };
 
 class cStageSettingSheet : public cPropSheet {
@@ -112,18 +114,23 @@ class cStageSettingSheet : public cPropSheet {
 };
 
 // The background dialog on the basic page's current layer.
-class cStageBackDlg : public cDlg {
+class cStageBackDlg : public cOkCancelDlg {
  public:
   cStageBackDlg(WORD resource_id, cWnd* parent, int kind, cWndList* list, cCtrl* anchor, int centre);
   ~cStageBackDlg() override;
-  void OnCommand(WPARAM wparam, LPARAM lparam) override;
+  // The preview follows every message once the dialog is up.
   LRESULT OnMessage(HWND hwnd, UINT message, WPARAM wparam, LPARAM lparam) override;
   // The colour preview of the number typed in.
   void OnPaint() override;
   void OnInitDialog(WPARAM wparam, LPARAM lparam) override;
-  void UpdateEnable();
+  void UpdateEnable() override;
 
   cEdBackground* m_lpLayer = nullptr;
+
+ protected:
+  void Ok() override;
+  // "参照".
+  void OnOtherCommand(WPARAM wparam) override;
 
  private:
   void Browse();

@@ -35,6 +35,10 @@ check() {  # WHAT GOT WANT
   if [ "$2" = "$3" ]; then echo "ok: $1"; else fail "$1: got '$2', want '$3'"; fi
 }
 visible() { [ "$(drv visible "$1")" = 1 ]; }
+# The stage window's pen button CMD is checked (up to 5 s).
+follows() {  # WHAT CMD
+  if wait_until "[ \"\$(drv checked '$stage_pal' $2)\" = 1 ]" 50; then echo "ok: $1"; else fail "$1"; fi
+}
 # Waits up to $2 tenths of a second for the window named $1 to show.
 wait_window() { wait_until "visible '$1'" "${2:-100}" || { fail "no window $1"; return 1; }; }
 wait_gone() { wait_until "! visible '$1'" 100 || fail "window $1 stays"; }
@@ -91,21 +95,18 @@ check "pencil places one cell" "$(saved blockcells)" "blockcells $((b0 + 1))"
 
 # ---- 2. Pens from the common window's toolbar
 drv command "$common" 40045  # line
-sleep 0.3
-check "stage window follows the line pen" "$(drv checked "$stage_pal" 40045)" 1
+follows "stage window follows the line pen" 40045
 b0=$(blocks)
 drv canvas-click "$title" $(cell 4 0) drag $(cell 8 0)
 check "line draws five cells" "$(saved blockcells)" "blockcells $((b0 + 5))"
 drv command "$common" 40046  # rectangle
-sleep 0.3
-check "stage window follows the rectangle pen" "$(drv checked "$stage_pal" 40046)" 1
+follows "stage window follows the rectangle pen" 40046
 b0=$(blocks)
 drv canvas-click "$title" $(cell 4 2) drag $(cell 6 3)
 got=$(saved blockcells | cut -d' ' -f2)
 [ "$got" -gt "$b0" ] && echo "ok: rectangle draws ($((got - b0)) cells)" || fail "rectangle drew nothing"
 drv command "$common" 40047  # fill
-sleep 0.3
-check "stage window follows the fill pen" "$(drv checked "$stage_pal" 40047)" 1
+follows "stage window follows the fill pen" 40047
 b0=$(blocks)
 drv canvas-click "$title" $(cell 12 1)
 got=$(saved blockcells | cut -d' ' -f2)
