@@ -75,7 +75,7 @@ int PrintStatus(HWND top) {
   char text[512] = "";
   void* remote = VirtualAllocEx(process, nullptr, sizeof text, MEM_COMMIT, PAGE_READWRITE);
   if (remote) {
-    // The simple text; Wine keeps it as part 0.
+    // The simple text; Wine keeps it as the first part's text.
     int part = SendMessageA(bar, SB_ISSIMPLE, 0, 0) ? SB_SIMPLEID : 0;
     if (LOWORD(SendMessageA(bar, SB_GETTEXTLENGTHA, part, 0)) == 0) part = 0;
     SendMessageA(bar, SB_GETTEXTA, part, reinterpret_cast<LPARAM>(remote));
