@@ -162,6 +162,7 @@ TEST(StageSettingsTest, ApplyResizesOrKeepsTheOldStage) {
       {"a resize out of memory keeps the old stage", 40, 20, 1ull << 32, ThrowingResize, kResizeFailed, 30, 15,
        "サイズの変更に失敗しました！"},
   };
+  SysSetMessageBoxAnswer(SYS_IDOK);  // the boxes are recorded, never shown
   for (const Case& c : cases) {
     cEdStage stage;
     ASSERT_TRUE(stage.SetSize(30, 15, 0, 0));
@@ -189,6 +190,7 @@ TEST(StageSettingsTest, ApplyResizesOrKeepsTheOldStage) {
       EXPECT_TRUE(SysRecordedMessages().empty()) << c.what;
     }
   }
+  SysSetMessageBoxAnswer(0);
 }
 
 }  // namespace
