@@ -4,6 +4,7 @@
 #include <functional>
 
 #include "demo/demo_bitmap.h"
+#include "demo/demo_palette_toolbars.h"
 
 namespace {
 
@@ -535,8 +536,8 @@ std::vector<cDemoPicture> WriteDemoPictures(const std::string& root) {
       {"bmp/Back.bmp", [] { return Backdrop(0, false); }},
       {"e_bmp/ToolBar_Palette.bmp", [] { return PaletteKindStrip(); }},
       {"e_bmp/ToolBar_TestPlay.bmp", [] { return TestPlayStrip(); }},
-      {"e_bmp/ToolBar_Pen.bmp", [] { return ToolbarStrip(5, kBlack); }},
-      {"e_bmp/ToolBar_PltEdit.bmp", [] { return ToolbarStrip(2, kRed); }},
+      {"e_bmp/ToolBar_Pen.bmp", PenToolbarStrip},
+      {"e_bmp/ToolBar_PltEdit.bmp", PaletteEditToolbarStrip},
       {"e_bmp/ToolBar_WorldPalette.bmp", [] { return ToolbarStrip(2, kPurple); }},
   };
   for (int s = 0; s < 8; ++s)

@@ -120,6 +120,9 @@ void ConnectDataSheetHooks() {
     if (kind == kEntryChara) wnd->OnCharaSheetClosed();
     if (kind == kEntryItem) wnd->OnItemSheetClosed();
   };
+  StageEditUiHooks.m_pOpenEntrySheet = [](int kind, int mode, int index) {
+    return OpenPaletteEntrySheet(kind, mode, index, CurStageEditWnd);
+  };
   StageEditUiHooks.m_pShowGroupWnd = ShowCharaGroupWnd;
   StageEditUiHooks.m_pRedrawGroupWnd = RedrawCharaGroupWnd;
 }

@@ -22,13 +22,10 @@ const char* const kSources[] = {"上記ステージのパレットをそのま�
 }  // namespace
 
 INT_PTR CALLBACK NewStageDlgProc(HWND hwnd, UINT message, WPARAM wparam, LPARAM lparam) {
-  if (!Instance) return FALSE;
-  if (message == WM_INITDIALOG && !cDlg::FromWindow(hwnd)) SetPropA(hwnd, DLG_CLASS, Instance);
-  if (cDlg::FromWindow(hwnd) != Instance) return FALSE;
-  return Instance->OnMessage(hwnd, message, wparam, lparam);
+  return ForwardToInstance(Instance, hwnd, message, wparam, lparam);
 }
 
-cNewStageDlg::cNewStageDlg(cWnd* parent, cWndList* list) : cDlg(IDD_NEW_STAGE, parent, kWndDialog, list) {
+cNewStageDlg::cNewStageDlg(cWnd* parent, cWndList* list) : cOkCancelDlg(IDD_NEW_STAGE, parent, kWndDialog, list) {
   Instance = this;
   m_lpDlgProc = NewStageDlgProc;
   m_Texts.resize(2);
@@ -84,37 +81,12 @@ void cNewStageDlg::Ok() {
   End(made ? IDOK : 0);
 }
 
-void cNewStageDlg::OnCommand(WPARAM wparam, LPARAM lparam) {
-  cDlg::OnCommand(wparam, lparam);
+void cNewStageDlg::OnOtherCommand(WPARAM wparam) {
   const int id = LOWORD(wparam), code = HIWORD(wparam);
-  switch (id) {
-    case IDC_NEW_TEMPLATE_BROWSE:
-      if (code == BN_CLICKED)
-        Browse(IDC_NEW_TEMPLATE, "data\\vesk\\", "ステージの選択", "StageFile ( *.vesk_* )\0*.vesk_*\0",
-               "vesk_*");
-      break;
-    case IDC_NEW_PALETTE_BROWSE:
-      if (code == BN_CLICKED)
-        Browse(IDC_NEW_PALETTE_FILE, "data\\wyle\\", "ステージパレットの選択", "PaletteFile ( *.wyle )\0*.wyle\0",
-               "wyle");
-      break;
-    case IDC_OK:
-    case IDOK:
-      Ok();
-      return;
-    case IDC_CANCEL:
-    case IDCANCEL:
-      End(0);
-      return;
-  }
-  if (m_bInitDone) UpdateEnable();
-}
-
-LRESULT cNewStageDlg::OnMessage(HWND hwnd, UINT message, WPARAM wparam, LPARAM lparam) {
-  const LRESULT r = DlgProc(hwnd, message, wparam, lparam);
-  if (message == WM_CLOSE) {
-    End(0);
-    return TRUE;
-  }
-  return r;
+  if (code != BN_CLICKED) return;
+  if (id == IDC_NEW_TEMPLATE_BROWSE)
+    Browse(IDC_NEW_TEMPLATE, "data\\vesk\\", "ステージの選択", "StageFile ( *.vesk_* )\0*.vesk_*\0", "vesk_*");
+  if (id == IDC_NEW_PALETTE_BROWSE)
+    Browse(IDC_NEW_PALETTE_FILE, "data\\wyle\\", "ステージパレットの選択", "PaletteFile ( *.wyle )\0*.wyle\0",
+           "wyle");
 }

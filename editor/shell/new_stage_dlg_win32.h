@@ -6,26 +6,27 @@
 #include <windows.h>
 
 #include "common/ctrl_text_win32.h"
-#include "common/dlg_win32.h"
 #include "editor/controls/ctrl_combo_win32.h"
+#include "editor/shell/ok_cancel_dlg_win32.h"
 
-class cNewStageDlg : public cDlg {
+class cNewStageDlg : public cOkCancelDlg {
  public:
   // Owned by the stage editor window, listed in list.
   cNewStageDlg(cWnd* parent, cWndList* list);
   ~cNewStageDlg() override;
 
-  void OnCommand(WPARAM wparam, LPARAM lparam) override;
-  LRESULT OnMessage(HWND hwnd, UINT message, WPARAM wparam, LPARAM lparam) override;
-  void OnPaint() override {}
   void OnInitDialog(WPARAM wparam, LPARAM lparam) override;
 
   // The palette file and its button only for source 3.
-  void UpdateEnable();
+  void UpdateEnable() override;
+
+ protected:
+  void Ok() override;
+  // The two "参照" buttons.
+  void OnOtherCommand(WPARAM wparam) override;
 
  private:
   void Browse(int edit_id, const char* folder, const char* title, const char* filter, const char* ext);
-  void Ok();
 
   cVector<cCtrlGroup<cCtrlText>> m_Texts;
   cVector<cCtrlGroup<cCtrlCombo<int>>> m_Combos;

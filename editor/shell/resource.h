@@ -207,3 +207,36 @@
 #define IDD_SYS_TERMS 251
 #define IDD_SYS_INI 272
 #define IDD_SYS_GAME 277
+
+// ---- The palette windows (dialog 103, toolbar 122, menu 168, popup 179),
+// the data move dialog, the stage settings pages and background dialog,
+// and the stage and edit options, with their commands.
+#define IDD_PALETTE 103
+#define IDC_PALETTE_TOOLBAR 122
+#define IDD_STAGE_BACK 136
+#define IDD_DATA_MOVE 138
+#define IDD_STAGE_BASIC 144
+#define IDR_MENU_PALETTE 168
+#define IDR_MENU_PALETTE_POPUP 179
+#define IDD_EDIT_OPTION 194
+#define IDD_STAGE_OPTION 195
+#define IDD_STAGE_ADVANCED 241
+#define IDD_STAGE_ADVANCED2 242
+#define ID_PEN_PENCIL 40044
+#define ID_PEN_LINE 40045
+#define ID_PEN_RECT 40046
+#define ID_PEN_FILL 40047
+#define ID_PEN_EDIT 40087
+#define ID_PALETTE_COUNT 40088
+#define ID_PALETTE_MOVE 40089
+#define ID_RCLICK_SHEET 40139
+#define ID_RCLICK_MENU 40140
+#define ID_PALETTE_EDIT 40141
+#define ID_PALETTE_CUT 40142
+#define ID_PALETTE_COPY 40143
+#define ID_PALETTE_PASTE 40144
+#define ID_PALETTE_DELETE 40145
+#define ID_PALETTE_INSERT_NEW 40146
+#define ID_PALETTE_INSERT_COPIED 40147
+#define ID_PALETTE_APPEND_COPIED 40151
+#define ID_PALETTE_APPEND_NEW 40152

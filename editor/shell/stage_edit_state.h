@@ -58,6 +58,9 @@ struct cStageEditUiHooks {
   void (*m_pBusyCursor)(int busy) = nullptr;
   // Opens the data sheet of the current kind on the edited placed cell.
   void (*m_pOpenCellSheet)(int kind) = nullptr;
+  // Opens the data sheet of kind on a palette entry in edit mode (1 stage,
+  // 2 common palette); 1 when a sheet opened.
+  int (*m_pOpenEntrySheet)(int kind, int mode, int index) = nullptr;
   // The character group window: shown (1) or hidden (0) with the chara
   // palettes, repainted with the palettes.
   void (*m_pShowGroupWnd)(int show) = nullptr;

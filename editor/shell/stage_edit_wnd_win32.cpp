@@ -20,9 +20,12 @@
 #include "editor/shell/map_edit.h"
 #include "editor/shell/new_stage_dlg_win32.h"
 #include "editor/shell/palette_draw_win32.h"
+#include "editor/shell/palette_wnd_win32.h"
 #include "editor/shell/resource.h"
 #include "editor/shell/stage_edit_menu.h"
 #include "editor/shell/stage_edit_state.h"
+#include "editor/shell/stage_option_dlg_win32.h"
+#include "editor/shell/stage_setting_sheet_win32.h"
 #include "editor/shell/test_play.h"
 #include "editor/shell/tool_window_hooks_win32.h"
 
@@ -106,6 +109,11 @@ void ConnectUi(HWND hwnd) {
   StageEditUiHooks.m_pRedrawPalettes = [] {
     if (Wnd()) Wnd()->RedrawPalettes();
   };
+  StageEditUiHooks.m_pPenChanged = [](int kind, int mode) {
+    if (kind < 0 || kind > 2) return;
+    for (cPaletteWnd* w : {PaletteWnds[0][kind], PaletteWnds[1][kind]})
+      if (w) w->CheckPenButton(mode);
+  };
   StageEditUiHooks.m_pBusyCursor = [](int busy) { busy ? SetWaitCursor() : SetArrowCursor(); };
   ToolWindowHooks.m_pPrjOptionClosed = [] {
     if (Wnd()) Wnd()->OnPrjOptionClosed();
@@ -156,6 +164,7 @@ cStageEditWnd::cStageEditWnd(cWnd* parent, cWndList* list) : cDlg(IDD_STAGE_EDIT
 
 cStageEditWnd::~cStageEditWnd() {
   SafeDelete(m_lpNewStageDlg);
+  DestroyPaletteWindows();
   if (CurStageEditWnd == this) CurStageEditWnd = nullptr;
   if (StageFileUi.m_pOwner == m_hWnd) StageFileUi.m_pOwner = nullptr;
 }
@@ -230,8 +239,9 @@ void cStageEditWnd::CreateBars() {
 }
 
 void cStageEditWnd::Refresh() {
-  // The palette windows and the group window come with their own windows;
-  // the title and the states follow the stage now.
+  // The group window comes with its own window; the palette windows, the
+  // title and the states follow the stage now.
+  CreatePaletteWindows(this);
   UpdateTitle();
   UpdateStates();
   ShowPalettes();
@@ -239,17 +249,20 @@ void cStageEditWnd::Refresh() {
 
 void cStageEditWnd::ShowPalettes() {
   if (m_hWnd) ShowWindow(m_hWnd, SW_SHOW);
+  ShowPaletteWindows();
   if (StageEditUiHooks.m_pShowGroupWnd)
     StageEditUiHooks.m_pShowGroupWnd(StageEditState.m_nPaletteKind == kEntryChara &&
                                      EditConfig.m_GroupWndPos.m_bShow);
 }
 
 void cStageEditWnd::RedrawPalettes() {
+  RedrawPaletteWindows();
   if (StageEditUiHooks.m_pRedrawGroupWnd) StageEditUiHooks.m_pRedrawGroupWnd();
 }
 
 void cStageEditWnd::HideAll() {
   if (m_hWnd) ShowWindow(m_hWnd, SW_HIDE);
+  HidePaletteWindows();
   if (StageEditUiHooks.m_pShowGroupWnd) StageEditUiHooks.m_pShowGroupWnd(0);
 }
 
@@ -477,8 +490,22 @@ void cStageEditWnd::OnCommand(WPARAM wparam, LPARAM lparam) {
     case ID_BMP_CONVERT:
       if (ToolWindowHooks.m_pBmpConvert) ToolWindowHooks.m_pBmpConvert(this);
       break;
-      // The stage settings, stage options, database and edit options come
-      // with their own windows.
+    case ID_STAGE_SETTINGS:
+      if (st.m_bStageOpen) OpenStageSettings(this);
+      break;
+    case ID_STAGE_OPTION:
+      if (st.m_bStageOpen) {
+        cStageOptionDlg dlg(IDD_STAGE_OPTION, this, &WndList);
+        dlg.DoModal(kDlgDisableOthers);
+        UpdateStates();
+      }
+      break;
+    case ID_EDIT_OPTION: {
+      cEditOptionDlg dlg(IDD_EDIT_OPTION, this, &WndList);
+      dlg.DoModal(kDlgDisableOthers);
+      break;
+    }
+      // The database comes with its own window.
   }
 }
 
@@ -504,6 +531,7 @@ void cStageEditWnd::OnItemSheetClosed() { SheetClosed(); }
 void cStageEditWnd::OnStageSettingClosed() {
   EditStage.Normalize();
   SendMessageA(m_hWnd, WM_SIZE, 0, 0);
+  UpdatePaletteScrolls();
   RedrawPalettes();
   StageEditState.AllocHistory(EditStage);
   UpdateStates();
@@ -686,6 +714,7 @@ void cStageEditWnd::OnMouse(UINT message, WPARAM wparam, LPARAM lparam) {
 }
 
 void cStageEditWnd::OnTick() {
+  PaintAllPaletteWindows();
   cStageEditState& st = StageEditState;
   if (!m_bInitDone || !st.m_bStageOpen || !st.m_bDragging) return;
   POINT p;

@@ -1,0 +1,218 @@
+#!/usr/bin/env bash
+# The palette windows, the data move dialog, the stage settings window and
+# the stage and edit options as a user meets them, under Wine and Xvfb, on
+# a copy of the demo project whose stage block palette holds ten entries
+# named e0..e9. Every result is read back from the saved stage or from
+# e_data\EditConfig.dat (editor_window_driver stage / config):
+#  1. The block windows open beside the map, the others stay hidden; a
+#     clicked entry shows "1 : e1" and the pencil places it.
+#  2. Line, rectangle and fill chosen on the common window's toolbar draw
+#     on the map, and the stage window's buttons follow.
+#  3. Data move of 2..4 to place 8: e0 e1 e5 e6 e7 e2 e3 e4 e8 e9.
+#  4. Copy + append, insert new, delete, cut + insert from the popup, and
+#     a count of 11 through dialog 101 change the stage palette.
+#  5. Stage settings: width 5 becomes 20 with frame rate 90 and a colour
+#     background through dialog 136; width 60 with the left scroll limit 3;
+#     Cancel changes nothing. Stage options: undo depth 5. Edit options.
+#  6. A moved palette window comes back where it was after a restart;
+#     with every palette at 1,000 entries the idle repaint time of the six
+#     windows is printed from Report_Editor.txt.
+# Screenshots kept as artefacts: palette_window.png, dialog_138.png,
+# dialog_136.png, dialog_195.png, dialog_194.png, page_144.png,
+# page_241.png, page_242.png.
+# Usage: editor_palettes.sh BUILD_DIR SOURCE_DIR
+set -euo pipefail
+. "$2/tests/programs/lib/game_wine.sh"
+wine_test_open "$@"
+enter_demo_project
+
+stage=data/vesk/Stage01.vesk_421
+title='Kelvane  data\vesk\Stage01.vesk_421'
+common='[コモン]ブロックパレット'
+stage_pal='[ステージ]ブロックパレット'
+drv() { run "$bin/editor_window_driver.exe" "$@" 2>/dev/null | tr -d '\r' | iconv -f CP932 -t UTF-8; }
+check() {  # WHAT GOT WANT
+  if [ "$2" = "$3" ]; then echo "ok: $1"; else fail "$1: got '$2', want '$3'"; fi
+}
+visible() { [ "$(drv visible "$1")" = 1 ]; }
+# The stage window's pen button CMD is checked (up to 5 s).
+follows() {  # WHAT CMD
+  if wait_until "[ \"\$(drv checked '$stage_pal' $2)\" = 1 ]" 50; then echo "ok: $1"; else fail "$1"; fi
+}
+# Waits up to $2 tenths of a second for the window named $1 to show.
+wait_window() { wait_until "visible '$1'" "${2:-100}" || { fail "no window $1"; return 1; }; }
+wait_gone() { wait_until "! visible '$1'" 100 || fail "window $1 stays"; }
+shot() {  # WINDOW FILE
+  local id
+  id=$(xdotool search --name "^$(sed 's/[][\\.]/./g' <<<"$1")\$" 2>/dev/null | head -n 1)
+  sleep 0.3
+  [ -n "$id" ] && import -window "$id" "$artifacts/$2" 2>/dev/null || import -window root "$artifacts/$2" 2>/dev/null || true
+}
+# Saves (Ctrl+S) and prints the line KEY of the stage read back.
+# With "unchanged" the Editor has nothing to write.
+saved() {  # KEY [unchanged]
+  local before
+  before=$(stat -c %y "$stage")
+  drv command "$title" 40005 >/dev/null
+  if [ "${2:-}" = unchanged ]; then
+    sleep 1
+  else
+    wait_until "[ \"\$(stat -c %y '$stage')\" != '$before' ]" 50 || fail "stage not saved"
+  fi
+  drv stage "$stage" | grep "^$1" | head -n 1
+}
+start_editor() {
+  run "$bin/Editor.exe" >/dev/null 2>&1 &
+  pids+=("$!")
+  wait_window "$common" 600 || exit 1
+  sleep 0.5
+}
+close_editor() {
+  drv post "$title" 16 0 0  # WM_CLOSE
+  wait_until '[ -z "$(wine_test_pids | head -n 1)" ] || ! visible "$common"' 150 || true
+  wait_until "grep -q 'palette repaint' Report_Editor.txt 2>/dev/null" 50 || true
+  wine_test_kill_all
+}
+cell() { echo $(($1 * 32 + 16)) $(($2 * 32 + 16)); }  # canvas point of cell (x, y)
+blocks() { drv stage "$stage" | sed -n 's/^blockcells //p'; }
+
+run "$bin/editor_window_driver.exe" name-palette "$stage" 10 >/dev/null 2>&1 || { echo "FAIL: no palette"; exit 1; }
+start_editor
+
+# ---- 1. Windows, selection, pencil
+visible "$stage_pal" && echo "ok: both block windows shown" || fail "stage block window hidden"
+visible '[コモン]キャラパレット' && fail "chara window shown" || echo "ok: other kinds hidden"
+read -r _ _ sr _ <<<"$(drv rect "$title")"
+read -r pl _ _ _ <<<"$(drv rect "$common")"
+[ "$pl" -ge $((sr - 16)) ] && echo "ok: palette beside the map" || fail "palette at $pl, map ends at $sr"
+drv canvas-click "$stage_pal" $(cell 1 0)
+sleep 0.5
+check "status of the clicked entry" "$(drv status "$stage_pal")" "1 : e1"
+shot "$stage_pal" palette_window.png
+b0=$(blocks)
+drv canvas-click "$title" $(cell 2 0)
+check "pencil places one cell" "$(saved blockcells)" "blockcells $((b0 + 1))"
+
+# ---- 2. Pens from the common window's toolbar
+drv command "$common" 40045  # line
+follows "stage window follows the line pen" 40045
+b0=$(blocks)
+drv canvas-click "$title" $(cell 4 0) drag $(cell 8 0)
+check "line draws five cells" "$(saved blockcells)" "blockcells $((b0 + 5))"
+drv command "$common" 40046  # rectangle
+follows "stage window follows the rectangle pen" 40046
+b0=$(blocks)
+drv canvas-click "$title" $(cell 4 2) drag $(cell 6 3)
+got=$(saved blockcells | cut -d' ' -f2)
+[ "$got" -gt "$b0" ] && echo "ok: rectangle draws ($((got - b0)) cells)" || fail "rectangle drew nothing"
+drv command "$common" 40047  # fill
+follows "stage window follows the fill pen" 40047
+b0=$(blocks)
+drv canvas-click "$title" $(cell 12 1)
+got=$(saved blockcells | cut -d' ' -f2)
+[ "$got" -gt $((b0 + 5)) ] && echo "ok: fill draws ($((got - b0)) cells)" || fail "fill drew $((got - b0)) cells"
+drv command "$common" 40044
+
+# ---- 3. Data move 2..4 to 8
+drv command "$stage_pal" 40089
+wait_window 'データの移動'
+drv settext 'データの移動' 1038 2 -- settext 'データの移動' 1004 4 -- settext 'データの移動' 1005 8
+shot 'データの移動' dialog_138.png
+drv command 'データの移動' 1000
+wait_gone 'データの移動'
+# Entry 0 is the stage's own empty entry once saved.
+check "data move order" "$(saved blockpal)" "blockpal  e1 e5 e6 e7 e2 e3 e4 e8 e9"
+
+# ---- 4. Popup commands and the count dialog (menu mode)
+p=$stage_pal
+drv command "$p" 40140 -- canvas-click "$p" $(cell 1 0) `# select e1` \
+  -- command "$p" 40143 -- command "$p" 40151 `# copy, append the copy` \
+  -- canvas-click "$p" $(cell 2 0) -- command "$p" 40146 `# insert new before e5` \
+  -- canvas-click "$p" $(cell 4 0) -- command "$p" 40145 `# delete e6` \
+  -- canvas-click "$p" $(cell 3 0) -- command "$p" 40142 `# cut e5` \
+  -- canvas-click "$p" $(cell 1 0) -- command "$p" 40147 `# and insert it before e1` >/dev/null
+sleep 0.3
+got=$(saved blockpal)
+# The new entry (the project's default) stands at 3, whatever its name.
+case "$got" in
+  "blockpal  e5 e1 "*" e7 e2 e3 e4 e8 e9 e1") echo "ok: popup commands" ;;
+  *) fail "popup commands: got '$got'" ;;
+esac
+drv command "$stage_pal" 40088
+wait_window 'データ数'
+drv settext 'データ数' 1003 11
+drv command 'データ数' 1000
+wait_gone 'データ数'
+check "count through dialog 101" "$(saved blockcount)" "blockcount 12"
+
+# ---- 5. Stage settings, stage and edit options
+sheet='ステージの設定'
+# OK (or Cancel) of the settings window and the map back.
+close_sheet() {  # BUTTON_ID
+  drv post-item "$sheet" "$1" 245 0 0 >/dev/null  # BM_CLICK
+  wait_gone "$sheet"
+  wait_window "$title"
+}
+drv command "$title" 40013
+wait_window "$sheet"
+drv settext "$sheet" 11210 5 >/dev/null
+shot "$sheet" page_144.png
+drv click "$sheet" 1219
+wait_window '背景'
+drv send-item '背景' 1250 241 1 0 -- settext '背景' 1251 40 >/dev/null  # BM_SETCHECK
+shot '背景' dialog_136.png
+drv command '背景' 1000
+wait_gone '背景'
+drv post "$sheet" 1125 1 0  # PSM_SETCURSEL: 高度な設定
+sleep 0.8
+drv settext "$sheet" 11222 90 >/dev/null
+shot "$sheet" page_241.png
+drv post "$sheet" 1125 2 0
+sleep 0.8
+shot "$sheet" page_242.png
+close_sheet 1
+check "width under 20 becomes 20" "$(saved size)" "size 20 15"
+settings=$(drv stage "$stage")
+check "frame rate" "$(grep '^framerate' <<<"$settings")" "framerate 90"
+check "background through dialog 136" "$(grep -c '^back 1 1 40' <<<"$settings")" 1
+drv command "$title" 40013
+wait_window "$sheet"
+drv settext "$sheet" 11210 60 -- send-item "$sheet" 1265 241 1 0 -- settext "$sheet" 11214 3 >/dev/null
+close_sheet 1
+check "wider stage" "$(saved size)" "size 60 15"
+check "left scroll limit" "$(drv stage "$stage" | grep '^scroll' | cut -d' ' -f2-3)" "1 3"
+drv command "$title" 40013
+wait_window "$sheet"
+drv settext "$sheet" 11210 100 -- settext "$sheet" 1002 changed >/dev/null
+close_sheet 2
+check "Cancel changes nothing" "$(saved size unchanged)" "size 60 15"
+drv command "$title" 40085
+wait_window 'ステージオプション'
+drv settext 'ステージオプション' 1036 5
+shot 'ステージオプション' dialog_195.png
+drv command 'ステージオプション' 1000
+wait_gone 'ステージオプション'
+check "undo depth stored" "$(saved undo)" "undo 5"
+drv command "$title" 40086
+wait_window 'エディットオプション'
+shot 'エディットオプション' dialog_194.png
+drv command 'エディットオプション' 1001
+wait_gone 'エディットオプション'
+
+# ---- 6. Placement after a restart, and the repaint of six full windows
+drv move "$common" 600 420
+sleep 0.3
+close_editor
+check "placement stored" "$(drv config | head -n 1 | cut -d' ' -f1-4)" "pos 1 600 420"
+run "$bin/editor_window_driver.exe" grow-all "$stage" 1000 >/dev/null 2>&1 || fail "palettes not grown"
+start_editor
+read -r x y _ _ <<<"$(drv rect "$common")"
+check "window back where it was left" "$x $y" "600 420"
+clicks=()
+for i in $(seq 1 30); do clicks+=(canvas-click "$stage_pal" $(cell $((i % 8)) 0) --); done
+drv "${clicks[@]}" visible "$common" >/dev/null
+close_editor
+line=$(grep -a 'palette repaint' Report_Editor.txt | tail -n 1 || true)
+[ -n "$line" ] && echo "bench: six windows, 1,000 entries each: $line" || fail "no repaint figure"
+
+exit $status
