@@ -164,7 +164,9 @@ shot '背景' dialog_136.png
 drv command '背景' 1000
 wait_gone '背景'
 drv post "$sheet" 1125 1 0  # PSM_SETCURSEL: 高度な設定
-sleep 0.8
+# Page 144 has a hidden 11222 too: wait until page 241's is shown.
+wait_until '[ "$(drv item-visible "$sheet" 11222)" = 1 ] && [ "$(drv item-visible "$sheet" 11210)" = 0 ]' 100 ||
+  fail "page 241 not shown"
 drv settext "$sheet" 11222 90 >/dev/null
 shot "$sheet" page_241.png
 drv post "$sheet" 1125 2 0

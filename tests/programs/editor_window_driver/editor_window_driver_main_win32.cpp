@@ -14,6 +14,7 @@
 //   gettext TITLE ID          prints the control's text
 //   rect TITLE                the window's left top right bottom
 //   visible TITLE             1 when the window is shown
+//   item-visible TITLE ID     1 when control ID (of the page shown first) is shown
 //   move TITLE X Y            moves the window
 //   lclick TITLE X Y / rclick TITLE X Y   a click at a client point
 //   canvas-click TITLE X Y [right|drag X2 Y2]   a click (or a left drag)
@@ -234,6 +235,11 @@ int RunOne(int argc, char** argv) {
     HWND w = Top(argv[2]);
     if (!w || !GetWindowRect(w, &r)) return 1;
     std::printf("%ld %ld %ld %ld\n", r.left, r.top, r.right, r.bottom);
+    return 0;
+  }
+  if (mode == "item-visible" && argc > 3) {
+    HWND w = Item(argv[2], Num(argv[3]));
+    std::printf("%d\n", w && IsWindowVisible(w) ? 1 : 0);
     return 0;
   }
   if (mode == "visible" && argc > 2) {
