@@ -521,8 +521,10 @@ void cStageEditWnd::SheetClosed() {
   if (st.m_nEditMode != kEditDefaultEntry) {
     ShowPalettes();
     RedrawPalettes();
+    // A sheet opened from the map or a palette window hands the keys back
+    // to the map (Ctrl+S, Ctrl+Z); Wine activates no owner by itself.
+    if (m_hWnd) SetActiveWindow(m_hWnd);
   }
-  if (st.m_nEditMode == kEditPlaced && m_hWnd) SetActiveWindow(m_hWnd);
 }
 void cStageEditWnd::OnBlockSheetClosed() { SheetClosed(); }
 void cStageEditWnd::OnCharaSheetClosed() { SheetClosed(); }
