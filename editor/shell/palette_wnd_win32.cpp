@@ -118,8 +118,17 @@ cPaletteWnd::cPaletteWnd(cWnd* parent, cWndList* list, int stage, int kind)
   m_Canvas.m_Param.Set(IDC_CANVAS, kWidth, kMaxCanvasH);
 }
 
+void cPaletteWnd::StorePlacement(HWND hwnd) {
+  RECT rc;
+  if (!hwnd || !::GetWindowRect(hwnd, &rc)) return;
+  m_lpPlacement->Set(rc.left, rc.top, m_ContentSize.cx, m_ContentSize.cy);
+  EditConfig.Save(PathEditConfig.c_str());
+}
+
 cPaletteWnd::~cPaletteWnd() {
-  // The window goes while this object can still store its placement.
+  // The placement is stored before the window goes: hiding it can take
+  // seconds on some window systems.
+  StorePlacement(m_hWnd);
   Destroy();
   SafeDelete(m_lpMoveDlg);
   if (m_hPopupMenu) DestroyMenu(m_hPopupMenu);
@@ -459,14 +468,10 @@ void cPaletteWnd::OnCommand(WPARAM wparam, LPARAM lparam) {
 
 LRESULT cPaletteWnd::OnMessage(HWND hwnd, UINT message, WPARAM wparam, LPARAM lparam) {
   if (message == WM_DESTROY && hwnd == m_hWnd) {
-    // The windows go with the stage editor: the idle repaint figures to
-    // the report log once.
+    // The windows go with the stage editor: the placement is stored, then
+    // the idle repaint figures go to the report log once.
+    StorePlacement(hwnd);
     LogPaintTiming();
-    RECT rc;
-    if (::GetWindowRect(hwnd, &rc)) {
-      m_lpPlacement->Set(rc.left, rc.top, m_ContentSize.cx, m_ContentSize.cy);
-      EditConfig.Save(PathEditConfig.c_str());
-    }
   }
   const LRESULT r = DlgProc(hwnd, message, wparam, lparam);
   if (hwnd != m_hWnd) return r;
@@ -539,13 +544,13 @@ void CreatePaletteWindows(cWnd* owner) {
 }
 
 void DestroyPaletteWindows() {
-  LogPaintTiming();
   for (auto& side : PaletteWnds)
     for (cPaletteWnd*& w : side) {
       cPaletteWnd* doomed = w;
       w = nullptr;
       delete doomed;
     }
+  LogPaintTiming();
 }
 
 void ShowPaletteWindows() {

@@ -21,6 +21,8 @@ class cPaletteWnd : public cDlg {
   // beside the stage editor window).
   cPaletteWnd(cWnd* parent, cWndList* list, int stage, int kind);
   ~cPaletteWnd() override;
+  // Stores the window's place and size into EditConfig and saves it.
+  void StorePlacement(HWND hwnd);
 
   void OnTick() override {}
   void OnCommand(WPARAM wparam, LPARAM lparam) override;

@@ -632,6 +632,11 @@ LRESULT cStageEditWnd::OnMessage(HWND hwnd, UINT message, WPARAM wparam, LPARAM 
         UpdateTitle();
         return TRUE;
       }
+      // The palette windows go first, common ones before stage ones, each
+      // storing its placement. Left to the destruction of their owner they
+      // would go in Z order, each after a hide that can take seconds on
+      // some window systems, so a window moved last would be stored last.
+      DestroyPaletteWindows();
       End(0);
       if (hMainWnd) DestroyWindow(hMainWnd);
       return TRUE;
