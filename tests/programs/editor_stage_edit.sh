@@ -71,7 +71,7 @@ win=
 stage_window() {  # TITLE [nocanvas]
   local t=$1 pattern w pos
   pattern="^$(sed 's/[\\.]/./g' <<<"$t")\$"
-  for _ in $(seq 1 40); do
+  for _ in $(seq 1 150); do
     for w in $(xdotool search --name "$pattern" 2>/dev/null); do
       [ "$(xdotool getwindowgeometry "$w" | sed -n 's/.*Geometry: \([0-9]*\)x.*/\1/p')" -gt 1 ] || continue
       win=$w
