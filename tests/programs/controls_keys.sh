@@ -6,13 +6,9 @@
 # screenshot is kept as BUILD_DIR/artifacts/IDD_CTRL_VALUES.bmp.
 # Usage: controls_keys.sh BUILD_DIR SOURCE_DIR
 set -euo pipefail
-build=$1 src=$2
-
-if [ -z "${DISPLAY:-}" ]; then
-  exec xvfb-run -a -s "-screen 0 1024x768x24" "$0" "$@"
-fi
 # shellcheck source=lib/driven_test.sh
-. "$src/tests/programs/lib/driven_test.sh"
+. "$2/tests/programs/lib/driven_test.sh"
+driven_test_open "$@"
 
 type_keys() {
   # shellcheck disable=SC2046

@@ -8,17 +8,9 @@
 # checked here.
 # Usage: database_lists.sh BUILD_DIR SOURCE_DIR
 set -euo pipefail
-build=$1 src=$2
-
-if [ -z "${DISPLAY:-}" ]; then
-  exec xvfb-run -a -s "-screen 0 1024x768x24" "$0" "$@"
-fi
 # shellcheck source=lib/driven_test.sh
-. "$src/tests/programs/lib/driven_test.sh"
-
-artifacts=$build/artifacts
-mkdir -p "$artifacts"
-DRIVEN_ARTIFACTS=$artifacts
+. "$2/tests/programs/lib/driven_test.sh"
+driven_test_open "$@"
 project=$(mktemp -d)
 cd "$project"
 if ! "$src/scripts/wine-run.sh" "$build/wineprefix" "$build/bin/game_demo_project.exe" . >/dev/null 2>&1; then
@@ -27,7 +19,6 @@ if ! "$src/scripts/wine-run.sh" "$build/wineprefix" "$build/bin/game_demo_projec
   exit 1
 fi
 
-status=0
 driven_test "$build" "$src" DatabaseListsDialogTest.ItemDialogsByClicksAndKeys 120 driven_actions 8 editor_tools_tests ||
   status=1
 records=$(tr -d '\r' <records.txt 2>/dev/null | iconv -f CP932 -t UTF-8 || true)
@@ -35,9 +26,7 @@ for want in "effect 1 爆発: 0-2 33-7 40-5 2-2 3-4" "effect 2 煙:" \
   "sword 0 pos 0 前(5,0) 横0 縦0 時間0 X反転1 Y反転0" "sword 0 pos 2 上(-8,16) 横32 縦16 時間2 X反転0 Y反転0"; do
   grep -qxF "$want" <<<"$records" || { echo "FAIL: records.txt lacks '$want'"; status=1; }
 done
-for shot in dialog_236 dialog_223; do
-  [ -s "$artifacts/$shot.png" ] || { echo "FAIL: no screenshot $shot"; status=1; }
-done
+expect_shots dialog_236 dialog_223
 cd /
 rm -rf "$project"
 [ $status = 0 ] && echo "ok: frame and position dialogs driven by xdotool ($DRIVEN_REQUESTS requests)"

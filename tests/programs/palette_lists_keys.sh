@@ -8,23 +8,12 @@
 # "shot NAME" for a screenshot kept as BUILD_DIR/artifacts/NAME.png.
 # Usage: palette_lists_keys.sh BUILD_DIR SOURCE_DIR
 set -euo pipefail
-build=$1 src=$2
-
-if [ -z "${DISPLAY:-}" ]; then
-  exec xvfb-run -a -s "-screen 0 1024x768x24" "$0" "$@"
-fi
 # shellcheck source=lib/driven_test.sh
-. "$src/tests/programs/lib/driven_test.sh"
+. "$2/tests/programs/lib/driven_test.sh"
+driven_test_open "$@"
 
-artifacts=$build/artifacts
-mkdir -p "$artifacts"
-DRIVEN_ARTIFACTS=$artifacts
-
-status=0
 driven_test "$build" "$src" PaletteListsTest.RealKeysModelessThenModal 90 driven_actions 7 editor_sheets_tests ||
   status=1
-for shot in IDD_PAL_LISTS IDD_PAL_LISTS_MODAL; do
-  [ -s "$artifacts/$shot.png" ] || { echo "FAIL: no screenshot $shot"; status=1; }
-done
+expect_shots IDD_PAL_LISTS IDD_PAL_LISTS_MODAL
 [ $status = 0 ] && echo "ok: palette record lists driven by xdotool keys and clicks ($DRIVEN_REQUESTS requests)"
 exit $status

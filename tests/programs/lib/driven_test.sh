@@ -61,3 +61,27 @@ driven_actions() {
     esac
   done < <(iconv -f CP932 -t UTF-8 "$1")
 }
+
+# driven_test_open BUILD_DIR SOURCE_DIR: the common opening of a driven
+# test. Starts the test again in an Xvfb display of its own when there is no
+# display; sets build, src, artifacts (made, and DRIVEN_ARTIFACTS) and
+# status 0.
+driven_test_open() {
+  if [ -z "${DISPLAY:-}" ]; then
+    exec xvfb-run -a -s "-screen 0 1024x768x24" "$0" "$@"
+  fi
+  build=$1 src=$2
+  artifacts=$build/artifacts
+  mkdir -p "$artifacts"
+  DRIVEN_ARTIFACTS=$artifacts
+  status=0
+}
+
+# expect_shots NAME...: fails the test (status 1) for each screenshot
+# artifacts/NAME.png the test did not keep.
+expect_shots() {
+  local shot
+  for shot in "$@"; do
+    [ -s "$artifacts/$shot.png" ] || { echo "FAIL: no screenshot $shot"; status=1; }
+  done
+}
