@@ -19,8 +19,7 @@ namespace {
 // id -> statement keyword (COMBOBOX, EDITTEXT, AUTOCHECKBOX, PUSHBUTTON,
 // LISTBOX, CTEXT, CONTROL:<class>) of every control of one template.
 std::map<int, std::string> TemplateControls(const std::string& name) {
-  std::string path = __FILE__;
-  path = path.substr(0, path.rfind("tests/")) + "editor/sheets/data_sheets.rc";
+  const std::string path = std::string(KV_SOURCE_DIR) + "/editor/sheets/data_sheets.rc";
   std::ifstream in(path);
   EXPECT_TRUE(in.good()) << path;
   std::map<int, std::string> out;
