@@ -11,6 +11,7 @@
 #include "editor/data/editor_globals.h"
 #include "editor/data/editor_globals_win32.h"
 #include "editor/shell/input_dialogs_win32.h"
+#include "editor/shell/ok_cancel_dlg_win32.h"
 #include "editor/shell/resource.h"
 #include "editor/shell/stage_edit_state.h"
 #include "editor/tools/world_map_view.h"
@@ -49,10 +50,7 @@ bool TakeFrom(Groups& groups, int id) {
 }  // namespace
 
 INT_PTR CALLBACK EventDlgProc(HWND hwnd, UINT message, WPARAM wparam, LPARAM lparam) {
-  if (!Instance) return FALSE;
-  if (message == WM_INITDIALOG && !cDlg::FromWindow(hwnd)) SetPropA(hwnd, DLG_CLASS, Instance);
-  if (cDlg::FromWindow(hwnd) != Instance) return FALSE;
-  return Instance->OnMessage(hwnd, message, wparam, lparam);
+  return ForwardToInstance(Instance, hwnd, message, wparam, lparam);
 }
 
 cEventDlg::cEventDlg(WORD resource_id, cWnd* parent, int kind, const cEventEditRequest& request,

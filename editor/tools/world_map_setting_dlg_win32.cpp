@@ -8,6 +8,7 @@
 #include "editor/controls/ctrl_group_win32.h"
 #include "editor/data/editor_globals.h"
 #include "editor/data/editor_globals_win32.h"
+#include "editor/shell/ok_cancel_dlg_win32.h"
 #include "editor/shell/resource.h"
 
 namespace {
@@ -16,10 +17,7 @@ const int kPreview = 32;
 }  // namespace
 
 INT_PTR CALLBACK WorldMapSettingDlgProc(HWND hwnd, UINT message, WPARAM wparam, LPARAM lparam) {
-  if (!Instance) return FALSE;
-  if (message == WM_INITDIALOG && !cDlg::FromWindow(hwnd)) SetPropA(hwnd, DLG_CLASS, Instance);
-  if (cDlg::FromWindow(hwnd) != Instance) return FALSE;
-  return Instance->OnMessage(hwnd, message, wparam, lparam);
+  return ForwardToInstance(Instance, hwnd, message, wparam, lparam);
 }
 
 int ReloadWorldBackdrop(const std::string& path) {
