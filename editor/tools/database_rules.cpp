@@ -1,0 +1,60 @@
+#include "editor/tools/database_rules.h"
+
+cAnimeStepper PreviewStepper;
+
+bool NameFromFile(const std::string& path, std::string* name) {
+  const size_t slash = path.find_last_of("\\/");
+  const std::string file = slash == std::string::npos ? path : path.substr(slash + 1);
+  const size_t dot = file.rfind('.');
+  if (dot == std::string::npos) return false;
+  if (name) *name = file.substr(0, dot);
+  return true;
+}
+
+cAnimePattern PreviewPattern(const cEdAnime& anime) {
+  cAnimePattern pattern;
+  for (const cEdAnimeFrame& f : anime.m_vFrames) {
+    cAnimeStep step;
+    step.m_Frame = f.m_nFrame;
+    step.m_Ticks = f.m_nTime * 6;
+    pattern.push_back(step);
+  }
+  cAnimeStep restart;
+  restart.m_Frame = kAnimeRestart;
+  pattern.push_back(restart);
+  return pattern;
+}
+
+void SetPreviewAnime(cAnimeStepper& stepper, const cEdAnime& anime) { stepper.Assign(PreviewPattern(anime)); }
+void SetPreviewAnime(const cEdAnime& anime) { SetPreviewAnime(PreviewStepper, anime); }
+
+int16_t PreviewFrame(cAnimeStepper& stepper, int start_frame, int slot, int fly_shift, int advance) {
+  int frame = start_frame;
+  if (slot >= 2) frame += fly_shift;
+  // A pattern without frames (a damaged file) holds only its restart code.
+  const int step = advance ? stepper.Step() : stepper.GetFrame();
+  if (step >= 0) frame += step;
+  return static_cast<int16_t>(frame);
+}
+
+cSampleControls SampleControls(int kind, int own_bitmaps) {
+  cSampleControls c;
+  switch (kind) {
+    case kSampleChara:
+      c.m_bFrameRange = true;
+      c.m_FrameMax = 19;
+      break;
+    case kSampleOwnBmp:
+      c.m_bFrameRange = true;
+      c.m_FrameMax = 239;
+      // Record 0 is never an own bitmap; at least 1..1 so the edit keeps a
+      // range even before the list is padded.
+      c.m_GraphicMax = own_bitmaps - 1 < 1 ? 1 : own_bitmaps - 1;
+      c.m_bPicker = false;
+      break;
+    default:
+      c.m_bFrameEnabled = false;
+      break;
+  }
+  return c;
+}
