@@ -40,7 +40,7 @@ class cPropSheet {
   // The page object of the current page, or null.
   cDlg* CurPage() const;
   // Calls the current page's OnPaint (once per idle tick).
-  void Tick();
+  virtual void Tick();
   // Whether the sheet's window exists.
   int IsOpen() const { return m_hSheet && IsWindow(m_hSheet); }
 

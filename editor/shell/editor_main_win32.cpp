@@ -29,9 +29,11 @@
 #include "editor/shell/stage_edit_state.h"
 #include "editor/shell/stage_edit_wnd_win32.h"
 #include "editor/shell/test_play_win32.h"
+#include "editor/shell/tool_window_hooks_win32.h"
 #include "editor/shell/world_edit_state.h"
 #include "editor/tools/world_map_wnd_win32.h"
 #include "editor/tools/settings_windows_win32.h"
+#include "editor/tools/database_sheet_win32.h"
 #include "game/platform/ds_sound.h"
 
 namespace {
@@ -78,6 +80,7 @@ bool InitEditor() {
   ConnectDataSheetHooks();
   OpenWorldMapHook = OpenWorldMap;
   ConnectSettingsWindows();
+  ConnectDatabaseWindow();
   if (!LoadProject()) {
     ErrorBox(
         "プロジェクトのロードに失敗しました！フォルダやファイルの位置や名称が変更された可能性があります！");
@@ -114,12 +117,17 @@ bool InitEditor() {
 
 int OnIdle() {
   if (!CurStageEditWnd) return 1;
-  // No window animates a preview yet: one tick per batch of messages, but
-  // a drag of the map view ticks on (auto-scroll beyond the view's edge).
-  if (StageEditState.m_bDragging || WorldEditState.m_bDragging)
-    Sleep(10);
-  else
-    WaitForMessageOrGame();
+  // The database window's animation preview ticks 60 times a second;
+  // otherwise one tick per batch of messages, but a drag of the map view
+  // ticks on (auto-scroll beyond the view's edge).
+  const int pace = ToolWindowHooks.m_pPreviewPace ? ToolWindowHooks.m_pPreviewPace() : -1;
+  if (pace == 0) return 1;
+  if (pace == -1) {
+    if (StageEditState.m_bDragging || WorldEditState.m_bDragging)
+      Sleep(10);
+    else
+      WaitForMessageOrGame();
+  }
   RECT desktop;
   if (AppActive && GetClientRect(GetDesktopWindow(), &desktop) && desktop.right == 640 &&
       desktop.bottom == 480) {

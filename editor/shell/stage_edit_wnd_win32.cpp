@@ -121,6 +121,9 @@ void ConnectUi(HWND hwnd) {
   ToolWindowHooks.m_pSystemClosed = [] {
     if (Wnd()) Wnd()->OnSystemSheetClosed();
   };
+  ToolWindowHooks.m_pDatabaseClosed = [] {
+    if (Wnd()) Wnd()->OnDatabaseClosed();
+  };
   // The data sheets set their opener at start-up; without one the sheet
   // closes as soon as it opens, which switches a borrowed kind back.
   if (!StageEditUiHooks.m_pOpenCellSheet)
@@ -489,6 +492,10 @@ void cStageEditWnd::OnCommand(WPARAM wparam, LPARAM lparam) {
       break;
     case ID_BMP_CONVERT:
       if (ToolWindowHooks.m_pBmpConvert) ToolWindowHooks.m_pBmpConvert(this);
+      break;
+    // The database window.
+    case ID_DATABASE:
+      if (ToolWindowHooks.m_pDatabase) ToolWindowHooks.m_pDatabase(this);
       break;
     case ID_STAGE_SETTINGS:
       if (st.m_bStageOpen) OpenStageSettings(this);

@@ -15,5 +15,10 @@ struct cToolWindowHooks {
   void (*m_pBmpConvert)(cStageEditWnd* wnd) = nullptr;
   void (*m_pPrjOptionClosed)() = nullptr;
   void (*m_pSystemClosed)() = nullptr;
+  // The database window (command 40063), its closing, and the idle tick's
+  // pacing while it shows an animation preview (-1 none, 0 wait, 1 tick).
+  void (*m_pDatabase)(cStageEditWnd* wnd) = nullptr;
+  void (*m_pDatabaseClosed)() = nullptr;
+  int (*m_pPreviewPace)() = nullptr;
 };
 extern cToolWindowHooks ToolWindowHooks;

@@ -12,6 +12,9 @@
 //   boxtext WINDOW         prints the texts of the message box WINDOW
 //   list WINDOW ID         prints the rows of the list box
 //   prj FILE / sys FILE    prints the project options / System data of FILE
+//   anime FILE             prints each animation of an Anime.dat: "i name:"
+//                          and its frames as " frame-time" (a "*" before a
+//                          frame that runs the command)
 //   batch                  runs the commands of stdin, one a line, their
 //                          arguments separated by tabs (CP932)
 //   time WINDOW ID SHEET N posts the command ID to the window, waits for the
@@ -30,6 +33,7 @@
 
 #include "common/dat_file.h"
 #include "editor/data/data_paths.h"
+#include "editor/data/database.h"
 #include "editor/data/prj_option.h"
 #include "editor/data/system_data.h"
 
@@ -98,6 +102,19 @@ int PrintSys(const char* path) {
                 s.m_vIniItem[i].m_nDefault, s.m_vIniItem[i].m_strDefault.c_str());
   return 0;
 }
+int PrintAnime(const char* path) {
+  DatSetVersion(kDataVersion, 0);
+  cVector<cEdAnime> list;
+  if (!LoadDatabaseFile(list, path)) return 1;
+  for (int i = 0; i < list.Size(); ++i) {
+    std::printf("%d %s:", i, list[i].m_strName.c_str());
+    for (const cEdAnimeFrame& f : list[i].m_vFrames)
+      std::printf(" %s%d-%d", f.m_bCommand ? "*" : "", f.m_nFrame, f.m_nTime);
+    std::printf("\n");
+  }
+  return 0;
+}
+
 int TimeSheet(const char* owner_title, int command, const char* sheet_title, int pages) {
   HWND owner = Window(owner_title);
   if (!owner) return 1;
@@ -127,6 +144,7 @@ int Run(int argc, char** argv) {
   const std::string mode = argc > 1 ? argv[1] : "";
   if (mode == "prj" && argc > 2) return PrintPrj(argv[2]);
   if (mode == "sys" && argc > 2) return PrintSys(argv[2]);
+  if (mode == "anime" && argc > 2) return PrintAnime(argv[2]);
   if (argc < 3) return 2;
   if (mode == "time" && argc > 5) return TimeSheet(argv[2], std::atoi(argv[3]), argv[4], std::atoi(argv[5]));
   HWND w = Window(argv[2]);
