@@ -17,6 +17,7 @@
 #include "demo/demo_pictures.h"
 #include "demo/demo_sheets.h"
 #include "demo/demo_sounds.h"
+#include "demo/demo_database_window.h"
 #include "demo/demo_stages.h"
 #include "demo/demo_world_map.h"
 
@@ -52,6 +53,7 @@ int main(int argc, char** argv) {
   if (largeStage && !WriteLargeStage(root.string())) return 1;
   if (!large && !WriteSheetDemoStage(root.string())) return 1;
   if (!large && !WriteCombatStage(root.string())) return 1;
+  if (!large && !WriteDatabaseWindowDemo(root.string())) return 1;
   std::printf("%s project in %s: %d pictures, %d sounds\n", large ? "large" : "demo", root.string().c_str(),
               (int)pictures.size(), (int)sounds.size());
   return 0;
