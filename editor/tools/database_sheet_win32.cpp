@@ -507,77 +507,51 @@ int cAnimePage::PageCommand(int id, int code, WPARAM) {
   return kGoOn;
 }
 
-// ---- Tab 3: sword types ------------------------------------------------------------------
+// ---- Tabs 3 and 4: sword types and effects -------------------------------------------
+
+template <class O, class I>
+int cNestedListPage<O, I>::PageCommand(int id, int code, WPARAM) {
+  cCtrlList<I>& inner = m_cgInner.m_Ctrl;
+  const cInnerListIds& ids = m_Ids;
+  if (id == ids.m_List && code == LBN_SELCHANGE) inner.OnSelChange();
+  if ((id == ids.m_List && code == LBN_DBLCLK) || (id == ids.m_Edit && code == BN_CLICKED))
+    m_Nested.RunInner([&] { return inner.Edit(&m_lpItemDlg, ids.m_Dialog, this->m_lpWndList, 0, 1); });
+  if (id == ids.m_Insert && code == BN_CLICKED)
+    m_Nested.RunInner([&] { return inner.InsertNewAndEdit(&m_lpItemDlg, ids.m_Dialog, this->m_lpWndList, 0, 1); });
+  if (id == ids.m_Delete && code == BN_CLICKED) m_Nested.Delete();
+  return cDbPage::kGoOn;
+}
 
 cSwordTypePage::cSwordTypePage(cDatabaseSheet* sheet, cWndList* list)
-    : cDbListPage(IDD_DB_SWORD_TYPE, sheet, list, 0, &Database.m_vSwordType, SwordTypeListSpec) {
+    : cNestedListPage(IDD_DB_SWORD_TYPE, sheet, list, &Database.m_vSwordType, SwordTypeListSpec, SwordPosListSpec,
+                      &m_Work.m_vPos, {1215, 1214, 1212, 1213, IDD_SWORD_POS}) {
   Text(kIdName, &m_Work.m_strName, kNameBytes);
   Check(kIdNameFromFile, &m_Work.m_bNameFromFile);
   Text(1208, &m_Work.m_strBmpLeft, kPathBytes);
   Text(1210, &m_Work.m_strBmpRight, kPathBytes);
-  for (int id : {1209, 1211, 1214, 1212, 1213}) Button(id);
-  SetupSwordPosList(m_cgPosList.m_Param, &m_Work);
+  for (int id : {1209, 1211}) Button(id);
   m_nNameSource = 1208;
   m_lpChoosers = kSwordChoosers;
   m_nChoosers = 2;
 }
 
-void cSwordTypePage::InitPage() {
-  RegisterCtrlGroup(m_cgPosList);
-  InitListCommands(m_cgPosList.m_Ctrl, SwordPosListSpec);
-}
-
-int cSwordTypePage::PageCommand(int id, int code, WPARAM) {
-  cCtrlList<cEdSwordPos>& positions = m_cgPosList.m_Ctrl;
-  auto edit = [&] {
-    m_Positions.RunInner([&] { return positions.Edit(&m_lpPosDlg, IDD_SWORD_POS, m_lpWndList, 0, 1); });
-  };
-  if (id == 1215 && code == LBN_SELCHANGE) positions.OnSelChange();
-  if ((id == 1215 && code == LBN_DBLCLK) || (id == 1212 && code == BN_CLICKED)) edit();
-  if (id == 1214 && code == BN_CLICKED)
-    m_Positions.RunInner([&] { return positions.InsertNewAndEdit(&m_lpPosDlg, IDD_SWORD_POS, m_lpWndList, 0, 1); });
-  if (id == 1213 && code == BN_CLICKED) m_Positions.Delete();
-  return kGoOn;
-}
-
-int cSwordTypePage::InnerKeyCommand(WPARAM wparam) { return m_Positions.OnCommand(wparam); }
-
-// ---- Tab 4: effects ----------------------------------------------------------------------
-
 cEffectPage::cEffectPage(cDatabaseSheet* sheet, cWndList* list)
-    : cDbListPage(IDD_DB_EFFECT, sheet, list, 0, &Database.m_vEffect, EffectListSpec) {
+    : cNestedListPage(IDD_DB_EFFECT, sheet, list, &Database.m_vEffect, EffectListSpec, EffectFrameListSpec,
+                      &m_Work.m_vFrames, {1206, 1227, 1228, 1229, IDD_EFFECT_FRAME}) {
   Text(kIdName, &m_Work.m_strName, kNameBytes);
   Check(kIdNameFromFile, &m_Work.m_bNameFromFile);
   Text(kIdPath, &m_Work.m_strFile, kPathBytes);
   Value(11210, &m_Work.m_nCellW, 1, 640, 11212);
   Value(11211, &m_Work.m_nCellH, 1, 480, 11166);
   Check(1225, &m_Work.m_bAllowHuge);
-  for (int id : {static_cast<int>(kIdBrowse), 1227, 1228, 1229}) Button(id);
-  SetupEffectFrameList(m_cgFrameList.m_Param, &m_Work);
+  Button(kIdBrowse);
   m_nNameSource = kIdPath;
   m_lpChoosers = &kEffectChooser;
   m_nChoosers = 1;
 }
 
-void cEffectPage::InitPage() {
-  RegisterCtrlGroup(m_cgFrameList);
-  InitListCommands(m_cgFrameList.m_Ctrl, EffectFrameListSpec);
-}
-
-int cEffectPage::PageCommand(int id, int code, WPARAM) {
-  cCtrlList<cEdEffectFrame>& frames = m_cgFrameList.m_Ctrl;
-  auto edit = [&] {
-    m_Frames.RunInner([&] { return frames.Edit(&m_lpFrameDlg, IDD_EFFECT_FRAME, m_lpWndList, 0, 1); });
-  };
-  if (id == 1206 && code == LBN_SELCHANGE) frames.OnSelChange();
-  if ((id == 1206 && code == LBN_DBLCLK) || (id == 1228 && code == BN_CLICKED)) edit();
-  if (id == 1227 && code == BN_CLICKED)
-    m_Frames.RunInner([&] { return frames.InsertNewAndEdit(&m_lpFrameDlg, IDD_EFFECT_FRAME, m_lpWndList, 0, 1); });
-  if (id == 1229 && code == BN_CLICKED) m_Frames.Delete();
-  return kGoOn;
-}
-
-int cEffectPage::InnerKeyCommand(WPARAM wparam) { return m_Frames.OnCommand(wparam); }
+template class cNestedListPage<cEdSwordType, cEdSwordPos>;
+template class cNestedListPage<cEdEffect, cEdEffectFrame>;
 
 // ---- Tabs 5 and 6: character and screen effects ------------------------------------
 
@@ -848,24 +822,7 @@ void cDatabaseSheet::OnTick(int advance) {
   }
 }
 
-cDatabaseSheet* OpenDatabaseSheet(cWnd* owner, cWndList* list) {
-  if (DatabaseSheet && DatabaseSheet->IsOpen()) {
-    SetForegroundWindow(DatabaseSheet->m_hSheet);
-    return DatabaseSheet;
-  }
-  cDatabaseSheet* sheet = new (std::nothrow) cDatabaseSheet(owner, list);
-  if (!sheet) {
-    OutOfMemory();
-    return nullptr;
-  }
-  if (!sheet->CreateSheet()) {
-    delete sheet;
-    return nullptr;
-  }
-  DatabaseSheet = sheet;
-  AddPageEntry(list, sheet, &DatabaseSheet);
-  return sheet;
-}
+cDatabaseSheet* OpenDatabaseSheet(cWnd* owner, cWndList* list) { return OpenSheet(&DatabaseSheet, owner, list); }
 
 int DatabasePreviewPace() {
   if (!DatabaseSheet || !DatabaseSheet->IsOpen() || !DatabaseSheet->PreviewShown()) return -1;

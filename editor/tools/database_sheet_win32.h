@@ -246,28 +246,50 @@ class cCharaBmpPage : public cDbFilePage<cEdBmpCharaExc> {
   void Commit() override;
 };
 
-class cSwordTypePage : public cDbListPage<cEdSwordType> {
+// A page whose record holds a list of its own (the positions of a sword
+// type, the frames of an effect), edited one element at a time in the
+// item dialog of the inner list: the ids of the inner list and of its
+// "挿入", "編集" and "削除" buttons, and the dialog's resource.
+struct cInnerListIds {
+  int m_List, m_Insert, m_Edit, m_Delete;
+  WORD m_Dialog;
+};
+template <class O, class I>
+class cNestedListPage : public cDbListPage<O> {
  public:
-  cSwordTypePage(cDatabaseSheet* sheet, cWndList* list);
-  void InitPage() override;
+  using tDialog = typename cListItemDialog<I>::Type;
+  cNestedListPage(WORD resource_id, cDatabaseSheet* sheet, cWndList* list, cVector<O>* db,
+                  const cRecordListSpec<O>& spec, const cRecordListSpec<I>& inner_spec, cVector<I>* inner,
+                  const cInnerListIds& ids)
+      : cDbListPage<O>(resource_id, sheet, list, 0, db, spec), m_InnerSpec(inner_spec), m_Ids(ids) {
+    SetupRecordList<cCtrlListParam<I>, I>(m_cgInner.m_Param, inner_spec, nullptr, inner, nullptr);
+    for (int id : {ids.m_Insert, ids.m_Edit, ids.m_Delete}) this->Button(id);
+  }
+  void InitPage() override {
+    this->RegisterCtrlGroup(m_cgInner);
+    InitListCommands(m_cgInner.m_Ctrl, m_InnerSpec);
+  }
+  void Loaded() override {
+    if (m_cgInner.m_Ctrl.m_hWnd) m_Nested.RefillInner();
+  }
   int PageCommand(int id, int code, WPARAM wparam) override;
-  int InnerKeyCommand(WPARAM wparam) override;
+  int InnerKeyCommand(WPARAM wparam) override { return m_Nested.OnCommand(wparam); }
 
-  cCtrlGroup<cCtrlList<cEdSwordPos>> m_cgPosList;
-  cNestedRecordLists<cEdSwordType, cEdSwordPos> m_Positions{m_cgList.m_Ctrl, m_cgPosList.m_Ctrl};
-  cSwordPosDlg* m_lpPosDlg = nullptr;
+  const cRecordListSpec<I>& m_InnerSpec;
+  cInnerListIds m_Ids;
+  cCtrlGroup<cCtrlList<I>> m_cgInner;
+  cNestedRecordLists<O, I> m_Nested{this->m_cgList.m_Ctrl, m_cgInner.m_Ctrl};
+  tDialog* m_lpItemDlg = nullptr;
 };
 
-class cEffectPage : public cDbListPage<cEdEffect> {
+class cSwordTypePage : public cNestedListPage<cEdSwordType, cEdSwordPos> {
+ public:
+  cSwordTypePage(cDatabaseSheet* sheet, cWndList* list);
+};
+
+class cEffectPage : public cNestedListPage<cEdEffect, cEdEffectFrame> {
  public:
   cEffectPage(cDatabaseSheet* sheet, cWndList* list);
-  void InitPage() override;
-  int PageCommand(int id, int code, WPARAM wparam) override;
-  int InnerKeyCommand(WPARAM wparam) override;
-
-  cCtrlGroup<cCtrlList<cEdEffectFrame>> m_cgFrameList;
-  cNestedRecordLists<cEdEffect, cEdEffectFrame> m_Frames{m_cgList.m_Ctrl, m_cgFrameList.m_Ctrl};
-  cEffectFrameDlg* m_lpFrameDlg = nullptr;
 };
 
 // Character effects (chara 1, page 210) and screen effects (0, page 235):

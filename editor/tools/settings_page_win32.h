@@ -7,12 +7,15 @@
 #pragma once
 #include <windows.h>
 
+#include <new>
 #include <string>
 #include <vector>
 
 #include "common/ctrl_text_win32.h"
 #include "common/dlg_win32.h"
+#include "common/out_of_memory.h"
 #include "common/prop_sheet_win32.h"
+#include "common/wnd_list_win32.h"
 #include "editor/controls/ctrl_check_win32.h"
 #include "editor/controls/ctrl_combo_win32.h"
 #include "editor/controls/ctrl_edit_val_win32.h"
@@ -132,6 +135,29 @@ class cSettingsPage : public cDlg {
   cVector<cCtrlGroup<cCtrlText>> m_Texts;
   cVector<cCtrlGroup<cCtrlPlain>> m_Buttons;
 };
+
+// Opens a sheet of type T (made with (owner, list), opened by CreateSheet)
+// into its holder, or brings the open one to the front; the window list
+// deletes it once closed and clears the holder. The sheet, or null.
+template <class T>
+T* OpenSheet(T** holder, cWnd* owner, cWndList* list) {
+  if (*holder && (*holder)->IsOpen()) {
+    SetForegroundWindow((*holder)->m_hSheet);
+    return *holder;
+  }
+  T* sheet = new (std::nothrow) T(owner, list);
+  if (!sheet) {
+    OutOfMemory();
+    return nullptr;
+  }
+  if (!sheet->CreateSheet()) {
+    delete sheet;
+    return nullptr;
+  }
+  *holder = sheet;
+  AddPageEntry(list, sheet, holder);
+  return sheet;
+}
 
 // A name table without the empty string that ends it.
 cVector<std::string> NamesWithoutEnd(const cVector<std::string>& table);

@@ -8,33 +8,11 @@
 #include "editor/shell/stage_edit_state.h"
 #include "editor/tools/bmp_convert_dlg_win32.h"
 #include "editor/tools/prj_option_sheet_win32.h"
+#include "editor/tools/settings_page_win32.h"
 #include "editor/tools/system_sheet_win32.h"
 
 cPrjOptionSheet* PrjOptionSheet = nullptr;
 cSystemSheet* SystemSheet = nullptr;
-
-namespace {
-// Opens a sheet of type T into its holder.
-template <class T>
-T* OpenSheet(T** holder, cWnd* owner, cWndList* list) {
-  if (*holder && (*holder)->IsOpen()) {
-    SetForegroundWindow((*holder)->m_hSheet);
-    return *holder;
-  }
-  T* sheet = new (std::nothrow) T(owner, list);
-  if (!sheet) {
-    OutOfMemory();
-    return nullptr;
-  }
-  if (!sheet->CreateSheet()) {
-    delete sheet;
-    return nullptr;
-  }
-  *holder = sheet;
-  AddPageEntry(list, sheet, holder);
-  return sheet;
-}
-}  // namespace
 
 cPrjOptionSheet* OpenPrjOptionSheet(cWnd* owner, cWndList* list) { return OpenSheet(&PrjOptionSheet, owner, list); }
 
