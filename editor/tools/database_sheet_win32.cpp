@@ -1,6 +1,7 @@
 #include "editor/tools/database_sheet_win32.h"
 
 #include <commctrl.h>
+#include <windowsx.h>
 #include <prsht.h>
 
 #include <cstring>
@@ -224,6 +225,14 @@ void cDbPage::OnCommand(WPARAM wparam, LPARAM lparam) {
 }
 
 LRESULT cDbPage::OnMessage(HWND hwnd, UINT message, WPARAM wparam, LPARAM lparam) {
+  if (message == WM_CONTEXTMENU && hwnd == m_hWnd && m_bInitDone) {
+    const POINT p = {GET_X_LPARAM(lparam), GET_Y_LPARAM(lparam)};
+    if (HMENU menu = ListPopupAt(reinterpret_cast<HWND>(wparam), p)) {
+      TrackPopupMenu(menu);
+      RedrawList();
+      return TRUE;
+    }
+  }
   if (message == WM_NOTIFY && lparam && hwnd == m_hWnd &&
       reinterpret_cast<NMHDR*>(lparam)->code == static_cast<UINT>(PSN_SETACTIVE) && m_bInitDone)
     LoadCurrent();

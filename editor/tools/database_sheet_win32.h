@@ -73,6 +73,9 @@ class cDbPage : public cSettingsPage {
   virtual void InitPage() {}
   // The page's own controls: kEnd ends the command at once.
   virtual int PageCommand(int id, int code, WPARAM wparam) { return kGoOn; }
+  // A right click on a record list's row: the row is selected and its
+  // popup menu returned (null: no row hit, no menu).
+  virtual HMENU ListPopupAt(HWND control, POINT screen) { return nullptr; }
   // Keys of lists inside the record; 1 when one was carried out.
   virtual int InnerKeyCommand(WPARAM wparam) { return 0; }
   // Update steps after every command; true when they changed a value.
@@ -156,6 +159,12 @@ class cDbListPage : public cDbPage {
     return m_cgList.m_Ctrl.OnAccelCommand(wparam) || m_cgList.m_Ctrl.OnMenuCommand(wparam);
   }
   void ListSelectFirst() override { m_cgList.m_Ctrl.Select(0, TRUE); }
+  HMENU ListPopupAt(HWND control, POINT screen) override {
+    cCtrlList<T>& list = m_cgList.m_Ctrl;
+    if (control != list.m_hWnd || !list.SelectAt(screen)) return nullptr;
+    RecordChanged();
+    return list.m_hMenu;
+  }
   void StoreCurrent() override { m_cgList.m_Ctrl.StoreCurData(); }
   void LoadCurrent() override {
     int index = m_cgList.m_Ctrl.m_hWnd ? m_cgList.m_Ctrl.GetCurDataIndex() : -1;
@@ -274,6 +283,11 @@ class cNestedListPage : public cDbListPage<O> {
   }
   int PageCommand(int id, int code, WPARAM wparam) override;
   int InnerKeyCommand(WPARAM wparam) override { return m_Nested.OnCommand(wparam); }
+  HMENU ListPopupAt(HWND control, POINT screen) override {
+    if (HMENU menu = cDbListPage<O>::ListPopupAt(control, screen)) return menu;
+    cCtrlList<I>& inner = m_cgInner.m_Ctrl;
+    return control == inner.m_hWnd && inner.SelectAt(screen) ? inner.m_hMenu : nullptr;
+  }
 
   const cRecordListSpec<I>& m_InnerSpec;
   cInnerListIds m_Ids;

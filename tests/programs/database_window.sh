@@ -111,7 +111,7 @@ window_gone "$DB" || fail "the window stays after OK"
 cmp -s data/database/SwordType.dat "$work/SwordType.before" && echo "ok: the cancelled position dialog leaves SwordType.dat" ||
   fail "SwordType.dat changed"
 
-for shot in db_tab0 db_tab1 db_tab5 dialog_221 dialog_223 dialog_236; do
+for shot in db_tab0 db_tab1 db_tab2 db_tab3 db_tab4 db_tab5 db_tab6 db_tab7 db_tab8 db_tab9 dialog_221 dialog_223 dialog_236; do
   [ -s "$artifacts/$shot.png" ] || fail "no screenshot $shot"
 done
 [ $status = 0 ] && echo "ok: database window driven"
