@@ -262,6 +262,42 @@ TEST_F(DatabaseSheetTest, EffectTypes) {
   for (int id : edits) EXPECT_TRUE(IsWindowEnabled(GetDlgItem(screen, id))) << id;
 }
 
+// The sample controls of the anime page follow the sample kind; the size
+// combo of the character bitmap page follows 巨大キャラ and keeps its value.
+TEST_F(DatabaseSheetTest, SampleAndSizeControls) {
+  Database.m_vBmpCharaExc.Resize(5);
+  ASSERT_NE(Open(), nullptr);
+  HWND anime = Tab(1);
+  cAnimePage* a = DatabaseSheet->m_lpAnimePage;
+  SetDlgItemTextA(anime, 1036, "100");
+  Combo(anime, 1254, 4);  // 専用bmp: 1..4, no picker
+  EXPECT_EQ(Int(anime, 1036), 4);
+  EXPECT_FALSE(IsWindowEnabled(GetDlgItem(anime, 1446)));
+  EXPECT_TRUE(IsWindowEnabled(GetDlgItem(anime, 1038)));
+  SetDlgItemTextA(anime, 1038, "200");
+  EXPECT_EQ(a->m_vList[a->m_cgList.m_Ctrl.GetCurDataIndex()].m_nSampleFrame, 200);
+  Combo(anime, 1254, 1);  // キャラ: start frame 0..19
+  EXPECT_EQ(Int(anime, 1038), 19);
+  EXPECT_TRUE(IsWindowEnabled(GetDlgItem(anime, 1446)));
+  Combo(anime, 1254, 0);  // ブロック: no start frame
+  EXPECT_FALSE(IsWindowEnabled(GetDlgItem(anime, 1038)));
+  EXPECT_EQ(a->m_vList[a->m_cgList.m_Ctrl.GetCurDataIndex()].m_nSampleKind, 0);
+
+  HWND bitmaps = Tab(2);
+  cCharaBmpPage* b = DatabaseSheet->m_lpCharaBmpPage;
+  SelectRow(bitmaps, 1054, 0);
+  EXPECT_FALSE(IsWindowEnabled(GetDlgItem(bitmaps, 1266)));
+  Click(bitmaps, 14391);
+  EXPECT_TRUE(IsWindowEnabled(GetDlgItem(bitmaps, 1266)));
+  Combo(bitmaps, 1266, 3);  // ×25
+  EXPECT_EQ(b->m_vList[1].m_nSize, 5);
+  EXPECT_EQ(b->m_vList[1].m_bLarge, 1);
+  Click(bitmaps, 14391);
+  EXPECT_FALSE(IsWindowEnabled(GetDlgItem(bitmaps, 1266)));
+  EXPECT_EQ(b->m_vList[1].m_nSize, 5);
+  EXPECT_EQ(SendDlgItemMessageA(bitmaps, 1266, CB_GETCURSEL, 0, 0), 3);
+}
+
 // The music trial plays the demo MIDI and closing the window stops it (no
 // MIDI output: the trial says so and the window goes on); a sound path
 // longer than the player's buffer is refused, never cut.
