@@ -9,7 +9,8 @@
 #     read back holds the animation with its frames; the other files are
 #     rewritten with the same records;
 #  3. dialogs 223 (sword type page, "編集") and 236 (effect page, "編集")
-#     open, are kept as screenshots and cancelled: SwordType.dat stays.
+#     open, are kept as screenshots and cancelled: SwordType.dat stays;
+#     "データ数" 3 on the picture page leaves three rows and the separator.
 # The controls are driven from outside (editor_settings_driver), the keys
 # by xdotool.
 # Usage: database_window.sh BUILD_DIR SOURCE_DIR
@@ -106,6 +107,20 @@ item_dialog() {  # PAGE BUTTON TITLE SHOT
 }
 item_dialog 3 1212 ソードの位置 dialog_223
 item_dialog 4 1228 アニメ dialog_236
+# "データ数" on the picture page: 3 shown records (the hidden one kept).
+drv page "$DB" 7 >/dev/null
+drv click "$DB" 11071 >/dev/null &
+clicker=$!
+if window_up データ数 100; then
+  xdotool windowfocus --sync "$(xdotool search --onlyvisible --name '^データ数$' | head -n 1)" \
+    key --delay 60 End shift+Home BackSpace type 3
+  xdotool key Return
+  window_gone データ数 || fail "the count dialog stays after Return"
+else
+  fail "no count dialog"
+fi
+wait "$clicker" 2>/dev/null || true
+[ "$(drv list "$DB" 1232 | wc -l)" = 4 ] || fail "picture rows after データ数 3: $(drv list "$DB" 1232 | tr '\n' '/')"
 drv press "$DB" ok >/dev/null
 window_gone "$DB" || fail "the window stays after OK"
 cmp -s data/database/SwordType.dat "$work/SwordType.before" && echo "ok: the cancelled position dialog leaves SwordType.dat" ||
