@@ -24,24 +24,12 @@
 #include "editor/data/editor_globals.h"
 #include "editor/shell/editor_shell_win32.h"
 #include "editor/tools/database_sheet_win32.h"
+#include "tests/support/recorded_boxes_win32.h"
 #include "tests/support/test_support.h"
 
 namespace {
 
-std::vector<std::string> g_Boxes;
-int RecordBox(void*, const char* text, const char*, unsigned) {
-  g_Boxes.push_back(text);
-  return IDOK;
-}
-
-void Pump(cWndList* list) {
-  MSG msg;
-  while (PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE)) {
-    if (list && list->PreTranslate(&msg)) continue;
-    TranslateMessage(&msg);
-    DispatchMessageA(&msg);
-  }
-}
+std::vector<std::string>& g_Boxes = RecordedBoxes();
 
 const char* const kFiles[] = {"AnimeSet", "Anime", "Bmp_CharaExc", "SwordType", "Effect",
                               "CharaEffect", "ScrEffect", "Picture", "Sound", "Bgm"};

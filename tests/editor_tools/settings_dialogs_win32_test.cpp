@@ -25,24 +25,12 @@
 #include "editor/tools/settings_windows_win32.h"
 #include "editor/tools/system_sheet_win32.h"
 #include "tests/support/drop_files_win32.h"
+#include "tests/support/recorded_boxes_win32.h"
 #include "tests/support/test_support.h"
 
 namespace {
 
-std::vector<std::string> g_Boxes;
-int RecordBox(void*, const char* text, const char*, unsigned) {
-  g_Boxes.push_back(text);
-  return IDOK;
-}
-
-void Pump(cWndList* list) {
-  MSG msg;
-  while (PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE)) {
-    if (list && list->PreTranslate(&msg)) continue;
-    TranslateMessage(&msg);
-    DispatchMessageA(&msg);
-  }
-}
+std::vector<std::string>& g_Boxes = RecordedBoxes();
 
 // A picture of 4 x 2 with its own colours: 8-bit, or 24-bit.
 std::vector<uint8_t> Picture(int bits) {
