@@ -8,7 +8,9 @@
 #     dialog_221.png), OK in the dialog and OK in the window: Anime.dat
 #     read back holds the animation with its frames; the other files are
 #     rewritten with the same records;
-#  3. dialogs 223 (sword type page, "編集") and 236 (effect page, "編集")
+#  3. dialog 221 on a slot of tab 0 (its command box disabled), a frame
+#     typed and Escape: the slots' frames in AnimeSet.dat stay;
+#     dialogs 223 (sword type page, "編集") and 236 (effect page, "編集")
 #     open, are kept as screenshots and cancelled: SwordType.dat stays;
 #     "データ数" 3 on the picture page leaves three rows and the separator.
 # The controls are driven from outside (editor_settings_driver), the keys
@@ -89,6 +91,7 @@ before_count=$(drv anime "$work/before/Anime.dat" | wc -l)
 
 # ---- 3. The item dialogs 223 and 236, cancelled ----
 cp data/database/SwordType.dat "$work/SwordType.before"
+cp data/database/AnimeSet.dat "$work/AnimeSet.before"
 drv cmd "$stage_title" 40063 >/dev/null
 window_up "$DB" 300 || { echo "FAIL: no database window"; exit 1; }
 item_dialog() {  # PAGE BUTTON TITLE SHOT
@@ -105,6 +108,21 @@ item_dialog() {  # PAGE BUTTON TITLE SHOT
   fi
   wait "$clicker" 2>/dev/null || true
 }
+# A slot's pattern (tab 0, "編集"): its frames run no command; Escape.
+drv page "$DB" 0 >/dev/null
+drv click "$DB" 1067 >/dev/null &
+clicker=$!
+if window_up アニメパターン 100; then
+  [ "$(drv state アニメパターン 1201)" = "0 0" ] && echo "ok: a slot's frames run no command" ||
+    fail "コマンドを実行する on a slot: $(drv state アニメパターン 1201)"
+  xdotool windowfocus --sync "$(xdotool search --onlyvisible --name '^アニメパターン$' | head -n 1)" \
+    key --delay 60 alt+f End shift+Home BackSpace type 7
+  xdotool key Escape
+  window_gone アニメパターン || fail "dialog 221 stays after Escape"
+else
+  fail "no pattern dialog for the slot"
+fi
+wait "$clicker" 2>/dev/null || true
 item_dialog 3 1212 ソードの位置 dialog_223
 item_dialog 4 1228 アニメ dialog_236
 # "データ数" on the picture page: 3 shown records (the hidden one kept).
@@ -125,6 +143,9 @@ drv press "$DB" ok >/dev/null
 window_gone "$DB" || fail "the window stays after OK"
 cmp -s data/database/SwordType.dat "$work/SwordType.before" && echo "ok: the cancelled position dialog leaves SwordType.dat" ||
   fail "SwordType.dat changed"
+# (The set itself may change: its sample graphic is brought into 1..119.)
+[ "$(drv animeset data/database/AnimeSet.dat)" = "$(drv animeset "$work/AnimeSet.before")" ] &&
+  echo "ok: the cancelled pattern dialog leaves the slots' frames" || fail "the slots' frames changed"
 
 for shot in db_tab0 db_tab1 db_tab2 db_tab3 db_tab4 db_tab5 db_tab6 db_tab7 db_tab8 db_tab9 dialog_221 dialog_223 dialog_236; do
   [ -s "$artifacts/$shot.png" ] || fail "no screenshot $shot"

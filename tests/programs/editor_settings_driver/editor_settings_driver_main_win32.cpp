@@ -15,6 +15,8 @@
 //   anime FILE             prints each animation of an Anime.dat: "i name:"
 //                          and its frames as " frame-time" (a "*" before a
 //                          frame that runs the command)
+//   animeset FILE          prints the frames of each slot of an
+//                          AnimeSet.dat, one line a slot: "i/s: frames"
 //   batch                  runs the commands of stdin, one a line, their
 //                          arguments separated by tabs (CP932)
 //   time WINDOW ID SHEET N posts the command ID to the window, waits for the
@@ -102,16 +104,31 @@ int PrintSys(const char* path) {
                 s.m_vIniItem[i].m_nDefault, s.m_vIniItem[i].m_strDefault.c_str());
   return 0;
 }
+void PrintFrames(const cEdAnime& anime) {
+  for (const cEdAnimeFrame& f : anime.m_vFrames) std::printf(" %s%d-%d", f.m_bCommand ? "*" : "", f.m_nFrame, f.m_nTime);
+  std::printf("\n");
+}
+
 int PrintAnime(const char* path) {
   DatSetVersion(kDataVersion, 0);
   cVector<cEdAnime> list;
   if (!LoadDatabaseFile(list, path)) return 1;
   for (int i = 0; i < list.Size(); ++i) {
     std::printf("%d %s:", i, list[i].m_strName.c_str());
-    for (const cEdAnimeFrame& f : list[i].m_vFrames)
-      std::printf(" %s%d-%d", f.m_bCommand ? "*" : "", f.m_nFrame, f.m_nTime);
-    std::printf("\n");
+    PrintFrames(list[i]);
   }
+  return 0;
+}
+
+int PrintAnimeSet(const char* path) {
+  DatSetVersion(kDataVersion, 0);
+  cVector<cEdAnimeSet> list;
+  if (!LoadDatabaseFile(list, path)) return 1;
+  for (int i = 0; i < list.Size(); ++i)
+    for (int k = 0; k < list[i].m_vAnime.Size(); ++k) {
+      std::printf("%d/%d:", i, k);
+      PrintFrames(list[i].m_vAnime[k]);
+    }
   return 0;
 }
 
@@ -145,6 +162,7 @@ int Run(int argc, char** argv) {
   if (mode == "prj" && argc > 2) return PrintPrj(argv[2]);
   if (mode == "sys" && argc > 2) return PrintSys(argv[2]);
   if (mode == "anime" && argc > 2) return PrintAnime(argv[2]);
+  if (mode == "animeset" && argc > 2) return PrintAnimeSet(argv[2]);
   if (argc < 3) return 2;
   if (mode == "time" && argc > 5) return TimeSheet(argv[2], std::atoi(argv[3]), argv[4], std::atoi(argv[5]));
   HWND w = Window(argv[2]);
