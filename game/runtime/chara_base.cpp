@@ -239,15 +239,18 @@ int ChangeGaugeValue(int* value, int max, int a, int show, cGauge* gauge) {
     *value = 0;
     return 1;
   }
-  if (show && a != 0) {
-    gauge->m_nFrames = 120;
-    gauge->m_nBar = int((long long)*value * 50 / max);
-    gauge->m_dChange = a * 50.0 / max;
-    gauge->m_dPerFrame = gauge->m_dChange / 60;
-  }
+  if (show) StartGauge(*gauge, *value, max, a);
   return 0;
 }
 }  // namespace
+
+void StartGauge(cGauge& gauge, int value, int max, int change) {
+  if (change == 0 || max <= 0) return;
+  gauge.m_nFrames = 120;
+  gauge.m_nBar = int((long long)value * 50 / max);
+  gauge.m_dChange = change * 50.0 / max;
+  gauge.m_dPerFrame = gauge.m_dChange / 60;
+}
 
 void cCharaBase::DecayKnockX() { DecayToZero(&m_dKnockX); }
 void cCharaBase::DecayKnockY() { DecayToZero(&m_dKnockY); }

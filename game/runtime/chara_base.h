@@ -74,6 +74,10 @@ struct cGauge {
   int m_nBar = 0;          // bar length
 };
 
+// Starts a gauge bar for a change of a value now at value of max (nothing
+// for no change or a maximum of 0 or less).
+void StartGauge(cGauge& gauge, int value, int max, int change);
+
 // Block-contact flags, LRUD order.
 enum { kLeft = 0, kRight = 1, kUp = 2, kDown = 3 };
 // Start kinds of the block-contact flows.
