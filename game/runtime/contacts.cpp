@@ -15,6 +15,7 @@
 #include "game/runtime/chara.h"
 #include "game/runtime/hero.h"
 #include "game/runtime/play_platform.h"
+#include "game/runtime/item_commands.h"
 #include "game/runtime/play_scene.h"
 #include "game/runtime/stage_objects.h"
 
@@ -112,11 +113,7 @@ int cPlayScene::ContactPass() {
 }
 
 int cPlayScene::RunItemCommands(cItem& item, cCharaBase& taker) {
-  // The item commands join with their own work; until then taking an item
-  // changes nothing further.
-  (void)item;
-  (void)taker;
-  return 0;
+  return RunItemCommandList(item.m_Def.m_Commands, taker);
 }
 
 int cPlayScene::TakeItem(cItem* item, cCharaBase& taker) {

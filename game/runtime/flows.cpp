@@ -13,6 +13,7 @@
 #include "game/runtime/move_commands.h"
 #include "game/runtime/play_scene.h"
 #include "game/runtime/scene.h"
+#include "game/runtime/item_commands.h"
 #include "game/runtime/stage_clear_command.h"
 #include "game/runtime/stage_objects.h"
 
@@ -28,6 +29,7 @@ struct cCommandTablesInit {
     RegisterMoveCommands();
     RegisterCharaMoveCommands();
     RegisterStageClearCommand();
+    RegisterItemAndCodeCommands();
   }
 } CommandTablesInit;
 }  // namespace

@@ -1,0 +1,89 @@
+// The item-command table, the run of an item's list, and the flow commands
+// "アイテムの取得" and "コードの実行".
+#include "game/runtime/item_commands.h"
+
+#include "editor/data/command.h"
+#include "game/data/game_globals.h"
+#include "game/runtime/chara_base.h"
+#include "game/runtime/command_state.h"
+#include "game/runtime/expression.h"
+#include "game/runtime/flow_change.h"
+#include "game/runtime/play_scene.h"
+#include "game/runtime/stage_objects.h"
+
+namespace {
+int NoItemCommand(cCharaBase&, const cEdCommand&) { return 0; }
+
+int ItemChangeFlow(cCharaBase& chara, const cEdCommand& command) {
+  ChangeFlow(chara, command, 0);
+  return 0;
+}
+
+// The body of flow command kind + 15, looked up when it runs: bodies that
+// join the command table later are reached without a change here. An
+// item command has no time: one pass of a fresh command state.
+void RunFlowBody(cCharaBase& chara, const cEdCommand& command) {
+  const int type = int(command.m_Kind) + kItemToFlowKind;
+  if (type < 0 || type >= kCommandTypes || !CommandExecTable[type]) return;
+  cCommandState state;
+  state.m_pDef = &command;
+  state.m_nTotal = state.m_nRemaining = 1;
+  state.m_bFirstRun = 1;
+  CommandExecTable[type](chara, state);
+}
+
+int ItemFlowBody(cCharaBase& chara, const cEdCommand& command) {
+  RunFlowBody(chara, command);
+  return 0;
+}
+
+int ItemStageClear(cCharaBase& chara, const cEdCommand& command) {
+  RunFlowBody(chara, command);
+  return 1;
+}
+
+// "アイテムの取得": the hero takes the palette entry's commands, whatever
+// character runs this; the result becomes the scene's end request.
+int ExecGetItem(cCharaBase&, cCommandState& state) {
+  if (!state.m_pDef || !PlayScene || Player.Size() == 0) return 1;
+  const cVector<int32_t>& params = state.m_pDef->m_Params;
+  const int palette = params.InRange(0) ? params[0] : -1, index = params.InRange(1) ? params[1] : 0;
+  const cVector<cEdItem>* items = nullptr;
+  if (palette == 0)
+    items = &CommonPalette.m_vItemPal;
+  else if (palette == 1)
+    items = &LoadedStage.m_vItemPal;
+  if (!items || items->empty()) return 1;
+  // A copy: the commands may change the palettes' users, never this list.
+  const cVector<cEdCommand> commands = items->At(index).m_Commands;
+  PlayScene->m_nStageEnd = RunItemCommandList(commands, Player[P1]);
+  return 1;
+}
+
+int ExecRunCode(cCharaBase& chara, cCommandState& state) {
+  if (!state.m_pDef) return 1;
+  RunCode(state.m_pDef->m_Text, chara);
+  return 1;
+}
+}  // namespace
+
+tItemCommand ItemCommandTable[kItemCommandKinds] = {
+    NoItemCommand,  ItemChangeFlow, ItemStageClear, ItemFlowBody, ItemFlowBody, ItemFlowBody,
+    ItemFlowBody,   ItemFlowBody,   ItemFlowBody,   ItemFlowBody, ItemFlowBody, ItemFlowBody,
+    ItemFlowBody,   ItemFlowBody,   ItemFlowBody,   ItemFlowBody, ItemFlowBody, ItemFlowBody,
+    ItemFlowBody,   ItemFlowBody,   ItemFlowBody,   ItemFlowBody};
+
+int RunItemCommandList(const cVector<cEdCommand>& list, cCharaBase& chara) {
+  for (const cEdCommand& command : list) {
+    const int kind = command.m_Kind;
+    const int r = kind < kItemCommandKinds ? ItemCommandTable[kind](chara, command) : 0;
+    if (chara.m_nHp < 1) return 2;
+    if (r) return r;
+  }
+  return chara.m_nHp < 1 ? 2 : 0;
+}
+
+void RegisterItemAndCodeCommands() {
+  CommandExecTable[kCmdGetItem] = ExecGetItem;
+  CommandExecTable[kCmdRunCode] = ExecRunCode;
+}

@@ -1,0 +1,22 @@
+// Item commands: the list an item carries runs at once on the character
+// that takes it (the hero), each kind through ItemCommandTable. Kinds 2 to
+// 21 are the bodies of the flow commands 17 to 36; the flow commands
+// "アイテムの取得" (24) and "コードの実行" (36) live here too.
+#pragma once
+#include "common/containers.h"
+
+class cCharaBase;
+class cEdCommand;
+
+enum { kItemCommandKinds = 22, kItemToFlowKind = 15 };
+
+// 0 to go on with the list, 1 to stop it (only "ステージクリア").
+typedef int (*tItemCommand)(cCharaBase& chara, const cEdCommand& command);
+extern tItemCommand ItemCommandTable[kItemCommandKinds];
+
+// Runs the list on chara: stops with 2 as soon as its HP is below 1, with a
+// handler's nonzero result, else 2 when HP is below 1 at the end, or 0.
+int RunItemCommandList(const cVector<cEdCommand>& list, cCharaBase& chara);
+
+// Puts "アイテムの取得" and "コードの実行" into CommandExecTable.
+void RegisterItemAndCodeCommands();
