@@ -12,6 +12,7 @@
 #include <string>
 
 #include "demo/demo_combat.h"
+#include "demo/demo_goal.h"
 #include "demo/demo_half_blend.h"
 #include "demo/demo_large.h"
 #include "demo/demo_pictures.h"
@@ -54,6 +55,7 @@ int main(int argc, char** argv) {
   if (!large && !WriteSheetDemoStage(root.string())) return 1;
   if (!large && !WriteCombatStage(root.string())) return 1;
   if (!large && !WriteDatabaseWindowDemo(root.string())) return 1;
+  if (!large && !WriteGoalStages(root.string())) return 1;
   std::printf("%s project in %s: %d pictures, %d sounds\n", large ? "large" : "demo", root.string().c_str(),
               (int)pictures.size(), (int)sounds.size());
   return 0;

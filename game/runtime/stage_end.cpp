@@ -54,6 +54,8 @@ int LoadPart(const std::string& name) {
 }
 }  // namespace
 
+void (*ExtraLifeTextHook)(cPlayScene& scene, int on) = nullptr;
+
 void cPlayScene::StageClearTally() {
   cStorySave& play = PlayData;
   const int old_total = play.m_nPlayScore;
@@ -70,8 +72,10 @@ void cPlayScene::StageClearTally() {
   for (int i = 0; i < extra; ++i) {
     play.m_nLives = std::min(play.m_nLives + 1, int(kMaxLives));
     RequestSe(15);
+    if (ExtraLifeTextHook) ExtraLifeTextHook(*this, 1);
     m_Wait.Fill(4, 0, 30, 1);
     PlayExtraLifeWait(*this);
+    if (ExtraLifeTextHook) ExtraLifeTextHook(*this, 0);
   }
 }
 

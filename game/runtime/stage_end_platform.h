@@ -35,3 +35,7 @@ extern void (*RankingListHook)(int x, int y, int genre, int marked_row);
 // owns the ranking drawing); null draws none.
 extern void (*ResultPanelHook)(int x, int y, const int* positions);
 #endif
+
+// The extra life's 30-frame message at the hero: called with on 1 before
+// the wait and 0 after it, once the text objects set it (null: no text).
+extern void (*ExtraLifeTextHook)(cPlayScene& scene, int on);

@@ -1,0 +1,83 @@
+// The goal stages of the demo project: coins that run a code statement, a
+// goal item whose commands clear the stage, and a stage in two parts.
+#include "demo/demo_goal.h"
+
+#include <cstdio>
+
+#include "demo/demo_stages.h"
+#include "editor/data/command_catalogue.h"
+#include "editor/data/data_paths.h"
+#include "editor/data/prj_option.h"
+#include "editor/data/stage.h"
+
+namespace {
+enum { kWidth = 30, kGoalX = 26, kGround = 12 };
+enum { kItemStageClear = 2, kItemRunCode = 21 };
+enum { kClearNextPart = 0, kClearEnd = 2 };
+
+cEdItem Coin(const cEdPrjOption& options) {
+  cEdItem item = options.m_DefItem;
+  item.m_GraphicNo = 1;
+  item.m_Name = "コイン";
+  cEdCommand code = NewCommand(1, kItemRunCode);
+  code.m_Text = "score = score + 10";
+  item.m_Commands.push_back(code);
+  code.m_Text = "C1 = C1 + 1";
+  item.m_Commands.push_back(code);
+  return item;
+}
+
+// A goal whose commands clear the stage (to the next part or for good)
+// and then would add to the score: the clear stops the list first.
+cEdItem Goal(const cEdPrjOption& options, int next) {
+  cEdItem item = options.m_DefItem;
+  item.m_GraphicNo = 2;
+  item.m_Giant = 2;
+  item.m_Name = "ゴール";
+  cEdCommand clear = NewCommand(1, kItemStageClear);
+  clear.m_Params.Resize(5);
+  clear.m_Params[0] = next;
+  item.m_Commands.push_back(clear);
+  cEdCommand code = NewCommand(1, kItemRunCode);
+  code.m_Text = "score = score + 5000";
+  item.m_Commands.push_back(code);
+  return item;
+}
+
+bool Save(cEdStage& stage, const std::string& root, const char* name) {
+  const std::string path = root + "\\data\\vesk\\" + name + "." + ExtStage + "_" + DATA_VERSION_TEXT;
+  if (stage.Save(path.c_str())) return true;
+  std::fprintf(stderr, "cannot write %s\n", path.c_str());
+  return false;
+}
+
+// Ground, the hero at the left, coins on the way and the goal at the right.
+cEdStage GoalStage(const cEdPrjOption& options, const char* title, int next) {
+  cEdStage stage;
+  stage.SetSize(kWidth, 15, 0, 0);
+  stage.m_strName = title;
+  stage.m_nFrameRate = 60;
+  stage.SetHitLevel(4);
+  stage.m_bShowStageX = 0;
+  stage.m_bShowReady = 0;
+  stage.m_bShowClear = 1;
+  stage.m_bTimeLimit = 0;
+  PutDemoGround(stage, options, -1, -1);
+  stage.PutChara(stage.CellIndex(2, kGround), DemoHero(options));
+  for (int x : {6, 9, 12}) stage.m_vItemCells[stage.CellIndex(x, kGround)] = Coin(options);
+  stage.m_vItemCells[stage.CellIndex(kGoalX, kGround)] = Goal(options, next);
+  return stage;
+}
+}  // namespace
+
+int WriteGoalStages(const std::string& root) {
+  cEdPrjOption options;
+  const cEdPrjOption* saved = ProjectDefaults;
+  ProjectDefaults = &options;
+  cEdStage goal = GoalStage(options, "ゴールのステージ", kClearEnd);
+  cEdStage part1 = GoalStage(options, "ふたつのパート 1", kClearNextPart);
+  cEdStage part2 = GoalStage(options, "ふたつのパート 2", kClearEnd);
+  const bool ok = Save(goal, root, "Stage06") && Save(part1, root, "Stage03-1") && Save(part2, root, "Stage03-2");
+  ProjectDefaults = saved;
+  return ok ? 1 : 0;
+}
