@@ -273,3 +273,10 @@ cVector<cEdCommand> DemoItemCommands() {
           kCmdRunCode - kItemCommandOffset, [](cEdCommand& c) { c.m_Text = "C1 = C1 + 1"; }, 1),
   };
 }
+
+cVector<cEdFlow> DemoDiceFlows() {
+  auto code = [](const char* text, int time) {
+    return Cmd(kCmdRunCode, [text, time](cEdCommand& c) { c.m_Time = int16_t(time), c.m_Text = text; });
+  };
+  return {Always({code("v1 = rand(1, 6)", 0), code("C2 = C2 + v1", 0), code("v2 = v2 + 1", 5)})};
+}

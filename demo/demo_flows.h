@@ -32,3 +32,7 @@ cVector<cEdFlow> DemoChargeFlows(int reach);
 cVector<cEdFlow> DemoHomingFlows(int interval);
 // A guard of fixed facing that turns toward the hero.
 cVector<cEdFlow> DemoGuardFlows();
+
+// A die thrower: every half second v1 = rand(1, 6) is added to common
+// variable 2 and v2 counts the throws (the code command of the play).
+cVector<cEdFlow> DemoDiceFlows();

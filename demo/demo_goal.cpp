@@ -4,6 +4,7 @@
 
 #include <cstdio>
 
+#include "demo/demo_flows.h"
 #include "demo/demo_stages.h"
 #include "editor/data/command_catalogue.h"
 #include "editor/data/data_paths.h"
@@ -75,6 +76,15 @@ int WriteGoalStages(const std::string& root) {
   const cEdPrjOption* saved = ProjectDefaults;
   ProjectDefaults = &options;
   cEdStage goal = GoalStage(options, "ゴールのステージ", kClearEnd);
+  // A die thrower of the hero's side on a ledge above the way.
+  cEdChara dice = options.m_DefChara;
+  dice.m_GraphicNo = 4;
+  dice.m_Control = 1;
+  dice.m_Faction = 0;
+  dice.m_Flight = 1;
+  dice.m_Name = "サイコロ";
+  dice.m_Flows = DemoDiceFlows();
+  goal.PutChara(goal.CellIndex(16, 5), dice);
   cEdStage part1 = GoalStage(options, "ふたつのパート 1", kClearNextPart);
   cEdStage part2 = GoalStage(options, "ふたつのパート 2", kClearEnd);
   const bool ok = Save(goal, root, "Stage06") && Save(part1, root, "Stage03-1") && Save(part2, root, "Stage03-2");

@@ -34,6 +34,12 @@ void AddChara(cHasher& h, const cCharaBase& c) {
         c.m_nAnime, c.m_bDying, c.m_nDyingFrames, c.m_bRiding, c.m_nRideSerial, c.m_nImmunity})
     h.Add(v);
   h.AddList(c.m_Vars);
+  // The statuses a code statement can change in the definition's copy.
+  const cEdChara& d = c.m_Def;
+  for (int v : {int(d.m_Hp), int(d.m_Sp), int(d.m_CharaId), int(d.m_Z), int(d.m_MarkNo), int(d.m_SightRange),
+                int(d.m_BodyPower), int(d.m_BodyImpact), int(d.m_Defence), int(d.m_ImpactResist),
+                int(d.m_StopEase), int(d.m_Score), c.m_nSight})
+    h.Add(v);
   h.Add(c.m_PairImmunity.size());
   for (const cPairImmunity& p : c.m_PairImmunity) {
     h.Add(p.m_nAttacker);
@@ -51,6 +57,9 @@ void AddChara(cHasher& h, const cCharaBase& c) {
     }
   }
 }
+
+// The shots of the stage: their list joins here with the shots themselves.
+void AddShots(cHasher&) {}
 }  // namespace
 
 uint64_t PlayStateHash(const cPlayScene& scene) {
@@ -68,8 +77,15 @@ uint64_t PlayStateHash(const cPlayScene& scene) {
   for (int v : {scene.m_nPhase, scene.m_nFrames, scene.m_nTime, scene.m_nTimeLeft, scene.m_nPassCount,
                 scene.m_nStageEnd, scene.m_nSeed})
     h.Add(v);
-  h.Add(scene.m_ScrollX.m_dPos);
-  h.Add(scene.m_ScrollY.m_dPos);
+  for (const cScrollAxis* axis : {&scene.m_ScrollX, &scene.m_ScrollY}) {
+    h.Add(axis->m_dPos);
+    h.Add(axis->m_dSpeed);
+    h.Add(axis->m_bAuto);
+    h.Add(axis->m_bAtLimit);
+  }
+  h.Add(scene.m_bStatusChanged);
+  h.Add(scene.m_nNextPart);
+  for (int32_t v : {LoadedStage.m_nAutoScrollX, LoadedStage.m_nAutoScrollY}) h.Add(v);
   h.AddList(scene.m_vStageVar);
   h.Add(PlayRandState());
   for (const cHero& hero : Player) {
@@ -90,6 +106,7 @@ uint64_t PlayStateHash(const cPlayScene& scene) {
         h.Add(k.m_dAngleSum2);
       }
   }
+  AddShots(h);
   for (const cItem& item : ItemList) {
     h.Add(item.m_dX);
     h.Add(item.m_dY);
