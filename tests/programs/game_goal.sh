@@ -3,7 +3,7 @@
 # Right held the hero walks over the coins (their code statement counts)
 # into the goal item, whose commands clear the stage. The CLEAR banner then
 # stands where the sky was (the screenshot is kept as game_goal_clear.png);
-# after the decide key the stage is set up again ("In SetStage" ..
+# after the decide key (Z) the stage is set up again ("In SetStage" ..
 # "Out SetStage" once more), as a test play of one stage does.
 # Usage: game_goal.sh BUILD_DIR SOURCE_DIR
 set -euo pipefail
@@ -33,7 +33,8 @@ if [ -n "$win" ]; then
     fail "no CLEAR banner after the walk to the goal"
   fi
   before=$(setups)
-  press "$win" Return
+  # Held for a few frames, so that the frame's input sees it.
+  xdotool windowfocus --sync "$win" keydown z sleep 0.12 keyup z 2>/dev/null || xdotool keydown z sleep 0.12 keyup z
   if wait_until '[ "$(setups)" -gt "$before" ]' 100; then
     echo "ok: the decide key set the stage up again"
   else
