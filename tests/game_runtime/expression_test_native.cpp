@@ -1,6 +1,7 @@
 // The statements of "コードの実行": values, stores, levels, prefixes, the
 // actions after an assignment, the error messages and the bad indices.
 // Native only: the message boxes are recorded instead of shown.
+#include <functional>
 #include <string>
 
 #include "common/platform.h"
@@ -115,33 +116,33 @@ TEST_F(ExpressionTest, AssignmentInSideGroupAndArguments) {
 }
 
 TEST_F(ExpressionTest, CharaStatusesStoreWithinTheirBoundsAndWidths) {
-  cEdChara& d = m_pMe->m_Def;
-  EXPECT_EQ(RunCode("hp = hp + 100", *m_pMe), 1);
-  EXPECT_EQ(m_pMe->m_nHp, 20);
-  EXPECT_EQ(RunCode("sp = -3", *m_pMe), 1);
-  EXPECT_EQ(m_pMe->m_nSp, 0);
-  EXPECT_EQ(RunCode("v8 = 12", *m_pMe), 1);
-  EXPECT_EQ(m_pMe->m_Vars[8], 12);
-  EXPECT_EQ(RunCode("cid = 300", *m_pMe), 1);
-  EXPECT_EQ(d.m_CharaId, 99);
-  EXPECT_EQ(RunCode("z = 9", *m_pMe), 1);
-  EXPECT_EQ(d.m_Z, 7);
-  EXPECT_EQ(RunCode("mark = 1000", *m_pMe), 1);
-  EXPECT_EQ(d.m_MarkNo, 119);
-  EXPECT_EQ(RunCode("imp = -50", *m_pMe), 1);
-  EXPECT_EQ(d.m_BodyImpact, -20);
-  EXPECT_EQ(RunCode("C1 = imp", *m_pMe), 1);  // one byte read signed
-  EXPECT_EQ(PlayData.m_CommonVar[1], -20);
-  EXPECT_EQ(RunCode("stop = 500", *m_pMe), 1);
-  EXPECT_EQ(d.m_StopEase, 200);
-  EXPECT_EQ(RunCode("def = -1", *m_pMe), 1);
-  EXPECT_EQ(d.m_Defence, 0);
-  EXPECT_EQ(RunCode("impd = 21", *m_pMe), 1);
-  EXPECT_EQ(d.m_ImpactResist, 20);
-  EXPECT_EQ(RunCode("power = -5", *m_pMe), 1);
-  EXPECT_EQ(d.m_BodyPower, -5);
-  EXPECT_EQ(RunCode("getsc = 77", *m_pMe), 1);
-  EXPECT_EQ(d.m_Score, 77);
+  cChara& me = *m_pMe;
+  cEdChara& d = me.m_Def;
+  // Each statement with the field it must change and the value it leaves:
+  // the bounds, then the width (one and two bytes read back signed).
+  const struct {
+    const char* code;
+    std::function<int()> field;
+    int value;
+  } cases[] = {
+      {"hp = hp + 100", [&] { return me.m_nHp; }, 20},
+      {"sp = -3", [&] { return me.m_nSp; }, 0},
+      {"v8 = 12", [&] { return me.m_Vars[8]; }, 12},
+      {"cid = 300", [&] { return int(d.m_CharaId); }, 99},
+      {"z = 9", [&] { return int(d.m_Z); }, 7},
+      {"mark = 1000", [&] { return int(d.m_MarkNo); }, 119},
+      {"imp = -50", [&] { return int(d.m_BodyImpact); }, -20},
+      {"C1 = imp", [&] { return PlayData.m_CommonVar[1]; }, -20},
+      {"stop = 500", [&] { return int(d.m_StopEase); }, 200},
+      {"def = -1", [&] { return int(d.m_Defence); }, 0},
+      {"impd = 21", [&] { return int(d.m_ImpactResist); }, 20},
+      {"power = -5", [&] { return int(d.m_BodyPower); }, -5},
+      {"getsc = 77", [&] { return int(d.m_Score); }, 77},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(RunCode(c.code, me), 1) << c.code;
+    EXPECT_EQ(c.field(), c.value) << c.code;
+  }
 }
 
 TEST_F(ExpressionTest, MaximumsBringHpAndSpIntoRange) {
