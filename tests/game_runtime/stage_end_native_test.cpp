@@ -11,6 +11,7 @@
 #include "game/platform/input.h"
 #include "game/runtime/play_platform.h"
 #include "game/runtime/stage_clear_command.h"
+#include "game/runtime/stage_end_platform.h"
 #include "tests/game_runtime/play_driver.h"
 #include "tests/support/test_support.h"
 
@@ -260,6 +261,60 @@ TEST_F(StageEnd, StageClearCommandParameters) {
     EXPECT_EQ(c.next_part, d.Scene().m_nNextPart);
     EXPECT_EQ(c.map_x, PlayData.m_nMapX);
     EXPECT_EQ(c.map_y, PlayData.m_nMapY);
+  }
+}
+}  // namespace
+
+namespace {
+// Ranking modes 0 and 1 register with F3 during the stage end (the name
+// dialog only in mode 0), save the ranking file and play sound 16; the
+// decide key then plays sound 1. With the no-wait switch F3 does nothing.
+TEST_F(StageEnd, RegistrationByF3) {
+  struct {
+    int mode, no_wait;
+    const char* name;  // registered under; null: nothing registered
+  } cases[] = {{0, 1, nullptr}, {1, 1, nullptr}, {0, 0, "abc"}, {1, 0, "fix"}};
+  for (const auto& c : cases) {
+    cPlayDriver d;
+    ASSERT_TRUE(StartWorld(d));
+    MakeFolders("user_data\\story\\");
+    RankingData = cRankingData();
+    OptionData.m_nRankEntry = c.mode;
+    OptionData.m_strRankName = "fix";
+    PlayData.m_strRankName = "abc";
+    SceneManager.m_bRanking = 1;
+    SystemData.m_Ranking[kPlayStory].m_bOn = 1;
+    LoadedStage.m_vRankingItems.assign(5, 1);
+    LoadedStage.m_bShowClear = 0;
+    LoadedStage.m_bSkipClearWait = c.no_wait;
+    PlayData.m_nScore = 300;
+    d.Scene().m_nStageEnd = 1;
+    d.Frame();
+    ASSERT_EQ(kPhaseStageEnd, d.Scene().m_nPhase);
+    PlayRecordedRequests().clear();
+    PlaySetRankKey(1);
+    d.Frame();
+    PlaySetRankKey(0);
+    const cRankEntry& top = RankingData.m_Tables[0].m_Entries[0];
+    if (c.name) {
+      EXPECT_TRUE(Requested("se 16")) << c.mode;
+      EXPECT_TRUE(Requested("name-dialog", c.mode == 0 ? 1 : 0)) << c.mode;
+      EXPECT_EQ(c.name, top.m_strName) << c.mode;
+      EXPECT_EQ(1, d.Scene().m_bRanked);
+      EXPECT_TRUE(FileExists("user_data\\story\\World01.rkg")) << c.mode;
+      d.Frame(0, 1);
+      EXPECT_EQ(kPhaseFadeOut, d.Scene().m_nPhase);
+      EXPECT_TRUE(Requested("se 1")) << c.mode;
+      EXPECT_TRUE(Requested("se 16")) << "registered once";
+    } else {
+      EXPECT_TRUE(Requested("se 16", 0)) << c.mode;
+      EXPECT_EQ(0, top.m_bUsed);
+      EXPECT_EQ(0, d.Scene().m_bRanked);
+      EXPECT_FALSE(FileExists("user_data\\story\\World01.rkg"));
+      d.RunUntil([&] { return d.Scene().m_nPhase == kPhaseFadeOut; }, 60);
+      EXPECT_EQ(kPhaseFadeOut, d.Scene().m_nPhase);
+      EXPECT_TRUE(Requested("se 16", 0)) << "no registration without waiting";
+    }
   }
 }
 }  // namespace
