@@ -83,6 +83,8 @@ int RunItemCommandList(const cVector<cEdCommand>& list, cCharaBase& chara) {
   return chara.m_nHp < 1 ? 2 : 0;
 }
 
+int RunningFlowKey() { return FlowRun.m_pFlow ? FlowRun.m_pFlow->m_nSerial : -1; }
+
 void RegisterItemAndCodeCommands() {
   CommandExecTable[kCmdGetItem] = ExecGetItem;
   CommandExecTable[kCmdRunCode] = ExecRunCode;

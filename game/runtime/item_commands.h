@@ -18,5 +18,10 @@ extern tItemCommand ItemCommandTable[kItemCommandKinds];
 // handler's nonzero result, else 2 when HP is below 1 at the end, or 0.
 int RunItemCommandList(const cVector<cEdCommand>& list, cCharaBase& chara);
 
+// The key of an animation player a command starts: the serial of the flow
+// running now, or -1 outside any flow (an item taken on contact or left by
+// a character killed in the contacts), a key no flow operation reaches.
+int RunningFlowKey();
+
 // Puts "アイテムの取得" and "コードの実行" into CommandExecTable.
 void RegisterItemAndCodeCommands();

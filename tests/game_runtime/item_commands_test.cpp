@@ -165,6 +165,17 @@ TEST_F(ItemCommandsTest, GetItemHandsThePaletteEntryToTheHero) {
   EXPECT_EQ(m_Scene.m_nStageEnd, 2);
 }
 
+TEST_F(ItemCommandsTest, AnimationKeyOutsideAnyFlowIsMinusOne) {
+  EXPECT_EQ(RunningFlowKey(), -1);
+  cFlowState& flow = Hero().m_FlowStates[1];
+  flow.m_nSerial = 0;  // serials start at 0: -1 is never a flow's
+  FlowRun.m_pChara = &Hero();
+  FlowRun.m_pFlow = &flow;
+  EXPECT_EQ(RunningFlowKey(), 0);
+  FlowRun.Clear();
+  EXPECT_EQ(RunningFlowKey(), -1);
+}
+
 TEST_F(ItemCommandsTest, RunCodeCommandRunsForItsCharacter) {
   cChara& runner = AddChara(50, 50);
   runner.m_Def.m_Hp = 9;
