@@ -13,7 +13,7 @@
 
 namespace {
 enum { kWidth = 30, kGoalX = 26, kGround = 12 };
-enum { kItemStageClear = 2, kItemRunCode = 21 };
+enum { kItemStageClear = kCmdStageClear - kItemCommandOffset, kItemRunCode = kCmdRunCode - kItemCommandOffset };
 enum { kClearNextPart = 0, kClearEnd = 2 };
 
 cEdItem Coin(const cEdPrjOption& options) {

@@ -23,7 +23,7 @@ int ItemChangeFlow(cCharaBase& chara, const cEdCommand& command) {
 // join the command table later are reached without a change here. An
 // item command has no time: one pass of a fresh command state.
 void RunFlowBody(cCharaBase& chara, const cEdCommand& command) {
-  const int type = int(command.m_Kind) + kItemToFlowKind;
+  const int type = int(command.m_Kind) + kItemCommandOffset;
   if (type < 0 || type >= kCommandTypes || !CommandExecTable[type]) return;
   cCommandState state;
   state.m_pDef = &command;
@@ -67,7 +67,7 @@ int ExecRunCode(cCharaBase& chara, cCommandState& state) {
 }
 }  // namespace
 
-tItemCommand ItemCommandTable[kItemCommandKinds] = {
+tItemCommand ItemCommandTable[kItemCommandKindCount] = {
     NoItemCommand,  ItemChangeFlow, ItemStageClear, ItemFlowBody, ItemFlowBody, ItemFlowBody,
     ItemFlowBody,   ItemFlowBody,   ItemFlowBody,   ItemFlowBody, ItemFlowBody, ItemFlowBody,
     ItemFlowBody,   ItemFlowBody,   ItemFlowBody,   ItemFlowBody, ItemFlowBody, ItemFlowBody,
@@ -76,7 +76,7 @@ tItemCommand ItemCommandTable[kItemCommandKinds] = {
 int RunItemCommandList(const cVector<cEdCommand>& list, cCharaBase& chara) {
   for (const cEdCommand& command : list) {
     const int kind = command.m_Kind;
-    const int r = kind < kItemCommandKinds ? ItemCommandTable[kind](chara, command) : 0;
+    const int r = kind < kItemCommandKindCount ? ItemCommandTable[kind](chara, command) : 0;
     if (chara.m_nHp < 1) return 2;
     if (r) return r;
   }

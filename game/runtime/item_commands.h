@@ -4,15 +4,14 @@
 // "アイテムの取得" (24) and "コードの実行" (36) live here too.
 #pragma once
 #include "common/containers.h"
+#include "editor/data/command_catalogue.h"
 
 class cCharaBase;
 class cEdCommand;
 
-enum { kItemCommandKinds = 22, kItemToFlowKind = 15 };
-
 // 0 to go on with the list, 1 to stop it (only "ステージクリア").
 typedef int (*tItemCommand)(cCharaBase& chara, const cEdCommand& command);
-extern tItemCommand ItemCommandTable[kItemCommandKinds];
+extern tItemCommand ItemCommandTable[kItemCommandKindCount];
 
 // Runs the list on chara: stops with 2 as soon as its HP is below 1, with a
 // handler's nonzero result, else 2 when HP is below 1 at the end, or 0.

@@ -13,10 +13,10 @@
 namespace {
 
 enum {
-  kItemChangeFlow = 1,
-  kItemStageClear = 2,
-  kItemPlaySound = 19,
-  kItemRunCode = 21,
+  kItemChangeFlow = kItemCmdChangeFlow,
+  kItemStageClear = kCmdStageClear - kItemCommandOffset,
+  kItemPlaySound = kCmdPlaySound - kItemCommandOffset,
+  kItemRunCode = kCmdRunCode - kItemCommandOffset,
 };
 
 cEdCommand ItemCommand(int kind, std::vector<int> params = {}, const std::string& text = "") {
