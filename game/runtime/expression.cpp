@@ -207,7 +207,7 @@ void AfterAssignment(const cExprToken& t, const cCharaBase& running) {
 }
 
 // One operation; false after a failure (division by 0).
-bool Operate(const cExprToken& left, int op, const cExprToken& right, const std::string& text,
+bool Operate(const cExprToken& left, int op, const cExprToken& right, const char* text,
              const cCharaBase& running, int* result) {
   const long long a = left.m_nValue, b = right.m_nValue;
   switch (op) {
@@ -231,7 +231,7 @@ bool Operate(const cExprToken& left, int op, const cExprToken& right, const std:
     case kOpDiv:
     case kOpMod:
       if (b == 0) {
-        ErrorBoxf("0除算が行われました！(%s)", text.c_str());
+        ErrorBoxf("0除算が行われました！(%s)", text);
         return false;
       }
       // In 64 bits, INT_MIN / -1 wraps to INT_MIN and INT_MIN % -1 is 0.
@@ -426,12 +426,14 @@ int EvalExpression(const std::string& text, cCharaBase& chara) {
 }
 
 int ExecStatement(const std::string& text, cCharaBase& chara) {
-  const std::string s(text.c_str());
+  // The text up to its first NUL.
+  const size_t length = std::strlen(text.c_str());
   cVector<cExprToken> tokens;
+  tokens.reserve(16);
   std::string word;
   int pending = 0, object = kObjMy, made = 0;
-  for (size_t i = 0; i <= s.size(); ++i) {
-    const char c = i < s.size() ? s[i] : '\0';
+  for (size_t i = 0; i <= length; ++i) {
+    const char c = i < length ? text[i] : '\0';
     if ((c == ' ' || c == '\0') && pending) {
       cExprToken t;
       if (!MakeToken(word, object, chara, &t)) return Fail();
@@ -468,7 +470,7 @@ int ExecStatement(const std::string& text, cCharaBase& chara) {
       // A missing operand is a bad index: the first token stands in.
       const cExprToken left = tokens.At(i - 1), right = tokens.At(i + 1);
       int result = 0;
-      if (!Operate(left, tokens[i].m_nOp, right, s, chara, &result)) return Fail();
+      if (!Operate(left, tokens[i].m_nOp, right, text.c_str(), chara, &result)) return Fail();
       const int from = i > 0 ? i - 1 : 0, to = i + 1 < tokens.Size() ? i + 1 : i;
       tokens.erase(tokens.begin() + from, tokens.begin() + to + 1);
       cExprToken t;
