@@ -19,6 +19,7 @@
 #include "editor/controls/ctrl_edit_val_win32.h"
 #include "editor/controls/ctrl_handler.h"
 #include "editor/controls/ctrl_list_win32.h"
+#include "editor/sheets/bound_ctrls_win32.h"
 #include "editor/sheets/palette_list_pages.h"
 #include "editor/sheets/sheet_rules.h"
 
@@ -81,7 +82,6 @@ class cSheetPage : public cDlg {
  private:
   void BuildGroups();
   void BindParams();
-  void Attach();
   void RefreshNames();
   void SetRanges();
   // A value control changed: value rules, inheritance, then the page again.
@@ -101,23 +101,7 @@ class cSheetPage : public cDlg {
   int m_nIndex;
   int m_bGuard = 0;  // set while the page writes its own controls
 
-  template <class C>
-  using tGroups = cVector<cCtrlGroup<C>, kGuardDestroyWindow>;
-  tGroups<cCtrlCheck<uint8_t>> m_Checks;
-  tGroups<cCtrlCombo<uint8_t>> m_CombosU8;
-  tGroups<cCtrlCombo<int8_t>> m_CombosI8;
-  tGroups<cCtrlCombo<int16_t>> m_CombosI16;
-  tGroups<cCtrlEditVal<uint8_t>> m_EditsU8;
-  tGroups<cCtrlEditVal<int8_t>> m_EditsI8;
-  tGroups<cCtrlEditVal<int16_t>> m_EditsI16;
-  tGroups<cCtrlEditVal<int32_t>> m_EditsI32;
-  tGroups<cCtrlText> m_Texts;
-  tGroups<cCtrlList<cEdCondition>> m_Lists;
-  tGroups<cCtrlPlain> m_Buttons;
-  tGroups<cCtrlStatic> m_Statics;
-  tGroups<cCtrlPicture> m_Pictures;
-  // Which group vector and place each table row went to.
-  cVector<std::pair<int, int>> m_RowPlace;
+  cBoundCtrls<Rec> m_Bound;  // the controls of m_Table
 
   // Texts of the combos whose names change.
   cVector<std::string> m_vParentNames, m_vItemNames, m_vAnimeSetNames, m_vCharaEffectNames, m_vEffectNames;
