@@ -84,7 +84,9 @@ class cBoundCtrls {
       if (b.m_Names != kNamesFixed && names) n = names(b);
       switch (m_RowPlace[i].first) {
         case kPlaceCheck: {
-          uint8_t* data = b.m_Kind == kBindInherit ? InheritFlag(&work, b.m_Flag) : &(work.*f.m_pU8);
+          uint8_t* data = b.m_Kind == kBindInherit ? InheritFlag(&work, b.m_Flag)
+                          : f.m_pI8                 ? reinterpret_cast<uint8_t*>(&(work.*f.m_pI8))
+                                                    : &(work.*f.m_pU8);
           m_Checks[at].m_Param.Set(b.m_Id, data);
           break;
         }
