@@ -299,6 +299,8 @@ void cSheetPage<Rec>::OnInitDialog(WPARAM wparam, LPARAM lparam) {
     cCtrlList<cEdCondition>& list = m_Bound.m_Lists[0].m_Ctrl;
     SetListCommands(list, AppearCondListSetup());
     m_CondPage.m_lpList = &list;
+    m_lpCondChooser = MakeCondChooser(this, &list);
+    m_CondPage.m_lpDialog = m_lpCondChooser.get();
     m_CondPage.m_fnChanged = [this] {
       if (m_hSheet) SendMessageA(m_hSheet, PSM_CHANGED, reinterpret_cast<WPARAM>(m_hWnd), 0);
     };

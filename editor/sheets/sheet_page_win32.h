@@ -19,7 +19,10 @@
 #include "editor/controls/ctrl_edit_val_win32.h"
 #include "editor/controls/ctrl_handler.h"
 #include "editor/controls/ctrl_list_win32.h"
+#include <memory>
+
 #include "editor/sheets/bound_ctrls_win32.h"
+#include "editor/sheets/condition_dlgs_win32.h"
 #include "editor/sheets/palette_list_pages.h"
 #include "editor/sheets/sheet_rules.h"
 
@@ -106,4 +109,5 @@ class cSheetPage : public cDlg {
   // Texts of the combos whose names change.
   cVector<std::string> m_vParentNames, m_vItemNames, m_vAnimeSetNames, m_vCharaEffectNames, m_vEffectNames;
   cItemListPage<cEdCondition> m_CondPage;
+  std::unique_ptr<iRequestItemDialog<cEditRequest>> m_lpCondChooser;  // the list's chooser
 };
