@@ -386,7 +386,24 @@ const cVector<cCtrlBinding<Kc>> kKeyCondRows = {
     Combo<Kc>(1112, &Kc::m_KeyCondType, &KeyConditionTypeNames, kNoGroup),
 };
 
+using Fl = cEdFlow;
+const cVector<cCtrlBinding<Fl>> kFlowRows = {
+    Combo<Fl>(1096, &Fl::m_FlowId, &FlowIdNames, kNoGroup),
+    Combo<Fl>(1089, &Fl::m_Trigger, &TriggerNames, kNoGroup),
+    Combo<Fl>(1097, &Fl::m_FlowGroup, &FlowGroupNames, kNoGroup),
+    Check<Fl>(1416, &Fl::m_TestPlayOnly, kNoGroup),
+    Combo<Fl>(1087, &Fl::m_CondType, &CondTypeNames, kNoGroup),
+    Check<Fl>(1088, &Fl::m_CondLatch, kNoGroup),
+    Edit<Fl>(1081, 1090, &Fl::m_InputEase, 0, 10, kNoGroup),
+    Check<Fl>(1433, &Fl::m_HoldRepeat, kNoGroup),
+};
+
 }  // namespace
+
+const cPageBindings<cEdFlow>& FlowPageBindings() {
+  static const cPageBindings<Fl> table = {201, kFlowRows.data(), kFlowRows.Size(), 0, 0};
+  return table;
+}
 
 const cPageBindings<cEdCondition>* CondDialogBindings(int kind) {
   static const cPageBindings<Cd> tables[] = {

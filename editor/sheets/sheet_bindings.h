@@ -10,6 +10,7 @@
 
 #include "common/containers.h"
 #include "editor/data/condition.h"
+#include "editor/data/flow.h"
 #include "editor/data/palette_entry.h"
 
 // Control classes of a row.
@@ -105,6 +106,9 @@ const cPageBindings<cEdChara>& CharaStatusBindings();
 // dialog 204 besides its 19 key combos.
 const cPageBindings<cEdCondition>* CondDialogBindings(int kind);
 const cPageBindings<cEdKeyCondition>& KeyCondBindings();
+// The value controls of the flow page (201) bound to the current flow; its
+// four lists, buttons and the inherit box are wired by the page.
+const cPageBindings<cEdFlow>& FlowPageBindings();
 // Controls of every condition dialog.
 enum { kIdCondOk = 1000, kIdCondCancel = 1001, kIdCondPicture = 1075 };
 

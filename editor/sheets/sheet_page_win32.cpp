@@ -82,6 +82,11 @@ cGraphicRange GraphicRange(const cEdChara& r) {
 template <class Rec>
 int cDataSheet<Rec>::CreatePages(const cPageBindings<Rec>* const* tables, int count, const char* title,
                                  int tab) {
+  return BuildPages(tables, count) && CreateSheet(title, tab);
+}
+
+template <class Rec>
+int cDataSheet<Rec>::BuildPages(const cPageBindings<Rec>* const* tables, int count) {
   for (int i = 0; i < count; ++i) {
     auto* page = new (std::nothrow) cSheetPage<Rec>(*tables[i], this, i, m_lpParent);
     if (!page) {
@@ -91,8 +96,13 @@ int cDataSheet<Rec>::CreatePages(const cPageBindings<Rec>* const* tables, int co
     AddPage(page, 1);
     m_vPages.push_back(page);
   }
+  return 1;
+}
+
+template <class Rec>
+int cDataSheet<Rec>::CreateSheet(const char* title, int tab) {
   if (!Create(title)) return 0;
-  if (tab > 0 && tab < count) SetCurPage(tab);
+  if (tab > 0 && tab < m_Pages.Size()) SetCurPage(tab);
   return 1;
 }
 
@@ -117,6 +127,7 @@ void cDataSheet<Rec>::StepEntry(int from, int step) {
     p->m_nLastAction = -1;
     p->LoadEntry(entry);
   }
+  if (m_fnStepped) m_fnStepped();
 }
 
 // ---- Building a page ----

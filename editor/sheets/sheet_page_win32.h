@@ -19,6 +19,7 @@
 #include "editor/controls/ctrl_edit_val_win32.h"
 #include "editor/controls/ctrl_handler.h"
 #include "editor/controls/ctrl_list_win32.h"
+#include <functional>
 #include <memory>
 
 #include "editor/sheets/bound_ctrls_win32.h"
@@ -39,6 +40,9 @@ class cDataSheet : public cPropSheet {
   // Builds the pages of the tables, creates the sheet with the title and
   // selects the remembered tab. 0 when the window could not be made.
   int CreatePages(const cPageBindings<Rec>* const* tables, int count, const char* title, int tab);
+  // The same in two steps, so a sheet can add pages of its own between.
+  int BuildPages(const cPageBindings<Rec>* const* tables, int count);
+  int CreateSheet(const char* title, int tab);
   // The working copy of page `from` into every other page.
   void PropagateWorkingCopy(const Rec& work, int from);
   // Arrow of page `from` (step -1 or +1, modes 1 and 2).
@@ -47,6 +51,7 @@ class cDataSheet : public cPropSheet {
   cSheetPage<Rec>* FirstPage() { return Page(0); }
 
   cVector<cSheetPage<Rec>*> m_vPages;
+  std::function<void()> m_fnStepped;  // after the arrows loaded another entry
 };
 
 template <class Rec>

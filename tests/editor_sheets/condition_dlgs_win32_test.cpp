@@ -12,6 +12,7 @@
 
 #include "editor/data/command_catalogue.h"
 #include "editor/data/editor_globals.h"
+#include "editor/sheets/chara_flow_page_win32.h"
 #include "editor/sheets/command_dlg_win32.h"
 #include "editor/sheets/condition_dlgs_win32.h"
 #include "editor/sheets/condition_text.h"
@@ -350,6 +351,147 @@ TEST_F(CondDlgTest, CommandChooserCaptionsAndParameterFitting) {
     EXPECT_EQ(cmd.m_Kind, c.kind);
     EXPECT_EQ(cmd.m_Params.Size(), c.kind ? CommandCatalog[c.kind].m_ParamCount : c.params_before) << c.kind;
   }
+}
+
+// ---- The flow page as "フローデータ" ----
+
+std::function<void(cCharaFlowPage*)> g_FlowScript;
+void FlowStep(cCharaFlowPage* page) {
+  if (g_FlowScript) g_FlowScript(page);
+}
+int ListCount(HWND h, int id) { return static_cast<int>(SendDlgItemMessageA(h, id, LB_GETCOUNT, 0, 0)); }
+void ListPick(HWND h, int id, int row) {
+  SendDlgItemMessageA(h, id, LB_SETSEL, FALSE, -1);
+  if (row >= 0) SendDlgItemMessageA(h, id, LB_SETSEL, TRUE, row);
+  if (row >= 0) SendDlgItemMessageA(h, id, LB_SETCARETINDEX, row, 0);
+  Command(h, id, LBN_SELCHANGE);
+}
+
+class FlowPageTest : public CondDlgTest {
+ protected:
+  void SetUp() override {
+    CondDlgTest::SetUp();
+    FlowPageOpened = FlowStep;
+    StageEditState.m_vFlowClip.clear();
+  }
+  void TearDown() override {
+    FlowPageOpened = nullptr;
+    g_FlowScript = nullptr;
+    CondDlgTest::TearDown();
+  }
+  // Runs "フローデータ" on the flows with the command's 操作 and ID.
+  int Run(cVector<cEdFlow>& flows, int op, int id, const std::function<void(cCharaFlowPage*)>& script) {
+    g_FlowScript = script;
+    cCharaFlowPage page(kFlowPageDialog, nullptr, &flows, op, id, nullptr);
+    return page.RunModal();
+  }
+};
+
+TEST_F(FlowPageTest, TimingNotesAndTheGroup) {
+  struct Case {
+    int timing;
+    const char* note;
+    bool group_on;
+  } cases[] = {{0, " ", true},
+               {3, "※実行時間0の並列実行コマンド（P-0）のみ実行可", false},
+               {18, "※移動・アクション系以外の並列実行コマンド（P-）のみ実行可", false},
+               {5, " ", false}};
+  for (const Case& c : cases) {
+    cVector<cEdFlow> flows(1);
+    flows[0].m_FlowGroup = 2;
+    EXPECT_EQ(Run(flows, 0, 0,
+                  [&](cCharaFlowPage* p) {
+                    HWND h = p->m_hWnd;
+                    char title[64] = {};
+                    GetWindowTextA(h, title, sizeof title);
+                    EXPECT_EQ(std::string(title), "フローデータ");
+                    Select(h, 1089, c.timing);
+                    EXPECT_EQ(Text(h, 1417), c.note) << c.timing;
+                    EXPECT_EQ(On(h, 1097), c.group_on) << c.timing;
+                    Post(h, 1000);
+                  }),
+              1);
+    EXPECT_EQ(flows[0].m_Trigger, c.timing);
+    EXPECT_EQ(flows[0].m_FlowGroup, c.timing == 0 ? 2 : 0) << c.timing;
+  }
+}
+
+TEST_F(FlowPageTest, OneFlowAtLeastAndEditsKeptAcrossFlowSwitches) {
+  cVector<cEdFlow> flows(2);
+  flows[1].m_FlowId = 2;
+  const cVector<cEdFlow> before = flows;
+  auto script = [&](cCharaFlowPage* p) {
+    HWND h = p->m_hWnd;
+    // A condition added to flow 1 through the chooser and its dialog.
+    ListPick(h, 1082, 0);
+    ListPick(h, 1086, 0);
+    g_Script.push_back([](cDlg* d) { Post(d->m_hWnd, 1269); });
+    g_Script.push_back([](cDlg* d) { Post(d->m_hWnd, 1000); });
+    Command(h, 1083);
+    EXPECT_EQ(ListCount(h, 1086), 2);  // the condition and the trailing row
+    ListPick(h, 1082, 1);
+    EXPECT_EQ(ListCount(h, 1086), 1);
+    ListPick(h, 1082, 0);
+    EXPECT_EQ(ListCount(h, 1086), 2);
+    // A command insert with no row selected (a ctrl-click took the last
+    // selection away) does nothing.
+    SendDlgItemMessageA(h, 1095, LB_SETSEL, FALSE, -1);
+    p->Cmds().OnSelChange();
+    EXPECT_EQ(p->Cmds().GetCurSel(), -1);
+    const size_t opened = g_Opened.size();
+    Command(h, 1068);
+    EXPECT_EQ(g_Opened.size(), opened);
+    // Deleting every flow keeps one.
+    SendDlgItemMessageA(h, 1082, LB_SELITEMRANGE, TRUE, MAKELPARAM(0, 1));
+    Command(h, 1082, LBN_SELCHANGE);
+    Command(h, 1067);
+    EXPECT_GE(ListCount(h, 1082), 2);  // one flow and the trailing row
+    Post(h, 1001);
+  };
+  EXPECT_EQ(Run(flows, 0, 0, script), 0);
+  EXPECT_EQ(flows.Size(), before.Size());  // Cancel keeps the command's flows
+  EXPECT_TRUE(flows[0].m_Conditions.empty());
+  // The same edits with OK replace them.
+  auto keep = [&](cCharaFlowPage* p) {
+    HWND h = p->m_hWnd;
+    ListPick(h, 1082, 1);
+    ListPick(h, 1086, 0);
+    g_Script.push_back([](cDlg* d) { Post(d->m_hWnd, 1273); });
+    g_Script.push_back([](cDlg* d) { Post(d->m_hWnd, 1000); });
+    Command(h, 1083);
+    ListPick(h, 1082, 0);
+    ListPick(h, 1082, 1);
+    Post(h, 1000);
+  };
+  EXPECT_EQ(Run(flows, 0, 0, keep), 1);
+  ASSERT_EQ(flows.Size(), 2);
+  ASSERT_EQ(flows[1].m_Conditions.Size(), 1);
+  EXPECT_EQ(flows[1].m_Conditions[0].m_Kind, kCondDistance);
+  EXPECT_EQ(flows[1].m_Conditions[0].m_Value, 10);
+}
+
+TEST_F(FlowPageTest, ChangeFixesTheFlowIdAndClipboardsOutliveThePage) {
+  cVector<cEdFlow> flows(1);
+  EXPECT_EQ(Run(flows, 1, 3,
+                [&](cCharaFlowPage* p) {
+                  HWND h = p->m_hWnd;
+                  EXPECT_EQ(Text(h, 1096), "C");
+                  EXPECT_FALSE(On(h, 1096));
+                  ListPick(h, 1082, 0);
+                  SetFocus(GetDlgItem(h, 1082));
+                  Command(h, p->Flows().m_wAccelId[kListSlotCopy], 1);
+                  Post(h, 1000);
+                }),
+        1);
+  EXPECT_EQ(flows[0].m_FlowId, 3);
+  EXPECT_EQ(StageEditState.m_vFlowClip.Size(), 1);
+  // "追加" leaves the ID free.
+  EXPECT_EQ(Run(flows, 0, 3,
+                [&](cCharaFlowPage* p) {
+                  EXPECT_TRUE(On(p->m_hWnd, 1096));
+                  Post(p->m_hWnd, 1001);
+                }),
+        0);
 }
 
 }  // namespace

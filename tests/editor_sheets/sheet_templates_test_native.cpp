@@ -119,6 +119,14 @@ TEST(SheetTemplatesTest, ConditionAndKeyDialogsMatchTheirTables) {
   for (int id : kKeyComboIds) EXPECT_EQ(TemplateControls("IDD_KEY_COND")[id], "COMBOBOX") << id;
 }
 
+TEST(SheetTemplatesTest, FlowPageValueControlsMatchTheirTable) {
+  // The lists, their buttons, the inherit box, the arrows and OK/Cancel are
+  // wired by the page itself.
+  CheckPage(FlowPageBindings(), "IDD_CHARA_FLOW",
+            {1006, 1024, 1021, 1022, 1066, 1067, 1082, 1083, 1084, 1085, 1086, 1091, 1092, 1093, 1094, 1068,
+             1070, 1069, 1095, 1000, 1001, 1060, 1023, 1417});
+}
+
 TEST(SheetTemplatesTest, ChoosersHoldTheirRowsButtons) {
   std::map<int, std::string> conds = TemplateControls("IDD_COND_CHOOSER");
   for (int kind = 1; kind < kCondKindCount; ++kind)
