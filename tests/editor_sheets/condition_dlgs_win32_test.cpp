@@ -14,6 +14,9 @@
 #include "editor/data/editor_globals.h"
 #include "editor/sheets/chara_flow_page_win32.h"
 #include "editor/sheets/command_dlg_win32.h"
+#include "editor/sheets/data_sheets_win32.h"
+#include "editor/shell/editor_shell_win32.h"
+#include "tests/support/driven_requests_win32.h"
 #include "editor/sheets/condition_dlgs_win32.h"
 #include "editor/sheets/condition_text.h"
 #include "editor/sheets/key_cond_dlg_win32.h"
@@ -492,6 +495,40 @@ TEST_F(FlowPageTest, ChangeFixesTheFlowIdAndClipboardsOutliveThePage) {
                   Post(p->m_hWnd, 1001);
                 }),
         0);
+}
+
+// Tab 4 of the chara sheet: the flows of the working copy, kept across
+// the other tabs and committed with OK.
+TEST_F(FlowPageTest, SheetTabEditsTheEntrysFlows) {
+  CommonPalette.m_vCharaPal.assign(3, cEdChara());
+  CommonPalette.m_vCharaPal[1].m_Name = "c1";
+  ASSERT_EQ(OpenPaletteEntrySheet(kEntryChara, kEditCommonEntry, 1, nullptr), 1);
+  PumpDriven(&WndList);
+  cCharaDataSheet* sheet = DataSheetSlots.m_lpChara[DataSheetSlotOfMode(kEditCommonEntry)];
+  ASSERT_NE(sheet, nullptr);
+  ASSERT_EQ(sheet->m_Pages.Size(), 4);
+  sheet->SetCurPage(3);
+  PumpDriven(&WndList);
+  HWND page = sheet->m_Pages[3]->m_hWnd;
+  ASSERT_NE(page, nullptr);
+  EXPECT_EQ(ListCount(page, 1082), 2);  // the default flow and the trailing row
+  Command(page, 1066);
+  EXPECT_EQ(ListCount(page, 1082), 3);
+  ListPick(page, 1082, 0);
+  Select(page, 1089, 3);
+  EXPECT_EQ(Text(page, 1417), "※実行時間0の並列実行コマンド（P-0）のみ実行可");
+  sheet->SetCurPage(0);
+  PumpDriven(&WndList);
+  sheet->SetCurPage(3);
+  PumpDriven(&WndList);
+  EXPECT_EQ(ListCount(page, 1082), 3);
+  SendMessageA(sheet->m_hSheet, PSM_PRESSBUTTON, PSBTN_OK, 0);
+  PumpDriven(&WndList);
+  ASSERT_EQ(CommonPalette.m_vCharaPal[1].m_Flows.Size(), 2);
+  EXPECT_EQ(CommonPalette.m_vCharaPal[1].m_Flows[0].m_Trigger, 3);
+  for (auto& s : DataSheetSlots.m_lpChara) SafeDelete(s);
+  PumpDriven(&WndList);
+  WndList.EnableAll(1);
 }
 
 }  // namespace
