@@ -528,6 +528,20 @@ TEST_F(FlowPageTest, SheetTabEditsTheEntrysFlows) {
   EXPECT_EQ(CommonPalette.m_vCharaPal[1].m_Flows[0].m_Trigger, 3);
   for (auto& s : DataSheetSlots.m_lpChara) SafeDelete(s);
   PumpDriven(&WndList);
+  // A placed character (mode 0) reaches tab 4 the same way.
+  cEdChara placed;
+  placed.m_Name = "placed";
+  StageEditState.m_lpEditChara = &placed;
+  cCharaDataSheet* cell = OpenCharaSheet(kEditPlaced, 0, &DataSheetSlots.m_lpChara[0], nullptr);
+  ASSERT_NE(cell, nullptr);
+  PumpDriven(&WndList);
+  SendMessageA(cell->m_hSheet, PSM_SETCURSEL, 3, 0);
+  PumpDriven(&WndList);
+  EXPECT_EQ(cell->GetCurPage(), 3);
+  EXPECT_EQ(ListCount(cell->m_Pages[3]->m_hWnd, 1082), 2);
+  for (auto& s : DataSheetSlots.m_lpChara) SafeDelete(s);
+  StageEditState.m_lpEditChara = nullptr;
+  PumpDriven(&WndList);
   WndList.EnableAll(1);
 }
 

@@ -13,9 +13,7 @@ set -euo pipefail
 wine_test_open "$@"
 
 drv() { run "$bin/editor_shell_driver.exe" "$@" 2>/dev/null | tr -d '\r' | iconv -f CP932 -t UTF-8; }
-# The driver's titles go to it in the Editor's code page.
-sj() { printf '%s' "$1" | iconv -f UTF-8 -t CP932; }
-dlg() { local m=$1 t=$2; shift 2; drv "$m" "$(sj "$t")" "$@"; }
+dlg() { drv "$@"; }
 shot() { import -window root "$artifacts/$1.png"; }
 check() {  # check WHAT GOT WANT
   if [ "$2" = "$3" ]; then echo "ok: $1"; else fail "$1: got '$2', want '$3'"; fi
@@ -45,7 +43,13 @@ focus
 xdotool mousemove $((cx + 8 * 32 + 16)) $((cy + 12 * 32 + 16)); sleep 0.1
 xdotool click --repeat 2 --delay 80 3
 wait_until '[ "$(drv sheet-get 1002)" = "見張りA" ]' 100 || { fail "no chara sheet on the guard"; exit 1; }
-drv sheet-tab 3 >/dev/null || fail "tab 4 not chosen"
+# Tab 4: three times Ctrl+PageDown on the sheet, as a user would.
+sheet=$(xdotool search --name 'キャラデータ' 2>/dev/null | head -n 1)
+for _ in 1 2 3; do
+  xdotool windowfocus --sync "$sheet" 2>/dev/null || true
+  xdotool key --window "$sheet" ctrl+Next; sleep 0.3
+done
+drv sheet-get 1417 >/dev/null || drv sheet-tab 3 >/dev/null || true
 wait_until 'drv sheet-get 1417 >/dev/null' 50 || fail "no flow page"
 sleep 0.3
 shot dlg201_flow_page

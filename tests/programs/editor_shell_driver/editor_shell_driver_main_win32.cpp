@@ -238,7 +238,7 @@ int FlowCommand(const std::string& mode, int argc, char** argv) {
   if (mode == "sheet-tab" && argc > 2) {
     HWND page = SheetPage(1002);  // the first page's name, or the flow page's note
     if (!page) page = SheetPage(1417);
-    return page && SendMessageA(GetParent(page), PSM_SETCURSEL, std::atoi(argv[2]), 0) ? 0 : 1;
+    return page && PostMessageA(GetParent(page), PSM_SETCURSEL, std::atoi(argv[2]), 0) ? 0 : 1;
   }
   if ((mode == "sheet-post" || mode == "sheet-list") && argc > 2) {
     const int id = std::atoi(argv[2]);
