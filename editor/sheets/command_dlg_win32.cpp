@@ -28,7 +28,7 @@ tMakeCommandDlg MakerOf(int kind) {
 
 cCommandDlg::cCommandDlg(WORD id, cDlg* parent, int kind, const cEditRequest& request, cWndList* list,
                          cCtrl* anchor, int centre)
-    : cDlg(id, parent, kind, list, anchor, centre), m_Request(request) {
+    : cEditDlgBase(id, parent, kind, list, anchor, centre), m_Request(request) {
   if (cEdCommand* cmd = Command()) FitCommandParams(*cmd);
 }
 
@@ -51,17 +51,6 @@ void cCommandDlg::OnCommand(WPARAM wparam, LPARAM lparam) {
     return;
   }
   if (m_bInitDone && FindChangedCtrl(wparam)) UpdateCtrls();
-}
-
-LRESULT cCommandDlg::OnMessage(HWND hwnd, UINT message, WPARAM wparam, LPARAM lparam) {
-  if (message == WM_CLOSE) {
-    End(0);
-    OnPaint();
-    return TRUE;
-  }
-  const LRESULT handled = DlgProc(hwnd, message, wparam, lparam);
-  if (handled) OnPaint();
-  return handled;
 }
 
 void cBareCommandDlg::OnInitDialog(WPARAM wparam, LPARAM lparam) {
@@ -89,7 +78,7 @@ int RunCommandDlg(int kind, cDlg* parent, const cEditRequest& request, cCtrl* an
 
 cCommandChooserDlg::cCommandChooserDlg(WORD id, cDlg* parent, int kind, const cEditRequest& request,
                                        cWndList* list, cCtrl* anchor, int centre)
-    : cDlg(id, parent, kind, list, anchor, centre), m_Request(request), m_lpAnchor(anchor) {}
+    : cChooserDlgBase(id, parent, kind, list, anchor, centre), m_Request(request), m_lpAnchor(anchor) {}
 
 void cCommandChooserDlg::OnInitDialog(WPARAM wparam, LPARAM lparam) {
   cDlg::OnInitDialog(wparam, lparam);
@@ -124,21 +113,6 @@ void cCommandChooserDlg::OnCommand(WPARAM wparam, LPARAM lparam) {
     cmd->m_Kind = static_cast<uint8_t>(kind);
   }
   End(RunCommandDlg(kind, this, m_Request, m_lpAnchor, &m_lpDlg));
-}
-
-LRESULT cCommandChooserDlg::OnMessage(HWND hwnd, UINT message, WPARAM wparam, LPARAM lparam) {
-  if (message == WM_CLOSE) {
-    End(0);
-    OnPaint();
-    return TRUE;
-  }
-  const LRESULT handled = DlgProc(hwnd, message, wparam, lparam);
-  if (handled) OnPaint();
-  return handled;
-}
-
-void cCommandChooserDlg::OnPaint() {
-  if (m_lpParentClass) m_lpParentClass->RedrawList();
 }
 
 std::unique_ptr<iRequestItemDialog<cEditRequest>> MakeCommandChooser(cDlg* page, cCtrl* list) {

@@ -16,12 +16,13 @@
 #include <memory>
 
 #include "common/dlg_win32.h"
+#include "editor/sheets/edit_dlg_base_win32.h"
 #include "editor/controls/edit_request.h"
 #include "editor/controls/request_item_dialog.h"
 #include "editor/data/command.h"
 #include "editor/sheets/command_chooser_table.h"
 
-class cCommandDlg : public cDlg {
+class cCommandDlg : public cEditDlgBase {
  public:
   cCommandDlg(WORD id, cDlg* parent, int kind, const cEditRequest& request, cWndList* list, cCtrl* anchor,
               int centre);
@@ -29,8 +30,6 @@ class cCommandDlg : public cDlg {
   // data, run UpdateCtrls and set m_bInitDone.
   void OnInitDialog(WPARAM wparam, LPARAM lparam) override;
   void OnCommand(WPARAM wparam, LPARAM lparam) override;
-  LRESULT OnMessage(HWND hwnd, UINT message, WPARAM wparam, LPARAM lparam) override;
-  void OnPaint() override {}
   virtual void UpdateCtrls() {}
 
   cEdCommand* Command() const { return static_cast<cEdCommand*>(m_Request.m_pData); }
@@ -65,14 +64,12 @@ cCommandDlg* MakeCommandDlg(WORD id, cDlg* parent, const cEditRequest& request, 
 // bare dialog on its own; placed over the anchor (the list of the edit).
 int RunCommandDlg(int kind, cDlg* parent, const cEditRequest& request, cCtrl* anchor, cCommandDlg** holder);
 
-class cCommandChooserDlg : public cDlg {
+class cCommandChooserDlg : public cChooserDlgBase {
  public:
   cCommandChooserDlg(WORD id, cDlg* parent, int kind, const cEditRequest& request, cWndList* list,
                      cCtrl* anchor, int centre);
   void OnInitDialog(WPARAM wparam, LPARAM lparam) override;
   void OnCommand(WPARAM wparam, LPARAM lparam) override;
-  LRESULT OnMessage(HWND hwnd, UINT message, WPARAM wparam, LPARAM lparam) override;
-  void OnPaint() override;
 
   cCommandDlg* m_lpDlg = nullptr;  // the parameter dialog while it runs
 

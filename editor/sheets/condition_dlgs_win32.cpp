@@ -61,7 +61,7 @@ cCtrlCombo<T>* ComboOf(cCtrl* c) {
 
 cCondDlg::cCondDlg(WORD id, cDlg* parent, int kind, const cEditRequest& request, cWndList* list, cCtrl* anchor,
                    int centre)
-    : cDlg(id, parent, kind, list, anchor, centre),
+    : cEditDlgBase(id, parent, kind, list, anchor, centre),
       m_Request(request),
       m_Bound(*CondDialogBindings(KindOfDialog(id))),
       m_nDialogId(id) {
@@ -135,16 +135,6 @@ void cCondDlg::OnCommand(WPARAM wparam, LPARAM lparam) {
   }
   if (HIWORD(wparam) == BN_CLICKED && (id == 1050 || id == 1405 || id == 1052)) Rename(id);
   if (m_bInitDone && FindChangedCtrl(wparam)) UpdateCtrls();
-}
-
-LRESULT cCondDlg::OnMessage(HWND hwnd, UINT message, WPARAM wparam, LPARAM lparam) {
-  if (message == WM_CLOSE) {
-    End(0);
-    return TRUE;
-  }
-  const LRESULT handled = DlgProc(hwnd, message, wparam, lparam);
-  if (handled) OnPaint();
-  return handled;
 }
 
 void cCondDlg::RenameVariable(int combo_id, cVector<cEdValInfo>& names, int write_file) {
@@ -244,7 +234,7 @@ void cStatusCond2Dlg::UpdateCtrls() {
 
 cCondChooserDlg::cCondChooserDlg(WORD id, cDlg* parent, int kind, const cEditRequest& request, cWndList* list,
                                  cCtrl* anchor, int centre)
-    : cDlg(id, parent, kind, list, anchor, centre), m_Request(request), m_lpAnchor(anchor) {}
+    : cChooserDlgBase(id, parent, kind, list, anchor, centre), m_Request(request), m_lpAnchor(anchor) {}
 
 void cCondChooserDlg::OnInitDialog(WPARAM wparam, LPARAM lparam) {
   cDlg::OnInitDialog(wparam, lparam);
@@ -270,21 +260,6 @@ void cCondChooserDlg::OnCommand(WPARAM wparam, LPARAM lparam) {
   auto* record = static_cast<cEdCondition*>(m_Request.m_pData);
   if (record) record->m_Kind = static_cast<int8_t>(kind);
   End(RunCondDialog(kind, this, m_Request, m_lpAnchor, &m_lpDlg));
-}
-
-LRESULT cCondChooserDlg::OnMessage(HWND hwnd, UINT message, WPARAM wparam, LPARAM lparam) {
-  if (message == WM_CLOSE) {
-    End(0);
-    OnPaint();
-    return TRUE;
-  }
-  const LRESULT handled = DlgProc(hwnd, message, wparam, lparam);
-  if (handled) OnPaint();
-  return handled;
-}
-
-void cCondChooserDlg::OnPaint() {
-  if (m_lpParentClass) m_lpParentClass->RedrawList();
 }
 
 int RunCondDialog(int kind, cDlg* parent, const cEditRequest& request, cCtrl* anchor, cCondDlg** holder) {

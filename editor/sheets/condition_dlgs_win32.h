@@ -13,19 +13,18 @@
 #include <string>
 
 #include "common/dlg_win32.h"
+#include "editor/sheets/edit_dlg_base_win32.h"
 #include "editor/controls/edit_request.h"
 #include "editor/controls/request_item_dialog.h"
 #include "editor/sheets/bound_ctrls_win32.h"
 #include "editor/sheets/condition_rules.h"
 
-class cCondDlg : public cDlg {
+class cCondDlg : public cEditDlgBase {
  public:
   cCondDlg(WORD id, cDlg* parent, int kind, const cEditRequest& request, cWndList* list, cCtrl* anchor,
            int centre);
   void OnInitDialog(WPARAM wparam, LPARAM lparam) override;
   void OnCommand(WPARAM wparam, LPARAM lparam) override;
-  LRESULT OnMessage(HWND hwnd, UINT message, WPARAM wparam, LPARAM lparam) override;
-  void OnPaint() override {}
   // Re-applies enabling and list contents from the current selections.
   virtual void UpdateCtrls() {}
 
@@ -73,14 +72,12 @@ class cStatusCond2Dlg : public cCondDlg {
   void UpdateCtrls() override;
 };
 
-class cCondChooserDlg : public cDlg {
+class cCondChooserDlg : public cChooserDlgBase {
  public:
   cCondChooserDlg(WORD id, cDlg* parent, int kind, const cEditRequest& request, cWndList* list,
                   cCtrl* anchor, int centre);
   void OnInitDialog(WPARAM wparam, LPARAM lparam) override;
   void OnCommand(WPARAM wparam, LPARAM lparam) override;
-  LRESULT OnMessage(HWND hwnd, UINT message, WPARAM wparam, LPARAM lparam) override;
-  void OnPaint() override;
 
   // The dialog running for the chosen kind (null otherwise).
   cCondDlg* m_lpDlg = nullptr;

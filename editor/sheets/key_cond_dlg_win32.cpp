@@ -7,7 +7,7 @@ void (*KeyCondDialogOpened)(cKeyCondDlg* dlg) = nullptr;
 
 cKeyCondDlg::cKeyCondDlg(WORD id, cDlg* parent, int kind, const cEditRequest& request, cWndList* list,
                          cCtrl* anchor, int centre)
-    : cDlg(id, parent, kind, list, anchor, centre), m_Request(request), m_Bound(KeyCondBindings()) {
+    : cEditDlgBase(id, parent, kind, list, anchor, centre), m_Request(request), m_Bound(KeyCondBindings()) {
   if (const auto* record = static_cast<const cEdKeyCondition*>(m_Request.m_pData)) m_Work = *record;
   // A stored record of another length is shown with its 19 keys.
   m_Work.m_Keys.resize(kKeyStateCount, kKeyIgnored);
@@ -41,14 +41,6 @@ void cKeyCondDlg::OnCommand(WPARAM wparam, LPARAM lparam) {
     return;
   }
   if (m_bInitDone && !m_bUpdating && FindChangedCtrl(wparam)) UpdateCtrls();
-}
-
-LRESULT cKeyCondDlg::OnMessage(HWND hwnd, UINT message, WPARAM wparam, LPARAM lparam) {
-  if (message == WM_CLOSE) {
-    End(0);
-    return TRUE;
-  }
-  return DlgProc(hwnd, message, wparam, lparam);
 }
 
 void cKeyCondDlg::UpdateCtrls() {

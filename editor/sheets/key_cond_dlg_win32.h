@@ -8,19 +8,18 @@
 #include <memory>
 
 #include "common/dlg_win32.h"
+#include "editor/sheets/edit_dlg_base_win32.h"
 #include "editor/controls/edit_request.h"
 #include "editor/controls/request_item_dialog.h"
 #include "editor/sheets/bound_ctrls_win32.h"
 #include "editor/sheets/key_cond_rules.h"
 
-class cKeyCondDlg : public cDlg {
+class cKeyCondDlg : public cEditDlgBase {
  public:
   cKeyCondDlg(WORD id, cDlg* parent, int kind, const cEditRequest& request, cWndList* list, cCtrl* anchor,
               int centre);
   void OnInitDialog(WPARAM wparam, LPARAM lparam) override;
   void OnCommand(WPARAM wparam, LPARAM lparam) override;
-  LRESULT OnMessage(HWND hwnd, UINT message, WPARAM wparam, LPARAM lparam) override;
-  void OnPaint() override {}
   // The longest time's lower bound follows the shortest; "1～∞" disables both.
   virtual void UpdateCtrls();
 
