@@ -111,4 +111,15 @@ xdotool key ctrl+s
 wait_until '[ "$(stat -c %y data/vesk/Stage01.vesk_421)" != "$before" ]' 50 || fail "stage not saved"
 check "the saved flow holds ← + Z and a status condition" "$(drv flows "$S" 8 12 | head -n 1)" "F 0 keys:1=1,11=1, conds:4,"
 [ $status = 0 ] && echo "ok: a flow with a key condition and a status condition saved"
+
+# "フローデータ" as an item command opens it (操作 "変更", ID C).
+drv flow-dialog >/dev/null &
+if wait_until 'dlg dlg-open フローデータ' 50; then
+  sleep 0.5
+  shot dlg201_flow_data_dialog
+  dlg dlg-close フローデータ >/dev/null
+else
+  fail "no フローデータ dialog"
+fi
+
 exit $status

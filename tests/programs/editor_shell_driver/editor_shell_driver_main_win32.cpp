@@ -37,6 +37,7 @@
 #include "common/dat_file.h"
 #include "editor/data/data_paths.h"
 #include "editor/data/editor_globals.h"
+#include "editor/sheets/chara_flow_page_win32.h"
 #include "editor/shell/input_dialogs_win32.h"
 
 namespace {
@@ -233,7 +234,8 @@ int PrintCharaNames(const char* path) {
 // list made the only selected one. dlg-post TITLE ID / dlg-select TITLE ID
 // ROW / dlg-open TITLE / dlg-close TITLE: a modal dialog of that title driven as a user
 // would, or whether it shows. flows FILE X Y: the flows of a placed
-// character, one line each: "F id keys:K… conds:C…".
+// character, one line each: "F id keys:K… conds:C…". flow-dialog: runs
+// "フローデータ" on two flows of its own.
 int FlowCommand(const std::string& mode, int argc, char** argv) {
   if (mode == "sheet-tab" && argc > 2) {
     HWND page = SheetPage(1002);  // the first page's name, or the flow page's note
@@ -266,6 +268,13 @@ int FlowCommand(const std::string& mode, int argc, char** argv) {
                  : 1;
     }
     return 1;
+  }
+  if (mode == "flow-dialog") {  // "フローデータ" of an item command with 操作 "変更", ID C
+    cVector<cEdFlow> flows(2);
+    flows[0].m_Trigger = 3;
+    cCharaFlowPage page(kFlowPageDialog, nullptr, &flows, 1, 3, nullptr);
+    std::printf("%d\n", page.RunModal());
+    return 0;
   }
   if (mode == "flows" && argc > 4) {
     DatSetVersion(kDataVersion, 0);
@@ -368,7 +377,7 @@ int main(int argc, char** argv) {
     return w && SetForegroundWindow(w) ? 0 : 1;
   }
   if (mode == "sheet-tab" || mode == "sheet-post" || mode == "sheet-list" || mode.rfind("dlg-", 0) == 0 ||
-      mode == "flows")
+      mode == "flows" || mode == "flow-dialog")
     return FlowCommand(mode, argc, argv);
   if (mode.rfind("sheet-", 0) == 0) return SheetCommand(mode, argc, argv);
   if (mode == "chara-names" && argc > 2) return PrintCharaNames(argv[2]);
