@@ -1,9 +1,5 @@
 #include "editor/data/gval_info.h"
 
-#include "common/msg_box.h"
-#include "editor/data/data_paths.h"
-#include "editor/data/editor_globals.h"
-
 cEdValInfo::cEdValInfo() {
   RegisterFields(kDataVersion);
   Reset();
@@ -26,10 +22,4 @@ int LoadValInfoList(cVector<cEdValInfo>& list, const char* path) {
   if (!fp) return 0;
   DatReadRecordListExact(fp, list);  // cRecord::Read strips CR when DatStripCR is set
   return DatClose(fp);
-}
-
-int SaveVariableNames() {
-  if (SaveValInfoList(GValInfoList, PathGValInfo.c_str())) return 1;
-  ErrorBoxf("%s の保存に失敗しました！", PathGValInfo.c_str());
-  return 0;
 }
