@@ -12,6 +12,7 @@
 #include <string>
 
 #include "demo/demo_combat.h"
+#include "demo/demo_conditions.h"
 #include "demo/demo_goal.h"
 #include "demo/demo_half_blend.h"
 #include "demo/demo_large.h"
@@ -53,6 +54,7 @@ int main(int argc, char** argv) {
   if (!large && !WriteDemoWorldMap(root.string())) return 1;
   if (largeStage && !WriteLargeStage(root.string())) return 1;
   if (!large && !WriteSheetDemoStage(root.string())) return 1;
+  if (!large && !WriteConditionDemoStage(root.string())) return 1;
   if (!large && !WriteCombatStage(root.string())) return 1;
   if (!large && !WriteDatabaseWindowDemo(root.string())) return 1;
   if (!large && !WriteGoalStages(root.string())) return 1;

@@ -33,3 +33,7 @@ int SaveValInfoList(cVector<cEdValInfo>& list, const char* path);
 // untouched) or ends early or holds more than it can (the names read up to
 // there are kept).
 int LoadValInfoList(cVector<cEdValInfo>& list, const char* path);
+// data\GValInfo.dat written from GValInfoList; a failed write shows "%s
+// の保存に失敗しました！" with the path (the old file stays, the names stay
+// in memory for the write at shut-down) and gives 0.
+int SaveVariableNames();

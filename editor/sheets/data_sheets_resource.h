@@ -8,3 +8,19 @@
 #define IDD_CHARA_GRAPHIC 200
 #define IDD_CHARA_GROUP 271
 #define IDD_GRAPHIC_PICKER 276
+
+// The condition chooser, the condition dialogs, the key condition dialog and
+// the command chooser; the bare command dialog stands in for the parameter
+// dialogs not built yet (an id of this work's own range).
+#define IDD_COND_CHOOSER 170
+#define IDD_COND_COMMON_VAR 196
+#define IDD_COND_STAGE_VAR 197
+#define IDD_COND_CHARA_VAR 218
+#define IDD_COND_STATUS 269
+#define IDD_COND_STATUS2 274
+#define IDD_COND_STATUS3 275
+#define IDD_COND_DISTANCE 219
+#define IDD_KEY_COND 204
+#define IDD_COMMAND_CHOOSER 205
+#define IDD_COMMAND_BARE 23520
+#define IDD_CHARA_FLOW 201

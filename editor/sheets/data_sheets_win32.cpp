@@ -4,6 +4,7 @@
 
 #include "common/out_of_memory.h"
 #include "editor/data/editor_globals.h"
+#include "editor/sheets/chara_flow_page_win32.h"
 #include "editor/sheets/chara_group_wnd_win32.h"
 #include "editor/sheets/condition_text.h"
 #include "editor/shell/editor_shell_win32.h"
@@ -46,7 +47,18 @@ cCharaDataSheet::~cCharaDataSheet() {
 int cCharaDataSheet::Create() {
   const cPageBindings<cEdChara>* tables[] = {&CharaBasicBindings(), &CharaGraphicBindings(),
                                              &CharaStatusBindings()};
-  return CreatePages(tables, 3, "キャラデータ", EditConfig.m_nCharaSheetTab);
+  if (!BuildPages(tables, 3)) return 0;
+  // Tab 4: the flows of the working copy.
+  auto* flows = new (std::nothrow) cCharaFlowPage(kFlowPageSheetTab, this, nullptr, 0, 0, m_lpParent);
+  if (!flows) {
+    OutOfMemory();
+    return 0;
+  }
+  AddPage(flows, 1);
+  m_fnStepped = [this, flows] {
+    if (FirstPage()) flows->LoadEntry(FirstPage()->m_Work);
+  };
+  return CreateSheet("キャラデータ", EditConfig.m_nCharaSheetTab);
 }
 
 namespace {

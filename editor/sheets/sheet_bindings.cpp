@@ -312,3 +312,109 @@ const cPageBindings<cEdChara>& CharaStatusBindings() {
   static const cPageBindings<C> page = Page(kIdCharaStatusPage, rows, 23);
   return page;
 }
+
+// ---- The condition and key condition dialogs ----
+
+namespace {
+
+using Cd = cEdCondition;
+const int kNoGroup = -1;
+
+cPageBindings<Cd> CondTable(int dialog, const cVector<cCtrlBinding<Cd>>& rows) {
+  return {dialog, rows.data(), rows.Size(), 0, 0};
+}
+
+const cVector<cCtrlBinding<Cd>> kCommonVarRows = {
+    Combo<Cd>(1045, &Cd::m_VarNo, kNamesCommonVars, kNoGroup, 1),
+    Button<Cd>(1050),
+    Edit<Cd>(1046, 1047, &Cd::m_Value, -999999, 999999, kNoGroup),
+    Combo<Cd>(1048, &Cd::m_Compare, &CompareNames, kNoGroup),
+};
+const cVector<cCtrlBinding<Cd>> kStageVarRows = {
+    Combo<Cd>(1049, &Cd::m_VarNo, kNamesStageVars, kNoGroup, 1),
+    Button<Cd>(1050),
+    Edit<Cd>(1046, 1047, &Cd::m_Value, -999999, 999999, kNoGroup),
+    Combo<Cd>(1048, &Cd::m_Compare, &CompareNames, kNoGroup),
+};
+const cVector<cCtrlBinding<Cd>> kCharaVarRows = {
+    Combo<Cd>(1429, &Cd::m_VarNo, &CharaVarNames, kNoGroup, 1),
+    Edit<Cd>(1046, 1047, &Cd::m_Value, -999999, 999999, kNoGroup),
+    Combo<Cd>(1048, &Cd::m_Compare, &CompareNames, kNoGroup),
+};
+const cVector<cCtrlBinding<Cd>> kStatusRows = {
+    Combo<Cd>(11175, &Cd::m_LeftType, &LeftOperandNames, kNoGroup),
+    Combo<Cd>(1400, &Cd::m_Object, kNamesObjects, kNoGroup),
+    Combo<Cd>(1401, &Cd::m_Status, kNamesLeftValues, kNoGroup),
+    Combo<Cd>(11176, &Cd::m_VarScope, &VarScopeNames, kNoGroup),
+    Combo<Cd>(1402, &Cd::m_VarNo, kNamesLeftVars, kNoGroup, 1),
+    Button<Cd>(1405),
+    Combo<Cd>(11177, &Cd::m_RightType, &RightOperandNames, kNoGroup),
+    Edit<Cd>(1403, 1404, &Cd::m_Value, -999999, 999999, kNoGroup),
+    Edit<Cd>(1048, 1053, &Cd::m_RandMin, -999999, 999999, kNoGroup),
+    Edit<Cd>(1054, 1055, &Cd::m_RandMax, -999999, 999999, kNoGroup),
+    Combo<Cd>(11178, &Cd::m_RightObject, kNamesObjects, kNoGroup),
+    Combo<Cd>(1176, &Cd::m_RightStatus, kNamesRightValues, kNoGroup),
+    Combo<Cd>(11179, &Cd::m_RightVarScope, &VarScopeNames, kNoGroup),
+    Combo<Cd>(1051, &Cd::m_RightVarNo, kNamesRightVars, kNoGroup, 1),
+    Button<Cd>(1052),
+    Check<Cd>(1175, &Cd::m_Percent, kNoGroup),
+    Combo<Cd>(1407, &Cd::m_Compare, &CompareNames, kNoGroup),
+};
+const cVector<cCtrlBinding<Cd>> kState2Rows = {
+    Combo<Cd>(11174, &Cd::m_Object, kNamesObjects, kNoGroup),
+    Combo<Cd>(1173, &Cd::m_Status, kNamesStateEntries, kNoGroup, 1),
+    Combo<Cd>(1397, &Cd::m_VarNo, kNamesStates, kNoGroup),
+    Combo<Cd>(1048, &Cd::m_Compare, &CompareNames, kNoGroup),
+};
+const cVector<cCtrlBinding<Cd>> kPositionRows = {
+    Combo<Cd>(11174, &Cd::m_Object, kNamesObjectsNoSystem, kNoGroup),
+    Combo<Cd>(1173, &Cd::m_Status, &PositionStateNames, kNoGroup),
+    Combo<Cd>(1048, &Cd::m_Compare, &StateCompareNames, kNoGroup),
+};
+const cVector<cCtrlBinding<Cd>> kDistanceRows = {
+    Combo<Cd>(1049, &Cd::m_Direction, &DistanceDirNames, kNoGroup),
+    Edit<Cd>(1183, 1184, &Cd::m_Value, 0, 40, kNoGroup),
+    Combo<Cd>(1048, &Cd::m_Compare, &DistanceRangeNames, kNoGroup),
+};
+
+using Kc = cEdKeyCondition;
+const cVector<cCtrlBinding<Kc>> kKeyCondRows = {
+    Check<Kc>(1108, &Kc::m_FrontBack, kNoGroup),
+    Edit<Kc>(1038, 1039, &Kc::m_TimeMin, 1, 999, kNoGroup),
+    Edit<Kc>(1109, 1110, &Kc::m_TimeMax, 1, 999, kNoGroup),
+    Check<Kc>(1111, &Kc::m_NoTimeMax, kNoGroup),
+    Combo<Kc>(1112, &Kc::m_KeyCondType, &KeyConditionTypeNames, kNoGroup),
+};
+
+using Fl = cEdFlow;
+const cVector<cCtrlBinding<Fl>> kFlowRows = {
+    Combo<Fl>(1096, &Fl::m_FlowId, &FlowIdNames, kNoGroup),
+    Combo<Fl>(1089, &Fl::m_Trigger, &TriggerNames, kNoGroup),
+    Combo<Fl>(1097, &Fl::m_FlowGroup, &FlowGroupNames, kNoGroup),
+    Check<Fl>(1416, &Fl::m_TestPlayOnly, kNoGroup),
+    Combo<Fl>(1087, &Fl::m_CondType, &CondTypeNames, kNoGroup),
+    Check<Fl>(1088, &Fl::m_CondLatch, kNoGroup),
+    Edit<Fl>(1081, 1090, &Fl::m_InputEase, 0, 10, kNoGroup),
+    Check<Fl>(1433, &Fl::m_HoldRepeat, kNoGroup),
+};
+
+}  // namespace
+
+const cPageBindings<cEdFlow>& FlowPageBindings() {
+  static const cPageBindings<Fl> table = {201, kFlowRows.data(), kFlowRows.Size(), 0, 0};
+  return table;
+}
+
+const cPageBindings<cEdCondition>* CondDialogBindings(int kind) {
+  static const cPageBindings<Cd> tables[] = {
+      CondTable(196, kCommonVarRows), CondTable(197, kStageVarRows), CondTable(218, kCharaVarRows),
+      CondTable(269, kStatusRows),    CondTable(274, kState2Rows),   CondTable(275, kPositionRows),
+      CondTable(219, kDistanceRows),
+  };
+  return kind >= 1 && kind <= 7 ? &tables[kind - 1] : nullptr;
+}
+
+const cPageBindings<cEdKeyCondition>& KeyCondBindings() {
+  static const cPageBindings<Kc> table = {204, kKeyCondRows.data(), kKeyCondRows.Size(), 0, 0};
+  return table;
+}

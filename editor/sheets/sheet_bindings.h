@@ -9,6 +9,8 @@
 #include <string>
 
 #include "common/containers.h"
+#include "editor/data/condition.h"
+#include "editor/data/flow.h"
 #include "editor/data/palette_entry.h"
 
 // Control classes of a row.
@@ -34,6 +36,17 @@ enum eNameSource {
   kNamesAnimeSet,       // every AnimeSet entry
   kNamesCharaEffect,    // "なし", then the CharaEffect entries
   kNamesEffect,         // "なし", then the Effect entries
+  // The condition dialogs' lists.
+  kNamesCommonVars,     // numbered common-variable names, 001 on
+  kNamesStageVars,      // numbered stage-variable names of the open stage
+  kNamesObjects,        // object names with the system, by open sheet
+  kNamesObjectsNoSystem,
+  kNamesLeftValues,     // chara or system values by the left object
+  kNamesRightValues,    // the same by the right object
+  kNamesLeftVars,       // chara, common or stage variables of the left side
+  kNamesRightVars,      // the same for the right side
+  kNamesStateEntries,   // status 2 entries by object
+  kNamesStates,         // the chosen entry's states
 };
 
 // The bound member of a row: exactly one pointer is set (none for buttons,
@@ -87,6 +100,17 @@ const cPageBindings<cEdBlock>& BlockPageBindings();
 const cPageBindings<cEdChara>& CharaBasicBindings();
 const cPageBindings<cEdChara>& CharaGraphicBindings();
 const cPageBindings<cEdChara>& CharaStatusBindings();
+
+// The condition dialogs (196, 197, 218, 269, 274, 275, 219) by condition
+// kind 1..7 (null for any other kind), and the fields of the key condition
+// dialog 204 besides its 19 key combos.
+const cPageBindings<cEdCondition>* CondDialogBindings(int kind);
+const cPageBindings<cEdKeyCondition>& KeyCondBindings();
+// The value controls of the flow page (201) bound to the current flow; its
+// four lists, buttons and the inherit box are wired by the page.
+const cPageBindings<cEdFlow>& FlowPageBindings();
+// Controls of every condition dialog.
+enum { kIdCondOk = 1000, kIdCondCancel = 1001, kIdCondPicture = 1075 };
 
 // The row with that id, or null.
 template <class Rec>

@@ -75,51 +75,6 @@ cGraphicRange GraphicRange(const cEdChara& r) {
   return CharaGraphicRange(r.m_GraphicKind, Database.m_vBmpCharaExc.Size());
 }
 
-// Group vectors of a row's control class.
-enum {
-  kPlaceCheck,
-  kPlaceComboU8,
-  kPlaceComboI8,
-  kPlaceComboI16,
-  kPlaceEditU8,
-  kPlaceEditI8,
-  kPlaceEditI16,
-  kPlaceEditI32,
-  kPlaceText,
-  kPlaceList,
-  kPlaceButton,
-  kPlaceStatic,
-  kPlacePicture,
-};
-
-int PlaceOf(eBindKind kind, bool u8, bool i8, bool i16, bool signed8) {
-  switch (kind) {
-    case kBindInherit:
-    case kBindCheck:
-      return kPlaceCheck;
-    case kBindCombo:
-      return u8 ? (signed8 ? kPlaceComboI8 : kPlaceComboU8) : i8 ? kPlaceComboI8 : kPlaceComboI16;
-    case kBindEdit:
-      return u8 ? kPlaceEditU8 : i8 ? kPlaceEditI8 : i16 ? kPlaceEditI16 : kPlaceEditI32;
-    case kBindText:
-      return kPlaceText;
-    case kBindList:
-      return kPlaceList;
-    case kBindButton:
-      return kPlaceButton;
-    case kBindStatic:
-      return kPlaceStatic;
-    case kBindPicture:
-      return kPlacePicture;
-  }
-  return kPlaceButton;
-}
-
-template <class T, class M>
-void SetEditParam(cCtrlEditValParam<T>& p, const cCtrlBinding<M>& b, T* data) {
-  p.Set(b.m_Id, data, static_cast<T>(b.m_Min), static_cast<T>(b.m_Max), b.m_SpinId);
-}
-
 }  // namespace
 
 // ---- The sheet ----
@@ -127,6 +82,11 @@ void SetEditParam(cCtrlEditValParam<T>& p, const cCtrlBinding<M>& b, T* data) {
 template <class Rec>
 int cDataSheet<Rec>::CreatePages(const cPageBindings<Rec>* const* tables, int count, const char* title,
                                  int tab) {
+  return BuildPages(tables, count) && CreateSheet(title, tab);
+}
+
+template <class Rec>
+int cDataSheet<Rec>::BuildPages(const cPageBindings<Rec>* const* tables, int count) {
   for (int i = 0; i < count; ++i) {
     auto* page = new (std::nothrow) cSheetPage<Rec>(*tables[i], this, i, m_lpParent);
     if (!page) {
@@ -136,8 +96,13 @@ int cDataSheet<Rec>::CreatePages(const cPageBindings<Rec>* const* tables, int co
     AddPage(page, 1);
     m_vPages.push_back(page);
   }
+  return 1;
+}
+
+template <class Rec>
+int cDataSheet<Rec>::CreateSheet(const char* title, int tab) {
   if (!Create(title)) return 0;
-  if (tab > 0 && tab < count) SetCurPage(tab);
+  if (tab > 0 && tab < m_Pages.Size()) SetCurPage(tab);
   return 1;
 }
 
@@ -162,6 +127,7 @@ void cDataSheet<Rec>::StepEntry(int from, int step) {
     p->m_nLastAction = -1;
     p->LoadEntry(entry);
   }
+  if (m_fnStepped) m_fnStepped();
 }
 
 // ---- Building a page ----
@@ -172,6 +138,7 @@ cSheetPage<Rec>::cSheetPage(const cPageBindings<Rec>& table, cDataSheet<Rec>* sh
       m_Table(table),
       m_lpDataSheet(sheet),
       m_nIndex(index),
+      m_Bound(table),
       m_CondPage(MakeAppearCondPage(AppearPageKind(static_cast<Rec*>(nullptr)))) {
   const Rec* kind = nullptr;
   m_nMode = StageEditState.m_nEditMode;
@@ -189,57 +156,11 @@ cSheetPage<Rec>::~cSheetPage() = default;
 
 // The one generic routine: one control group per table row, in the
 // vector of its class.
+// The handler table: arrows, pickers, and every value control.
 template <class Rec>
 void cSheetPage<Rec>::BuildGroups() {
   for (int i = 0; i < m_Table.m_nRows; ++i) {
     const cCtrlBinding<Rec>& b = m_Table.m_lpRows[i];
-    const cFieldRef<Rec>& f = b.m_Field;
-    const int place =
-        PlaceOf(b.m_Kind, f.m_pU8 != nullptr, f.m_pI8 != nullptr, f.m_pI16 != nullptr, b.m_bSigned8);
-    int at = 0;
-    switch (place) {
-      case kPlaceCheck:
-        at = m_Checks.Size(), m_Checks.emplace_back();
-        break;
-      case kPlaceComboU8:
-        at = m_CombosU8.Size(), m_CombosU8.emplace_back();
-        break;
-      case kPlaceComboI8:
-        at = m_CombosI8.Size(), m_CombosI8.emplace_back();
-        break;
-      case kPlaceComboI16:
-        at = m_CombosI16.Size(), m_CombosI16.emplace_back();
-        break;
-      case kPlaceEditU8:
-        at = m_EditsU8.Size(), m_EditsU8.emplace_back();
-        break;
-      case kPlaceEditI8:
-        at = m_EditsI8.Size(), m_EditsI8.emplace_back();
-        break;
-      case kPlaceEditI16:
-        at = m_EditsI16.Size(), m_EditsI16.emplace_back();
-        break;
-      case kPlaceEditI32:
-        at = m_EditsI32.Size(), m_EditsI32.emplace_back();
-        break;
-      case kPlaceText:
-        at = m_Texts.Size(), m_Texts.emplace_back();
-        break;
-      case kPlaceList:
-        at = m_Lists.Size(), m_Lists.emplace_back();
-        break;
-      case kPlaceButton:
-        at = m_Buttons.Size(), m_Buttons.emplace_back();
-        break;
-      case kPlaceStatic:
-        at = m_Statics.Size(), m_Statics.emplace_back();
-        break;
-      case kPlacePicture:
-        at = m_Pictures.Size(), m_Pictures.emplace_back();
-        break;
-    }
-    m_RowPlace.push_back({place, at});
-    // The handler table: arrows, pickers, and every value control.
     cCtrlHandler h;
     h.m_wId = static_cast<uint16_t>(b.m_Id);
     if (b.m_Kind == kBindButton) {
@@ -262,138 +183,36 @@ void cSheetPage<Rec>::BuildGroups() {
 // inherit flags may live in a new buffer).
 template <class Rec>
 void cSheetPage<Rec>::BindParams() {
-  for (int i = 0; i < m_Table.m_nRows; ++i) {
-    const cCtrlBinding<Rec>& b = m_Table.m_lpRows[i];
-    const cFieldRef<Rec>& f = b.m_Field;
-    const int at = m_RowPlace[i].second;
-    const cVector<std::string>* names = b.m_lpNames;
-    switch (b.m_Names) {
-      case kNamesInheritSource:
-        names = &InheritSourceNames(m_nMode);
-        break;
-      case kNamesParent:
-        names = &m_vParentNames;
-        break;
-      case kNamesItemSource:
-        names = &ItemSourceNames(m_nMode);
-        break;
-      case kNamesItemEntry:
-        names = &m_vItemNames;
-        break;
-      case kNamesAnimeSet:
-        names = &m_vAnimeSetNames;
-        break;
-      case kNamesCharaEffect:
-        names = &m_vCharaEffectNames;
-        break;
-      case kNamesEffect:
-        names = &m_vEffectNames;
-        break;
-      case kNamesFixed:
-        break;
-    }
-    switch (m_RowPlace[i].first) {
-      case kPlaceCheck: {
-        uint8_t* data = b.m_Kind == kBindInherit
-                            ? (m_Work.m_bbInherit.InRange(b.m_Flag) ? &m_Work.m_bbInherit[b.m_Flag] : nullptr)
-                            : &(m_Work.*f.m_pU8);
-        m_Checks[at].m_Param.Set(b.m_Id, data);
-        break;
-      }
-      case kPlaceComboU8:
-        m_CombosU8[at].m_Param.Set(b.m_Id, &(m_Work.*f.m_pU8), names, b.m_Min);
-        break;
-      case kPlaceComboI8: {
-        int8_t* data = f.m_pU8 ? reinterpret_cast<int8_t*>(&(m_Work.*f.m_pU8)) : &(m_Work.*f.m_pI8);
-        m_CombosI8[at].m_Param.Set(b.m_Id, data, names, b.m_Min);
-        break;
-      }
-      case kPlaceComboI16:
-        m_CombosI16[at].m_Param.Set(b.m_Id, &(m_Work.*f.m_pI16), names, b.m_Min);
-        break;
-      case kPlaceEditU8:
-        SetEditParam(m_EditsU8[at].m_Param, b, &(m_Work.*f.m_pU8));
-        break;
-      case kPlaceEditI8:
-        SetEditParam(m_EditsI8[at].m_Param, b, &(m_Work.*f.m_pI8));
-        break;
-      case kPlaceEditI16:
-        SetEditParam(m_EditsI16[at].m_Param, b, &(m_Work.*f.m_pI16));
-        break;
-      case kPlaceEditI32:
-        SetEditParam(m_EditsI32[at].m_Param, b, &(m_Work.*f.m_pI32));
-        break;
-      case kPlaceText:
-        m_Texts[at].m_Param.Set(b.m_Id, &(m_Work.*f.m_pStr), b.m_Max + 1, 1);
-        break;
-      case kPlaceList:
-        SetListParam(m_Lists[at].m_Param, AppearCondListSetup(), nullptr, &m_Work.m_Conditions, nullptr);
-        break;
-      case kPlaceButton:
-        m_Buttons[at].m_Param.Set(b.m_Id);
-        break;
-      case kPlaceStatic:
-        m_Statics[at].m_Param.Set(b.m_Id);
-        break;
-      case kPlacePicture:
-        m_Pictures[at].m_Param.Set(b.m_Id, 32, 32);
-        break;
-    }
-  }
-}
-
-template <class Rec>
-void cSheetPage<Rec>::Attach() {
-  RegisterCtrlGroups(m_Checks);
-  RegisterCtrlGroups(m_CombosU8);
-  RegisterCtrlGroups(m_CombosI8);
-  RegisterCtrlGroups(m_CombosI16);
-  RegisterCtrlGroups(m_EditsU8);
-  RegisterCtrlGroups(m_EditsI8);
-  RegisterCtrlGroups(m_EditsI16);
-  RegisterCtrlGroups(m_EditsI32);
-  RegisterCtrlGroups(m_Texts);
-  RegisterCtrlGroups(m_Lists);
-  RegisterCtrlGroups(m_Buttons);
-  RegisterCtrlGroups(m_Statics);
-  RegisterCtrlGroups(m_Pictures);
+  m_Bound.Bind(
+      m_Work,
+      [this](const cCtrlBinding<Rec>& b) -> const cVector<std::string>* {
+        switch (b.m_Names) {
+          case kNamesInheritSource:
+            return &InheritSourceNames(m_nMode);
+          case kNamesParent:
+            return &m_vParentNames;
+          case kNamesItemSource:
+            return &ItemSourceNames(m_nMode);
+          case kNamesItemEntry:
+            return &m_vItemNames;
+          case kNamesAnimeSet:
+            return &m_vAnimeSetNames;
+          case kNamesCharaEffect:
+            return &m_vCharaEffectNames;
+          case kNamesEffect:
+            return &m_vEffectNames;
+          default:
+            return b.m_lpNames;
+        }
+      },
+      [this](typename cBoundCtrls<Rec>::tListGroup& g) {
+        SetListParam(g.m_Param, AppearCondListSetup(), nullptr, &m_Work.m_Conditions, nullptr);
+      });
 }
 
 template <class Rec>
 cCtrl* cSheetPage<Rec>::Find(int id) {
-  for (int i = 0; i < m_Table.m_nRows; ++i) {
-    if (m_Table.m_lpRows[i].m_Id != id) continue;
-    const int at = m_RowPlace[i].second;
-    switch (m_RowPlace[i].first) {
-      case kPlaceCheck:
-        return &m_Checks[at].m_Ctrl;
-      case kPlaceComboU8:
-        return &m_CombosU8[at].m_Ctrl;
-      case kPlaceComboI8:
-        return &m_CombosI8[at].m_Ctrl;
-      case kPlaceComboI16:
-        return &m_CombosI16[at].m_Ctrl;
-      case kPlaceEditU8:
-        return &m_EditsU8[at].m_Ctrl;
-      case kPlaceEditI8:
-        return &m_EditsI8[at].m_Ctrl;
-      case kPlaceEditI16:
-        return &m_EditsI16[at].m_Ctrl;
-      case kPlaceEditI32:
-        return &m_EditsI32[at].m_Ctrl;
-      case kPlaceText:
-        return &m_Texts[at].m_Ctrl;
-      case kPlaceList:
-        return &m_Lists[at].m_Ctrl;
-      case kPlaceButton:
-        return &m_Buttons[at].m_Ctrl;
-      case kPlaceStatic:
-        return &m_Statics[at].m_Ctrl;
-      case kPlacePicture:
-        return &m_Pictures[at].m_Ctrl;
-    }
-  }
-  return nullptr;
+  return m_Bound.Find(id);
 }
 
 // ---- Showing the working copy ----
@@ -403,9 +222,9 @@ void cSheetPage<Rec>::LoadEntry(const Rec& record) {
   m_Work = record;
   BindParams();
   if (!m_bInitDone) return;
-  AttachCtrlGroups(m_Checks);
+  AttachCtrlGroups(m_Bound.m_Checks);
   ShowWork();
-  if (m_Lists.Size()) m_Lists[0].m_Ctrl.SetCurSel(0, 1);
+  if (m_Bound.m_Lists.Size()) m_Bound.m_Lists[0].m_Ctrl.SetCurSel(0, 1);
 }
 
 template <class Rec>
@@ -424,22 +243,7 @@ void cSheetPage<Rec>::RefreshNames() {
   FillDbCombo(m_vCharaEffectNames, Database.m_vCharaEffect, "なし", 0, 3, 0);
   FillDbCombo(m_vEffectNames, Database.m_vEffect, "なし", 0, 2, 0);
   // The lists whose texts change are filled again.
-  for (int i = 0; i < m_Table.m_nRows; ++i) {
-    const cCtrlBinding<Rec>& b = m_Table.m_lpRows[i];
-    if (b.m_Kind != kBindCombo || b.m_Names == kNamesFixed) continue;
-    const int at = m_RowPlace[i].second;
-    switch (m_RowPlace[i].first) {
-      case kPlaceComboU8:
-        m_CombosU8[at].m_Ctrl.SetItemsVec(m_CombosU8[at].m_Param.m_lpStrings);
-        break;
-      case kPlaceComboI8:
-        m_CombosI8[at].m_Ctrl.SetItemsVec(m_CombosI8[at].m_Param.m_lpStrings);
-        break;
-      case kPlaceComboI16:
-        m_CombosI16[at].m_Ctrl.SetItemsVec(m_CombosI16[at].m_Param.m_lpStrings);
-        break;
-    }
-  }
+  m_Bound.RefillNamed();
 }
 
 // Graphic number, frame and action X take the ranges of their kind.
@@ -466,7 +270,7 @@ void cSheetPage<Rec>::ShowWork() {
   RefreshNames();
   SetRanges();
   DataToCtrls();
-  if (m_Lists.Size()) m_Lists[0].m_Ctrl.Fill();
+  if (m_Bound.m_Lists.Size()) m_Bound.m_Lists[0].m_Ctrl.Fill();
   const int numbered = m_nMode == kEditStageEntry || m_nMode == kEditCommonEntry;
   for (int id : {kIdStepPrev, kIdStepNext, kIdEntryNo}) ShowWindow(Item(id), numbered ? SW_SHOW : SW_HIDE);
   if (numbered) SetEntryNoText(Item(kIdEntryNo), StageEditState.m_nSelIndex);
@@ -486,7 +290,7 @@ void cSheetPage<Rec>::ApplyEnables() {
 template <class Rec>
 void cSheetPage<Rec>::DrawPreviews() {
   if (!m_bInitDone) return;
-  for (auto& group : m_Pictures) {
+  for (auto& group : m_Bound.m_Pictures) {
     cCtrlPicture& pic = group.m_Ctrl;
     if (!pic.m_hWnd) continue;
     pic.m_Dib[1].Clear(RGB(0, 0, 0));
@@ -501,18 +305,20 @@ template <class Rec>
 void cSheetPage<Rec>::OnInitDialog(WPARAM wparam, LPARAM lparam) {
   cDlg::OnInitDialog(wparam, lparam);
   ShowWindow(Item(kIdCanvas), SW_HIDE);
-  Attach();
-  if (IsFirst() && m_Lists.Size()) {
-    cCtrlList<cEdCondition>& list = m_Lists[0].m_Ctrl;
+  m_Bound.Register(*this);
+  if (IsFirst() && m_Bound.m_Lists.Size()) {
+    cCtrlList<cEdCondition>& list = m_Bound.m_Lists[0].m_Ctrl;
     SetListCommands(list, AppearCondListSetup());
     m_CondPage.m_lpList = &list;
+    m_lpCondChooser = MakeCondChooser(this, &list);
+    m_CondPage.m_lpDialog = m_lpCondChooser.get();
     m_CondPage.m_fnChanged = [this] {
       if (m_hSheet) SendMessageA(m_hSheet, PSM_CHANGED, reinterpret_cast<WPARAM>(m_hWnd), 0);
     };
     m_CondPage.LoadClipboard();
   }
   ShowWork();
-  if (m_Lists.Size()) m_Lists[0].m_Ctrl.SetCurSel(0, 1);
+  if (m_Bound.m_Lists.Size()) m_Bound.m_Lists[0].m_Ctrl.SetCurSel(0, 1);
   m_bInitDone = 1;
   DrawPreviews();
 }
@@ -522,7 +328,7 @@ void cSheetPage<Rec>::OnCommand(WPARAM wparam, LPARAM lparam) {
   cDlg::OnCommand(wparam, lparam);
   if (!m_bInitDone || m_bGuard) return;
   const uint32_t w = static_cast<uint32_t>(wparam);
-  if (IsFirst() && m_Lists.Size() && m_CondPage.OnCommand(w)) return;
+  if (IsFirst() && m_Bound.m_Lists.Size() && m_CondPage.OnCommand(w)) return;
   for (const cCtrlHandler& h : m_Triggers) {
     if (!h.Matches(w)) continue;
     m_nLastId = LOWORD(wparam);
@@ -596,8 +402,8 @@ LRESULT cSheetPage<Rec>::OnMessage(HWND hwnd, UINT message, WPARAM wparam, LPARA
         break;
     }
   }
-  if (message == WM_CONTEXTMENU && IsFirst() && m_Lists.Size()) {
-    cCtrlList<cEdCondition>& list = m_Lists[0].m_Ctrl;
+  if (message == WM_CONTEXTMENU && IsFirst() && m_Bound.m_Lists.Size()) {
+    cCtrlList<cEdCondition>& list = m_Bound.m_Lists[0].m_Ctrl;
     POINT p = {GET_X_LPARAM(lparam), GET_Y_LPARAM(lparam)};
     if (reinterpret_cast<HWND>(wparam) == list.m_hWnd && list.SelectAt(p)) {
       TrackPopupMenu(list.m_hMenu);

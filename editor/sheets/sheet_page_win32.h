@@ -19,6 +19,11 @@
 #include "editor/controls/ctrl_edit_val_win32.h"
 #include "editor/controls/ctrl_handler.h"
 #include "editor/controls/ctrl_list_win32.h"
+#include <functional>
+#include <memory>
+
+#include "editor/sheets/bound_ctrls_win32.h"
+#include "editor/sheets/condition_dlgs_win32.h"
 #include "editor/sheets/palette_list_pages.h"
 #include "editor/sheets/sheet_rules.h"
 
@@ -35,6 +40,9 @@ class cDataSheet : public cPropSheet {
   // Builds the pages of the tables, creates the sheet with the title and
   // selects the remembered tab. 0 when the window could not be made.
   int CreatePages(const cPageBindings<Rec>* const* tables, int count, const char* title, int tab);
+  // The same in two steps, so a sheet can add pages of its own between.
+  int BuildPages(const cPageBindings<Rec>* const* tables, int count);
+  int CreateSheet(const char* title, int tab);
   // The working copy of page `from` into every other page.
   void PropagateWorkingCopy(const Rec& work, int from);
   // Arrow of page `from` (step -1 or +1, modes 1 and 2).
@@ -43,6 +51,7 @@ class cDataSheet : public cPropSheet {
   cSheetPage<Rec>* FirstPage() { return Page(0); }
 
   cVector<cSheetPage<Rec>*> m_vPages;
+  std::function<void()> m_fnStepped;  // after the arrows loaded another entry
 };
 
 template <class Rec>
@@ -81,7 +90,6 @@ class cSheetPage : public cDlg {
  private:
   void BuildGroups();
   void BindParams();
-  void Attach();
   void RefreshNames();
   void SetRanges();
   // A value control changed: value rules, inheritance, then the page again.
@@ -101,25 +109,10 @@ class cSheetPage : public cDlg {
   int m_nIndex;
   int m_bGuard = 0;  // set while the page writes its own controls
 
-  template <class C>
-  using tGroups = cVector<cCtrlGroup<C>, kGuardDestroyWindow>;
-  tGroups<cCtrlCheck<uint8_t>> m_Checks;
-  tGroups<cCtrlCombo<uint8_t>> m_CombosU8;
-  tGroups<cCtrlCombo<int8_t>> m_CombosI8;
-  tGroups<cCtrlCombo<int16_t>> m_CombosI16;
-  tGroups<cCtrlEditVal<uint8_t>> m_EditsU8;
-  tGroups<cCtrlEditVal<int8_t>> m_EditsI8;
-  tGroups<cCtrlEditVal<int16_t>> m_EditsI16;
-  tGroups<cCtrlEditVal<int32_t>> m_EditsI32;
-  tGroups<cCtrlText> m_Texts;
-  tGroups<cCtrlList<cEdCondition>> m_Lists;
-  tGroups<cCtrlPlain> m_Buttons;
-  tGroups<cCtrlStatic> m_Statics;
-  tGroups<cCtrlPicture> m_Pictures;
-  // Which group vector and place each table row went to.
-  cVector<std::pair<int, int>> m_RowPlace;
+  cBoundCtrls<Rec> m_Bound;  // the controls of m_Table
 
   // Texts of the combos whose names change.
   cVector<std::string> m_vParentNames, m_vItemNames, m_vAnimeSetNames, m_vCharaEffectNames, m_vEffectNames;
   cItemListPage<cEdCondition> m_CondPage;
+  std::unique_ptr<iRequestItemDialog<cEditRequest>> m_lpCondChooser;  // the list's chooser
 };

@@ -47,8 +47,3 @@ int SaveWorldMapFile(cEdWorldMap& map, const char* path) {
   return 0;
 }
 
-int SaveVariableNames() {
-  if (SaveValInfoList(GValInfoList, PathGValInfo.c_str())) return 1;
-  ErrorBoxf("%s の保存に失敗しました！", PathGValInfo.c_str());
-  return 0;
-}

@@ -6,6 +6,7 @@
 #pragma once
 #include <cstdint>
 
+#include "editor/data/gval_info.h"  // SaveVariableNames
 #include "editor/data/world_map.h"
 
 // The top-left dot on the chip sheet (five 32 x 32 cells a row) of the
@@ -26,8 +27,6 @@ int WorldNumberX(int px, int number);
 // cRecord::Save of the map to path; a failed write shows "%s の保存に失敗
 // しました！" with the path (the old file stays) and gives 0.
 int SaveWorldMapFile(cEdWorldMap& map, const char* path);
-// data\GValInfo.dat written from GValInfoList, reported the same way.
-int SaveVariableNames();
 
 // The close confirmation's answers.
 enum { kWorldCloseYes = 1, kWorldCloseNo = 2, kWorldCloseCancel = 3 };

@@ -12,6 +12,9 @@
 #include <string>
 
 #include "editor/sheets/data_sheets_resource.h"
+#include "editor/sheets/command_chooser_table.h"
+#include "editor/sheets/condition_rules.h"
+#include "editor/sheets/key_cond_rules.h"
 #include "editor/sheets/sheet_bindings.h"
 
 namespace {
@@ -96,6 +99,42 @@ TEST(SheetTemplatesTest, EveryTableIdIsInItsTemplateAndEveryInputIsBound) {
   CheckPage(CharaGraphicBindings(), "IDD_CHARA_GRAPHIC", {kIdCanvas});
   // EX and お金 are hidden and bound to nothing.
   CheckPage(CharaStatusBindings(), "IDD_CHARA_STATUS", {kIdCanvas, 1073, 1074, 1075, 1076});
+}
+
+TEST(SheetTemplatesTest, ConditionAndKeyDialogsMatchTheirTables) {
+  const char* names[] = {"IDD_COND_COMMON_VAR", "IDD_COND_STAGE_VAR", "IDD_COND_CHARA_VAR", "IDD_COND_STATUS",
+                         "IDD_COND_STATUS2",    "IDD_COND_STATUS3",   "IDD_COND_DISTANCE"};
+  for (int kind = 1; kind <= 7; ++kind) {
+    const cPageBindings<cEdCondition>* table = CondDialogBindings(kind);
+    ASSERT_NE(table, nullptr);
+    CheckPage(*table, names[kind - 1], {kIdCondPicture, kIdCondCancel});
+  }
+  EXPECT_EQ(CondDialogBindings(0), nullptr);
+  EXPECT_EQ(CondDialogBindings(8), nullptr);
+  // The 19 key combos are bound by their own table.
+  std::set<int> keys(kKeyComboIds, kKeyComboIds + kKeyStateCount);
+  keys.insert(kIdCondPicture);
+  keys.insert(kIdCondCancel);
+  CheckPage(KeyCondBindings(), "IDD_KEY_COND", keys);
+  for (int id : kKeyComboIds) EXPECT_EQ(TemplateControls("IDD_KEY_COND")[id], "COMBOBOX") << id;
+}
+
+TEST(SheetTemplatesTest, FlowPageValueControlsMatchTheirTable) {
+  // The lists, their buttons, the inherit box, the arrows and OK/Cancel are
+  // wired by the page itself.
+  CheckPage(FlowPageBindings(), "IDD_CHARA_FLOW",
+            {1006, 1024, 1021, 1022, 1066, 1067, 1082, 1083, 1084, 1085, 1086, 1091, 1092, 1093, 1094, 1068,
+             1070, 1069, 1095, 1000, 1001, 1060, 1023, 1417});
+}
+
+TEST(SheetTemplatesTest, ChoosersHoldTheirRowsButtons) {
+  std::map<int, std::string> conds = TemplateControls("IDD_COND_CHOOSER");
+  for (int kind = 1; kind < kCondKindCount; ++kind)
+    EXPECT_EQ(conds[CondChooserRow(kind).m_ButtonId], "PUSHBUTTON") << kind;
+  std::map<int, std::string> cmds = TemplateControls("IDD_COMMAND_CHOOSER");
+  for (int row = 1; row < kCmdChooserRows; ++row)
+    EXPECT_EQ(cmds[CommandChooserRow(row).m_nCtrlId], "PUSHBUTTON") << row;
+  EXPECT_EQ(cmds.count(1299), 0u);
 }
 
 }  // namespace

@@ -37,6 +37,7 @@
 #include "common/dat_file.h"
 #include "editor/data/data_paths.h"
 #include "editor/data/editor_globals.h"
+#include "editor/sheets/chara_flow_page_win32.h"
 #include "editor/shell/input_dialogs_win32.h"
 
 namespace {
@@ -226,6 +227,73 @@ int PrintCharaNames(const char* path) {
     }
   return 0;
 }
+
+// ---- Conditions, key conditions and flows ----
+// sheet-tab N / sheet-post ID / sheet-list ID ROW: the sheet's tab, a
+// button pressed without waiting (it may open a modal chooser), a row of a
+// list made the only selected one. dlg-post TITLE ID / dlg-select TITLE ID
+// ROW / dlg-open TITLE / dlg-close TITLE: a modal dialog of that title driven as a user
+// would, or whether it shows. flows FILE X Y: the flows of a placed
+// character, one line each: "F id keys:K… conds:C…". flow-dialog: runs
+// "フローデータ" on two flows of its own.
+int FlowCommand(const std::string& mode, int argc, char** argv) {
+  if (mode == "sheet-tab" && argc > 2) {
+    HWND page = SheetPage(1002);  // the first page's name, or the flow page's note
+    if (!page) page = SheetPage(1417);
+    return page && PostMessageA(GetParent(page), PSM_SETCURSEL, std::atoi(argv[2]), 0) ? 0 : 1;
+  }
+  if ((mode == "sheet-post" || mode == "sheet-list") && argc > 2) {
+    const int id = std::atoi(argv[2]);
+    HWND page = SheetPage(id);
+    if (!page) return 1;
+    if (mode == "sheet-post") return PostMessageA(page, WM_COMMAND, MAKEWPARAM(id, BN_CLICKED), 0) ? 0 : 1;
+    const int row = argc > 3 ? std::atoi(argv[3]) : 0;
+    SendDlgItemMessageA(page, id, LB_SETSEL, FALSE, -1);
+    SendDlgItemMessageA(page, id, LB_SETSEL, TRUE, row);
+    SendDlgItemMessageA(page, id, LB_SETCARETINDEX, row, 0);
+    return PostMessageA(page, WM_COMMAND, MAKEWPARAM(id, LBN_SELCHANGE), 0) ? 0 : 1;
+  }
+  if (mode.rfind("dlg-", 0) == 0 && argc > 2) {
+    HWND dlg = FindWindowA(nullptr, argv[2]);
+    if (!dlg || !IsWindowVisible(dlg)) return 1;
+    if (mode == "dlg-open") return 0;
+    if (mode == "dlg-close") return PostMessageA(dlg, WM_CLOSE, 0, 0) ? 0 : 1;
+    const int id = argc > 3 ? std::atoi(argv[3]) : 0;
+    if (mode == "dlg-post") return PostMessageA(dlg, WM_COMMAND, MAKEWPARAM(id, BN_CLICKED), 0) ? 0 : 1;
+    if (mode == "dlg-select" && argc > 4) {
+      SendDlgItemMessageA(dlg, id, CB_SETCURSEL, std::atoi(argv[4]), 0);
+      return PostMessageA(dlg, WM_COMMAND, MAKEWPARAM(id, CBN_SELCHANGE),
+                          reinterpret_cast<LPARAM>(GetDlgItem(dlg, id)))
+                 ? 0
+                 : 1;
+    }
+    return 1;
+  }
+  if (mode == "flow-dialog") {  // "フローデータ" of an item command with 操作 "変更", ID C
+    cVector<cEdFlow> flows(2);
+    flows[0].m_Trigger = 3;
+    cCharaFlowPage page(kFlowPageDialog, nullptr, &flows, 1, 3, nullptr);
+    std::printf("%d\n", page.RunModal());
+    return 0;
+  }
+  if (mode == "flows" && argc > 4) {
+    DatSetVersion(kDataVersion, 0);
+    cEdStage stage;
+    if (!stage.Load(argv[2])) return 1;
+    const int x = std::atoi(argv[3]), y = std::atoi(argv[4]);
+    for (const cEdFlow& f : stage.m_vCharaCells[stage.CellIndex(x, y)].m_Flows) {
+      std::printf("F %d keys:", f.m_FlowId);
+      for (const cEdKeyCondition& k : f.m_KeyConditions)
+        for (int i = 0; i < k.m_Keys.Size(); ++i)
+          if (k.m_Keys[i]) std::printf("%d=%d,", i, k.m_Keys[i]);
+      std::printf(" conds:");
+      for (const cEdCondition& c : f.m_Conditions) std::printf("%d,", c.m_Kind);
+      std::printf("\n");
+    }
+    return 0;
+  }
+  return 1;
+}
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -308,6 +376,9 @@ int main(int argc, char** argv) {
     HWND w = FindWindowA(nullptr, argv[2]);
     return w && SetForegroundWindow(w) ? 0 : 1;
   }
+  if (mode == "sheet-tab" || mode == "sheet-post" || mode == "sheet-list" || mode.rfind("dlg-", 0) == 0 ||
+      mode == "flows" || mode == "flow-dialog")
+    return FlowCommand(mode, argc, argv);
   if (mode.rfind("sheet-", 0) == 0) return SheetCommand(mode, argc, argv);
   if (mode == "chara-names" && argc > 2) return PrintCharaNames(argv[2]);
   std::printf(

@@ -1,0 +1,125 @@
+#!/usr/bin/env bash
+# A character's behaviour as a user gives it in the Editor, under Wine and
+# Xvfb, on a copy of the demo project whose Stage01 is the Editor's demo
+# stage (Stage04): the placed guard opened by a right double-click, tab 4,
+# a key condition (← and Z pressed) through dialog 204 and a status
+# condition through the chooser 170 and dialog 269, OK, Ctrl+S, and the
+# saved stage file read back. On the way every condition dialog and the
+# command chooser are opened once and kept as screenshots in artifacts/.
+# Usage: editor_flows.sh BUILD_DIR SOURCE_DIR
+set -euo pipefail
+# shellcheck source=lib/game_wine.sh
+. "$2/tests/programs/lib/game_wine.sh"
+wine_test_open "$@"
+
+drv() { run "$bin/editor_shell_driver.exe" "$@" 2>/dev/null | tr -d '\r' | iconv -f CP932 -t UTF-8; }
+dlg() { drv "$@"; }
+shot() { import -window root "$artifacts/$1.png"; }
+check() {  # check WHAT GOT WANT
+  if [ "$2" = "$3" ]; then echo "ok: $1"; else fail "$1: got '$2', want '$3'"; fi
+}
+
+enter_demo_project
+cp data/vesk/Stage04.vesk_421 data/vesk/Stage01.vesk_421
+S='data\vesk\Stage01.vesk_421'
+title='^Kelvane  data.vesk.Stage01.vesk_421$'
+
+run "$bin/Editor.exe" >/dev/null 2>&1 &
+pids+=($!)
+win=
+for _ in $(seq 1 300); do
+  for w in $(xdotool search --name "$title" 2>/dev/null); do
+    pos=$(drv canvas 'Kelvane  data\vesk\Stage01.vesk_421') || continue
+    [ -n "$pos" ] && { win=$w; break 2; }
+  done
+  sleep 0.2
+done
+[ -n "$win" ] || { echo "FAIL: no stage editor window"; exit 1; }
+read -r cx cy _ _ <<<"$pos"
+sleep 0.3
+focus() { xdotool windowfocus --sync "$win" 2>/dev/null || true; }
+
+focus
+xdotool mousemove $((cx + 8 * 32 + 16)) $((cy + 12 * 32 + 16)); sleep 0.1
+xdotool click --repeat 2 --delay 80 3
+wait_until '[ "$(drv sheet-get 1002)" = "見張りA" ]' 100 || { fail "no chara sheet on the guard"; exit 1; }
+# Tab 4: three times Ctrl+PageDown on the sheet, as a user would.
+sheet=$(xdotool search --name 'キャラデータ' 2>/dev/null | head -n 1)
+for _ in 1 2 3; do
+  xdotool windowfocus --sync "$sheet" 2>/dev/null || true
+  xdotool key --window "$sheet" ctrl+Next; sleep 0.3
+done
+drv sheet-get 1417 >/dev/null || drv sheet-tab 3 >/dev/null || true
+wait_until 'drv sheet-get 1417 >/dev/null' 50 || fail "no flow page"
+sleep 0.3
+shot dlg201_flow_page
+
+# The key condition: ← and Z pressed.
+drv sheet-list 1082 0 >/dev/null
+drv sheet-list 1094 0 >/dev/null
+drv sheet-post 1091 >/dev/null
+wait_until 'dlg dlg-open キー条件' 50 || fail "no key condition dialog"
+dlg dlg-select キー条件 1091 1 >/dev/null
+dlg dlg-select キー条件 1099 1 >/dev/null
+sleep 0.3
+shot dlg204_key_condition
+dlg dlg-post キー条件 1000 >/dev/null
+wait_until '! dlg dlg-open キー条件' 50 || fail "the key dialog stayed open"
+
+# The status condition through the chooser.
+open_kind() {  # open_kind BUTTON CAPTION SHOT: through the chooser
+  drv sheet-list 1086 0 >/dev/null
+  drv sheet-post 1083 >/dev/null
+  wait_until 'dlg dlg-open 条件' 50 || { fail "no chooser for $2"; return 1; }
+  [ "$1" = 1270 ] && shot dlg170_condition_chooser
+  dlg dlg-post 条件 "$1" >/dev/null
+  wait_until "dlg dlg-open '$2'" 50 || { fail "no dialog $2"; return 1; }
+  sleep 0.3
+  shot "$3"
+}
+open_kind 1270 ステータス条件 dlg269_status_condition
+dlg dlg-post ステータス条件 1000 >/dev/null
+wait_until '! dlg dlg-open ステータス条件' 50 || fail "the status dialog stayed open"
+
+# Every other kind once, cancelled (the inserted row goes again).
+for k in "1267 コモン変数条件 dlg196_common_var" "1268 ステージ変数条件 dlg197_stage_var" \
+         "1269 キャラ変数条件 dlg218_chara_var" "1271 ステータス条件2 dlg274_status2" \
+         "1272 ステータス条件3 dlg275_status3" "1273 距離条件 dlg219_distance"; do
+  read -r button caption name <<<"$k"
+  open_kind "$button" "$caption" "$name" || continue
+  dlg dlg-post "$caption" 1001 >/dev/null
+  wait_until "! dlg dlg-open '$caption'" 50 || fail "$caption stayed open"
+done
+
+# The command chooser, closed without a choice.
+drv sheet-list 1095 0 >/dev/null
+drv sheet-post 1068 >/dev/null
+if wait_until 'dlg dlg-open コマンド' 50; then
+  sleep 0.3
+  shot dlg205_command_chooser
+  dlg dlg-close コマンド >/dev/null
+  wait_until '! dlg dlg-open コマンド' 50 || fail "the command chooser stayed open"
+else
+  fail "no command chooser"
+fi
+
+drv sheet-press ok >/dev/null || fail "OK not pressed"
+wait_until '! drv sheet-get 1002 >/dev/null' 50 || fail "the sheet stayed open"
+before=$(stat -c %y data/vesk/Stage01.vesk_421)
+focus
+xdotool key ctrl+s
+wait_until '[ "$(stat -c %y data/vesk/Stage01.vesk_421)" != "$before" ]' 50 || fail "stage not saved"
+check "the saved flow holds ← + Z and a status condition" "$(drv flows "$S" 8 12 | head -n 1)" "F 0 keys:1=1,11=1, conds:4,"
+[ $status = 0 ] && echo "ok: a flow with a key condition and a status condition saved"
+
+# "フローデータ" as an item command opens it (操作 "変更", ID C).
+drv flow-dialog >/dev/null &
+if wait_until 'dlg dlg-open フローデータ' 50; then
+  sleep 0.5
+  shot dlg201_flow_data_dialog
+  dlg dlg-close フローデータ >/dev/null
+else
+  fail "no フローデータ dialog"
+fi
+
+exit $status
