@@ -263,6 +263,8 @@ class cCharaBase : public cObject {
   // attacker's body hit: damage less defence, knock-back, the damage and
   // impact flows; 1 when HP reached 0.
   int TakeBodyHit(const cCharaBase& attacker);
+  // The same for a shot or a sword swing (shot_pass.cpp).
+  int TakeShotHit(const cShot& shot);
   // Death: the death flows at once, the score, the carried item to the
   // hero, references dropped, dying with the death effect. 1 when the
   // death was cut short by a stage clear.

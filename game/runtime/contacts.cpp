@@ -93,7 +93,9 @@ bool cPlayScene::StillListed(int faction, int index, const cCharaBase* chara) co
 }
 
 int cPlayScene::ContactPass() {
-  // Shots against characters and shots against shots join with the shots.
+  // 1. Shots against characters (shot_pass.cpp).
+  if (const int r = ShotsAgainstCharas()) return r;
+  // 2. Body hits.
   const int offscreen = LoadedStage.m_bNoOffscreenDamage;
   if (m_vCharaByFaction.Size() < kFactions) return 0;
   for (int i = 0; i < kFactions; ++i) {
@@ -109,6 +111,8 @@ int cPlayScene::ContactPass() {
       }
     }
   }
+  // 3. Shots against shots (shot_pass.cpp).
+  ShotsAgainstShots();
   return 0;
 }
 

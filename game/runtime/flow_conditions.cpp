@@ -10,6 +10,7 @@
 #include "game/data/game_globals.h"
 #include "game/runtime/compare_helpers.h"
 #include "game/runtime/play_scene.h"
+#include "game/runtime/status_ops.h"
 #include "game/runtime/stage_objects.h"
 
 namespace {
@@ -88,6 +89,8 @@ int InRange(cCharaBase& c, const cCharaBase& h, int mode, int d) {
 
 int cPlayScene::CheckCondition(const cEdCondition& c, cCharaBase* chara) {
   switch (c.m_Kind) {
+    case 4:
+      return CheckStatusCondition(c, chara);
     case 5:
       return SettingCondition(c, chara);
     case 6:

@@ -6,6 +6,7 @@
 #include <climits>
 
 #include "editor/data/database.h"
+#include "game/runtime/action_commands.h"
 #include "editor/data/flow.h"
 #include "editor/data/move_shot_params.h"
 #include "game/data/game_globals.h"
@@ -30,6 +31,7 @@ struct cCommandTablesInit {
     RegisterCharaMoveCommands();
     RegisterStageClearCommand();
     RegisterItemAndCodeCommands();
+    RegisterActionCommands();
   }
 } CommandTablesInit;
 }  // namespace

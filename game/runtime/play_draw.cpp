@@ -12,6 +12,7 @@
 #include "game/runtime/hero.h"
 #include "game/runtime/play_platform.h"
 #include "game/runtime/play_scene.h"
+#include "game/runtime/shot.h"
 #include "game/runtime/stage_objects.h"
 
 namespace {
@@ -116,7 +117,7 @@ void cPlayScene::DrawObjects(int z, int frozen) {
     else
       ++it;
   }
-  // The shots of this layer join here.
+  DrawShots(all ? -1 : z, frozen);
 }
 
 void cPlayScene::Draw(int in_play, int frozen, int warning_sound, int footer) {

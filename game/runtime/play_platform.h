@@ -88,6 +88,9 @@ void PlayDrawDying(cCharaBase& chara, int frozen);
 void PlayDrawItem(cItem& item, int frozen);
 // A visible character with its bars and its carried item's icon.
 void PlayDrawChara(cChara& chara, int frozen);
+// A shot or a sword swing at its screen rectangle (nothing when transparent).
+class cShot;
+void PlayDrawShot(cShot& shot, int frozen);
 // The hero's limited sight.
 void PlayDrawSight(cHero& hero);
 // The screen effect, the status display with the time, the footer text

@@ -7,6 +7,7 @@
 #include "game/runtime/hero.h"
 #include "game/runtime/play_platform.h"
 #include "game/runtime/play_scene.h"
+#include "game/runtime/shot.h"
 
 std::vector<std::string>& PlayRecordedRequests() {
   static std::vector<std::string> requests;
@@ -98,3 +99,8 @@ void PlayDrawPhase() {
   if (PlayScene && PlayScene->m_nPhase != kPhasePlay) Drawn("phase", PlayScene->m_nPhase);
 }
 void PlayDrawEnd() {}
+
+// Shots and sword swings: "shot <serial>" (nothing when transparent).
+void PlayDrawShot(cShot& shot, int) {
+  if (!shot.m_Param.m_Transparent) Drawn("shot", shot.m_nSerial);
+}

@@ -2,6 +2,7 @@
 // start banners, the play frame with its update passes, the pause menu, the
 // menu after a miss and game over.
 #include "game/runtime/play_scene.h"
+#include "game/runtime/shot.h"
 
 #include "common/log.h"
 #include "game/data/game_globals.h"
@@ -199,7 +200,7 @@ int cPlayScene::PhasePlay() {
     if (!hero.m_bDying && HeroPass(hero)) return 0;
     // The other characters; on pass 1 those beyond their areas vanish.
     if (!hero.m_bDying && CharaPass(0)) return 0;
-    // The shots' pass joins here.
+    ShotPass();
     if (p == 1 && !hero.m_bDying) AutoVanish();
     if (!hero.m_bDying) {
       int r = ContactPass();

@@ -254,6 +254,25 @@ class cPlayScene : public cScene {
   void EraseItemBySerial(int serial);
   void RemoveCharaBySerial(int serial);
 
+  // ---- Shots (shot_pass.cpp) ----
+  // The shots' part of an update pass: update, motion, the auto-vanish of
+  // pass 1 and the block test; finished shots leave.
+  void ShotPass();
+  // Removes a shot from its faction list and the shot list; the next position.
+  std::list<cShot>::iterator RemoveShot(std::list<cShot>::iterator position);
+  void RemoveShot(const cShot* shot);
+  // Empties the shot list (stage set-up, end of the scene).
+  void ClearShots();
+  // ContactPass part 1: shots against the characters of other factions on
+  // the marked passes; the first kill that ends the pass gives its outcome.
+  int ShotsAgainstCharas();
+  // ContactPass part 3: shots of different factions cancel by vanish values.
+  void ShotsAgainstShots();
+  // The shots of Z layer z (all for z < 0) through the drawing seam.
+  void DrawShots(int z, int frozen);
+  // The command "ゲームウエイト": frames of stillness on the pause thread.
+  void GameWait(int frames);
+
   // ---- Block characters (block_charas.cpp) ----
   // Pushes a character out of the block characters it meets, lands it on
   // one, lets it ride; 2 when it is squeezed.
@@ -313,6 +332,7 @@ class cPlayScene : public cScene {
   cVector<cVector<cCharaBase*>> m_vCharaByFaction;
   cVector<cVector<cShot*>> m_vShotByFaction;
   cVector<int32_t> m_vToggledCell;  // cells the toggling block summon being fired changed
+  std::list<cShot> m_lstShot;       // the shots and sword swings of the stage
 
   // A list with its judgement and the once-true latch; an empty list holds.
   int CheckOwnerConditions(const cVector<cEdCondition>& list, int judgement, int once, uint8_t* latch,

@@ -10,6 +10,7 @@
 #include "game/platform/game_common.h"
 #include "game/runtime/play_platform.h"
 #include "game/runtime/play_scene.h"
+#include "game/runtime/shot.h"
 #include "game/runtime/stage_objects.h"
 
 namespace {
@@ -79,6 +80,7 @@ void cPlayScene::SetStage(int reload, int restart_bgm) {
   cGameStage& stage = LoadedStage;
   Log("In SetStage");
   // 2. Lists of the previous attempt.
+  ClearShots();
   m_vShotByFaction.assign(kFactions, cVector<cShot*>());
   m_vCharaByFaction.assign(kFactions, cVector<cCharaBase*>());
   CharaList.clear();

@@ -1,0 +1,37 @@
+// Drawing a shot or a sword swing at its screen rectangle. A shot is the
+// 16 x 16 cell of its graphic on the shot sheet (system surface 20, 21 its
+// mirrored copy), stretched when enlarged; a swing is the position's cell of
+// its sword type's sheet for the facing.
+#include "editor/data/database.h"
+#include "game/data/game_globals_win32.h"
+#include "game/platform/dd_blit.h"
+#include "game/runtime/play_platform.h"
+#include "game/runtime/shot.h"
+
+void PlayDrawShot(cShot& shot, int frozen) {
+  if (!Display.bInitialized || shot.m_Param.m_Transparent) return;
+  DDSURFACEDATA* back = &Display.BackBuffer;
+  const int x = shot.m_rcScreen[0], y = shot.m_rcScreen[1];
+  const int w = shot.m_nGfxW, h = shot.m_nGfxH;
+  if (shot.m_bShot) {
+    int f = frozen ? shot.m_Anime.GetFrame() : shot.m_Anime.Step();
+    if (f < 0) f = 0;
+    const int g = shot.m_nGraphicNo;
+    const int sx = (f + 2 * (g / 30)) * 16, sy = (g % 30) * 16;
+    DDSURFACEDATA* sheet = &SystemSurfaces[20 + (shot.m_bRight ? 1 : 0)];
+    if (w == 16 && h == 16)
+      DDBltFast(back, x, y, 16, 16, sheet, sx, sy, 1);
+    else
+      DDBlt(back, x, y, w, h, sheet, sx, sy, 16, 16, 1);
+    return;
+  }
+  const cVector<cEdSwordType>& types = Database.m_vSwordType;
+  if (!types.InRange(shot.m_Param.m_MoveType)) return;
+  const cEdSwordType& type = types[shot.m_Param.m_MoveType];
+  if (!type.m_vPos.InRange(shot.m_nSwordPos)) return;
+  const cEdSwordPos& pos = type.m_vPos[shot.m_nSwordPos];
+  const int k = shot.m_Param.m_Giant > 1 ? 2 : 0;
+  const int index = 4 * shot.m_Param.m_MoveType + (shot.m_bRight ? 1 : 0) + k;
+  if (!SwordSurfaces.InRange(index)) return;  // the sword sheets are not loaded
+  DDBlt(back, x, y, w, h, &SwordSurfaces[index], pos.m_nSrcX, pos.m_nSrcY, pos.m_nWidth, pos.m_nHeight, 1);
+}

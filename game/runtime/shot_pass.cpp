@@ -1,0 +1,194 @@
+// The shots in the play frame: their pass, their removal, their part of the
+// contact pass (shots against characters, shots against shots), the shot
+// hit a character takes, and their drawing by layer.
+//
+// Death flows run inside the strike loop and may fire shots or remove
+// characters: the faction lists are walked by index and looked at again
+// after every call that can run flows.
+#include <algorithm>
+
+#include "editor/data/common_palette.h"
+#include "game/data/game_globals.h"
+#include "game/runtime/chara.h"
+#include "game/runtime/hero.h"
+#include "game/runtime/item.h"
+#include "game/runtime/play_platform.h"
+#include "game/runtime/play_scene.h"
+#include "game/runtime/shot.h"
+#include "game/runtime/stage_objects.h"
+
+namespace {
+enum { kStartShotHit = 7, kStartDamaged = 1, kStartImpact = 2, kSeDamage = 7, kSeEnemyDeath = 9 };
+enum { kMaxDamage = 999999 };
+
+bool StrikeMeetsHurt(const cShot& s, const cHitBox& b) {
+  return s.m_dStrikeLeft <= b.m_dR && s.m_dStrikeRight >= b.m_dL && s.m_dStrikeTop <= b.m_dB &&
+         s.m_dStrikeBottom >= b.m_dT;
+}
+
+bool BodiesMeet(const cShot& a, const cShot& b) {
+  return a.m_dX <= b.m_dRight && a.m_dRight >= b.m_dX && a.m_dY <= b.m_dBottom && a.m_dBottom >= b.m_dY;
+}
+
+bool Struck(const cShot& s, const cCharaBase* c) {
+  return std::find(s.m_lstStruck.begin(), s.m_lstStruck.end(), c) != s.m_lstStruck.end();
+}
+}  // namespace
+
+int cCharaBase::TakeShotHit(const cShot& shot) {
+  const int power = shot.m_Param.m_Power;
+  int a = power;
+  if (a > 0) a = std::min(std::max(a - m_Def.m_Defence, 0), (int)kMaxDamage);
+  const int dead = ChangeHp(-a, 0, 1);
+  // The shot's hit effect object is placed with the stage's effect objects.
+  ApplyImpact(shot.m_Param.m_Impact, shot.FacingSign(), 0);
+  if (power != 0) StartFlows(kStartDamaged);
+  if (shot.m_Param.m_Impact != 0) StartFlows(kStartImpact);
+  return dead;
+}
+
+std::list<cShot>::iterator cPlayScene::RemoveShot(std::list<cShot>::iterator position) {
+  if (m_vShotByFaction.InRange(position->m_nFaction)) m_vShotByFaction[position->m_nFaction].Remove(&*position);
+  return m_lstShot.erase(position);
+}
+
+void cPlayScene::RemoveShot(const cShot* shot) {
+  for (auto it = m_lstShot.begin(); it != m_lstShot.end(); ++it)
+    if (&*it == shot) {
+      RemoveShot(it);
+      return;
+    }
+}
+
+void cPlayScene::ClearShots() {
+  for (auto& list : m_vShotByFaction) list.clear();
+  m_lstShot.clear();
+}
+
+void cPlayScene::ShotPass() {
+  const cGameStage& stage = LoadedStage;
+  for (auto it = m_lstShot.begin(); it != m_lstShot.end();) {
+    cShot& s = *it;
+    if (s.Update()) {
+      it = RemoveShot(it);
+      continue;
+    }
+    s.Move();
+    s.UpdateScreenRect();
+    s.m_bOnScreen = s.IsOnScreen();
+    if (m_nPass == 1 && s.m_bShot &&
+        s.IsBeyondScreenEdge(stage.m_ScreenEdge[s.m_nCtrl == 0 ? kEdgeHeroShot : kEdgeEnemyShot])) {
+      it = RemoveShot(it);
+      continue;
+    }
+    if (s.HitsBlock()) {
+      it = RemoveShot(it);
+      continue;
+    }
+    ++it;
+  }
+}
+
+int cPlayScene::ShotsAgainstCharas() {
+  if (LoadedStage.m_nShotHitPrec != 0 && m_vShotHitPass.InRange(m_nPass - 1) && !m_vShotHitPass[m_nPass - 1])
+    return 0;
+  if (m_vShotByFaction.Size() < kFactions || m_vCharaByFaction.Size() < kFactions) return 0;
+  const int offscreen = LoadedStage.m_bNoOffscreenDamage;
+  for (int f = 0; f < kFactions; ++f) {
+    for (int g = 0; g < kFactions; ++g) {
+      if (g == f || m_vCharaByFaction[g].empty()) continue;
+      for (int is = 0; is < m_vShotByFaction[f].Size(); ++is) {
+        cShot* s = m_vShotByFaction[f][is];
+        if (offscreen && !s->m_bOnScreen) continue;
+        bool remove = false;
+        for (int ic = 0; ic < m_vCharaByFaction[g].Size(); ++ic) {
+          cCharaBase* c = m_vCharaByFaction[g][ic];
+          if (offscreen && !c->m_bOnScreen) continue;
+          if (!c->m_bActive || c->m_bDying || c->m_Def.m_Invincible == 2) continue;
+          if (!StrikeMeetsHurt(*s, c->m_HitShot) || Struck(*s, c)) continue;
+          c->StartFlows(kStartShotHit);
+          const cEdShot& p = s->m_Param;
+          if (p.m_Power == 0 && p.m_Impact == 0 && p.m_ItemKind == 0) continue;
+          if (c->IsImmune()) continue;
+          if (c->TakeShotHit(*s)) {
+            if (c->m_nCtrl == 1) RequestSe(kSeEnemyDeath);
+            if (const int r = ResolveKill(*c)) return r;
+          } else {
+            RequestSe(kSeDamage);
+            c->StartImmunity();
+          }
+          if (!s->m_bShot || p.m_PassCharas == 1)
+            s->m_lstStruck.push_back(c);
+          else
+            remove = true;
+          if (p.m_ItemKind == 1 || p.m_ItemKind == 2) {
+            const cVector<cEdItem>& items = p.m_ItemKind == 1 ? CommonPalette.m_vItemPal : LoadedStage.m_vItemPal;
+            if (items.InRange(p.m_ItemNo) && Player.Size() > 0) {
+              cEdItem def = items[p.m_ItemNo];
+              cItem item;
+              item.Setup(0, def, 0);
+              item.m_bActive = 1;
+              if (const int r = TakeItem(&item, Player.At(P1))) return r;
+            }
+          }
+          // Flows may have fired shots of this faction: find the shot again.
+          if (is >= m_vShotByFaction[f].Size() || m_vShotByFaction[f][is] != s) {
+            const auto& list = m_vShotByFaction[f];
+            const auto pos = std::find(list.begin(), list.end(), s);
+            if (pos == list.end()) break;
+            is = int(pos - list.begin());
+          }
+        }
+        if (remove) {
+          RemoveShot(s);
+          --is;
+        }
+      }
+    }
+  }
+  return 0;
+}
+
+void cPlayScene::ShotsAgainstShots() {
+  if (m_vShotByFaction.Size() < kFactions) return;
+  for (int i = 0; i < kFactions; ++i) {
+    for (int j = i + 1; j < kFactions; ++j) {
+      if (m_vShotByFaction[j].empty()) continue;
+      for (int ir = 0; ir < m_vShotByFaction[i].Size(); ++ir) {
+        cShot* r = m_vShotByFaction[i][ir];
+        bool remove_r = false;
+        for (int iu = 0; iu < m_vShotByFaction[j].Size(); ++iu) {
+          cShot* u = m_vShotByFaction[j][iu];
+          const bool rv = r->m_Param.m_VanishOnShot != 0, uv = u->m_Param.m_VanishOnShot != 0;
+          if ((!rv && !uv) || !BodiesMeet(*r, *u)) continue;
+          bool remove_u = false;
+          if (rv && uv) {
+            const int a = r->m_Param.m_VanishValue, b = u->m_Param.m_VanishValue;
+            if (b >= a) remove_r = true;
+            if (b <= a) remove_u = true;
+          } else if (rv) {
+            remove_r = true;
+          } else {
+            remove_u = true;
+          }
+          if (remove_u) {
+            RemoveShot(u);
+            --iu;
+          }
+        }
+        if (remove_r) {
+          RemoveShot(r);
+          --ir;
+        }
+      }
+    }
+  }
+}
+
+void cPlayScene::DrawShots(int z, int frozen) {
+  for (cShot& s : m_lstShot) {
+    if (z >= 0 && s.m_Param.m_Z != z) continue;
+    s.UpdateScreenRect();
+    PlayDrawShot(s, frozen);
+  }
+}
