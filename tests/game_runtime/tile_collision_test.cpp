@@ -90,9 +90,9 @@ TEST_F(TileCollisionTest, ConditionListsAndVariables) {
   c.m_Vars[2] = 0;
   EXPECT_EQ(0, m_Scene.CheckConditionList({own, common}, 0, &c));
   EXPECT_EQ(1, m_Scene.CheckConditionList({own, common}, 1, &c));
-  cEdCondition status;  // kinds still to come do not hold
-  status.m_Kind = 4;
-  EXPECT_EQ(0, m_Scene.CheckCondition(status, &c));
+  cEdCondition unknown;  // a kind without a body does not hold
+  unknown.m_Kind = 12;
+  EXPECT_EQ(0, m_Scene.CheckCondition(unknown, &c));
 }
 
 TEST_F(TileCollisionTest, DeadlyBlocks) {

@@ -1,0 +1,132 @@
+// The shot stage of the demo project: the hero's shots and sword, a target
+// that takes a few hits, a turret that aims at the hero and a summoner.
+#include "demo/demo_shots.h"
+
+#include <cstdio>
+
+#include "demo/demo_flows.h"
+#include "demo/demo_stages.h"
+#include "editor/data/command_catalogue.h"
+#include "editor/data/data_paths.h"
+#include "editor/data/prj_option.h"
+#include "editor/data/stage.h"
+
+namespace {
+enum { kWidth = 40, kKeyFire = 12, kKeySword = 13 };
+
+cEdFlow OnKey(int key, const cEdCommand& command) {
+  cEdFlow f;
+  cEdKeyCondition k;
+  k.m_Keys[key] = kKeyPressed;
+  k.m_NoTimeMax = 1;
+  k.m_TimeMin = 1;
+  k.m_TimeMax = 20;
+  f.m_KeyConditions.push_back(k);
+  f.m_Commands.push_back(command);
+  return f;
+}
+
+cEdFlow Always(std::initializer_list<cEdCommand> commands) {
+  cEdFlow f;
+  for (const cEdCommand& c : commands) f.m_Commands.push_back(c);
+  return f;
+}
+
+cEdCommand Wait(int tenths) {
+  cEdCommand c = NewCommand(0, kCmdWait);
+  c.m_Time = int16_t(tenths);
+  return c;
+}
+
+// A shot command of one tenth: one shot of graphic g to the front.
+cEdCommand Shot(int graphic, int speed, int range_hbl, int power, int aim) {
+  cEdCommand c = NewCommand(0, kCmdShot);
+  c.m_Time = 1;
+  cEdShot& s = *c.m_Shot.get();
+  s.m_Count = 1;
+  s.m_GraphicNo = int16_t(graphic);
+  s.m_Speed = int16_t(speed);
+  s.m_UseRange = 1;
+  s.m_Range = int16_t(range_hbl);
+  s.m_Power = power;
+  s.m_AimTarget = uint8_t(aim);
+  s.m_Z = 5;
+  return c;
+}
+}  // namespace
+
+int WriteShotStage(const std::string& root) {
+  cEdPrjOption options;
+  const cEdPrjOption* saved = ProjectDefaults;
+  ProjectDefaults = &options;
+  cEdStage stage;
+  stage.SetSize(kWidth, 15, 0, 0);
+  stage.m_strName = "ショットのステージ";
+  stage.m_nFrameRate = 60;
+  stage.SetHitLevel(4);
+  stage.m_bShowStageX = 0;
+  stage.m_bShowReady = 0;
+  stage.m_bShowGameOver = 1;
+  stage.m_bTimeLimit = 0;
+  stage.m_nEnemyInvTime = 10;
+  PutDemoGround(stage, options, kWidth, kWidth);
+  // The hero: walks and jumps as everywhere, fires with X, swings with C.
+  cEdChara hero = options.m_DefChara;
+  hero.m_GraphicNo = 1;
+  hero.m_Control = 0;
+  hero.m_Faction = 0;
+  hero.m_FaceRight = 1;
+  hero.m_FixedDir = 0;
+  hero.m_Name = "主人公";
+  hero.m_Hp = 20;
+  hero.m_Flows = DemoHeroFlows();
+  hero.m_Flows.push_back(OnKey(kKeyFire, Shot(1, 60, 16, 1, 0)));
+  cEdCommand sword = NewCommand(0, kCmdSword);
+  sword.m_Time = 4;
+  sword.m_Shot->m_Power = 2;
+  sword.m_Shot->m_MoveType = 0;
+  hero.m_Flows.push_back(OnKey(kKeySword, sword));
+  stage.PutChara(stage.CellIndex(3, 12), hero);
+  auto chara = [&](int graphic, const char* name) {
+    cEdChara c = options.m_DefChara;
+    c.m_GraphicNo = int16_t(graphic);
+    c.m_Control = 1;
+    c.m_Faction = 1;
+    c.m_Name = name;
+    return c;
+  };
+  // A target that does not shoot: three hits of the hero's shots.
+  cEdChara target = chara(4, "まと");
+  target.m_Hp = 3;
+  target.m_Score = 100;
+  stage.PutChara(stage.CellIndex(10, 12), target);
+  // The turret: aims at the hero once a second; its shots fly 12 hbl.
+  cEdChara turret = chara(3, "砲台");
+  turret.m_Hp = 20;
+  cEdCommand aim = NewCommand(0, kCmdSetTarget);  // "主人公"
+  aim.m_Time = 1;
+  turret.m_Flows = {Always({aim, Shot(31, 30, 12, 1, 1), Wait(8)})};
+  stage.PutChara(stage.CellIndex(28, 12), turret);
+  // The summoner calls a walker of the stage palette every four seconds.
+  cEdChara walker = chara(5, "よびだされた敵");
+  walker.m_Hp = 1;
+  walker.m_Flows = DemoPatrolFlows(10);
+  stage.m_vCharaPal.push_back(walker);
+  cEdChara summoner = chara(3, "召喚士");
+  summoner.m_Hp = 10;
+  cEdCommand call = NewCommand(0, kCmdSummonChara);
+  call.m_Time = 1;
+  cEdShot& s = *call.m_Shot.get();
+  s.m_Count = 1;
+  s.m_SummonPalette = 1;
+  s.m_SummonNo = int16_t(stage.m_vCharaPal.Size() - 1);
+  s.m_UseRange = 1;
+  s.m_Range = 60;  // the walker lives 6 s
+  summoner.m_Flows = {Always({call, Wait(39)})};
+  stage.PutChara(stage.CellIndex(35, 12), summoner);
+  const std::string path = root + "\\data\\vesk\\Stage06." + ExtStage + "_" + DATA_VERSION_TEXT;
+  const bool ok = stage.Save(path.c_str());
+  ProjectDefaults = saved;
+  if (!ok) std::fprintf(stderr, "cannot write %s\n", path.c_str());
+  return ok ? 1 : 0;
+}

@@ -1,0 +1,10 @@
+// The demo project's shot stage data\vesk\Stage06 (demo_shots.cpp).
+#pragma once
+#include <string>
+
+// Writes Stage06 into the project folder root: the hero fires with X and
+// swings its sword with C; a target that does not shoot stands in front of
+// it and falls after three hits; further right a turret aims at the hero
+// every second and a summoner calls a walker every four seconds. 1 when
+// written.
+int WriteShotStage(const std::string& root);
