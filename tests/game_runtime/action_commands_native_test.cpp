@@ -20,11 +20,12 @@ class ActionCommandTest : public cTempDirTest {
     cTempDirTest::SetUp();
     SystemData.SetDefaults();
     PlayRecordedRequests().clear();
+    m_SavedSwords = Database.m_vSwordType;
     m_Driver.reset(new cPlayDriver());
   }
   void TearDown() override {
     m_Driver.reset();
-    Database.m_vSwordType.clear();
+    Database.m_vSwordType = m_SavedSwords;
     CommonPalette.m_vCharaPal.clear();
     PlaySetPauseDecide(0);
     cTempDirTest::TearDown();
@@ -39,10 +40,11 @@ class ActionCommandTest : public cTempDirTest {
   cPlayScene& Scene() { return m_Driver->Scene(); }
   cHero& Hero() { return m_Driver->Hero(); }
   std::unique_ptr<cPlayDriver> m_Driver;
+  cVector<cEdSwordType> m_SavedSwords;
 };
 
 TEST_F(ActionCommandTest, AShotOfTimeTenFiresTenVolleysAndASwordSwingsOnce) {
-  Database.m_vSwordType.push_back(shots::SwordType({1}));
+  Database.m_vSwordType.assign(1, shots::SwordType({1}));
   struct Case {
     int kind, shots;
   } cases[] = {{kCmdShot, 10}, {kCmdSword, 1}};

@@ -30,11 +30,12 @@ class ShotContactTest : public cTempDirTest {
     cTempDirTest::SetUp();
     SystemData.SetDefaults();
     PlayRecordedRequests().clear();
+    m_SavedSwords = Database.m_vSwordType;
     m_Driver.reset(new cPlayDriver());
   }
   void TearDown() override {
     m_Driver.reset();
-    Database.m_vSwordType.clear();
+    Database.m_vSwordType = m_SavedSwords;
     CommonPalette.m_vItemPal.clear();
     cTempDirTest::TearDown();
   }
@@ -68,6 +69,7 @@ class ShotContactTest : public cTempDirTest {
   }
   int Shots() const { return int(m_Driver->Scene().m_lstShot.size()); }
   std::unique_ptr<cPlayDriver> m_Driver;
+  cVector<cEdSwordType> m_SavedSwords;
 };
 
 TEST_F(ShotContactTest, HarmlessShotsStrikeEveryPassAndStay) {
@@ -167,7 +169,7 @@ TEST_F(ShotContactTest, AShotItemGoesToTheHero) {
 }
 
 TEST_F(ShotContactTest, ASwordSwingStrikesOncePerSwing) {
-  Database.m_vSwordType.push_back(shots::SwordType({3, 3}, 48, 32));
+  Database.m_vSwordType.assign(1, shots::SwordType({3, 3}, 48, 32));
   cGameStage s = Stage();
   Chara(s, 4, 13);  // right in front of the hero
   Start(s);
@@ -193,7 +195,7 @@ TEST_F(ShotContactTest, ASwordWithoutPositionsLaunchesNothing) {
   for (int empty_list : {1, 0}) {
     SCOPED_TRACE(empty_list);
     Database.m_vSwordType.clear();
-    if (!empty_list) Database.m_vSwordType.push_back(shots::SwordType({}));
+    if (!empty_list) Database.m_vSwordType.assign(1, shots::SwordType({}));
     cGameStage s = Stage();
     m_Driver.reset(new cPlayDriver());
     Start(s);

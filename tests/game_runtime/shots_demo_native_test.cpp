@@ -2,6 +2,7 @@
 // ahead of the hero and three of them bring the target down; C swings the
 // sword; the turret aims at a hero that comes near, and the summoner calls
 // its walker.
+#include "editor/data/database.h"
 #include "game/data/game_globals.h"
 #include "game/platform/input.h"
 #include "game/runtime/chara.h"
@@ -13,7 +14,18 @@
 namespace {
 enum { kButtonFire = 2, kButtonSword = 4 };
 
-class ShotDemoTest : public cTempDirTest {};
+class ShotDemoTest : public cTempDirTest {
+ protected:
+  void SetUp() override {
+    cTempDirTest::SetUp();
+    m_Saved = Database;
+  }
+  void TearDown() override {
+    Database = m_Saved;
+    cTempDirTest::TearDown();
+  }
+  cEdDatabase m_Saved;
+};
 
 int CountShots(cPlayScene& scene, int kind_shot) {
   int n = 0;
@@ -24,6 +36,7 @@ int CountShots(cPlayScene& scene, int kind_shot) {
 TEST_F(ShotDemoTest, Stage06TheHeroShootsTheTargetDownAndSwings) {
   cPlayDriver d;
   ASSERT_TRUE(d.StartDemoStage("Stage06"));
+  ASSERT_TRUE(Database.Load());  // the demo's sword type
   d.RunUntil([] { return false; }, 30);
   ASSERT_EQ(0, CountShots(d.Scene(), 1));
   const size_t charas = CharaList.size();

@@ -196,11 +196,12 @@ class ShotTest : public cTempDirTest {
     cTempDirTest::SetUp();
     SystemData.SetDefaults();
     PlayRecordedRequests().clear();
+    m_SavedSwords = Database.m_vSwordType;
     m_Driver.reset(new cPlayDriver());
   }
   void TearDown() override {
     m_Driver.reset();
-    Database.m_vSwordType.clear();
+    Database.m_vSwordType = m_SavedSwords;
     cTempDirTest::TearDown();
   }
   cPlayDriver& Start(cGameStage& s) {
@@ -224,6 +225,7 @@ class ShotTest : public cTempDirTest {
     return added;
   }
   std::unique_ptr<cPlayDriver> m_Driver;
+  cVector<cEdSwordType> m_SavedSwords;
 };
 
 TEST_F(ShotTest, PatternsLayOutTheirVolleys) {

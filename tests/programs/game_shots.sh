@@ -1,0 +1,54 @@
+#!/usr/bin/env bash
+# The demo's shot stage (Stage06) in Game.exe under Wine and Xvfb: the
+# hero stands facing right with a target that does not shoot eight cells
+# ahead. Before X is pressed the strip between them shows only the sky;
+# after the press it shows the colours of the hero's shot (graphic 1 of
+# bmp\Shot.bmp). Screenshots before and after are kept as artefacts
+# (game_shots_before.png, game_shots_after.png).
+# Usage: game_shots.sh BUILD_DIR SOURCE_DIR
+set -euo pipefail
+. "$2/tests/programs/lib/game_wine.sh"
+wine_test_open "$@"
+# The strip ahead of the hero (client x 132-315, y 388-411) of screenshot $1.
+strip() { convert "$1" -crop "184x24+$((X + 132))+$((Y + 388))" +repage "$2" 2>/dev/null; }
+count() { convert "$1" -unique-colors -format %w info: 2>/dev/null || echo 0; }
+colour_list() { convert "$1" -unique-colors txt:- 2>/dev/null | grep -o '#[0-9A-F]\{6\}' | sort -u; }
+
+enter_demo_project
+# The colours of the shot's two frames, without the sheet's transparent colour.
+convert 'bmp/Shot.bmp' -crop 32x16+0+16 +repage "$work/cell.png" 2>/dev/null || fail "no shot sheet"
+transparent=$(convert 'bmp/Shot.bmp' -crop 1x1+0+0 +repage txt:- 2>/dev/null | grep -o '#[0-9A-F]\{6\}' | head -n 1)
+colour_list "$work/cell.png" | grep -v "^$transparent$" >"$work/cell.txt" || true
+[ -s "$work/cell.txt" ] || fail "the shot's cell has no colours"
+
+start_game_on 'data\vesk\Stage06.vesk_421' || fail "Stage06 was not set up"
+[ -n "$win" ] || fail "no Game window"
+if [ -n "$win" ]; then
+  eval "$(xdotool getwindowgeometry --shell "$win")"
+  sleep 1
+  import -window root "$work/before.png" 2>/dev/null || fail "no screenshot before the press"
+  cp "$work/before.png" "$artifacts/game_shots_before.png" 2>/dev/null || true
+  strip "$work/before.png" "$work/before_strip.png"
+  if [ "$(count "$work/before_strip.png")" = 1 ]; then
+    echo "ok: nothing ahead of the hero before the press"
+  else
+    fail "the strip ahead of the hero is not empty before the press"
+  fi
+  xdotool windowfocus --sync "$win" keydown x sleep 0.1 keyup x 2>/dev/null || xdotool keydown x sleep 0.1 keyup x
+  seen=0
+  for _ in $(seq 1 10); do
+    import -window root "$work/after.png" 2>/dev/null || continue
+    strip "$work/after.png" "$work/after_strip.png"
+    if [ "$(count "$work/after_strip.png")" -gt 1 ] &&
+      colour_list "$work/after_strip.png" | grep -qxF -f "$work/cell.txt"; then
+      cp "$work/after.png" "$artifacts/game_shots_after.png"
+      seen=1
+      break
+    fi
+  done
+  [ "$seen" = 1 ] && echo "ok: the shot flies ahead of the hero after the press" ||
+    fail "no shot colours ahead of the hero after the press"
+  press "$win" Escape
+  wait_until '! kill -0 $game 2>/dev/null' 300 || fail "the Game did not end"
+fi
+exit $status
