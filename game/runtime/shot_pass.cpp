@@ -6,6 +6,8 @@
 // characters: the faction lists are walked by index and looked at again
 // after every call that can run flows.
 #include <algorithm>
+#include <utility>
+#include <vector>
 
 #include "editor/data/common_palette.h"
 #include "game/data/game_globals.h"
@@ -89,20 +91,66 @@ void cPlayScene::ShotPass() {
   }
 }
 
+namespace {
+// The characters of one faction list sorted by the left edge of their hurt
+// boxes, so that a shot looks only at those that can meet it across x.
+struct cHurtIndex {
+  std::vector<std::pair<double, int>> m_ByLeft;  // (left, list index)
+  double m_dMaxW = 0;
+  void Build(const cVector<cCharaBase*>& list) {
+    m_ByLeft.clear();
+    m_dMaxW = 0;
+    for (int i = 0; i < list.Size(); ++i) {
+      const cHitBox& b = list[i]->m_HitShot;
+      m_ByLeft.emplace_back(b.m_dL, i);
+      m_dMaxW = std::max(m_dMaxW, b.m_dR - b.m_dL);
+    }
+    std::sort(m_ByLeft.begin(), m_ByLeft.end());
+  }
+  // The list indices (ascending: list order) whose boxes span x over
+  // [left, right].
+  void Candidates(double left, double right, std::vector<int>& out) const {
+    out.clear();
+    auto it = std::lower_bound(m_ByLeft.begin(), m_ByLeft.end(), std::make_pair(left - m_dMaxW, -1));
+    for (; it != m_ByLeft.end() && it->first <= right; ++it) out.push_back(it->second);
+    std::sort(out.begin(), out.end());
+  }
+};
+}  // namespace
+
 int cPlayScene::ShotsAgainstCharas() {
   if (LoadedStage.m_nShotHitPrec != 0 && m_vShotHitPass.InRange(m_nPass - 1) && !m_vShotHitPass[m_nPass - 1])
     return 0;
   if (m_vShotByFaction.Size() < kFactions || m_vCharaByFaction.Size() < kFactions) return 0;
   const int offscreen = LoadedStage.m_bNoOffscreenDamage;
+  // Scratch kept from pass to pass (the game thread alone runs contacts).
+  static cHurtIndex index[kFactions];
+  static std::vector<int> near;
+  static std::vector<cCharaBase*> candidates;
+  bool built[kFactions] = {};
   for (int f = 0; f < kFactions; ++f) {
     for (int g = 0; g < kFactions; ++g) {
       if (g == f || m_vCharaByFaction[g].empty()) continue;
       for (int is = 0; is < m_vShotByFaction[f].Size(); ++is) {
         cShot* s = m_vShotByFaction[f][is];
         if (offscreen && !s->m_bOnScreen) continue;
+        // Flows run by a hit may change the lists: the index is built again
+        // for the next shot, and the candidates are held by pointer.
+        if (!built[g]) {
+          index[g].Build(m_vCharaByFaction[g]);
+          built[g] = true;
+        }
+        index[g].Candidates(s->m_dStrikeLeft, s->m_dStrikeRight, near);
+        candidates.clear();
+        for (int i : near) candidates.push_back(m_vCharaByFaction[g][i]);
+        const int epoch = m_nListEpoch;
+        const int size = m_vCharaByFaction[g].Size();
         bool remove = false;
-        for (int ic = 0; ic < m_vCharaByFaction[g].Size(); ++ic) {
-          cCharaBase* c = m_vCharaByFaction[g][ic];
+        for (cCharaBase* c : candidates) {
+          if (m_nListEpoch != epoch || m_vCharaByFaction[g].Size() != size) {
+            const auto& list = m_vCharaByFaction[g];
+            if (std::find(list.begin(), list.end(), c) == list.end()) continue;
+          }
           if (offscreen && !c->m_bOnScreen) continue;
           if (!c->m_bActive || c->m_bDying || c->m_Def.m_Invincible == 2) continue;
           if (!StrikeMeetsHurt(*s, c->m_HitShot) || Struck(*s, c)) continue;
@@ -110,6 +158,7 @@ int cPlayScene::ShotsAgainstCharas() {
           const cEdShot& p = s->m_Param;
           if (p.m_Power == 0 && p.m_Impact == 0 && p.m_ItemKind == 0) continue;
           if (c->IsImmune()) continue;
+          built[g] = false;  // hits run flows
           if (c->TakeShotHit(*s)) {
             if (c->m_nCtrl == 1) RequestSe(kSeEnemyDeath);
             if (const int r = ResolveKill(*c)) return r;
@@ -131,13 +180,16 @@ int cPlayScene::ShotsAgainstCharas() {
               if (const int r = TakeItem(&item, Player.At(P1))) return r;
             }
           }
-          // Flows may have fired shots of this faction: find the shot again.
-          if (is >= m_vShotByFaction[f].Size() || m_vShotByFaction[f][is] != s) {
-            const auto& list = m_vShotByFaction[f];
-            const auto pos = std::find(list.begin(), list.end(), s);
-            if (pos == list.end()) break;
-            is = int(pos - list.begin());
+        }
+        // Flows may have fired shots of this faction: find the shot again.
+        if (is >= m_vShotByFaction[f].Size() || m_vShotByFaction[f][is] != s) {
+          const auto& list = m_vShotByFaction[f];
+          const auto pos = std::find(list.begin(), list.end(), s);
+          if (pos == list.end()) {
+            --is;
+            continue;
           }
+          is = int(pos - list.begin());
         }
         if (remove) {
           RemoveShot(s);
@@ -154,8 +206,18 @@ void cPlayScene::ShotsAgainstShots() {
   for (int i = 0; i < kFactions; ++i) {
     for (int j = i + 1; j < kFactions; ++j) {
       if (m_vShotByFaction[j].empty()) continue;
+      // Only shots that vanish by shots take part: without one on either
+      // side the pair of factions is skipped.
+      auto vanishing = [](const cVector<cShot*>& list) {
+        int n = 0;
+        for (const cShot* x : list) n += x->m_Param.m_VanishOnShot != 0;
+        return n;
+      };
+      const int vanishing_j = vanishing(m_vShotByFaction[j]);
+      if (!vanishing_j && !vanishing(m_vShotByFaction[i])) continue;
       for (int ir = 0; ir < m_vShotByFaction[i].Size(); ++ir) {
         cShot* r = m_vShotByFaction[i][ir];
+        if (!vanishing_j && !r->m_Param.m_VanishOnShot) continue;
         bool remove_r = false;
         for (int iu = 0; iu < m_vShotByFaction[j].Size(); ++iu) {
           cShot* u = m_vShotByFaction[j][iu];

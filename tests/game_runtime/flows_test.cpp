@@ -46,15 +46,19 @@ class FlowTest : public cRuntimeFixture {
     // One pass a frame, so a tenth of a second is 6 passes.
     Build(test_stage::Make(20, 15, 1, 0.5));
     ASSERT_EQ(1, LoadedStage.m_nHitSteps);
+    // The test's own bodies stand in for the real ones until TearDown.
+    m_SavedLog = CommandExecTable[kLogType];
+    m_SavedKill = CommandExecTable[kKillType];
     CommandExecTable[kLogType] = LogCommand;
     CommandExecTable[kKillType] = KillCommand;
     Ran.clear();
   }
   void TearDown() override {
-    CommandExecTable[kLogType] = nullptr;
-    CommandExecTable[kKillType] = nullptr;
+    CommandExecTable[kLogType] = m_SavedLog;
+    CommandExecTable[kKillType] = m_SavedKill;
     cRuntimeFixture::TearDown();
   }
+  tCommandExec m_SavedLog = nullptr, m_SavedKill = nullptr;
   cChara& WithFlows(std::vector<cEdFlow> flows) {
     cChara& c = AddChara(100, 100);
     c.m_nHp = 10;
