@@ -38,25 +38,12 @@ int WriteCombatStage(const std::string& root) {
   const cEdPrjOption* saved = ProjectDefaults;
   ProjectDefaults = &options;
   cEdStage stage;
-  stage.SetSize(kWidth, 15, 0, 0);
-  stage.m_strName = "たたかいのステージ";
-  stage.m_nFrameRate = 60;
-  stage.SetHitLevel(4);
-  stage.m_bShowStageX = 0;
-  stage.m_bShowReady = 0;
-  stage.m_bShowGameOver = 1;
-  stage.m_bTimeLimit = 0;
+  SetUpDemoPlayStage(stage, kWidth, "たたかいのステージ");
   PutDemoGround(stage, options, kPitFirst, kPitLast);
   // The hero drops onto the platform at the pit's edge.
-  cEdChara hero = options.m_DefChara;
-  hero.m_GraphicNo = 1;
-  hero.m_Control = 0;
+  cEdChara hero = DemoHero(options);
   hero.m_Faction = 0;
-  hero.m_FaceRight = 1;
-  hero.m_FixedDir = 0;
-  hero.m_Name = "主人公";
   hero.m_BodyPower = 1;
-  hero.m_Flows = DemoHeroFlows();
   stage.PutChara(stage.CellIndex(10, 9), hero);
   auto chara = [&](int graphic, const char* name) {
     cEdChara c = options.m_DefChara;

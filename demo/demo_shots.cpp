@@ -60,26 +60,13 @@ int WriteShotStage(const std::string& root) {
   const cEdPrjOption* saved = ProjectDefaults;
   ProjectDefaults = &options;
   cEdStage stage;
-  stage.SetSize(kWidth, 15, 0, 0);
-  stage.m_strName = "ショットのステージ";
-  stage.m_nFrameRate = 60;
-  stage.SetHitLevel(4);
-  stage.m_bShowStageX = 0;
-  stage.m_bShowReady = 0;
-  stage.m_bShowGameOver = 1;
-  stage.m_bTimeLimit = 0;
+  SetUpDemoPlayStage(stage, kWidth, "ショットのステージ");
   stage.m_nEnemyInvTime = 10;
   PutDemoGround(stage, options, kWidth, kWidth);
   // The hero: walks and jumps as everywhere, fires with X, swings with C.
-  cEdChara hero = options.m_DefChara;
-  hero.m_GraphicNo = 1;
-  hero.m_Control = 0;
+  cEdChara hero = DemoHero(options);
   hero.m_Faction = 0;
-  hero.m_FaceRight = 1;
-  hero.m_FixedDir = 0;
-  hero.m_Name = "主人公";
   hero.m_Hp = 20;
-  hero.m_Flows = DemoHeroFlows();
   hero.m_Flows.push_back(OnKey(kKeyFire, Shot(1, 60, 16, 1, 0)));
   cEdCommand sword = NewCommand(0, kCmdSword);
   sword.m_Time = 4;

@@ -55,6 +55,17 @@ cEdChara DemoHero(const cEdPrjOption& options) {
   return hero;
 }
 
+void SetUpDemoPlayStage(cEdStage& stage, int width, const char* name) {
+  stage.SetSize(width, 15, 0, 0);
+  stage.m_strName = name;
+  stage.m_nFrameRate = 60;
+  stage.SetHitLevel(4);
+  stage.m_bShowStageX = 0;
+  stage.m_bShowReady = 0;
+  stage.m_bShowGameOver = 1;
+  stage.m_bTimeLimit = 0;
+}
+
 namespace {
 void BuildStage(cEdStage& stage, const cEdPrjOption& options, const cDemoStageDesc& desc) {
   stage.SetSize(desc.m_nWidth, 15, 0, 0);

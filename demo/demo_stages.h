@@ -26,6 +26,9 @@ cEdBlock DemoBlock(const cEdPrjOption& options, int graphic);
 // The demo hero of the project defaults: faces right, turns where it
 // walks, walks and jumps by DemoHeroFlows.
 cEdChara DemoHero(const cEdPrjOption& options);
+// A stage of width x 15 cells named name for play: 60 frames a second,
+// hit level 4, no stage number, no READY, GAME OVER shown, no time limit.
+void SetUpDemoPlayStage(cEdStage& stage, int width, const char* name);
 // Ground on the two bottom rows (13 and 14) of a stage, but for the columns
 // gap_first .. gap_last.
 void PutDemoGround(cEdStage& stage, const cEdPrjOption& options, int gap_first, int gap_last);

@@ -14,22 +14,8 @@
 namespace {
 using namespace combat;
 
-class ActionCommandTest : public cTempDirTest {
+class ActionCommandTest : public shots::cShotPlayTest {
  protected:
-  void SetUp() override {
-    cTempDirTest::SetUp();
-    SystemData.SetDefaults();
-    PlayRecordedRequests().clear();
-    m_SavedSwords = Database.m_vSwordType;
-    m_Driver.reset(new cPlayDriver());
-  }
-  void TearDown() override {
-    m_Driver.reset();
-    Database.m_vSwordType = m_SavedSwords;
-    CommonPalette.m_vCharaPal.clear();
-    PlaySetPauseDecide(0);
-    cTempDirTest::TearDown();
-  }
   cPlayDriver& Start(cGameStage& s) {
     shots::ShotSizes(s, 16, 16);
     m_Driver.reset(new cPlayDriver());
@@ -37,10 +23,6 @@ class ActionCommandTest : public cTempDirTest {
     PlayRecordedRequests().clear();
     return *m_Driver;
   }
-  cPlayScene& Scene() { return m_Driver->Scene(); }
-  cHero& Hero() { return m_Driver->Hero(); }
-  std::unique_ptr<cPlayDriver> m_Driver;
-  cVector<cEdSwordType> m_SavedSwords;
 };
 
 TEST_F(ActionCommandTest, AShotOfTimeTenFiresTenVolleysAndASwordSwingsOnce) {
@@ -66,10 +48,9 @@ TEST_F(ActionCommandTest, SummonsFollowThePatterns) {
   entry.m_Control = 1;
   entry.m_Faction = 3;
   entry.m_GraphicNo = 2;
-  CommonPalette.m_vCharaPal.push_back(entry);
   cEdChara player_entry = entry;
   player_entry.m_Control = 0;
-  CommonPalette.m_vCharaPal.push_back(player_entry);
+  CommonPalette.m_vCharaPal = {entry, player_entry};
   struct Case {
     int pattern, count, entry, spawned;
   } cases[] = {{4, 4, 0, 4}, {0, 2, 0, 2}, {0, 2, 1, 0}, {0, 2, 7, 0}};

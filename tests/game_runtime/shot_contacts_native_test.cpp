@@ -24,21 +24,8 @@ cEdCommand CountInVar1() {
   return c;
 }
 
-class ShotContactTest : public cTempDirTest {
+class ShotContactTest : public shots::cShotPlayTest {
  protected:
-  void SetUp() override {
-    cTempDirTest::SetUp();
-    SystemData.SetDefaults();
-    PlayRecordedRequests().clear();
-    m_SavedSwords = Database.m_vSwordType;
-    m_Driver.reset(new cPlayDriver());
-  }
-  void TearDown() override {
-    m_Driver.reset();
-    Database.m_vSwordType = m_SavedSwords;
-    CommonPalette.m_vItemPal.clear();
-    cTempDirTest::TearDown();
-  }
   // The arena with the hero of faction 1 and no immunity after hits.
   cGameStage Stage() {
     cGameStage s = Arena();
@@ -54,7 +41,6 @@ class ShotContactTest : public cTempDirTest {
     PlayRecordedRequests().clear();
     return *m_Driver;
   }
-  cPlayScene& Scene() { return m_Driver->Scene(); }
   // A standing shot of p over the character's body.
   cShot& Put(cEdShot p, const cCharaBase& at) {
     cShotLaunch st;
@@ -68,8 +54,6 @@ class ShotContactTest : public cTempDirTest {
     return shot;
   }
   int Shots() const { return int(m_Driver->Scene().m_lstShot.size()); }
-  std::unique_ptr<cPlayDriver> m_Driver;
-  cVector<cEdSwordType> m_SavedSwords;
 };
 
 TEST_F(ShotContactTest, HarmlessShotsStrikeEveryPassAndStay) {
@@ -149,7 +133,7 @@ TEST_F(ShotContactTest, AShotItemGoesToTheHero) {
   cEdItem item;
   item.m_GraphicNo = 4;
   item.m_Sound = 5;
-  CommonPalette.m_vItemPal.push_back(item);
+  CommonPalette.m_vItemPal = {item};
   struct Case {
     int kind, index, taken;
   } cases[] = {{1, 0, 1}, {1, 1, 0}, {0, 0, 0}};

@@ -3,10 +3,17 @@
 #pragma once
 #include <cmath>
 
+#include <memory>
+
 #include "editor/data/command.h"
+#include "editor/data/common_palette.h"
 #include "editor/data/database.h"
+#include "game/data/game_globals.h"
+#include "game/runtime/hero.h"
+#include "game/runtime/pause_wait_platform.h"
 #include "game/runtime/shot.h"
 #include "tests/game_runtime/combat_stage.h"
+#include "tests/support/test_support.h"
 
 namespace shots {
 // One 16 x 16 shot flying at speed tenths of a dot per frame, the pattern
@@ -65,4 +72,34 @@ inline double AngleOf(double vx, double vy) {
   if (a < -0.0001) a += 360;
   return a;
 }
+
+// A played stage in a temporary folder: the driver, the request record
+// emptied, and the database's sword types and the common palette's
+// characters and items put back at the end.
+class cShotPlayTest : public cTempDirTest {
+ protected:
+  void SetUp() override {
+    cTempDirTest::SetUp();
+    SystemData.SetDefaults();
+    PlayRecordedRequests().clear();
+    m_SavedSwords = Database.m_vSwordType;
+    m_SavedCharas = CommonPalette.m_vCharaPal;
+    m_SavedItems = CommonPalette.m_vItemPal;
+    m_Driver.reset(new cPlayDriver());
+  }
+  void TearDown() override {
+    m_Driver.reset();
+    Database.m_vSwordType = m_SavedSwords;
+    CommonPalette.m_vCharaPal = m_SavedCharas;
+    CommonPalette.m_vItemPal = m_SavedItems;
+    PlaySetPauseDecide(0);
+    cTempDirTest::TearDown();
+  }
+  cPlayScene& Scene() { return m_Driver->Scene(); }
+  cHero& Hero() { return m_Driver->Hero(); }
+  std::unique_ptr<cPlayDriver> m_Driver;
+  cVector<cEdSwordType> m_SavedSwords;
+  cVector<cEdChara> m_SavedCharas;
+  cVector<cEdItem> m_SavedItems;
+};
 }  // namespace shots

@@ -190,28 +190,14 @@ TEST_F(ShotPlacementTest, AimPointsAtTheTargetCentreOrStraightAhead) {
 
 // ---- In a played stage ----
 
-class ShotTest : public cTempDirTest {
+class ShotTest : public shots::cShotPlayTest {
  protected:
-  void SetUp() override {
-    cTempDirTest::SetUp();
-    SystemData.SetDefaults();
-    PlayRecordedRequests().clear();
-    m_SavedSwords = Database.m_vSwordType;
-    m_Driver.reset(new cPlayDriver());
-  }
-  void TearDown() override {
-    m_Driver.reset();
-    Database.m_vSwordType = m_SavedSwords;
-    cTempDirTest::TearDown();
-  }
   cPlayDriver& Start(cGameStage& s) {
     shots::ShotSizes(s, 16, 16);
     m_Driver->Start(s);
     PlayRecordedRequests().clear();
     return *m_Driver;
   }
-  cPlayScene& Scene() { return m_Driver->Scene(); }
-  cHero& Hero() { return m_Driver->Hero(); }
   int N() const { return LoadedStage.m_nHitSteps; }
   // Fires p from the hero now; the shots added.
   std::vector<cShot*> Fire(cEdShot& p) {
@@ -224,8 +210,6 @@ class ShotTest : public cTempDirTest {
       if (i++ >= before) added.push_back(&s);
     return added;
   }
-  std::unique_ptr<cPlayDriver> m_Driver;
-  cVector<cEdSwordType> m_SavedSwords;
 };
 
 TEST_F(ShotTest, PatternsLayOutTheirVolleys) {
