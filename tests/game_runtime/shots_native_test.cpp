@@ -481,11 +481,14 @@ TEST_F(ShotTest, WavesStartByFacingAndAWaveSpeedOfZeroFliesStraight) {
 
 // A homing shot whose target goes flies on straight, whatever removed it.
 TEST_F(ShotTest, AHomingShotOutlivesItsTarget) {
-  enum { kKilled, kErased, kVanished, kLifeOut, kSetUp };  // kVanished: "消滅"
-  for (int how : {kKilled, kErased, kVanished, kLifeOut, kSetUp}) {
+  enum { kKilled, kErased, kVanished, kLifeOut, kSetUp, kAutoVanished };  // kVanished: "消滅"
+  for (int how : {kKilled, kErased, kVanished, kLifeOut, kSetUp, kAutoVanished}) {
     SCOPED_TRACE(how);
-    cGameStage s = Arena();
-    Chara(s, 15, 13);
+    cGameStage s = test_stage::Make(60, 15);
+    test_stage::Row(s, 0, 59, 14);
+    test_stage::Hero(s, 3, 13);
+    Chara(s, 15, 13).m_ActRange = 3;  // acts off screen too
+    s.m_ScreenEdge[kEdgeEnemy].Set(0, 1, 0, 0, 0, 0, 0, 0);
     m_Driver.reset(new cPlayDriver());
     Start(s);
     m_Driver->Frame();
@@ -510,6 +513,11 @@ TEST_F(ShotTest, AHomingShotOutlivesItsTarget) {
         break;
       case kLifeOut: break;
       case kSetUp: Scene().SetStage(0, 0); break;
+      case kAutoVanished:  // far beyond the right edge of the view
+        Scene().m_bVanishEnemy = 1;
+        target.m_dX = 320 + 50 * 32;
+        target.ClampX(kClampMap);
+        break;
     }
     if (how == kSetUp) continue;  // the shot list went with the stage
     for (int f = 0; f < 80 && shot->m_pTarget; ++f) m_Driver->Frame();
