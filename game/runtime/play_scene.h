@@ -263,10 +263,11 @@ class cPlayScene : public cScene {
   void RemoveShot(const cShot* shot);
   // Empties the shot list (stage set-up, end of the scene).
   void ClearShots();
-  // ContactPass part 1: shots against the characters of other factions on
-  // the marked passes; the first kill that ends the pass gives its outcome.
+  // The contact pass's first step: shots against the characters of other
+  // factions on the marked passes; the first kill that ends the pass gives
+  // its outcome.
   int ShotsAgainstCharas();
-  // ContactPass part 3: shots of different factions cancel by vanish values.
+  // Its last step: shots of different factions cancel by vanish values.
   void ShotsAgainstShots();
   // The shots of Z layer z (all for z < 0) through the drawing seam.
   void DrawShots(int z, int frozen);

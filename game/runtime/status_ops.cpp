@@ -12,12 +12,12 @@
 #include "game/runtime/play_scene.h"
 #include "game/runtime/stage_objects.h"
 
-const cStatusItemSpec CharaStatusItems[kCharaStatusItems] = {
+const cStatusItemRange CharaStatusItems[kCharaStatusItems] = {
     {kWidth32, -999999, 999999}, {kWidth32, 0, 999999}, {kWidth32, 0, 999999}, {kWidth32, 0, 999999},
     {kWidth32, 0, 999999},       {kWidth8, 0, 99},      {kWidth8, 0, 7},       {kWidth16, 0, 119},
     {kWidth8, 0, 40},            {kWidth32, -999999, 999999}, {kWidth8, -20, 20}, {kWidth32, 0, 999999},
     {kWidth8, 0, 20},            {kWidth16, 0, 200},    {kWidth32, -999999, 999999}};
-const cStatusItemSpec SystemStatusItems[kSystemStatusItems] = {
+const cStatusItemRange SystemStatusItems[kSystemStatusItems] = {
     {kWidth32, 0, 999}, {kWidth32, -480, 480}, {kWidth32, -480, 480}, {kWidth32, 0, 999999}, {kWidth32, 0, 99}};
 
 namespace {
@@ -89,11 +89,11 @@ int32_t* Variable(int kind, int index) {
 }
 
 // An operand from its source; false when it has none.
-struct cOperandSpec {
+struct cOperandSource {
   int m_nSource, m_nConstant, m_nRandA, m_nRandB, m_nOwner, m_nItem, m_nVarKind, m_nVarNo;
 };
 
-bool ReadOperand(const cOperandSpec& o, cCharaBase* self, int64_t* out) {
+bool ReadOperand(const cOperandSource& o, cCharaBase* self, int64_t* out) {
   switch (o.m_nSource) {
     case 0: *out = o.m_nConstant; return true;
     case 1: {
@@ -169,7 +169,7 @@ int ApplyStatusOperator(int op, int value, int operand, int width, int lo, int h
 }
 
 int CheckStatusCondition(const cEdCondition& c, cCharaBase* chara) {
-  cOperandSpec o{c.m_RightType, c.m_Value, c.m_RandMin, c.m_RandMax, c.m_RightObject, c.m_RightStatus,
+  cOperandSource o{c.m_RightType, c.m_Value, c.m_RandMin, c.m_RandMax, c.m_RightObject, c.m_RightStatus,
                  c.m_RightVarScope, c.m_RightVarNo};
   int64_t operand = 0;
   if (!ReadOperand(o, chara, &operand)) return 0;
@@ -184,21 +184,21 @@ int CheckStatusCondition(const cEdCondition& c, cCharaBase* chara) {
     int64_t value = 0;
     if (!ReadSystemItem(c.m_Status, &value)) return 0;
     if (c.m_Status == kSysLives && value == kUnlimitedLives) return 0;
-    const cStatusItemSpec& spec = SystemStatusItems[c.m_Status];
-    if (c.m_Percent) operand = Clamp64(0, spec.m_nLo, spec.m_nHi);
+    const cStatusItemRange& range = SystemStatusItems[c.m_Status];
+    if (c.m_Percent) operand = Clamp64(0, range.m_nLo, range.m_nHi);
     return CompareIn(value, operand, c.m_Compare);
   }
   cCharaBase* owner = Owner(chara, c.m_Object);
   if (!owner || c.m_Status < 0 || c.m_Status >= kCharaStatusItems) return 0;
   int64_t value = 0;
   if (!ReadCharaItem(*owner, c.m_Status, c.m_VarNo, &value)) return 0;
-  const cStatusItemSpec& spec = CharaStatusItems[c.m_Status];
+  const cStatusItemRange& range = CharaStatusItems[c.m_Status];
   if (c.m_Percent) {
     if (c.m_Status == kHpItem || c.m_Status == kSpItem) {
       const int max = c.m_Status == kHpItem ? owner->m_Def.m_Hp : owner->m_Def.m_Sp;
       operand = Clamp64(PercentRound(max, int(Cut(operand, kWidth32))), 0, 999999);
     } else {
-      operand = Clamp64(0, spec.m_nLo, spec.m_nHi);
+      operand = Clamp64(0, range.m_nLo, range.m_nHi);
     }
   }
   return CompareIn(value, operand, c.m_Compare);
@@ -206,7 +206,7 @@ int CheckStatusCondition(const cEdCondition& c, cCharaBase* chara) {
 
 int OperateStatus(cCharaBase& chara, const cVector<int32_t>& params) {
   auto p = [&](int i) { return params.InRange(i) ? int(params[i]) : 0; };
-  const cOperandSpec o{p(6), p(7), p(8), p(9), p(12), p(13), p(10), p(11)};
+  const cOperandSource o{p(6), p(7), p(8), p(9), p(12), p(13), p(10), p(11)};
   int64_t operand64 = 0;
   if (!ReadOperand(o, &chara, &operand64)) return 0;
   int operand = int(Cut(operand64, kWidth32));
@@ -220,12 +220,12 @@ int OperateStatus(cCharaBase& chara, const cVector<int32_t>& params) {
   const int item = p(4);
   if (p(3) == 2) {
     if (item < 0 || item >= kSystemStatusItems) return 0;
-    const cStatusItemSpec& spec = SystemStatusItems[item];
+    const cStatusItemRange& range = SystemStatusItems[item];
     int64_t value = 0;
     ReadSystemItem(item, &value);
     if (item == kSysLives && value == kUnlimitedLives) return 0;
     if (percent) operand = PercentRound(int(value), operand);
-    const int r = ApplyStatusOperator(op, int(value), operand, kWidth32, spec.m_nLo, spec.m_nHi);
+    const int r = ApplyStatusOperator(op, int(value), operand, kWidth32, range.m_nLo, range.m_nHi);
     switch (item) {
       case kSysTime:
         if (PlayScene) PlayScene->m_nTimeLeft = r;
@@ -249,7 +249,7 @@ int OperateStatus(cCharaBase& chara, const cVector<int32_t>& params) {
   int64_t value64 = 0;
   if (!ReadCharaItem(*c, item, p(2), &value64)) return 0;
   const int value = int(value64);
-  const cStatusItemSpec& spec = CharaStatusItems[item];
+  const cStatusItemRange& range = CharaStatusItems[item];
   cEdChara& d = c->m_Def;
   int r = 0;
   if (item == kHpItem || item == kSpItem) {
@@ -257,7 +257,7 @@ int OperateStatus(cCharaBase& chara, const cVector<int32_t>& params) {
     const int max = item == kHpItem ? d.m_Hp : d.m_Sp;
     if (mode == 1) operand = PercentRound(max, operand);
     if (mode == 2) operand = PercentRound(value, operand);
-    r = ApplyStatusOperator(op, value, operand, kWidth32, spec.m_nLo, spec.m_nHi);
+    r = ApplyStatusOperator(op, value, operand, kWidth32, range.m_nLo, range.m_nHi);
     const int change = int(Cut(int64_t(r) - value, kWidth32));
     if (item == kHpItem)
       c->ChangeHp(change, 0, p(16));
@@ -265,7 +265,7 @@ int OperateStatus(cCharaBase& chara, const cVector<int32_t>& params) {
       c->ChangeSp(change, p(16));
   } else {
     if (percent) operand = PercentRound(value, operand);
-    r = ApplyStatusOperator(op, value, operand, spec.m_nWidth, spec.m_nLo, spec.m_nHi);
+    r = ApplyStatusOperator(op, value, operand, range.m_nWidth, range.m_nLo, range.m_nHi);
     switch (item) {
       case kVarItem: c->m_Vars.At(p(2)) = r; break;
       case kMaxHpItem:

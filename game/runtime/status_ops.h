@@ -13,13 +13,13 @@ class cEdCondition;
 // Widths of the items: 32-bit, signed byte or 16-bit.
 enum { kWidth32 = 32, kWidth8 = 8, kWidth16 = 16 };
 enum { kCharaStatusItems = 15, kSystemStatusItems = 5 };
-struct cStatusItemSpec {
+struct cStatusItemRange {
   int m_nWidth;
   int m_nLo, m_nHi;
 };
 // Character items 0-14 and system items 0-4.
-extern const cStatusItemSpec CharaStatusItems[kCharaStatusItems];
-extern const cStatusItemSpec SystemStatusItems[kSystemStatusItems];
+extern const cStatusItemRange CharaStatusItems[kCharaStatusItems];
+extern const cStatusItemRange SystemStatusItems[kSystemStatusItems];
 
 // Operators 0 set, 1 add, 2 subtract, 3 multiply, 4 divide, 5 remainder,
 // 6 percent, on value and operand in the given width, then clamped to
