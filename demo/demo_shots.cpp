@@ -68,6 +68,7 @@ int WriteShotStage(const std::string& root) {
   hero.m_Faction = 0;
   hero.m_Hp = 20;
   hero.m_Flows.push_back(OnKey(kKeyFire, Shot(1, 60, 16, 1, 0)));
+  hero.m_Flows.back().m_HoldRepeat = 1;  // held, X fires again and again
   cEdCommand sword = NewCommand(0, kCmdSword);
   sword.m_Time = 4;
   sword.m_Shot->m_Power = 2;

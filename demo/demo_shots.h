@@ -2,7 +2,8 @@
 #pragma once
 #include <string>
 
-// Writes Stage06 into the project folder root: the hero fires with X and
+// Writes Stage06 into the project folder root: the hero fires with X (again
+// and again while it is held) and
 // swings its sword with C; a target that does not shoot stands in front of
 // it and falls after three hits; further right a turret aims at the hero
 // every second and a summoner calls a walker every four seconds. 1 when

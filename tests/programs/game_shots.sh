@@ -2,8 +2,8 @@
 # The demo's shot stage (Stage06) in Game.exe under Wine and Xvfb: the
 # hero stands facing right with a target that does not shoot eight cells
 # ahead. Before X is pressed the strip between them shows only the sky;
-# after the press it shows the colours of the hero's shot (graphic 1 of
-# bmp\Shot.bmp). Screenshots before and after are kept as artefacts
+# while X is held (the hero fires again and again) it shows the colours of
+# the hero's shot (graphic 1 of bmp\Shot.bmp). Screenshots before and after are kept as artefacts
 # (game_shots_before.png, game_shots_after.png).
 # Usage: game_shots.sh BUILD_DIR SOURCE_DIR
 set -euo pipefail
@@ -34,9 +34,9 @@ if [ -n "$win" ]; then
   else
     fail "the strip ahead of the hero is not empty before the press"
   fi
-  xdotool windowfocus --sync "$win" keydown x sleep 0.1 keyup x 2>/dev/null || xdotool keydown x sleep 0.1 keyup x
+  xdotool windowfocus --sync "$win" keydown x 2>/dev/null || xdotool keydown x
   seen=0
-  for _ in $(seq 1 10); do
+  for _ in $(seq 1 30); do
     import -window root "$work/after.png" 2>/dev/null || continue
     strip "$work/after.png" "$work/after_strip.png"
     if [ "$(count "$work/after_strip.png")" -gt 1 ] &&
@@ -45,7 +45,9 @@ if [ -n "$win" ]; then
       seen=1
       break
     fi
+    sleep 0.1
   done
+  xdotool keyup x
   [ "$seen" = 1 ] && echo "ok: the shot flies ahead of the hero after the press" ||
     fail "no shot colours ahead of the hero after the press"
   press "$win" Escape
