@@ -2,7 +2,9 @@
 // fire patterns per direction code, the volleys of each pattern, clone
 // angles and spread draws, life by time and distance, the block test, the
 // movement types' first passes and homing shots whose target goes away.
+#include <algorithm>
 #include <cmath>
+#include <string>
 
 #include "game/data/game_globals.h"
 #include "game/runtime/chara.h"
@@ -529,5 +531,38 @@ TEST_F(ShotTest, AHomingShotOutlivesItsTarget) {
     EXPECT_EQ(vx, shot->m_dVx);
     EXPECT_EQ(vy, shot->m_dVy);
   }
+}
+}  // namespace
+
+namespace {
+// Shots are drawn with their Z layer, a transparent one not at all.
+TEST_F(ShotTest, ShotsAreDrawnByLayer) {
+  cGameStage s = Arena();
+  s.m_bUseZ = 1;
+  Start(s);
+  m_Driver->Frame();
+  struct Case {
+    int z, transparent;
+  } cases[] = {{6, 0}, {2, 0}, {4, 1}};
+  std::vector<int> serials;
+  for (const Case& k : cases) {
+    cEdShot p = shots::Block(0);
+    p.m_Power = 0;
+    p.m_Direction = 6;
+    p.m_Z = int8_t(k.z);
+    p.m_Transparent = uint8_t(k.transparent);
+    serials.push_back(Fire(p).at(0)->m_nSerial);
+  }
+  PlayRecordDrawing(true);
+  Scene().Draw(1, 1, 0, 0);
+  const std::vector<std::string> drawn = PlayDrawRecord();
+  PlayRecordDrawing(false);
+  auto at = [&](int serial) {
+    const auto it = std::find(drawn.begin(), drawn.end(), "shot " + std::to_string(serial));
+    return it == drawn.end() ? -1 : int(it - drawn.begin());
+  };
+  EXPECT_GE(at(serials[1]), 0);
+  EXPECT_GT(at(serials[0]), at(serials[1]));  // layer 6 over layer 2
+  EXPECT_EQ(-1, at(serials[2]));
 }
 }  // namespace
