@@ -3,7 +3,9 @@
 #include <cstring>
 
 #include "game/data/game_globals.h"
+#include "game/runtime/chara_base.h"
 #include "game/runtime/play_scene.h"
+#include "game/runtime/shot.h"
 #include "game/runtime/stage_objects.h"
 
 namespace {
@@ -58,8 +60,18 @@ void AddChara(cHasher& h, const cCharaBase& c) {
   }
 }
 
-// The shots of the stage: their list joins here with the shots themselves.
-void AddShots(cHasher&) {}
+// The shots of the stage: where they are, how they move and what their
+// movement type has done.
+void AddShots(cHasher& h, const cPlayScene& scene) {
+  h.Add(scene.m_lstShot.size());
+  h.Add(scene.m_nNextShotId);
+  for (const cShot& s : scene.m_lstShot) {
+    for (double v : {s.m_dX, s.m_dY, s.m_dVx, s.m_dVy, s.m_dVX, s.m_dVY, s.m_dWavePhase}) h.Add(v);
+    for (int v : {s.m_nSerial, s.m_nFaction, s.m_bRight, s.m_nDistLeft, s.m_nLifeLeft, s.m_nMoveStep, s.m_nSwordPos,
+                  s.m_bMoveDone, s.m_bFloat, int(s.m_lstStruck.size()), s.m_pTarget ? s.m_pTarget->m_nSerial : -1})
+      h.Add(v);
+  }
+}
 }  // namespace
 
 uint64_t PlayStateHash(const cPlayScene& scene) {
@@ -106,7 +118,7 @@ uint64_t PlayStateHash(const cPlayScene& scene) {
         h.Add(k.m_dAngleSum2);
       }
   }
-  AddShots(h);
+  AddShots(h, scene);
   for (const cItem& item : ItemList) {
     h.Add(item.m_dX);
     h.Add(item.m_dY);
