@@ -112,7 +112,7 @@ int WriteShotStage(const std::string& root) {
   s.m_Range = 60;  // the walker lives 6 s
   summoner.m_Flows = {Always({call, Wait(39)})};
   stage.PutChara(stage.CellIndex(35, 12), summoner);
-  const std::string path = root + "\\data\\vesk\\Stage07." + ExtStage + "_" + DATA_VERSION_TEXT;
+  const std::string path = root + "\\data\\vesk\\Stage08." + ExtStage + "_" + DATA_VERSION_TEXT;
   const bool ok = stage.Save(path.c_str());
   ProjectDefaults = saved;
   if (!ok) std::fprintf(stderr, "cannot write %s\n", path.c_str());

@@ -1,8 +1,8 @@
-// The demo project's shot stage data\vesk\Stage07 (demo_shots.cpp).
+// The demo project's shot stage data\vesk\Stage08 (demo_shots.cpp).
 #pragma once
 #include <string>
 
-// Writes Stage07 into the project folder root: the hero fires with X (again
+// Writes Stage08 into the project folder root: the hero fires with X (again
 // and again while it is held) and
 // swings its sword with C; a target that does not shoot stands in front of
 // it and falls after three hits; further right a turret aims at the hero

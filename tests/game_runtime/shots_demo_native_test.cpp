@@ -1,4 +1,4 @@
-// The demo project's shot stage (Stage07) played natively: X fires a shot
+// The demo project's shot stage (Stage08) played natively: X fires a shot
 // ahead of the hero and three of them bring the target down; C swings the
 // sword; the turret aims at a hero that comes near, and the summoner calls
 // its walker.
@@ -33,9 +33,9 @@ int CountShots(cPlayScene& scene, int kind_shot) {
   return n;
 }
 
-TEST_F(ShotDemoTest, Stage07TheHeroShootsTheTargetDownAndSwings) {
+TEST_F(ShotDemoTest, Stage08TheHeroShootsTheTargetDownAndSwings) {
   cPlayDriver d;
-  ASSERT_TRUE(d.StartDemoStage("Stage07"));
+  ASSERT_TRUE(d.StartDemoStage("Stage08"));
   ASSERT_TRUE(Database.Load());  // the demo's sword type
   d.RunUntil([] { return false; }, 30);
   ASSERT_EQ(0, CountShots(d.Scene(), 1));
@@ -58,9 +58,9 @@ TEST_F(ShotDemoTest, Stage07TheHeroShootsTheTargetDownAndSwings) {
   EXPECT_EQ(1, CountShots(d.Scene(), 0));
 }
 
-TEST_F(ShotDemoTest, Stage07TheTurretAimsAtTheHeroAndTheSummonerCalls) {
+TEST_F(ShotDemoTest, Stage08TheTurretAimsAtTheHeroAndTheSummonerCalls) {
   cPlayDriver d;
-  ASSERT_TRUE(d.StartDemoStage("Stage07"));
+  ASSERT_TRUE(d.StartDemoStage("Stage08"));
   const size_t charas = CharaList.size();
   // Walk right until the turret's shots come.
   int frames = d.RunUntil([&] { return CountShots(d.Scene(), 1) > 0; }, 600, kDirRight);

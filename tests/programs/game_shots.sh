@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# The demo's shot stage (Stage07) in Game.exe under Wine and Xvfb: the
+# The demo's shot stage (Stage08) in Game.exe under Wine and Xvfb: the
 # hero stands facing right with a target that does not shoot eight cells
 # ahead. Before X is pressed the strip between them shows only the sky;
 # while X is held (the hero fires again and again) it shows the colours of
@@ -21,7 +21,7 @@ transparent=$(convert 'bmp/Shot.bmp' -crop 1x1+0+0 +repage txt:- 2>/dev/null | g
 colour_list "$work/cell.png" | grep -v "^$transparent$" >"$work/cell.txt" || true
 [ -s "$work/cell.txt" ] || fail "the shot's cell has no colours"
 
-start_game_on 'data\vesk\Stage07.vesk_421' || fail "Stage07 was not set up"
+start_game_on 'data\vesk\Stage08.vesk_421' || fail "Stage08 was not set up"
 [ -n "$win" ] || fail "no Game window"
 if [ -n "$win" ]; then
   eval "$(xdotool getwindowgeometry --shell "$win")"
