@@ -130,6 +130,7 @@ void cPlayScene::Draw(int in_play, int frozen, int warning_sound, int footer) {
     return;
   }
   PlayDrawPictures(0, frozen);
+  DrawPictures(0, frozen);
   PlayDrawBlocks(0);
   if (LoadedStage.m_bUseZ) {
     for (int z = 0; z < kZLayers; ++z) DrawObjects(z, frozen);
@@ -140,7 +141,9 @@ void cPlayScene::Draw(int in_play, int frozen, int warning_sound, int footer) {
   PlayDrawBlocks(1);
   if (Player.Size() > 0 && Player[P1].m_nSight > 0) PlayDrawSight(Player[P1]);
   PlayDrawPictures(1, frozen);
-  // Effects and texts of the stage join here.
+  DrawPictures(1, frozen);
+  DrawEffects(frozen);
+  DrawTexts(frozen);
   PlayDrawScreenEffect(frozen);
   PlayDrawStatus(warning_sound);
   int text = 0;

@@ -103,6 +103,12 @@ void PlayDrawEnd();
 // on; switching it on or off empties the record.
 std::vector<std::string>& PlayDrawRecord();
 void PlayRecordDrawing(bool on);
+// Natively: adds one line to the draw record while recording is on.
+void PlayRecordDrawn(const std::string& what);
+// Natively: the button words the synchronous pause wait reads, one a frame
+// (a key wait whose words run out ends as if answered, recorded as
+// "pause-unanswered"); every wait records "pause <kind> <frames drawn>".
+void PlayScriptPauseButtons(const std::vector<unsigned>& words);
 
 // Test record: every request made without a main window (natively: every
 // request), in order, as text ("se 4", "bgm 2" ...).
