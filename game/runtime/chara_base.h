@@ -145,6 +145,7 @@ class cCharaBase : public cObject {
   cVector<cPairImmunity> m_PairImmunity;       // attackers ignored for a while
   cCharaEffectRun m_Effect;                    // the running character effect
   int m_nDyingFrames = 0;                      // drawn frames of the hero's dying wait
+  int m_nPickedFrame = 0;                      // the animation frame this frame shows
 
   cCharaBase() = default;
   cCharaBase(const cCharaBase&) = default;

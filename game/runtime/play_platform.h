@@ -76,8 +76,6 @@ void PlayDrawBegin(int screen_effect);
 // Background layers behind (front 0) or in front of (1) the stage; the
 // layers behind also step their scrolling unless frozen.
 void PlayDrawLayers(int front, int frozen);
-// Pictures behind or in front of the stage.
-void PlayDrawPictures(int front, int frozen);
 // Blocks behind (front 0) or in front of (1) the objects.
 void PlayDrawBlocks(int front);
 // The hero with its character effect, attachments and gauges.

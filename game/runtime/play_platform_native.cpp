@@ -82,7 +82,6 @@ void Drawn(const char* what, int value) {
 
 void PlayDrawBegin(int) {}
 void PlayDrawLayers(int front, int) { Drawn("layers", front); }
-void PlayDrawPictures(int, int) {}
 void PlayDrawBlocks(int front) { Drawn("blocks", front); }
 void PlayRecordDrawn(const std::string& what) {
   if (DrawRecording) PlayDrawRecord().push_back(what);
