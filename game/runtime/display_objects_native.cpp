@@ -2,8 +2,8 @@
 // lists, the text measured at a fixed pitch of 8 x 16 dots, and what would
 // be drawn written into the play draw record.
 #include <cstdio>
-#include <fstream>
 
+#include "common/platform.h"
 #include "game/data/game_globals.h"
 #include "game/runtime/display_objects_platform.h"
 #include "game/runtime/effect_obj.h"
@@ -56,9 +56,12 @@ void DrawPictureSurface(cPictureObj& p, int b, int x, int y) { Drawn("picture %d
 
 bool LoadPictureSurface(const std::string& path, int* width, int* height) {
   // The size from the bitmap's header, as the display would load it.
-  std::ifstream f(path, std::ios::binary);
+  FILE* f = SysOpenFile(path.c_str(), "rb");
+  if (!f) return false;
   unsigned char h[26] = {};
-  if (!f.read(reinterpret_cast<char*>(h), sizeof h) || h[0] != 'B' || h[1] != 'M') return false;
+  const size_t got = std::fread(h, 1, sizeof h, f);
+  std::fclose(f);
+  if (got != sizeof h || h[0] != 'B' || h[1] != 'M') return false;
   auto i32 = [&](int o) { return int(h[o] | (h[o + 1] << 8) | (h[o + 2] << 16) | (unsigned(h[o + 3]) << 24)); };
   *width = i32(18);
   *height = i32(22) < 0 ? -i32(22) : i32(22);
