@@ -24,6 +24,7 @@ enum { kWorkSurface = 68, kRotateWork = 67, kMarkSheet = 43, kMarkSheet2 = 44, k
 struct cCharaPicture {
   DDSURFACEDATA* src = nullptr;
   int sx = 0, sy = 0;
+  int cw = 0, ch = 0;  // the cell's size on the sheet
   const int* alpha = nullptr;  // Direct3D colour and blend of an invincible character
 };
 
@@ -63,10 +64,15 @@ void DrawGrow(DDSURFACEDATA* b, const cCharaEffectDraw& d, const cCharaPicture& 
   DDBlt(b, d.x - (d.grow >> 1), d.y - (d.grow >> 1), d.w + d.grow, d.h + d.grow, p.src, p.sx, p.sy, d.w, d.h, 1);
 }
 void DrawLens(DDSURFACEDATA* b, const cCharaEffectDraw& d, const cCharaPicture& p) {
+  // The character (stretched when scaled) into the work surface's top
+  // left corner; the lens reads it from there.
   DDSURFACEDATA* work = &SystemSurfaces[kWorkSurface];
   const int side = (!DDIsD3D() && Display.nBpp != 16) ? 2 * d.lens_g : 4 * d.lens_g;
   DDFillRect(work, 0, 0, side, side, 0);
-  DDBltFast(work, 0, 0, d.w, d.h, p.src, p.sx, p.sy, 1);
+  if (d.scaled)
+    DDBlt(work, 0, 0, d.w, d.h, p.src, p.sx, p.sy, p.cw, p.ch, 1);
+  else
+    DDBltFast(work, 0, 0, d.w, d.h, p.src, p.sx, p.sy, 1);
   DDLensBlt(b, d.x + (d.lens_a >> 1) + (d.w >> 1), d.y + (d.lens_b >> 1) + (d.h >> 1), d.lens_g, d.amount, work,
             d.lens_a + (d.w >> 1), d.lens_b + (d.h >> 1), 1);
 }
@@ -124,8 +130,11 @@ void DrawCharaPicture(DDSURFACEDATA* back, cCharaBase& c, int e) {
   DDSURFACEDATA* sheet = PlaySourceSurface(src.m_nTable, src.m_nSurface[d.scaled ? 1 : 0]);
   if (!sheet) sheet = PlaySourceSurface(src.m_nTable, src.m_nSurface[0]);
   if (!sheet) return;
-  if (d.scaled) {
-    // Stretched into the work surface first; the effect works from there.
+  p.cw = c.m_nBaseGfxW * q;
+  p.ch = c.m_nBaseGfxH * q;
+  if (d.scaled && d.kind != 12) {
+    // Stretched into the work surface first; the effect works from there
+    // (the lens stretches it itself).
     const bool rotate = DDIsD3D() && (d.kind == 7 || d.kind == 8);
     DDSURFACEDATA* work = &SystemSurfaces[rotate ? kRotateWork : kWorkSurface];
     DDFillRect(work, 0, 0, d.w, d.h, 0);
