@@ -48,8 +48,7 @@ struct cIndexes {
 };
 
 // Appends the stage's entries to the project's database files.
-bool AddDatabaseEntries(const std::string& folder, cIndexes* out) {
-  cEdDatabase db;
+bool AddDatabaseEntries(const std::string& folder, cIndexes* out, cEdDatabase& db) {
   const std::string base = folder;
   auto path = [&](const cConstText& p) { return base + p; };
   if (!LoadDatabaseFile(db.m_vEffect, path(PathEffect).c_str()) ||
@@ -136,8 +135,9 @@ cEdFlow Flow(int trigger, cVector<cEdCommand> commands) {
 int WriteMessagesStage(const std::string& root) {
   const std::string folder = (root.empty() ? std::string(".") : root) + "/";
   cIndexes ix;
+  cEdDatabase db;
   for (const char* f : {"bmp", "bmp/effect", "bmp/picture"}) SysMakeFolder((folder + f).c_str());
-  if (!WriteSparkSheet(folder) || !WriteSign(folder) || !AddDatabaseEntries(root + "\\", &ix)) {
+  if (!WriteSparkSheet(folder) || !WriteSign(folder) || !AddDatabaseEntries(root + "\\", &ix, db)) {
     std::fprintf(stderr, "cannot write the Messages stage's database entries\n");
     return 0;
   }
@@ -176,7 +176,7 @@ int WriteMessagesStage(const std::string& root) {
   // A dying character runs its death flow once, so the commands run
   // together.
   cEdFlow death = Flow(3, {Message("ようこそ！\nけっていキーで すすみます", {0, 0, 0, 0, 0, 1, 0, 1, 1, 0}),
-                           Command(kCmdShowPicture, {ix.picture, 4, 20, 9, 0, 0, 0, 100, 1, 0, 0}),
+                           Command(kCmdShowPicture, {ix.picture, 4, 12, 7, 0, 0, 0, 100, 1, 0, 0}),
                            Command(kCmdRunEffect, {ix.effect, 1, 0, 0, 0, 0, 200, 0}),
                            Command(kCmdPlaySound, {1})});
   for (int k = 0; k < 3; ++k) death.m_Commands[k].m_Parallel = 1;
@@ -200,7 +200,17 @@ int WriteMessagesStage(const std::string& root) {
                             Command(kCmdWait, {}, 10)})};
   stage.PutChara(stage.CellIndex(14, 6), flyer);
   const std::string path = root + "\\data\\vesk\\Messages." + ExtStage + "_" + DATA_VERSION_TEXT;
+  // The stage is saved against the lists that hold its entries, so that
+  // the save keeps its database indexes.
+  auto swap_lists = [&] {
+    std::swap(Database.m_vEffect, db.m_vEffect);
+    std::swap(Database.m_vPicture, db.m_vPicture);
+    std::swap(Database.m_vCharaEffect, db.m_vCharaEffect);
+    std::swap(Database.m_vAnime, db.m_vAnime);
+  };
+  swap_lists();
   const bool ok = stage.Save(path.c_str());
+  swap_lists();
   ProjectDefaults = saved;
   if (!ok) std::fprintf(stderr, "cannot write %s\n", path.c_str());
   return ok ? 1 : 0;

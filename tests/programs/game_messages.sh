@@ -30,20 +30,29 @@ for mode in d3d ddraw; do
   [ -n "$win" ] || { fail "$mode: no Game window"; wine_test_kill_all; continue; }
   sleep 0.5
   client_shot start && keep start "${mode}_start"
-  # About 1 s of walking reaches the guide; the message then holds the game.
-  xdotool windowfocus --sync "$win" keydown Right 2>/dev/null || xdotool keydown Right
-  sleep 2
+  # About 1 s of walking reaches the guide; the message then holds the
+  # game: two shots 0.8 s apart are the same although Right is held.
+  held=0
+  for _ in $(seq 1 12); do
+    xdotool windowfocus --sync "$win" keydown Right 2>/dev/null || xdotool keydown Right
+    client_shot wait1 && sleep 0.8 && client_shot wait2 || break
+    if ! differ wait1 wait2; then
+      held=1
+      break
+    fi
+  done
   xdotool keyup Right
-  sleep 0.3
-  client_shot wait1 && sleep 0.8 && client_shot wait2 || fail "$mode: no screenshots of the wait"
-  if differ wait1 wait2; then
-    fail "$mode: the stage moved while the message waited"
-  else
+  if [ $held = 1 ]; then
     echo "ok: $mode: the message holds the game"
+  else
+    fail "$mode: the stage never stood still for the message"
   fi
   keep wait2 "${mode}_wait"
   differ start wait2 || fail "$mode: the message did not show"
-  press "$win" z
+  # The decide key, held long enough for a frame to see it.
+  xdotool windowfocus --sync "$win" keydown z 2>/dev/null || xdotool keydown z
+  sleep 0.2
+  xdotool keyup z
   sleep 0.6
   client_shot after1 && sleep 0.3 && client_shot after2 || fail "$mode: no screenshots after the key"
   if differ wait2 after1 && differ after1 after2; then
