@@ -39,7 +39,7 @@ bool WriteSign(const std::string& folder) {
   cDemoCanvas c(96, 48, kBrown);
   c.FrameRect(0, 0, 96, 48, kBlack);
   c.FrameRect(3, 3, 90, 42, kYellow);
-  c.Text(12, 12, "GOAL ->", kWhite, 2);
+  c.Text(18, 12, "GOAL!", kWhite, 2);
   return DemoWriteFile(folder + "bmp/picture/Sign.bmp", c.BmpBytes(DemoPalette()));
 }
 

@@ -193,3 +193,23 @@ void DrawCharaBars(DDSURFACEDATA* back, cCharaBase& c) {
   DrawBar(back, c, c.m_HpGauge, 0);
   DrawBar(back, c, c.m_SpGauge, 1);
 }
+
+void DrawHitDisplay(DDSURFACEDATA* back, cHero& hero, int frozen) {
+  const int px = hero.m_rcScreen[0] + hero.m_nGfxOffX, py = hero.m_rcScreen[1] + hero.m_nGfxOffY;
+  const bool indexed = !DDIsD3D() && Display.nBpp == 8;
+  for (cHitDisplayEntry& e : hero.m_HitDisplay) {
+    if (e.m_nMode == 0) continue;
+    int x = px, y = py;
+    const cHitBox* box = e.m_nKind == 1 ? &hero.m_HitChara : e.m_nKind == 2 ? &hero.m_HitItem
+                                       : e.m_nKind == 3 ? &hero.m_HitShot : nullptr;
+    if (box) x += box->m_nOffX, y += box->m_nOffY;
+    // Outside the 8-bit palette cycling the colour steps through four
+    // entries itself, 8 frames each.
+    const int colour = indexed ? e.m_nColor : e.m_nColor + (e.m_nBlink >> 3);
+    if (!frozen) e.m_nBlink = (e.m_nBlink + 1) & 31;
+    if (e.m_nMode == 1)
+      DDFillRect(back, x, y, e.m_nW, e.m_nH, (uint32_t)colour);
+    else
+      DDFrameRect(back, x, y, e.m_nW, e.m_nH, 1, colour);
+  }
+}

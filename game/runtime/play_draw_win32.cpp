@@ -27,6 +27,7 @@ DDSURFACEDATA* PlaySourceSurface(int table, int number) {
 }
 void DrawCharaPicture(DDSURFACEDATA* back, cCharaBase& c, int e);
 void DrawCharaBars(DDSURFACEDATA* back, cCharaBase& c);
+void DrawHitDisplay(DDSURFACEDATA* back, cHero& hero, int frozen);
 
 namespace {
 enum {
@@ -161,10 +162,11 @@ void PlayDrawBlocks(int front) {
   }
 }
 
-void PlayDrawHero(cHero& hero, int) {
+void PlayDrawHero(cHero& hero, int frozen) {
   DDSURFACEDATA* back = Back();
   if (!back) return;
   DrawCharaPicture(back, hero, hero.m_nPickedFrame);
+  DrawHitDisplay(back, hero, frozen);
   DrawCharaBars(back, hero);
 }
 

@@ -49,16 +49,25 @@ for mode in d3d ddraw; do
   fi
   keep wait2 "${mode}_wait"
   differ start wait2 || fail "$mode: the message did not show"
-  # The decide key, held long enough for a frame to see it.
-  xdotool windowfocus --sync "$win" keydown z 2>/dev/null || xdotool keydown z
-  sleep 0.2
-  xdotool keyup z
-  sleep 0.6
-  client_shot after1 && sleep 0.3 && client_shot after2 || fail "$mode: no screenshots after the key"
-  if differ wait2 after1 && differ after1 after2; then
+  # The decide key, held long enough for a frame to see it (again when a
+  # press was lost to the window's focus).
+  went_on=0
+  for _ in 1 2 3 4 5; do
+    xdotool windowfocus --sync "$win" keydown z 2>/dev/null || xdotool keydown z
+    sleep 0.2
+    xdotool keyup z
+    sleep 0.5
+    client_shot after1 || break
+    if differ wait2 after1; then
+      went_on=1
+      break
+    fi
+  done
+  sleep 0.3
+  if [ $went_on = 1 ] && client_shot after2 && differ after1 after2; then
     echo "ok: $mode: the decide key went on; sign, sparks and the flyer's effect move"
   else
-    fail "$mode: nothing changed after the decide key"
+    fail "$mode: nothing changed after the decide key (went on: $went_on)"
   fi
   keep after1 "${mode}_after"
   errors=$(log_text Report_Game.txt | grep -iE '^err|error|失敗' || true)
