@@ -14,7 +14,6 @@
 #include "game/runtime/command_state.h"
 #include "game/runtime/hero.h"
 #include "game/runtime/movement_ops.h"
-#include "game/runtime/pause_wait_platform.h"
 #include "game/runtime/play_platform.h"
 #include "game/runtime/play_scene.h"
 #include "game/runtime/shot.h"
@@ -22,7 +21,6 @@
 #include "game/runtime/stage_objects.h"
 #include "game/runtime/status_ops.h"
 
-void (*GameWaitTextHook)(cPlayScene& scene, int frames, int add) = nullptr;
 
 namespace {
 int Passes() { return LoadedStage.m_nHitSteps > 0 ? LoadedStage.m_nHitSteps : 1; }
@@ -66,7 +64,7 @@ int ExecFlowOp(cCharaBase& chara, cCommandState& state) {
 }
 
 int ExecGameWait(cCharaBase&, cCommandState& state) {
-  if (state.m_pDef && PlayScene) PlayScene->GameWait((state.m_pDef->m_Params.InRange(0) ? state.m_pDef->m_Params[0] : 0) * 6);
+  if (state.m_pDef && PlayScene) PlayScene->GameWait(state.m_pDef->m_Params.InRange(0) ? state.m_pDef->m_Params[0] : 0);
   return 0;
 }
 
@@ -265,14 +263,6 @@ void SetTarget(cCharaBase& chara, const cVector<int32_t>& params) {
     for (cCharaBase* c : found->m_TargetedBy) listed = listed || c == &chara;
     if (!listed) found->m_TargetedBy.push_back(&chara);
   }
-}
-
-void cPlayScene::GameWait(int frames) {
-  if (GameWaitTextHook) GameWaitTextHook(*this, frames, 1);
-  m_Wait = cWaitRecord();
-  m_Wait.m_nFrames = frames;
-  PlayPauseWait(*this);
-  if (GameWaitTextHook) GameWaitTextHook(*this, frames, 0);
 }
 
 void RegisterActionCommands() {

@@ -13,10 +13,6 @@ struct cCommandState;
 // Puts the handlers into CommandExecTable.
 void RegisterActionCommands();
 
-// The game wait's timer text object: called with add 1 before the wait
-// (frames: its length) and with add 0 after it. Null: no text object.
-extern void (*GameWaitTextHook)(cPlayScene& scene, int frames, int add);
-
 // The bodies, callable from the item commands too.
 // One swing of the sword type in the command's shot block; 0 when none
 // was launched.

@@ -120,6 +120,11 @@ void cCharaBase::ResetState(const cEdChara* def, double home_x, double home_y, i
   m_bHidden = 0;
   m_nSight = SightDots(m_Def.m_SightRange);
   m_dFriction = FrictionFromStop(m_Def.m_StopEase);
+  // The initial character effect, then the animations of the set.
+  m_Effect = cCharaEffectRun();
+  if (m_Def.m_StartEffect) m_Effect.Start(m_Def.m_StartEffect, m_Def.m_StartEffectMode, m_Def.m_StartEffectLoop);
+  m_Anims.clear();
+  SetAnimeSet(m_Def.m_AnimeSet, 1);
 }
 
 void cCharaBase::SetHitCharaBox(int bottom, int w, int h) {

@@ -56,6 +56,8 @@ struct cAnimPlayer {
   int m_nCommandTime = 0;
   int m_bHold = 1;
   int m_bPaused = 0;
+  int m_nRemaining = 0;    // frames left of the cue (may run below 0)
+  cAnimeStepper m_Steps;  // the Anime entry's step list
 };
 
 enum { kFlowGroups = 27 };
@@ -143,6 +145,7 @@ class cCharaBase : public cObject {
   cVector<cPairImmunity> m_PairImmunity;       // attackers ignored for a while
   cCharaEffectRun m_Effect;                    // the running character effect
   int m_nDyingFrames = 0;                      // drawn frames of the hero's dying wait
+  int m_nPickedFrame = 0;                      // the animation frame this frame shows
 
   cCharaBase() = default;
   cCharaBase(const cCharaBase&) = default;
@@ -250,6 +253,18 @@ class cCharaBase : public cObject {
   void StartCuedAnimations();
   void ReleaseAnims(int serial);
   void PauseAnims(int serial, int paused);
+
+  // ---- Drawing (chara_draw.cpp) ----
+  // The base animation slots from AnimeSet entry index (unless not forced
+  // and already that set): one slot per animation, each looping.
+  void SetAnimeSet(int index, int forced);
+  // Loads a player's step list and starts it at its first frame.
+  void StartAnimPlayer(cAnimPlayer& player);
+  // The frame to show: steps the base animation and the flows' players
+  // (unless no_step) and picks the player whose lead time ended most
+  // recently among the held ones, else the first unheld one, else the
+  // base animation.
+  int PickFrame(int no_step);
 
   // ---- Damage, immunity and death (damage.cpp) ----
   // Immune to every hit for the stage's (hero or enemy) immunity time.

@@ -128,6 +128,7 @@ int cPlayScene::TakeItem(cItem* item, cCharaBase& taker) {
     hero.m_nShownItemKind = item->m_Def.m_GraphicKind;
     hero.m_nShownItemNo = item->m_nGraphicNo;
     hero.m_nShownItemFrame = item->m_Def.m_Frame;
+    AddPickupIcon(item->m_Def.m_GraphicKind, item->m_nGraphicNo, item->m_Def.m_Frame);
   }
   RequestDbSe(item->m_Def.m_Sound);
   return RunItemCommands(*item, taker);

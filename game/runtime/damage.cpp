@@ -49,8 +49,13 @@ int cCharaBase::TakeBodyHit(const cCharaBase& attacker) {
   int a = power;
   if (a > 0) a = std::min(std::max(a - m_Def.m_Defence, 0), (int)kMaxDamage);
   const int dead = ChangeHp(-a, 0, 1);
-  // The hit effect object of the attacker's body-hit effect is placed with
-  // the stage's effect objects.
+  // The attacker's body-hit effect where the two hit boxes meet.
+  if (attacker.m_Def.m_BodyEffect != 0 && PlayScene) {
+    const cHitBox& x = attacker.m_HitChara;
+    const double a[4] = {x.m_dL, x.m_dT, x.m_dR, x.m_dB};
+    const double b[4] = {m_HitChara.m_dL, m_HitChara.m_dT, m_HitChara.m_dR, m_HitChara.m_dB};
+    PlayScene->m_lstEffect.emplace_back(attacker.m_Def.m_BodyEffect, a, b, attacker.m_Def.m_Giant);
+  }
   ImpactFromBody(attacker);
   if (power != 0) StartFlows(kStartDamaged);
   if (attacker.m_Def.m_BodyImpact != 0) StartFlows(kStartImpact);

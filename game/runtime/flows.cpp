@@ -16,6 +16,7 @@
 #include "game/runtime/scene.h"
 #include "game/runtime/item_commands.h"
 #include "game/runtime/stage_clear_command.h"
+#include "game/runtime/presentation_commands.h"
 #include "game/runtime/stage_objects.h"
 
 cFlowRun FlowRun;
@@ -32,6 +33,7 @@ struct cCommandTablesInit {
     RegisterStageClearCommand();
     RegisterItemAndCodeCommands();
     RegisterActionCommands();
+    RegisterPresentationCommands();
   }
 } CommandTablesInit;
 }  // namespace
@@ -474,6 +476,8 @@ void cCharaBase::StartCuedAnimations() {
       p.m_nLength = cue.m_nLength;
       p.m_nCommandTime = cue.m_nCommandTime;
       p.m_bHold = cue.m_bHold;
+      p.m_nRemaining = cue.m_nLength;
+      StartAnimPlayer(p);
       m_Anims.push_back(p);
     }
   }
@@ -486,6 +490,18 @@ void cCharaBase::ReleaseAnims(int serial) {
 }
 
 void cCharaBase::PauseAnims(int serial, int paused) {
-  for (cAnimPlayer& p : m_Anims)
-    if (p.m_nSerial == serial) p.m_bPaused = paused;
+  for (int i = 0; i < m_Anims.Size();) {
+    cAnimPlayer& p = m_Anims[i];
+    if (p.m_nSerial != serial) {
+      ++i;
+      continue;
+    }
+    // A paused flow drops the players whose time is already over.
+    if (paused && p.m_nCommandTime + p.m_nRemaining - 1 < 0) {
+      m_Anims.erase(m_Anims.begin() + i);
+      continue;
+    }
+    p.m_bPaused = paused;
+    ++i;
+  }
 }

@@ -9,6 +9,7 @@
 #include "game/data/game_globals.h"
 #include "game/platform/game_common.h"
 #include "game/runtime/chara.h"
+#include "game/runtime/chara_draw.h"
 #include "game/runtime/hero.h"
 #include "game/runtime/play_platform.h"
 #include "game/runtime/play_scene.h"
@@ -21,15 +22,15 @@ enum { kHeroDyingFrames = 60, kZLayers = 8 };
 
 // One frame of a living character's effect (a plain one never ends).
 void StepEffect(cCharaBase& c, int frozen) {
-  if (frozen || !c.m_Effect.Running() || c.m_Effect.Kind() == 0) return;
-  if (c.m_Effect.Step()) c.m_Effect.m_nIndex = 0;
+  if (frozen || !c.m_Effect.Running()) return;
+  if (StepCharaEffectState(c.m_Effect)) c.m_Effect.m_nIndex = 0;
 }
 }  // namespace
 
 int cCharaBase::DrawDying(int frozen) {
   if (m_Effect.Running() && m_Effect.Kind() != 0) {
     PlayDrawDying(*this, frozen);
-    if (frozen || !m_Effect.Step()) return 0;
+    if (frozen || !StepCharaEffectState(m_Effect)) return 0;
     m_Effect.m_nIndex = 0;
     // The hero's wait is counted from the end of its effect.
     return m_nCtrl != 0;
@@ -47,7 +48,8 @@ int DrawChara(cChara& c, int frozen) {
   }
   if (c.m_bOnScreen) {
     c.UpdateScreenRect();
-    if (c.m_Def.m_Transparent) {
+    c.m_nPickedFrame = c.PickFrame(frozen);
+    if (c.m_Def.m_Transparent || c.m_bHidden) {
       // Unseen, its effect goes on even in frozen frames.
       StepEffect(c, 0);
     } else {
@@ -68,6 +70,11 @@ void cPlayScene::DrawHero(int frozen) {
   cHero& hero = Player[P1];
   hero.UpdateScreenRect();
   if (!hero.m_bDying) {
+    hero.m_nPickedFrame = hero.PickFrame(frozen);
+    if (hero.m_Def.m_Transparent || hero.m_bHidden) {
+      StepEffect(hero, 0);
+      return;
+    }
     PlayDrawHero(hero, frozen);
     StepEffect(hero, frozen);
     return;
@@ -130,7 +137,7 @@ void cPlayScene::Draw(int in_play, int frozen, int warning_sound, int footer) {
     PlayDrawEnd();
     return;
   }
-  PlayDrawPictures(0, frozen);
+  DrawPictures(0, frozen);
   PlayDrawBlocks(0);
   if (LoadedStage.m_bUseZ) {
     for (int z = 0; z < kZLayers; ++z) DrawObjects(z, frozen);
@@ -140,8 +147,9 @@ void cPlayScene::Draw(int in_play, int frozen, int warning_sound, int footer) {
   PlayDrawLayers(1, frozen);
   PlayDrawBlocks(1);
   if (Player.Size() > 0 && Player[P1].m_nSight > 0) PlayDrawSight(Player[P1]);
-  PlayDrawPictures(1, frozen);
-  // Effects and texts of the stage join here.
+  DrawPictures(1, frozen);
+  DrawEffects(frozen);
+  DrawTexts(frozen);
   PlayDrawScreenEffect(frozen);
   PlayDrawStatus(warning_sound);
   int text = 0;

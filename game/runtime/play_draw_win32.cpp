@@ -19,6 +19,16 @@
 #include "game/runtime/scene_frame.h"
 #include "game/runtime/stage_objects.h"
 
+// The surface of a source's number, or null when the table has none.
+DDSURFACEDATA* PlaySourceSurface(int table, int number) {
+  if (table == kSourceCharaBitmaps)
+    return CharaExcSurfaces.InRange(number) ? &CharaExcSurfaces[number] : nullptr;
+  return number >= 0 && number < kStdSurfaceCount ? &SystemSurfaces[number] : nullptr;
+}
+void DrawCharaPicture(DDSURFACEDATA* back, cCharaBase& c, int e);
+void DrawCharaBars(DDSURFACEDATA* back, cCharaBase& c);
+void DrawHitDisplay(DDSURFACEDATA* back, cHero& hero, int frozen);
+
 namespace {
 enum {
   kPlaySheetBlock = 2,
@@ -34,12 +44,7 @@ void DrawCell(DDSURFACEDATA* back, int sheet, int number, int x, int y) {
   DDBltFast(back, x, y, 32, 32, &SystemSurfaces[sheet], (number / 15) * 32, (number % 15) * 32, 1);
 }
 
-// The surface of a source's number, or null when the table has none.
-DDSURFACEDATA* SourceSurface(int table, int number) {
-  if (table == kSourceCharaBitmaps)
-    return CharaExcSurfaces.InRange(number) ? &CharaExcSurfaces[number] : nullptr;
-  return number >= 0 && number < kStdSurfaceCount ? &SystemSurfaces[number] : nullptr;
-}
+DDSURFACEDATA* SourceSurface(int table, int number) { return PlaySourceSurface(table, number); }
 
 // An object at its screen rectangle from the cell of its graphic.
 void DrawObject(DDSURFACEDATA* back, cObject& object, int object_class, int kind, int frame) {
@@ -120,7 +125,11 @@ void PlayDrawLayers(int front, int) {
   // Background: the first layer, a colour or a picture; colour 16 without one.
   int fill = 16;
   bool picture = false;
-  if (stage.m_vBackgrounds.Size() > 0 && stage.m_vBackgrounds[0].m_bShowAtStart) {
+  // The first layer as "背景の変更" left it.
+  const bool shown = PlayScene && PlayScene->m_vLayerVisible.InRange(0)
+                         ? PlayScene->m_vLayerVisible[0] != 0
+                         : stage.m_vBackgrounds.Size() > 0 && stage.m_vBackgrounds[0].m_bShowAtStart;
+  if (stage.m_vBackgrounds.Size() > 0 && shown) {
     if (stage.m_vBackgrounds[0].m_bUseColor)
       fill = stage.m_vBackgrounds[0].m_nColor;
     else
@@ -132,7 +141,6 @@ void PlayDrawLayers(int front, int) {
     DDFillSurface(back, (uint32_t)fill);
 }
 
-void PlayDrawPictures(int, int) {}
 
 void PlayDrawBlocks(int front) {
   DDSURFACEDATA* back = Back();
@@ -154,15 +162,17 @@ void PlayDrawBlocks(int front) {
   }
 }
 
-void PlayDrawHero(cHero& hero, int) {
-  if (DDSURFACEDATA* back = Back()) DrawObject(back, hero, kObjectClassChara, hero.m_Def.m_GraphicKind, 0);
+void PlayDrawHero(cHero& hero, int frozen) {
+  DDSURFACEDATA* back = Back();
+  if (!back) return;
+  DrawCharaPicture(back, hero, hero.m_nPickedFrame);
+  DrawHitDisplay(back, hero, frozen);
+  DrawCharaBars(back, hero);
 }
 
 void PlayDrawDying(cCharaBase& chara, int) {
-  DDSURFACEDATA* back = Back();
-  if (!back) return;
-  // Drawn as it stands until the effect handlers draw the death effect.
-  DrawObject(back, chara, kObjectClassChara, chara.m_Def.m_GraphicKind, 0);
+  // Through its death effect's handler, without an animation frame.
+  if (DDSURFACEDATA* back = Back()) DrawCharaPicture(back, chara, 0);
 }
 
 void PlayDrawItem(cItem& item, int frozen) {
@@ -172,7 +182,8 @@ void PlayDrawItem(cItem& item, int frozen) {
 void PlayDrawChara(cChara& c, int frozen) {
   DDSURFACEDATA* back = Back();
   if (!back) return;
-  DrawObject(back, c, kObjectClassChara, c.m_Def.m_GraphicKind, 0);
+  DrawCharaPicture(back, c, c.m_nPickedFrame);
+  DrawCharaBars(back, c);
   c.DrawItemIcon(back, frozen);
 }
 

@@ -76,8 +76,6 @@ void PlayDrawBegin(int screen_effect);
 // Background layers behind (front 0) or in front of (1) the stage; the
 // layers behind also step their scrolling unless frozen.
 void PlayDrawLayers(int front, int frozen);
-// Pictures behind or in front of the stage.
-void PlayDrawPictures(int front, int frozen);
 // Blocks behind (front 0) or in front of (1) the objects.
 void PlayDrawBlocks(int front);
 // The hero with its character effect, attachments and gauges.
@@ -106,6 +104,12 @@ void PlayDrawEnd();
 // on; switching it on or off empties the record.
 std::vector<std::string>& PlayDrawRecord();
 void PlayRecordDrawing(bool on);
+// Natively: adds one line to the draw record while recording is on.
+void PlayRecordDrawn(const std::string& what);
+// Natively: the button words the synchronous pause wait reads, one a frame
+// (a key wait whose words run out ends as if answered, recorded as
+// "pause-unanswered"); every wait records "pause <kind> <frames drawn>".
+void PlayScriptPauseButtons(const std::vector<unsigned>& words);
 
 // Test record: every request made without a main window (natively: every
 // request), in order, as text ("se 4", "bgm 2" ...).

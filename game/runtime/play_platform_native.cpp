@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "common/platform.h"
+#include "game/data/game_globals.h"
 #include "game/runtime/chara.h"
 #include "game/runtime/hero.h"
 #include "game/runtime/play_platform.h"
@@ -52,7 +53,12 @@ int RequestOpenReplay() {
 }
 int PlayLoadSurfaces(int full) { return 1; }
 void PlayNameBackgrounds() {}
-void PlayReleaseStageSurfaces() {}
+void PlayReleaseStageSurfaces() {
+  PictureSurfaces.clear();
+  PictureSurfaceDescs.clear();
+  TextSurfaces.clear();
+  TextSurfaceDescs.clear();
+}
 void PlayReleaseSurfaces() {}
 void PlayRestorePalette() {}
 int PlayFadeIn(int) { return 1; }
@@ -77,8 +83,10 @@ void Drawn(const char* what, int value) {
 
 void PlayDrawBegin(int) {}
 void PlayDrawLayers(int front, int) { Drawn("layers", front); }
-void PlayDrawPictures(int, int) {}
 void PlayDrawBlocks(int front) { Drawn("blocks", front); }
+void PlayRecordDrawn(const std::string& what) {
+  if (DrawRecording) PlayDrawRecord().push_back(what);
+}
 void PlayRecordDrawing(bool on) {
   DrawRecording = on;
   PlayDrawRecord().clear();

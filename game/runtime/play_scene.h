@@ -16,7 +16,9 @@
 #include <string>
 
 #include "common/containers.h"
+#include "game/runtime/effect_obj.h"
 #include "game/runtime/scene.h"
+#include "game/runtime/text_obj.h"
 #include "game/runtime/scroll_axis.h"
 
 class cStorySave;
@@ -271,8 +273,6 @@ class cPlayScene : public cScene {
   void ShotsAgainstShots();
   // The shots of Z layer z (all for z < 0) through the drawing seam.
   void DrawShots(int z, int frozen);
-  // The command "ゲームウエイト": frames of stillness on the pause thread.
-  void GameWait(int frames);
 
   // ---- Block characters (block_charas.cpp) ----
   // Pushes a character out of the block characters it meets, lands it on
@@ -290,6 +290,45 @@ class cPlayScene : public cScene {
   int BlockCharaAt(cCharaBase& chara, std::list<cChara>& list);
   // The characters of list with the block option, kept for a pass.
   const cVector<cChara*>& BlockCharas(std::list<cChara>& list);
+
+  // ---- Texts, effects, pictures, screen effects (display_objects.cpp) ----
+  std::list<cTextObj> m_lstText;
+  std::list<cEffectObj> m_lstEffect;
+  std::list<cPictureObj> m_lstPicture;
+  cScrEffectRun m_ScrEffect;
+  cVector<uint8_t> m_vLayerVisible;  // the stage's background layers shown now
+  // Stage set-up: every display object and its surface goes.
+  void ClearDisplayObjects();
+  // The drawing steps: pictures behind (front 0) or in front (1), effects,
+  // texts; ended objects leave their lists (a picture with its surface).
+  void DrawPictures(int front, int frozen);
+  void DrawEffects(int frozen);
+  void DrawTexts(int frozen);
+  // Removes the object of that id if it is still listed (a text with its
+  // surface, a picture with its surface and descriptor); 1 when removed.
+  int RemoveText(int id);
+  int RemoveEffect(int id);
+  int RemovePicture(int id);
+  // Every picture with every picture surface.
+  void RemoveAllPictures();
+  // Top-left of an effect or picture of size w x h by the commands'
+  // position rule (0 screen centre, 1 the character's centre, 2 the hero's,
+  // 3 a screen cell, 4 a stage cell) plus the offsets, in stage dots.
+  void PlaceDisplayObject(int pos, int w, int h, int bl_x, int bl_y, int off_x, int off_y, cCharaBase* chara,
+                          double* x, double* y);
+  // The screen colour change of "画面の色を変更" from its eight
+  // parameters (the screen colour itself comes with the status and
+  // screen-effect work; until then this only keeps them).
+  void StartScreenColor(const cVector<int32_t>& params);
+  cVector<int32_t> m_vScreenColorRequest;
+  // "ゲームウエイト": an invisible timer text of tenths x 6 frames, the
+  // pause thread's wait for that long, then the timer goes.
+  void GameWait(int tenths);
+  // The rising icons over the hero: an item just taken (kind, number,
+  // frame of its graphic), the extra life of the clear tally; the id of
+  // the text object.
+  int AddPickupIcon(int kind, int no, int frame);
+  int AddExtraLifeIcon();
 
   // ---- Drawing (play_draw.cpp) ----
   // Draws or steps the hero's death animation and handles its end: a

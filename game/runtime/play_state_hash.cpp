@@ -124,5 +124,24 @@ uint64_t PlayStateHash(const cPlayScene& scene) {
     h.Add(item.m_dY);
     for (int v : {item.m_nSerial, item.m_nLife, item.m_bActive, item.m_bOnScreen}) h.Add(v);
   }
+  // Texts, effects, pictures, the screen effect and the characters'
+  // effects and graphics.
+  for (const cTextObj& t : scene.m_lstText)
+    for (int v : {t.m_nKind, t.m_nPos, t.m_nTime, t.m_nShowMode, t.m_nOwnerId, t.m_bZoom, int(t.m_dZoom)}) h.Add(v);
+  for (const cEffectObj& e : scene.m_lstEffect) {
+    h.Add(e.m_dX);
+    h.Add(e.m_dY);
+    for (int v : {e.m_nIndex, e.m_nWidth, e.m_nHeight, e.m_Anime.Entry(), e.m_Anime.Count()}) h.Add(v);
+  }
+  for (const cPictureObj& p : scene.m_lstPicture)
+    for (int v : {p.m_nIndex, int(p.m_dX), int(p.m_dY), p.m_nWidth, p.m_nTime}) h.Add(v);
+  h.Add(scene.m_ScrEffect.m_nIndex);
+  h.Add(scene.m_ScrEffect.m_dValue);
+  for (const cChara& chara : CharaList) {
+    for (int v : {chara.m_Effect.m_nIndex, chara.m_nGraphicNo, int(chara.m_Def.m_GraphicShift),
+                  chara.m_nPickedFrame, chara.m_Anims.Size()})
+      h.Add(v);
+    h.Add(chara.m_Effect.m_dValue);
+  }
   return h.m_Hash;
 }

@@ -219,7 +219,7 @@ void cPlayScene::SetStage(int reload, int restart_bgm) {
   m_bVanishBlockEnemy = any_side(stage.m_ScreenEdge[kEdgeEnemyBlock]);
   m_bVanishItem = any_side(stage.m_ScreenEdge[kEdgeItem]);
   // 23. Display objects of the previous attempt.
-  PlayReleaseStageSurfaces();
+  ClearDisplayObjects();
   for (int& v : m_nScreenColorState) v = 0;
   m_nScreenColor = 255;
   m_Wait.m_nReserved = 0;

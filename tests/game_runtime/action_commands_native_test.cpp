@@ -117,16 +117,16 @@ TEST_F(ActionCommandTest, AGameWaitHoldsStillForItsFrames) {
     Start(s);
     m_Driver->Frame();
     EXPECT_EQ(tenths * 6, Scene().m_nPauseFrames);
-    EXPECT_EQ(1, Requests("pause-wait " + std::to_string(tenths * 6)));
+    EXPECT_EQ(1, Requests("pause 0 " + std::to_string(tenths * 6)));
   }
   // A key wait ends on the decide key, with the decide sound.
   cGameStage s = Arena();
   Start(s);
-  PlaySetPauseDecide(5);
+  PlayScriptPauseButtons({0, 0, 0, 0, 0, 1});
   Scene().m_Wait = cWaitRecord();
   Scene().m_Wait.m_bKeyWait = 1;
   const int before = Scene().m_nPauseFrames;
-  PlayPauseWait(Scene());
+  Scene().RunPauseThread(1);
   EXPECT_EQ(5, Scene().m_nPauseFrames - before);
   EXPECT_EQ(1, Requests("se 1"));
 }

@@ -2,13 +2,15 @@
 #include "demo/demo_combat.h"
 #include "demo/demo_goal.h"
 #include "demo/demo_shots.h"
+#include "demo/demo_messages.h"
 #include "demo/demo_stages.h"
 #include "game/data/game_globals.h"
 #include "game/data/game_stage_load.h"
 #include "tests/game_runtime/play_driver.h"
 
 bool cPlayDriver::StartDemoStage(const std::string& name) {
-  if (!WriteDemoStages(".") || !WriteCombatStage(".") || !WriteGoalStages(".") || !WriteShotStage("."))
+  if (!WriteDemoStages(".") || !WriteCombatStage(".") || !WriteGoalStages(".") || !WriteShotStage(".") ||
+      !WriteMessagesStage("."))
     return false;
   ConnectGameGlobals();
   cGameStage stage, copy;

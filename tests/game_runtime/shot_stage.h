@@ -10,7 +10,6 @@
 #include "editor/data/database.h"
 #include "game/data/game_globals.h"
 #include "game/runtime/hero.h"
-#include "game/runtime/pause_wait_platform.h"
 #include "game/runtime/shot.h"
 #include "tests/game_runtime/combat_stage.h"
 #include "tests/support/test_support.h"
@@ -92,7 +91,7 @@ class cShotPlayTest : public cTempDirTest {
     Database.m_vSwordType = m_SavedSwords;
     CommonPalette.m_vCharaPal = m_SavedCharas;
     CommonPalette.m_vItemPal = m_SavedItems;
-    PlaySetPauseDecide(0);
+    PlayScriptPauseButtons({});
     cTempDirTest::TearDown();
   }
   cPlayScene& Scene() { return m_Driver->Scene(); }
