@@ -121,6 +121,8 @@ void cPlayScene::DrawObjects(int z, int frozen) {
 
 void cPlayScene::Draw(int in_play, int frozen, int warning_sound, int footer) {
   PlayDrawBegin(0);
+  // Auto-scrolling layers move in every drawn frame, paused ones too.
+  ScrollBackgrounds();
   PlayDrawLayers(0, frozen);
   if (!in_play && m_nPhase == kPhasePause && SystemData.m_bHideOnPause) {
     PlayDrawLayers(1, frozen);

@@ -75,9 +75,15 @@ void Drawn(const char* what, int value) {
 }  // namespace
 
 void PlayDrawBegin(int) {}
-void PlayDrawLayers(int front, int) { Drawn("layers", front); }
+void PlayDrawLayers(int front, int) {
+  Drawn("layers", front);
+  if (PlayScene) PlayScene->DrawBackground(front);
+}
 void PlayDrawPictures(int, int) {}
-void PlayDrawBlocks(int front) { Drawn("blocks", front); }
+void PlayDrawBlocks(int front) {
+  Drawn("blocks", front);
+  if (PlayScene) PlayScene->DrawBlocks(front);
+}
 void PlayRecordDrawing(bool on) {
   DrawRecording = on;
   PlayDrawRecord().clear();
@@ -90,7 +96,11 @@ void PlayDrawItem(cItem& item, int) { Drawn("item", item.m_nSerial); }
 void PlayDrawChara(cChara& c, int) { Drawn("chara", c.m_nSerial); }
 void PlayDrawSight(cHero&) {}
 void PlayDrawScreenEffect(int) {}
-void PlayDrawStatus(int) {}
+void PlayDrawStatus(int warning_sound) {
+  if (!PlayScene) return;
+  PlayScene->DrawHud();
+  PlayScene->DrawTimer(warning_sound);
+}
 void PlayDrawFooter(int text) { Drawn("footer", text); }
 // What a phase puts on top (banners, menus): recorded by phase, the play
 // phase puts nothing.

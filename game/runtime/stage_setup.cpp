@@ -234,6 +234,7 @@ void cPlayScene::SetStage(int reload, int restart_bgm) {
     m_bNoTimeLimit = 1;
   }
   m_nFrames = m_nTime = 0;
+  ResetLayerOffsets();
   m_vGroupMark.assign(kGroupMarks, 0);
   m_nNextPart = 0;
   m_nPass = m_nPassCount = 0;
