@@ -25,9 +25,25 @@ void LookText(int font, int x, int y, const char* text);
 // value moves right by the missing cells (by half of them when centred).
 void LookNumber(int x, int y, int cw, int ch, int surface, int sx, int sy, int value, int digits, int centre);
 
+// ---- The bitmap lists (stage_graphics.cpp) ----
+struct cBitmapSurface;
+// 1 in Direct3D mode.
+int LookDirect3D();
+// Releases every surface of bitmap list `list` (kBitmapsChara, ...), empties
+// it and its descriptors and appends count empty records and descriptors.
+void LookResetBitmaps(int list, int count);
+// Creates surface index of the list from its file as plan says; 0 when the
+// load failed (the surface stays empty).
+int LookLoadBitmap(int list, int index, const cBitmapSurface& plan);
+// Makes surface partner the one that surface index stands in for.
+void LookLinkBitmap(int list, int index, int partner);
+// Natively: the loads whose file is named here fail.
+void LookFailBitmap(const std::string& file);
+
 // Natively: the calls in order ("blt -1 0 0 640 20 46 0 0 0": target, x, y,
 // w, h, surface (a character bitmap n as 1000 + n), sx, sy, keyed; "fill",
-// "text 1 40 3 ...", "number ...") while recording is on; switching it on or
+// "text 1 40 3 ...", "number ...", "bitmaps 0 8", "load 0 3 file placement
+// no-vb optional mirror", "link 0 2 0") while recording is on; switching it on or
 // off empties the record.
 std::vector<std::string>& LookRecord();
 void LookRecording(bool on);

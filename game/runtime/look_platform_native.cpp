@@ -2,9 +2,11 @@
 #include <cstdio>
 #include <initializer_list>
 #include <map>
+#include <set>
 #include <utility>
 
 #include "game/runtime/look_platform.h"
+#include "game/runtime/stage_graphics.h"
 
 namespace {
 bool Recording = false;
@@ -19,6 +21,10 @@ void Add(const char* what, std::initializer_list<int> numbers) {
   for (int n : numbers) line += " " + std::to_string(n);
   LookRecord().push_back(line);
 }
+std::set<std::string>& FailingFiles() {
+  static std::set<std::string> files;
+  return files;
+}
 }  // namespace
 
 std::vector<std::string>& LookRecord() {
@@ -30,6 +36,7 @@ void LookRecording(bool on) {
   Recording = on;
   LookRecord().clear();
   Sizes().clear();
+  FailingFiles().clear();
 }
 
 void LookSetSurfaceSize(int table, int surface, int w, int h) { Sizes()[{table, surface}] = {w, h}; }
@@ -59,3 +66,15 @@ void LookText(int font, int x, int y, const char* text) {
 void LookNumber(int x, int y, int cw, int ch, int surface, int sx, int sy, int value, int digits, int centre) {
   Add("number", {x, y, cw, ch, surface, sx, sy, value, digits, centre});
 }
+
+int LookDirect3D() { return 0; }
+void LookResetBitmaps(int list, int count) { Add("bitmaps", {list, count}); }
+int LookLoadBitmap(int list, int index, const cBitmapSurface& p) {
+  if (Recording)
+    LookRecord().push_back("load " + std::to_string(list) + " " + std::to_string(index) + " " + p.m_strFile + " " +
+                           std::to_string(p.m_nPlacement) + " " + std::to_string(p.m_bNoVertexBuffer) + " " +
+                           std::to_string(p.m_bOptional) + " " + std::to_string(p.m_nMirrorWidth));
+  return FailingFiles().count(p.m_strFile) ? 0 : 1;
+}
+void LookLinkBitmap(int list, int index, int partner) { Add("link", {list, index, partner}); }
+void LookFailBitmap(const std::string& file) { FailingFiles().insert(file); }

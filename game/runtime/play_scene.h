@@ -292,6 +292,13 @@ class cPlayScene : public cScene {
   // warning sound).
   void DrawHud();
   void DrawTimer(int warning_sound);
+  // The shot work sheets 63 and 64 from the shot sheets 20 and 21, and the
+  // database's character, sword and effect bitmap lists (stage_graphics.cpp);
+  // Init calls them after loading the system surfaces.
+  void BuildWorkSheets();
+  void LoadCharaBitmaps();
+  void LoadSwordBitmaps();
+  void LoadEffectBitmaps();
   double m_dLayerOffset[8][2] = {};  // auto-scroll offsets x, y of layers 0-7
 
   typedef int (cPlayScene::*PhaseProc)();
