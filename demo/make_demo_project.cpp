@@ -15,6 +15,7 @@
 #include "demo/demo_goal.h"
 #include "demo/demo_half_blend.h"
 #include "demo/demo_large.h"
+#include "demo/demo_looks.h"
 #include "demo/demo_pictures.h"
 #include "demo/demo_sheets.h"
 #include "demo/demo_sounds.h"
@@ -56,6 +57,7 @@ int main(int argc, char** argv) {
   if (!large && !WriteCombatStage(root.string())) return 1;
   if (!large && !WriteDatabaseWindowDemo(root.string())) return 1;
   if (!large && !WriteGoalStages(root.string())) return 1;
+  if (!large && !WriteLooksStage(root.string())) return 1;
   std::printf("%s project in %s: %d pictures, %d sounds\n", large ? "large" : "demo", root.string().c_str(),
               (int)pictures.size(), (int)sounds.size());
   return 0;

@@ -1,13 +1,15 @@
 // The play driver's stages from the demo generator (native tree).
 #include "demo/demo_combat.h"
 #include "demo/demo_goal.h"
+#include "demo/demo_looks.h"
 #include "demo/demo_stages.h"
 #include "game/data/game_globals.h"
 #include "game/data/game_stage_load.h"
 #include "tests/game_runtime/play_driver.h"
 
 bool cPlayDriver::StartDemoStage(const std::string& name) {
-  if (!WriteDemoStages(".") || !WriteCombatStage(".") || !WriteGoalStages(".")) return false;
+  if (!WriteDemoStages(".") || !WriteCombatStage(".") || !WriteGoalStages(".") || !WriteLooksStage("."))
+    return false;
   ConnectGameGlobals();
   cGameStage stage, copy;
   const std::string path = "data\\vesk\\" + name + ".vesk_421";

@@ -1,0 +1,109 @@
+// The demo stage of the stage's looks: background layers, marked and
+// conditional blocks, the status window and the time limit.
+#include "demo/demo_looks.h"
+
+#include <cstdio>
+#include <filesystem>
+
+#include "demo/demo_bitmap.h"
+#include "demo/demo_stages.h"
+#include "editor/data/condition.h"
+#include "editor/data/data_paths.h"
+#include "editor/data/prj_option.h"
+#include "editor/data/stage.h"
+
+namespace {
+enum { kWidth = 60, kFrontW = 128, kFrontH = 480 };
+
+cEdBackground Layer(const char* file, double speed_x, double speed_y) {
+  cEdBackground b;
+  b.m_strFile = file;
+  b.m_dScrollX = speed_x;
+  b.m_dScrollY = speed_y;
+  return b;
+}
+
+// Grass tufts along the bottom of a transparent strip.
+bool WriteFrontPicture(const std::string& root) {
+  std::error_code error;
+  std::filesystem::create_directories(root + "/bmp/back", error);
+  cDemoCanvas c(kFrontW, kFrontH, kTransparent);
+  for (int x = 4; x < kFrontW; x += 24) {
+    c.Line(x, kFrontH - 1, x + 4, kFrontH - 14, DemoShade(4, 11));
+    c.Line(x + 6, kFrontH - 1, x + 6, kFrontH - 18, DemoShade(4, 8));
+    c.Line(x + 12, kFrontH - 1, x + 8, kFrontH - 12, DemoShade(4, 13));
+  }
+  return DemoWriteFile(root + "/bmp/back/LooksFront.bmp", c.BmpBytes(DemoPalette()));
+}
+}  // namespace
+
+int WriteLooksStage(const std::string& root) {
+  if (!WriteFrontPicture(root)) {
+    std::fprintf(stderr, "cannot write the front layer picture\n");
+    return 0;
+  }
+  cEdPrjOption options;
+  const cEdPrjOption* saved = ProjectDefaults;
+  ProjectDefaults = &options;
+  cEdStage stage;
+  stage.SetSize(kWidth, 15, 0, 0);
+  stage.m_strName = "みためのステージ";
+  stage.m_nFrameRate = 60;
+  stage.SetHitLevel(4);
+  stage.m_bShowStageX = 0;
+  stage.m_bShowReady = 0;
+  stage.m_bShowGameOver = 1;
+  stage.m_bShowStatus = 1;
+  stage.m_bTimeLimit = 1;
+  stage.m_nTimeLimit = 120;
+  stage.m_nWarnTime = 115;
+  // Back to front: a plain colour, the hills at half the view's speed, the
+  // clouds drifting left by a dot a frame, and the grass in front.
+  cEdBackground colour;
+  colour.m_bUseColor = 1;
+  colour.m_nColor = 96;
+  cEdBackground hills = Layer(u8"背景その2.bmp", 0.5, 0);
+  cEdBackground clouds = Layer(u8"背景その3.bmp", 1, 0);
+  clouds.m_bAutoScrollX = 1;
+  cEdBackground grass = Layer("bmp\\back\\LooksFront.bmp", 1.5, 0);
+  grass.m_bFront = 1;
+  stage.m_vBackgrounds = {colour, hills, clouds, grass};
+  PutDemoGround(stage, options, kWidth, kWidth);
+  auto put = [&](int x, int y, int graphic) -> cEdBlock& {
+    cEdBlock& b = stage.m_vBlockCells[stage.CellIndex(x, y)];
+    b = DemoBlock(options, graphic);
+    return b;
+  };
+  // Marked blocks: marks 1 to 5, then one whose mark only the Editor shows.
+  for (int i = 0; i < 5; ++i) {
+    cEdBlock& b = put(6 + 2 * i, 10, 3);
+    b.m_MarkShow = 1;
+    b.m_MarkNo = (int16_t)(1 + i);
+  }
+  cEdBlock& editor_only = put(16, 10, 3);
+  editor_only.m_MarkShow = 2;
+  editor_only.m_MarkNo = 6;
+  // Common variable 1 starts at 0: the first block's condition holds (and
+  // latches), the second's does not.
+  cEdCondition zero;
+  zero.m_Kind = kCondCommonVar;
+  zero.m_VarNo = 1;
+  zero.m_Value = 0;
+  zero.m_Compare = 0;
+  cEdBlock& shown = put(20, 8, 4);
+  shown.m_Conditions = {zero};
+  shown.m_CondLatch = 1;
+  cEdCondition five = zero;
+  five.m_Value = 5;
+  cEdBlock& hidden = put(22, 8, 4);
+  hidden.m_Conditions = {five};
+  cEdChara hero = DemoHero(options);
+  hero.m_SightShape = 1;   // a circle around the hero
+  hero.m_SightRange = 12;  // hbl
+  stage.PutChara(stage.CellIndex(3, 10), hero);
+  const std::string path = root + "\\data\\vesk\\Looks." + ExtStage + "_" + DATA_VERSION_TEXT;
+  const bool ok = stage.Save(path.c_str());
+  ProjectDefaults = saved;
+  if (!ok) std::fprintf(stderr, "cannot write %s\n", path.c_str());
+  return ok ? 1 : 0;
+}
