@@ -23,23 +23,38 @@ cEdBackground Layer(const char* file, double speed_x, double speed_y) {
   return b;
 }
 
-// Grass tufts along the bottom of a transparent strip.
-bool WriteFrontPicture(const std::string& root) {
+bool Write(const std::string& root, const char* name, const cDemoCanvas& c) {
+  return DemoWriteFile(root + "/bmp/back/" + name, c.BmpBytes(DemoPalette()));
+}
+
+// The three pictures of the layers, transparent but for what they show:
+// hills along the bottom, clouds along the top, grass tufts at the foot.
+bool WritePictures(const std::string& root) {
   std::error_code error;
   std::filesystem::create_directories(root + "/bmp/back", error);
-  cDemoCanvas c(kFrontW, kFrontH, kTransparent);
-  for (int x = 4; x < kFrontW; x += 24) {
-    c.Line(x, kFrontH - 1, x + 4, kFrontH - 14, DemoShade(4, 11));
-    c.Line(x + 6, kFrontH - 1, x + 6, kFrontH - 18, DemoShade(4, 8));
-    c.Line(x + 12, kFrontH - 1, x + 8, kFrontH - 12, DemoShade(4, 13));
+  cDemoCanvas hills(640, 480, kTransparent);
+  for (int k = 0; k < 5; ++k) hills.FillCircle(64 + k * 128, 330 + (k * 37 % 60), 90, DemoShade(4, 4 + k % 3));
+  hills.FillRect(0, 400, 640, 80, DemoShade(4, 4));
+  cDemoCanvas clouds(320, 480, kTransparent);
+  for (int k = 0; k < 2; ++k) {
+    const int x = 60 + 160 * k, y = 90 + 50 * k;
+    clouds.FillCircle(x, y, 18, kWhite);
+    clouds.FillCircle(x + 22, y + 4, 14, kWhite);
   }
-  return DemoWriteFile(root + "/bmp/back/LooksFront.bmp", c.BmpBytes(DemoPalette()));
+  cDemoCanvas grass(kFrontW, kFrontH, kTransparent);
+  for (int x = 4; x < kFrontW; x += 24) {
+    grass.Line(x, kFrontH - 1, x + 4, kFrontH - 14, DemoShade(4, 11));
+    grass.Line(x + 6, kFrontH - 1, x + 6, kFrontH - 18, DemoShade(4, 8));
+    grass.Line(x + 12, kFrontH - 1, x + 8, kFrontH - 12, DemoShade(4, 13));
+  }
+  return Write(root, "LooksHills.bmp", hills) && Write(root, "LooksClouds.bmp", clouds) &&
+         Write(root, "LooksFront.bmp", grass);
 }
 }  // namespace
 
 int WriteLooksStage(const std::string& root) {
-  if (!WriteFrontPicture(root)) {
-    std::fprintf(stderr, "cannot write the front layer picture\n");
+  if (!WritePictures(root)) {
+    std::fprintf(stderr, "cannot write the layer pictures\n");
     return 0;
   }
   cEdPrjOption options;
@@ -61,9 +76,9 @@ int WriteLooksStage(const std::string& root) {
   // clouds drifting left by a dot a frame, and the grass in front.
   cEdBackground colour;
   colour.m_bUseColor = 1;
-  colour.m_nColor = 96;
-  cEdBackground hills = Layer(u8"背景その2.bmp", 0.5, 0);
-  cEdBackground clouds = Layer(u8"背景その3.bmp", 1, 0);
+  colour.m_nColor = 201;  // (0, 170, 85) on the colour cube
+  cEdBackground hills = Layer("bmp\\back\\LooksHills.bmp", 0.5, 0);
+  cEdBackground clouds = Layer("bmp\\back\\LooksClouds.bmp", 1, 0);
   clouds.m_bAutoScrollX = 1;
   cEdBackground grass = Layer("bmp\\back\\LooksFront.bmp", 1.5, 0);
   grass.m_bFront = 1;

@@ -2,8 +2,8 @@
 #pragma once
 #include <string>
 
-// Writes the stage Looks and its front-layer picture bmp\back\LooksFront.bmp
-// into the project folder root: four background layers (a colour layer, a
+// Writes the stage Looks and its layer pictures bmp\back\Looks*.bmp into
+// the project folder root: four background layers (a colour layer, a
 // parallax layer at half speed, a layer that scrolls by itself and a front
 // layer of grass at one and a half times the view), blocks with marks (one
 // with a mark shown only in the Editor), a block shown because its

@@ -29,16 +29,16 @@ TEST_F(LooksDemoTest, LayersBlocksStatusAndWarning) {
   cPlayDriver d;
   ASSERT_TRUE(d.StartDemoStage("Looks"));
   LookRecording(true);
-  for (int i = 0; i < 4; ++i) LookSetSurfaceSize(0, 55 + i, i == 3 ? 128 : 640, 480);
+  for (int i = 0; i < 4; ++i) LookSetSurfaceSize(0, 55 + i, i == 3 ? 128 : i == 2 ? 320 : 640, 480);
   d.Frame();
   const std::vector<std::string> frame = LookRecord();
   // The colour layer, the two picture layers keyed, the front layer after the blocks.
   ASSERT_GE(frame.size(), 4u);
-  EXPECT_EQ("fill -1 0 0 640 480 96", frame[0]);
+  EXPECT_EQ("fill -1 0 0 640 480 201", frame[0]);
   auto at = [&](const std::string& line) {
     return (int)(std::find(frame.begin(), frame.end(), line) - frame.begin());
   };
-  const int hills = at("blt -1 0 0 640 480 56 0 0 1"), clouds = at("blt -1 0 0 1 480 57 639 0 1");  // drifted by a dot
+  const int hills = at("blt -1 0 0 640 480 56 0 0 1"), clouds = at("blt -1 0 0 1 480 57 319 0 1");  // drifted by a dot
   EXPECT_LT(hills, clouds);
   EXPECT_LT(clouds, (int)frame.size());
   // Marks 1-5 on sheet 43 at (0, 32 m); the Editor's mark 6 is not drawn.
@@ -60,7 +60,7 @@ TEST_F(LooksDemoTest, LayersBlocksStatusAndWarning) {
   // The clouds drift one dot a frame.
   const double offset = d.Scene().m_dLayerOffset[2][0];
   d.Frame();
-  EXPECT_DOUBLE_EQ(offset - 1 < 0 ? offset + 639 : offset - 1, d.Scene().m_dLayerOffset[2][0]);
+  EXPECT_DOUBLE_EQ(offset - 1 < 0 ? offset + 319 : offset - 1, d.Scene().m_dLayerOffset[2][0]);
   // Warnings: one a second from 115 down.
   PlayRecordedRequests().clear();
   d.RunUntil([&] { return d.Scene().m_nTimeLeft <= 113; }, 60 * 8);
