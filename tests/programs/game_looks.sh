@@ -25,6 +25,8 @@ share() {
     -format '%[fx:int(100*mean+0.5)]' info: 2>/dev/null || echo 0
 }
 
+colours() { convert "$1" -unique-colors -format %w info: 2>/dev/null || echo 0; }
+
 enter_demo_project
 stage='data\vesk\Looks.vesk_421'
 for mode in d3d ddraw; do
@@ -38,22 +40,24 @@ for mode in d3d ddraw; do
     wine_test_kill_all
     continue
   fi
-  sky=0
-  wait_until 'client_shot "$win" "$work/a.png" && sky=$(share "$work/a.png" 640x140+0+60) && [ "$sky" -ge 50 ]' 100 ||
+  before=$status sky=0
+  # A play frame (not the window's first flat grey) whose sky band is mostly the colour layer.
+  wait_until 'client_shot "$win" "$work/a.png" && [ "$(colours "$work/a.png")" -gt 8 ] &&
+    sky=$(share "$work/a.png" 640x140+0+60) && [ "$sky" -ge 50 ]' 150 ||
     fail "$mode: the colour layer shows in $sky% of the sky"
   top=$(share "$work/a.png" 640x20+0+0)
   [ "$top" -le 5 ] || fail "$mode: the status window leaves $top% of the top rows to the sky"
   cp "$work/a.png" "$artifacts/game_looks_$mode.png"
   sleep 0.5
   client_shot "$win" "$work/b.png" || fail "$mode: no second screenshot"
-  moved=$(compare -metric AE "$work/a.png[640x140+0+60]" "$work/b.png[640x140+0+60]" null: 2>&1 | cut -d' ' -f1)
+  moved=$(compare -metric AE "$work/a.png[640x140+0+60]" "$work/b.png[640x140+0+60]" null: 2>&1 | cut -d' ' -f1) || true
   [ "${moved:-0}" != 0 ] || fail "$mode: the clouds stood still"
   xdotool windowfocus --sync "$win" keydown Right 2>/dev/null || xdotool keydown Right
   sleep 1.5
   xdotool keyup Right
   client_shot "$win" "$work/c.png" && cp "$work/c.png" "$artifacts/game_looks_scrolled_$mode.png" ||
     fail "$mode: no screenshot after walking"
-  [ $status = 0 ] && echo "ok: $mode: colour layer ${sky}% of the sky, status window, drifting clouds"
+  [ $status = "$before" ] && echo "ok: $mode: colour layer ${sky}% of the sky, status window, drifting clouds"
   press "$win" Escape
   wait_until '! kill -0 $game 2>/dev/null' 100 || { fail "$mode: Escape did not close the Game"; wine_test_kill_all; }
 done
