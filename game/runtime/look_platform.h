@@ -25,6 +25,17 @@ void LookText(int font, int x, int y, const char* text);
 // value moves right by the missing cells (by half of them when centred).
 void LookNumber(int x, int y, int cw, int ch, int surface, int sx, int sy, int value, int digits, int centre);
 
+// ---- Surfaces the play scene makes (the sight mask) ----
+// Releases system surface number `surface` and creates it blank at w x h,
+// colour-keyed, in system memory; 0 when it could not be created.
+int LookCreateSurface(int surface, int w, int h);
+void LookReleaseSurface(int surface);
+// Copies, opaque, the disc of radius r around (scx, scy) of system surface
+// source to (cx, cy) of target.
+void LookCircleBlt(int target, int cx, int cy, int r, int source, int scx, int scy);
+// Natively: LookCreateSurface fails for that surface number.
+void LookFailCreate(int surface);
+
 // ---- The bitmap lists (stage_graphics.cpp) ----
 struct cBitmapSurface;
 // 1 in Direct3D mode.

@@ -21,6 +21,10 @@ void Add(const char* what, std::initializer_list<int> numbers) {
   for (int n : numbers) line += " " + std::to_string(n);
   LookRecord().push_back(line);
 }
+std::set<int>& FailingSurfaces() {
+  static std::set<int> surfaces;
+  return surfaces;
+}
 std::set<std::string>& FailingFiles() {
   static std::set<std::string> files;
   return files;
@@ -37,6 +41,7 @@ void LookRecording(bool on) {
   LookRecord().clear();
   Sizes().clear();
   FailingFiles().clear();
+  FailingSurfaces().clear();
 }
 
 void LookSetSurfaceSize(int table, int surface, int w, int h) { Sizes()[{table, surface}] = {w, h}; }
@@ -78,3 +83,18 @@ int LookLoadBitmap(int list, int index, const cBitmapSurface& p) {
 }
 void LookLinkBitmap(int list, int index, int partner) { Add("link", {list, index, partner}); }
 void LookFailBitmap(const std::string& file) { FailingFiles().insert(file); }
+
+int LookCreateSurface(int surface, int w, int h) {
+  Add("create", {surface, w, h});
+  if (FailingSurfaces().count(surface)) return 0;
+  LookSetSurfaceSize(0, surface, w, h);
+  return 1;
+}
+void LookReleaseSurface(int surface) {
+  Add("release", {surface});
+  Sizes().erase({0, surface});
+}
+void LookCircleBlt(int target, int cx, int cy, int r, int source, int scx, int scy) {
+  Add("circle", {target, cx, cy, r, source, scx, scy});
+}
+void LookFailCreate(int surface) { FailingSurfaces().insert(surface); }

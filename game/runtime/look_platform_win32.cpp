@@ -108,3 +108,23 @@ void LookLinkBitmap(int list, int index, int partner) {
 }
 
 void LookFailBitmap(const std::string&) {}
+
+// ---- Surfaces the play scene makes ----
+int LookCreateSurface(int surface, int w, int h) {
+  DDSURFACEDATA* s = GraphicSurface(kSourceSystem, surface);
+  if (!s || !Display.bInitialized) return 0;
+  DDReleaseSurface(s);
+  return DDCreateOffScreen(s, w, h, 1, 1, 0, 0) ? 1 : 0;
+}
+
+void LookReleaseSurface(int surface) {
+  if (DDSURFACEDATA* s = GraphicSurface(kSourceSystem, surface)) DDReleaseSurface(s);
+}
+
+void LookCircleBlt(int target, int cx, int cy, int r, int source, int scx, int scy) {
+  DDSURFACEDATA* dest = Target(target);
+  DDSURFACEDATA* src = GraphicSurface(kSourceSystem, source);
+  if (dest && HasPicture(src)) DDCircleBlt(dest, cx, cy, r, r, r, src, scx, scy, 0);
+}
+
+void LookFailCreate(int) {}

@@ -140,7 +140,7 @@ void cPlayScene::Draw(int in_play, int frozen, int warning_sound, int footer) {
   }
   PlayDrawLayers(1, frozen);
   PlayDrawBlocks(1);
-  if (Player.Size() > 0 && Player[P1].m_nSight > 0) PlayDrawSight(Player[P1]);
+  if (Player.Size() > 0 && Player[P1].m_Def.m_SightShape != 0) PlayDrawSight(Player[P1]);
   PlayDrawPictures(1, frozen);
   // Effects and texts of the stage join here.
   PlayDrawScreenEffect(frozen);

@@ -133,7 +133,9 @@ void PlayDrawChara(cChara& c, int frozen) {
   c.DrawItemIcon(back, frozen);
 }
 
-void PlayDrawSight(cHero&) {}
+void PlayDrawSight(cHero& hero) {
+  if (Back()) hero.DrawSightMask();
+}
 void PlayDrawScreenEffect(int) {}
 void PlayDrawStatus(int warning_sound) {
   if (!Back() || !PlayScene) return;

@@ -94,7 +94,7 @@ void PlayDrawHero(cHero&, int) {
 void PlayDrawDying(cCharaBase& c, int) { Drawn("dying", c.m_nSerial); }
 void PlayDrawItem(cItem& item, int) { Drawn("item", item.m_nSerial); }
 void PlayDrawChara(cChara& c, int) { Drawn("chara", c.m_nSerial); }
-void PlayDrawSight(cHero&) {}
+void PlayDrawSight(cHero& hero) { hero.DrawSightMask(); }
 void PlayDrawScreenEffect(int) {}
 void PlayDrawStatus(int warning_sound) {
   if (!PlayScene) return;

@@ -299,6 +299,9 @@ class cPlayScene : public cScene {
   void LoadCharaBitmaps();
   void LoadSwordBitmaps();
   void LoadEffectBitmaps();
+  // Rebuilds the sight mask (surfaces 65 and 66) for the hero's sight
+  // (sight_mask.cpp): at set-up and whenever the sight changes.
+  void CreateSightMask();
   double m_dLayerOffset[8][2] = {};  // auto-scroll offsets x, y of layers 0-7
 
   typedef int (cPlayScene::*PhaseProc)();

@@ -174,6 +174,7 @@ void cPlayScene::SetStage(int reload, int restart_bgm) {
     m_ScrollX.Clamp();
     m_ScrollY.Clamp();
     hero.UpdateScreenRect();
+    if (hero.m_Def.m_SightShape != 0) CreateSightMask();
   }
   // 17.
   m_vStageVar.assign(kStageVars, 0);
