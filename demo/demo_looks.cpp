@@ -113,9 +113,9 @@ int WriteLooksStage(const std::string& root) {
   cEdBlock& hidden = put(22, 8, 4);
   hidden.m_Conditions = {five};
   cEdChara hero = DemoHero(options);
-  // A disc of 640 dots ahead of the hero: the far corners stay dark.
-  hero.m_SightShape = 2;
-  hero.m_SightRange = 40;  // hbl
+  // A disc of 512 dots around the hero: the far corners stay dark.
+  hero.m_SightShape = 1;
+  hero.m_SightRange = 32;  // hbl
   stage.PutChara(stage.CellIndex(3, 10), hero);
   const std::string path = root + "\\data\\vesk\\Looks." + ExtStage + "_" + DATA_VERSION_TEXT;
   const bool ok = stage.Save(path.c_str());

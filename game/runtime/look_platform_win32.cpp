@@ -4,6 +4,7 @@
 #include "game/data/game_globals_win32.h"
 #include "game/platform/dd_blit.h"
 #include "game/platform/dd_effect.h"
+#include "game/platform/dd_effect_win32.h"
 #include "game/runtime/graphic_source.h"
 #include "game/runtime/look_platform.h"
 #include "game/runtime/stage_graphics.h"
@@ -31,7 +32,14 @@ void LookBltFast(int target, int x, int y, int w, int h, int table, int surface,
 }
 
 void LookFillRect(int target, int x, int y, int w, int h, int colour) {
-  if (DDSURFACEDATA* dest = Target(target)) DDFillRect(dest, x, y, w, h, (uint32_t)colour);
+  DDSURFACEDATA* dest = Target(target);
+  if (!dest) return;
+  // Colour 0 means "transparent": the colour key's own pixel value, which in
+  // DirectDraw need not be palette entry 0's colour.
+  if (colour == 0)
+    DDFillSurface_UnPal(dest, x, y, w, h, DDEffectTransparent());
+  else
+    DDFillRect(dest, x, y, w, h, (uint32_t)colour);
 }
 
 int LookSurfaceSize(int table, int surface, int* w, int* h) {

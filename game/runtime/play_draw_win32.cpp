@@ -1,8 +1,8 @@
 // The Windows drawing of a play frame's steps (play_draw.cpp orders them):
-// the background layers, the block cells in view and the status window come
-// from the play scene's own drawing (background_layers.cpp, block_draw.cpp,
-// status_display.cpp through look_platform_win32.cpp); here the items and characters, the hero (blinking while it
-// dies), the footer text and what the phases put on top (start banners,
+// the background layers, the block cells, the sight mask and the status
+// window come from the play scene's own drawing (through
+// look_platform_win32.cpp); here the items and characters, the hero
+// (blinking while it dies), the footer text and what the phases put on top (start banners,
 // pause menu, menu after a miss, game over). Every object at its screen
 // rectangle and facing from the cell GetGraphicSource chooses (items with
 // their two-frame animation, stretched when enlarged, and their marks;
