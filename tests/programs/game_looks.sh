@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # The demo stage Looks in Game.exe under Wine and Xvfb, through Direct3D and
 # through DirectDraw: the colour layer shows through the pictures' sky (the
-# colour at (600, 220) fills most of the sky band), the status window covers
+# colour at (300, 200) fills most of the sky band), the status window covers
 # the top 20 rows, the clouds drift by themselves, and walking right scrolls the
 # layers. Screenshots are kept as game_looks_<mode>.png and
 # game_looks_scrolled_<mode>.png.
@@ -17,10 +17,10 @@ client_shot() {
   import -window root "$work/root.png" 2>/dev/null || return 1
   convert "$work/root.png" -crop "640x480+$X+$Y" +repage "$2" 2>/dev/null
 }
-# share FILE GEOMETRY: per cent of the area's pixels in the colour at (600, 220).
+# share FILE GEOMETRY: per cent of the area's pixels in the colour at (300, 200).
 share() {
   local c
-  c=$(convert "$1" -format '%[pixel:p{600,220}]' info: 2>/dev/null) || { echo 0; return; }
+  c=$(convert "$1" -format '%[pixel:p{300,200}]' info: 2>/dev/null) || { echo 0; return; }
   convert "$1" -crop "$2" +repage -fill black +opaque "$c" -fill white -opaque "$c" \
     -format '%[fx:int(100*mean+0.5)]' info: 2>/dev/null || echo 0
 }
