@@ -2,7 +2,8 @@
 # The demo stage Looks in Game.exe under Wine and Xvfb, through Direct3D and
 # through DirectDraw: the colour layer shows through the pictures' sky (the
 # colour at (300, 200) fills most of the sky band), the status window covers
-# the top 20 rows, the clouds drift by themselves, and walking right scrolls the
+# the top 20 rows, the hero's sight darkens the far corner, the clouds
+# drift by themselves, and walking right scrolls the
 # layers. Screenshots are kept as game_looks_<mode>.png and
 # game_looks_scrolled_<mode>.png.
 # Usage: game_looks.sh BUILD_DIR SOURCE_DIR
@@ -47,6 +48,10 @@ for mode in d3d ddraw; do
     fail "$mode: the colour layer shows in $sky% of the sky"
   top=$(share "$work/a.png" 640x20+0+0)
   [ "$top" -le 5 ] || fail "$mode: the status window leaves $top% of the top rows to the sky"
+  # The hero's sight (a disc of 512 dots) leaves the far top-right corner dark.
+  corner=$(convert "$work/a.png" -format '%[pixel:p{635,100}]' info: 2>/dev/null || echo none)
+  [ "$corner" != "$(convert "$work/a.png" -format '%[pixel:p{300,200}]' info: 2>/dev/null)" ] ||
+    fail "$mode: the sight mask leaves the far corner as bright as the sky"
   cp "$work/a.png" "$artifacts/game_looks_$mode.png"
   sleep 0.5
   client_shot "$win" "$work/b.png" || fail "$mode: no second screenshot"
