@@ -33,7 +33,8 @@ bool WritePictures(const std::string& root) {
   std::error_code error;
   std::filesystem::create_directories(root + "/bmp/back", error);
   cDemoCanvas hills(640, 480, kTransparent);
-  for (int k = 0; k < 5; ++k) hills.FillCircle(64 + k * 128, 330 + (k * 37 % 60), 90, DemoShade(4, 4 + k % 3));
+  for (int k = 0; k < 5; ++k)
+    hills.FillCircle(64 + k * 128, 330 + (k * 37 % 60), 90, DemoShade(4, 4 + k % 3));
   hills.FillRect(0, 400, 640, 80, DemoShade(4, 4));
   cDemoCanvas clouds(320, 480, kTransparent);
   for (int k = 0; k < 2; ++k) {

@@ -69,8 +69,10 @@ void cPlayScene::DrawBackground(int front) {
     }
     int w = 0, h = 0;
     if (!LookSurfaceSize(kSourceSystem, kLayerSurface + i, &w, &h)) continue;
-    const int sx = LayerStart(m_ScrollX.m_dPos, m_dLayerOffset[i][0], layer.m_dScrollX, layer.m_bAutoScrollX, 0.5);
-    const int sy = LayerStart(m_ScrollY.m_dPos, m_dLayerOffset[i][1], layer.m_dScrollY, layer.m_bAutoScrollY, 0);
+    const int sx =
+        LayerStart(m_ScrollX.m_dPos, m_dLayerOffset[i][0], layer.m_dScrollX, layer.m_bAutoScrollX, 0.5);
+    const int sy =
+        LayerStart(m_ScrollY.m_dPos, m_dLayerOffset[i][1], layer.m_dScrollY, layer.m_bAutoScrollY, 0);
     // The first layer covers the previous frame wholly.
     const int keyed = i == 0 ? 0 : 1;
     ForEachLayerTile(sx, sy, w, h, [&](const cLayerTile& t) {

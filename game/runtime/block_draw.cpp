@@ -13,8 +13,10 @@ enum { kMarkSheet = 43, kBlockRows = 16, kBlockColumns = 21 };
 }  // namespace
 
 void cBlockCell::Draw(int x, int y) const {
-  const cGraphicSource src = GetGraphicSource(0, m_Block.m_GraphicKind, m_nGraphic, m_Block.m_Frame, nullptr, 0);
-  if (src.HasSurface()) LookBltFast(kLookFrame, x, y, 32, 32, src.m_nTable, src.m_nSurface[0], src.m_nX, src.m_nY, 1);
+  const cGraphicSource src =
+      GetGraphicSource(0, m_Block.m_GraphicKind, m_nGraphic, m_Block.m_Frame, nullptr, 0);
+  if (src.HasSurface())
+    LookBltFast(kLookFrame, x, y, 32, 32, src.m_nTable, src.m_nSurface[0], src.m_nX, src.m_nY, 1);
   if (m_Block.m_MarkShow != 1) return;
   const int mark = m_Block.m_MarkNo;
   if (mark < 0) return;

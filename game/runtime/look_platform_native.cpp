@@ -59,7 +59,9 @@ void LookBltFast(int target, int x, int y, int w, int h, int table, int surface,
   Add("blt", {target, x, y, w, h, table ? 1000 + surface : surface, sx, sy, keyed});
 }
 
-void LookFillRect(int target, int x, int y, int w, int h, int colour) { Add("fill", {target, x, y, w, h, colour}); }
+void LookFillRect(int target, int x, int y, int w, int h, int colour) {
+  Add("fill", {target, x, y, w, h, colour});
+}
 
 void LookText(int font, int x, int y, const char* text) {
   if (!Recording) return;
@@ -68,7 +70,8 @@ void LookText(int font, int x, int y, const char* text) {
   LookRecord().push_back(line);
 }
 
-void LookNumber(int x, int y, int cw, int ch, int surface, int sx, int sy, int value, int digits, int centre) {
+void LookNumber(int x, int y, int cw, int ch, int surface, int sx, int sy, int value, int digits,
+                int centre) {
   Add("number", {x, y, cw, ch, surface, sx, sy, value, digits, centre});
 }
 
@@ -76,9 +79,9 @@ int LookDirect3D() { return 0; }
 void LookResetBitmaps(int list, int count) { Add("bitmaps", {list, count}); }
 int LookLoadBitmap(int list, int index, const cBitmapSurface& p) {
   if (Recording)
-    LookRecord().push_back("load " + std::to_string(list) + " " + std::to_string(index) + " " + p.m_strFile + " " +
-                           std::to_string(p.m_nPlacement) + " " + std::to_string(p.m_bNoVertexBuffer) + " " +
-                           std::to_string(p.m_bOptional) + " " + std::to_string(p.m_nMirrorWidth));
+    LookRecord().push_back("load " + std::to_string(list) + " " + std::to_string(index) + " " + p.m_strFile +
+                           " " + std::to_string(p.m_nPlacement) + " " + std::to_string(p.m_bNoVertexBuffer) +
+                           " " + std::to_string(p.m_bOptional) + " " + std::to_string(p.m_nMirrorWidth));
   return FailingFiles().count(p.m_strFile) ? 0 : 1;
 }
 void LookLinkBitmap(int list, int index, int partner) { Add("link", {list, index, partner}); }

@@ -10,7 +10,8 @@
 #include "game/runtime/stage_graphics.h"
 
 DDSURFACEDATA* GraphicSurface(int table, int number) {
-  if (table == kSourceCharaBitmaps) return CharaExcSurfaces.InRange(number) ? &CharaExcSurfaces[number] : nullptr;
+  if (table == kSourceCharaBitmaps)
+    return CharaExcSurfaces.InRange(number) ? &CharaExcSurfaces[number] : nullptr;
   return number >= 0 && number < kStdSurfaceCount ? &SystemSurfaces[number] : nullptr;
 }
 
@@ -51,10 +52,12 @@ int LookSurfaceSize(int table, int surface, int* w, int* h) {
 }
 
 void LookText(int font, int x, int y, const char* text) {
-  if (Display.bInitialized && font >= 0 && font < kFontCount) Fonts[font].Draw(&Display.BackBuffer, x, y, text, 0);
+  if (Display.bInitialized && font >= 0 && font < kFontCount)
+    Fonts[font].Draw(&Display.BackBuffer, x, y, text, 0);
 }
 
-void LookNumber(int x, int y, int cw, int ch, int surface, int sx, int sy, int value, int digits, int centre) {
+void LookNumber(int x, int y, int cw, int ch, int surface, int sx, int sy, int value, int digits,
+                int centre) {
   DDSURFACEDATA* src = GraphicSurface(kSourceSystem, surface);
   if (Display.bInitialized && HasPicture(src))
     DDDrawNumber(&Display.BackBuffer, x, y, cw, ch, src, sx, sy, 1, value, digits, centre);
@@ -64,18 +67,26 @@ void LookNumber(int x, int y, int cw, int ch, int surface, int sx, int sy, int v
 namespace {
 cVector<DDSURFACEDATA>* BitmapList(int list) {
   switch (list) {
-    case kBitmapsChara: return &CharaExcSurfaces;
-    case kBitmapsSword: return &SwordSurfaces;
-    case kBitmapsEffect: return &EffectSurfaces;
-    default: return nullptr;
+    case kBitmapsChara:
+      return &CharaExcSurfaces;
+    case kBitmapsSword:
+      return &SwordSurfaces;
+    case kBitmapsEffect:
+      return &EffectSurfaces;
+    default:
+      return nullptr;
   }
 }
 cVector<DDSURFACEDESCRIPTOR>* BitmapDescs(int list) {
   switch (list) {
-    case kBitmapsChara: return &CharaExcSurfaceDescs;
-    case kBitmapsSword: return &SwordSurfaceDescs;
-    case kBitmapsEffect: return &EffectSurfaceDescs;
-    default: return nullptr;
+    case kBitmapsChara:
+      return &CharaExcSurfaceDescs;
+    case kBitmapsSword:
+      return &SwordSurfaceDescs;
+    case kBitmapsEffect:
+      return &EffectSurfaceDescs;
+    default:
+      return nullptr;
   }
 }
 }  // namespace
@@ -99,8 +110,8 @@ int LookLoadBitmap(int list, int index, const cBitmapSurface& p) {
   cVector<DDSURFACEDATA>* surfaces = BitmapList(list);
   cVector<DDSURFACEDESCRIPTOR>* descs = BitmapDescs(list);
   if (!surfaces || !descs || !surfaces->InRange(index) || !descs->InRange(index)) return 0;
-  (*descs)[index] = SetSurfaceDesc(p.m_strFile.c_str(), 1, p.m_nPlacement, p.m_bNoVertexBuffer, 0, p.m_bOptional,
-                                   p.m_nMirrorWidth, p.m_nMirrorWidth, 0, 0);
+  (*descs)[index] = SetSurfaceDesc(p.m_strFile.c_str(), 1, p.m_nPlacement, p.m_bNoVertexBuffer, 0,
+                                   p.m_bOptional, p.m_nMirrorWidth, p.m_nMirrorWidth, 0, 0);
   if (!Display.bInitialized) return 0;
   const int code = DDCreateFromFile(&(*surfaces)[index], p.m_strFile.c_str(), 1, Display.nBpp, p.m_nPlacement,
                                     p.m_bNoVertexBuffer, 0, p.m_nMirrorWidth, p.m_nMirrorWidth, 0);

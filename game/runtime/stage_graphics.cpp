@@ -98,9 +98,10 @@ void cPlayScene::BuildWorkSheets() {
   LookFillRect(kShotWorkMirror, 0, 0, 256, 960, 0);
   for (int c = 0; c < kShotRows; ++c) {
     for (int k = 0; k < kShotColumns; ++k) {
-      LookBltFast(kShotWork, WorkSheetX(k), WorkSheetY(c), 16, 16, kSourceSystem, kShotSheet, 16 * k, 16 * c, 1);
-      LookBltFast(kShotWorkMirror, WorkSheetX(k), WorkSheetY(c), 16, 16, kSourceSystem, kShotSheetMirror, 16 * k,
-                  16 * c, 1);
+      LookBltFast(kShotWork, WorkSheetX(k), WorkSheetY(c), 16, 16, kSourceSystem, kShotSheet, 16 * k, 16 * c,
+                  1);
+      LookBltFast(kShotWorkMirror, WorkSheetX(k), WorkSheetY(c), 16, 16, kSourceSystem, kShotSheetMirror,
+                  16 * k, 16 * c, 1);
     }
   }
 }

@@ -13,12 +13,12 @@ enum { kBitmapsChara = 0, kBitmapsSword = 1, kBitmapsEffect = 2 };
 // One surface of a bitmap list.
 struct cBitmapSurface {
   std::string m_strFile;
-  int m_nEntry = 0;          // database entry it comes from
-  int m_nPlacement = 0;      // 0 video memory (falling back to system), 1 system memory
-  int m_bNoVertexBuffer = 0; // Direct3D: the twin needs no vertex buffer
-  int m_bOptional = 0;       // a failed reload is no error
-  int m_nMirrorWidth = 0;    // cell width of a cell-by-cell mirror, 0 plain
-  int m_nLink = -1;          // the surface this twin stands in for, -1 none
+  int m_nEntry = 0;           // database entry it comes from
+  int m_nPlacement = 0;       // 0 video memory (falling back to system), 1 system memory
+  int m_bNoVertexBuffer = 0;  // Direct3D: the twin needs no vertex buffer
+  int m_bOptional = 0;        // a failed reload is no error
+  int m_nMirrorWidth = 0;     // cell width of a cell-by-cell mirror, 0 plain
+  int m_nLink = -1;           // the surface this twin stands in for, -1 none
 };
 
 // The surfaces of a list in index order, from the database as it stands:

@@ -29,7 +29,9 @@ const char kUnlimited[] = "∞";
 
 int LabelWidth(const cEdSysStatusItem& item) { return 16 * CountTextChars(item.m_strText.c_str()); }
 
-void Icon(int item, int x) { LookBltFast(kLookFrame, x, kHudY, 16, 16, kSourceSystem, kAccessorySheet, 16 * item, 32, 1); }
+void Icon(int item, int x) {
+  LookBltFast(kLookFrame, x, kHudY, 16, 16, kSourceSystem, kAccessorySheet, 16 * item, 32, 1);
+}
 
 void Text(int font, int x, int y, const char* format, const char* label, const char* value) {
   char text[320];
@@ -93,7 +95,8 @@ void cPlayScene::DrawHud() {
       const int m = hero ? (i == 2 ? hero->m_Def.m_Hp : hero->m_Def.m_Sp) : 0;
       const int f = HudBarFill(v, m);
       if (f > 0)
-        LookBltFast(kLookFrame, b, kHudY, f, 16, kSourceSystem, kAccessorySheet, sheet_x, f > 16 ? 144 : 160, 1);
+        LookBltFast(kLookFrame, b, kHudY, f, 16, kSourceSystem, kAccessorySheet, sheet_x, f > 16 ? 144 : 160,
+                    1);
       if (item.m_bNumber) {
         std::snprintf(value, sizeof value, "%d", v);
         LookText(kBarFont, b, kBarNumberY, value);
@@ -104,7 +107,9 @@ void cPlayScene::DrawHud() {
       std::snprintf(value, sizeof value, "%s", kUnlimited);
     else
       std::snprintf(value, sizeof value, "%d",
-                    i == 0 ? PlayData.m_nPlayScore : i == 1 ? PlayData.m_nScore : PlayData.m_nLives);
+                    i == 0   ? PlayData.m_nPlayScore
+                    : i == 1 ? PlayData.m_nScore
+                             : PlayData.m_nLives);
     if (item.m_bSymbol) {
       Icon(i, x);
       Text(kLabelFont, x + 16, kHudY, "%s%s", "", value);

@@ -10,10 +10,10 @@ class cEdSysStatusItem;
 enum { kHudItems = 5, kHudBarWidth = 50, kHudUnlimitedLives = 999999 };
 
 struct cHudLayout {
-  int m_nShown = 0;            // items shown
+  int m_nShown = 0;              // items shown
   int m_nWidth[kHudItems] = {};  // 0 for a hidden item
-  int m_nGap = 0;              // may be negative when the items are too wide
-  int m_nX[kHudItems] = {};    // left edge of each shown item
+  int m_nGap = 0;                // may be negative when the items are too wide
+  int m_nX[kHudItems] = {};      // left edge of each shown item
 };
 
 // The layout of the five items: 16 for the icon or 16 a label character,

@@ -38,13 +38,14 @@ TEST_F(LooksDemoTest, LayersBlocksStatusAndWarning) {
   auto at = [&](const std::string& line) {
     return (int)(std::find(frame.begin(), frame.end(), line) - frame.begin());
   };
-  const int hills = at("blt -1 0 0 640 480 56 0 0 1"), clouds = at("blt -1 0 0 1 480 57 319 0 1");  // drifted by a dot
+  const int hills = at("blt -1 0 0 640 480 56 0 0 1"),
+            clouds = at("blt -1 0 0 1 480 57 319 0 1");  // drifted by a dot
   EXPECT_LT(hills, clouds);
   EXPECT_LT(clouds, (int)frame.size());
   // Marks 1-5 on sheet 43 at (0, 32 m); the Editor's mark 6 is not drawn.
   for (int m = 1; m <= 6; ++m)
-    EXPECT_EQ(m <= 5 ? 1 : 0, Count(frame, "blt -1 " + std::to_string(32 * (6 + 2 * (m - 1))) + " 320 32 32 43 0 " +
-                                               std::to_string(32 * m) + " 1"))
+    EXPECT_EQ(m <= 5 ? 1 : 0, Count(frame, "blt -1 " + std::to_string(32 * (6 + 2 * (m - 1))) +
+                                               " 320 32 32 43 0 " + std::to_string(32 * m) + " 1"))
         << m;
   // The grass in front comes after the blocks in front of the objects.
   const int grass = at("blt -1 0 0 128 480 58 0 0 1");

@@ -22,16 +22,17 @@ TEST(SightMask, WindowFollowsTheHero) {
   struct Case {
     int kind, left, top, right, sx, sy;
   } cases[] = {
-      {kSightDisc, 304, 224, 1, 512, 432},        // the hole's centre on the picture's centre
+      {kSightDisc, 304, 224, 1, 512, 432},  // the hole's centre on the picture's centre
       {kSightSquare, 304, 224, 0, 512, 432},
-      {kSightDiscAhead, 304, 224, 1, 336, 432},   // 192 - 16 dots ahead to the right
-      {kSightSquareAhead, 304, 224, 0, 688, 432}, // and to the left
-      {kSightDisc, -5000, 224, 1, 1024, 432},     // limited to the mask
+      {kSightDiscAhead, 304, 224, 1, 336, 432},    // 192 - 16 dots ahead to the right
+      {kSightSquareAhead, 304, 224, 0, 688, 432},  // and to the left
+      {kSightDisc, -5000, 224, 1, 1024, 432},      // limited to the mask
       {kSightDisc, 304, 5000, 1, 512, 0},
   };
   for (const Case& c : cases) {
     int sx = -1, sy = -1;
-    SightMaskSource(c.kind, SightMaskWidth(192), SightMaskHeight(192), 32, 32, c.left, c.top, c.right, 192, &sx, &sy);
+    SightMaskSource(c.kind, SightMaskWidth(192), SightMaskHeight(192), 32, 32, c.left, c.top, c.right, 192,
+                    &sx, &sy);
     EXPECT_EQ(c.sx, sx) << c.kind << " " << c.left;
     EXPECT_EQ(c.sy, sy) << c.kind << " " << c.top;
   }
@@ -71,12 +72,13 @@ TEST_F(SightMaskTest, MaskPerKind) {
   };
   EXPECT_EQ(with({"create 65 1280 960", "fill 65 0 0 1280 960 16"}), Build(kSightDisc, 0));  // dark all over
   for (int kind : {kSightSquare, kSightSquareAhead})
-    EXPECT_EQ(with({"create 65 1344 1024", "fill 65 0 0 1344 1024 16", "fill 65 640 480 64 64 0"}), Build(kind, 32))
+    EXPECT_EQ(with({"create 65 1344 1024", "fill 65 0 0 1344 1024 16", "fill 65 640 480 64 64 0"}),
+              Build(kind, 32))
         << kind;
   // The same disc serves both disc kinds; the shift ahead comes when drawing.
   for (int kind : {kSightDisc, kSightDiscAhead})
-    EXPECT_EQ(with({"create 65 1344 1024", "fill 65 0 0 1344 1024 16", "create 66 64 64", "fill 66 0 0 64 64 0",
-                    "circle 65 672 512 32 66 32 32"}),
+    EXPECT_EQ(with({"create 65 1344 1024", "fill 65 0 0 1344 1024 16", "create 66 64 64",
+                    "fill 66 0 0 64 64 0", "circle 65 672 512 32 66 32 32"}),
               Build(kind, 32))
         << kind;
 }
@@ -87,7 +89,8 @@ TEST_F(SightMaskTest, AFailedCreationFillsNothing) {
   EXPECT_EQ((Lines{"release 65", "release 66", "create 65 1344 1024"}), Build(kSightDisc, 32));
   LookRecording(true);
   LookFailCreate(kSightHoleSurface);
-  EXPECT_EQ((Lines{"release 65", "release 66", "create 65 1344 1024", "fill 65 0 0 1344 1024 16", "create 66 64 64"}),
+  EXPECT_EQ((Lines{"release 65", "release 66", "create 65 1344 1024", "fill 65 0 0 1344 1024 16",
+                   "create 66 64 64"}),
             Build(kSightDisc, 32));
   // Each failure shows the out-of-memory box and asks the window to close.
   EXPECT_EQ(closes + 2, SysRecordedCloseRequests());
@@ -103,9 +106,10 @@ TEST_F(SightMaskTest, DrawnOverTheFrameOnlyForALimitedSight) {
   hero.m_Def.m_SightShape = kSightDisc;
   hero.UpdateScreenRect();
   int sx, sy;
-  SightMaskSource(kSightDisc, 1344, 1024, hero.m_nGfxW, hero.m_nGfxH, hero.m_rcScreen[0], hero.m_rcScreen[1], 1, 32,
-                  &sx, &sy);
+  SightMaskSource(kSightDisc, 1344, 1024, hero.m_nGfxW, hero.m_nGfxH, hero.m_rcScreen[0], hero.m_rcScreen[1],
+                  1, 32, &sx, &sy);
   hero.DrawSightMask();
-  EXPECT_EQ(Lines{"blt -1 0 0 640 480 65 " + std::to_string(sx) + " " + std::to_string(sy) + " 1"}, LookRecord());
+  EXPECT_EQ(Lines{"blt -1 0 0 640 480 65 " + std::to_string(sx) + " " + std::to_string(sy) + " 1"},
+            LookRecord());
 }
 }  // namespace

@@ -66,9 +66,9 @@ TEST_F(StageGraphicsTest, CharacterBitmapsMirroredWithTwins) {
     int index, entry, placement, no_vb, mirror, link;
     const char* file;
   } cases[] = {
-      {0, 1, 0, 0, 0, -1, "a.bmp"},      {1, 1, 0, 0, 32, -1, "a.bmp"},     {2, 1, 1, 1, 0, 0, "a.bmp"},
-      {3, 1, 1, 1, 32, 1, "a.bmp"},      {4, 2, 0, 0, 0, -1, "giant.bmp"},  {5, 2, 0, 0, 96, -1, "giant.bmp"},
-      {6, 2, 1, 1, 0, 4, "giant.bmp"},   {7, 2, 1, 1, 96, 5, "giant.bmp"},  {9, 3, 0, 0, 32, -1, "small.bmp"},
+      {0, 1, 0, 0, 0, -1, "a.bmp"},      {1, 1, 0, 0, 32, -1, "a.bmp"},    {2, 1, 1, 1, 0, 0, "a.bmp"},
+      {3, 1, 1, 1, 32, 1, "a.bmp"},      {4, 2, 0, 0, 0, -1, "giant.bmp"}, {5, 2, 0, 0, 96, -1, "giant.bmp"},
+      {6, 2, 1, 1, 0, 4, "giant.bmp"},   {7, 2, 1, 1, 96, 5, "giant.bmp"}, {9, 3, 0, 0, 32, -1, "small.bmp"},
       {11, 3, 1, 1, 32, 9, "small.bmp"},
   };
   const std::vector<cBitmapSurface> d3d = BitmapSurfacePlan(kBitmapsChara, 1);
@@ -103,7 +103,8 @@ TEST_F(StageGraphicsTest, LoadsLastFirstLogsFailuresAndLinks) {
   EXPECT_EQ(want, LookRecord());
   const Lines errors = ErrorLines();
   ASSERT_EQ(4u, errors.size());
-  for (const std::string& line : errors) EXPECT_NE(std::string::npos, line.find("専用bmp missing.bmp 読み込み失敗！"));
+  for (const std::string& line : errors)
+    EXPECT_NE(std::string::npos, line.find("専用bmp missing.bmp 読み込み失敗！"));
 }
 
 TEST_F(StageGraphicsTest, SwordsFromEntryZeroEffectsFromEntryOne) {

@@ -33,12 +33,12 @@ TEST(LayerTiling, SourceStarts) {
     double round;
     int want;
   } cases[] = {
-      {320, 0, 0.5, 0, 0.5, 0},        // the stage's left edge: the picture's own column 0
-      {960, 0, 0.5, 0, 0.5, 320},      // half as far as the view
-      {959.6, 0, 1.0, 0, 0.5, 640},    // x rounds the view
-      {959.6, 0, 1.0, 0, 0, 639},      // y does not
-      {0, 0, 2.0, 0, 0.5, -640},       // a speed above 1 near the border: negative
-      {320, -10.5, 3.0, 1, 0, -10},    // auto-scroll ignores the speed here, cuts toward zero
+      {320, 0, 0.5, 0, 0.5, 0},      // the stage's left edge: the picture's own column 0
+      {960, 0, 0.5, 0, 0.5, 320},    // half as far as the view
+      {959.6, 0, 1.0, 0, 0.5, 640},  // x rounds the view
+      {959.6, 0, 1.0, 0, 0, 639},    // y does not
+      {0, 0, 2.0, 0, 0.5, -640},     // a speed above 1 near the border: negative
+      {320, -10.5, 3.0, 1, 0, -10},  // auto-scroll ignores the speed here, cuts toward zero
       {400, 30, 0, 1, 0, 110},
       {1e300, 0, 1.0, 0, 0.5, 2147483647 - 320},  // no int overflow
       {0, 0, std::numeric_limits<double>::quiet_NaN(), 0, 0.5, 0},
@@ -159,8 +159,9 @@ TEST_F(StageLooksTest, FirstLayerOpaqueOthersKeyedColourLayersCover) {
   Scene().m_ScrollX.m_dPos = 320;
   Scene().m_ScrollY.m_dPos = 320;
   // Layers 8 and 9 have no surface of their own: never drawn.
-  const Lines want = {"blt -1 0 0 640 480 55 0 0 0",  "blt -1 0 0 640 480 56 0 0 1", "fill -1 0 0 640 480 33",
-                      "blt -1 0 0 640 480 58 0 0 1", "blt -1 0 0 640 480 59 0 0 1", "blt -1 0 0 640 480 60 0 0 1",
+  const Lines want = {"blt -1 0 0 640 480 55 0 0 0", "blt -1 0 0 640 480 56 0 0 1",
+                      "fill -1 0 0 640 480 33",      "blt -1 0 0 640 480 58 0 0 1",
+                      "blt -1 0 0 640 480 59 0 0 1", "blt -1 0 0 640 480 60 0 0 1",
                       "blt -1 0 0 640 480 61 0 0 1", "blt -1 0 0 640 480 62 0 0 1"};
   EXPECT_EQ(want, Back());
 }
@@ -219,7 +220,8 @@ TEST_F(StageLooksTest, BlocksUnderTheViewWithMarksAndConditions) {
     Scene().DrawBlocks(front);
     return LookRecord();
   };
-  const Lines back = {"blt -1 -8 -4 32 32 2 0 224 1", "blt -1 -8 -4 32 32 43 32 64 1", "blt -1 24 -4 32 32 2 0 256 1"};
+  const Lines back = {"blt -1 -8 -4 32 32 2 0 224 1", "blt -1 -8 -4 32 32 43 32 64 1",
+                      "blt -1 24 -4 32 32 2 0 256 1"};
   EXPECT_EQ(back, blocks(0));
   EXPECT_EQ(Lines{"blt -1 56 -4 32 32 2 0 288 1"}, blocks(1));
   PlayData.m_CommonVar[5] = 1;
@@ -265,15 +267,27 @@ TEST(HudLayout, WidthsAndGaps) {
     std::vector<int> xs;
   } cases[] = {
       {items({{0, 0, 0, ""}, {0, 0, 0, ""}, {1, 1, 0, ""}, {0, 0, 0, ""}, {0, 0, 0, ""}}),
-       {0, 0, 66, 0, 0}, 286, {0, 0, 286, 0, 0}},
+       {0, 0, 66, 0, 0},
+       286,
+       {0, 0, 286, 0, 0}},
       {items({{1, 1, 7, ""}, {1, 1, 7, ""}, {1, 1, 0, ""}, {1, 1, 0, ""}, {1, 1, 2, ""}}),
-       {128, 128, 66, 66, 48}, 33, {33, 194, 355, 454, 553}},
+       {128, 128, 66, 66, 48},
+       33,
+       {33, 194, 355, 454, 553}},
       // Labels: a double-byte character counts once.
       {items({{1, 0, 3, "スコア"}, {0, 0, 0, ""}, {1, 0, 0, "HP"}, {0, 0, 0, ""}, {0, 0, 0, ""}}),
-       {96, 0, 82, 0, 0}, 153, {153, 0, 402, 0, 0}},
+       {96, 0, 82, 0, 0},
+       153,
+       {153, 0, 402, 0, 0}},
       // Too wide: a negative gap, cut toward zero.
-      {items({{1, 0, 9, "WWWWWWWWWWWWWWWWWWWWWWWWWWWWWW"}, {1, 0, 9, "x"}, {0, 0, 0, ""}, {0, 0, 0, ""}, {0, 0, 0, ""}}),
-       {624, 160, 0, 0, 0}, -48, {-48, 528, 0, 0, 0}},
+      {items({{1, 0, 9, "WWWWWWWWWWWWWWWWWWWWWWWWWWWWWW"},
+              {1, 0, 9, "x"},
+              {0, 0, 0, ""},
+              {0, 0, 0, ""},
+              {0, 0, 0, ""}}),
+       {624, 160, 0, 0, 0},
+       -48,
+       {-48, 528, 0, 0, 0}},
   };
   for (const Case& c : cases) {
     const cHudLayout l = HudLayout(c.items);
@@ -290,9 +304,10 @@ TEST(HudLayout, WidthsAndGaps) {
 TEST(HudLayout, BarFills) {
   struct Case {
     int value, maximum, want;
-  } cases[] = {{10, 30, 16}, {11, 30, 18}, {30, 30, 50}, {0, 30, 0}, {5, 0, 0}, {-3, 10, 0}, {99, 10, 50},
-               {2000000000, 2000000000, 50}};
-  for (const Case& c : cases) EXPECT_EQ(c.want, HudBarFill(c.value, c.maximum)) << c.value << "/" << c.maximum;
+  } cases[] = {{10, 30, 16}, {11, 30, 18}, {30, 30, 50}, {0, 30, 0},
+               {5, 0, 0},    {-3, 10, 0},  {99, 10, 50}, {2000000000, 2000000000, 50}};
+  for (const Case& c : cases)
+    EXPECT_EQ(c.want, HudBarFill(c.value, c.maximum)) << c.value << "/" << c.maximum;
 }
 
 TEST_F(StageLooksTest, StatusWindowDrawsItemsAndBars) {
@@ -314,9 +329,12 @@ TEST_F(StageLooksTest, StatusWindowDrawsItemsAndBars) {
   LookRecord().clear();
   Scene().DrawHud();
   // Widths 66 and 48: gap (638 - 114) / 3 = 174; the bar from row 144.
-  const Lines want = {"blt -1 0 0 640 20 46 0 0 0",    "blt -1 174 3 16 16 49 32 32 1",
-                      "blt -1 190 3 50 16 49 0 128 1", "blt -1 190 3 18 16 49 0 144 1",
-                      "text 0 190 6 11",               "text 1 414 3 残∞"};
+  const Lines want = {"blt -1 0 0 640 20 46 0 0 0",
+                      "blt -1 174 3 16 16 49 32 32 1",
+                      "blt -1 190 3 50 16 49 0 128 1",
+                      "blt -1 190 3 18 16 49 0 144 1",
+                      "text 0 190 6 11",
+                      "text 1 414 3 残∞"};
   EXPECT_EQ(want, LookRecord());
   // HP 10 of 30 fills 16 dots from row 160; none for a maximum of 0.
   Player[P1].m_nHp = 10;
@@ -343,8 +361,8 @@ TEST_F(StageLooksTest, TimerDigitsAndWarning) {
   struct Case {
     int time, warning_flag, ticks_at_zero;
     bool sound;
-  } cases[] = {{10, 1, 1, true}, {1, 1, 1, true}, {0, 1, 1, false}, {11, 1, 1, false},
-               {5, 0, 1, false}, {5, 1, 0, false}};
+  } cases[] = {{10, 1, 1, true},  {1, 1, 1, true},  {0, 1, 1, false},
+               {11, 1, 1, false}, {5, 0, 1, false}, {5, 1, 0, false}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.time);
     Scene().m_nTimeLeft = c.time;
