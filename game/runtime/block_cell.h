@@ -16,4 +16,7 @@ struct cBlockCell {
   // not hold (evaluated against the hero, with the once-true latch) is
   // passable; so is a block whose void faction is faction.
   int Solidity(int faction);
+  // Draws the cell's graphic and, when its mark is shown, its mark with
+  // the top-left corner at (x, y) of the frame (block_draw.cpp).
+  void Draw(int x, int y) const;
 };

@@ -15,7 +15,6 @@
 #include "game/runtime/play_platform.h"
 #include "game/runtime/scene_frame.h"
 
-DDSURFACEDATA* PlaySourceSurface(int table, int number);
 
 namespace {
 enum { kWorkSurface = 68, kRotateWork = 67, kMarkSheet = 43, kMarkSheet2 = 44, kBarSheet = 49 };
@@ -127,8 +126,8 @@ void DrawCharaPicture(DDSURFACEDATA* back, cCharaBase& c, int e) {
     alpha[1] = InvincibleColors[def.m_InvincibleEffect].nBlendMode;
     p.alpha = alpha;
   }
-  DDSURFACEDATA* sheet = PlaySourceSurface(src.m_nTable, src.m_nSurface[d.scaled ? 1 : 0]);
-  if (!sheet) sheet = PlaySourceSurface(src.m_nTable, src.m_nSurface[0]);
+  DDSURFACEDATA* sheet = GraphicSurface(src.m_nTable, src.m_nSurface[d.scaled ? 1 : 0]);
+  if (!sheet) sheet = GraphicSurface(src.m_nTable, src.m_nSurface[0]);
   if (!sheet) return;
   p.cw = c.m_nBaseGfxW * q;
   p.ch = c.m_nBaseGfxH * q;

@@ -44,3 +44,8 @@ bool GraphicIconSource(int kind, int n, int frame, cIconSource* out);
 // Draws the 16 x 16 icon of a graphic at (x, y) of target (Windows drawing,
 // play_draw_win32.cpp); nothing for a graphic without a sheet.
 void DrawGraphicIcon(DDSURFACEDATA* target, int x, int y, int kind, int n, int frame);
+
+// The surface record of a source's number (Windows, look_platform_win32.cpp):
+// the character bitmap list for kSourceCharaBitmaps, else the system surface
+// table; null when the table has no such number.
+DDSURFACEDATA* GraphicSurface(int table, int number);

@@ -79,4 +79,7 @@ class cHero : public cCharaBase {
   int IsNotTouching(const cChara* chara) const;
   // Drops every occurrence of the character from the contacts.
   void RemoveTouching(const cChara* chara);
+  // The darkness of a limited sight over the frame, the hole on the hero
+  // (or ahead of it); nothing for the whole-screen kind (sight_mask.cpp).
+  void DrawSightMask();
 };

@@ -129,6 +129,8 @@ void cPlayScene::DrawObjects(int z, int frozen) {
 
 void cPlayScene::Draw(int in_play, int frozen, int warning_sound, int footer) {
   PlayDrawBegin(0);
+  // Auto-scrolling layers move in every drawn frame, paused ones too.
+  ScrollBackgrounds();
   PlayDrawLayers(0, frozen);
   if (!in_play && m_nPhase == kPhasePause && SystemData.m_bHideOnPause) {
     PlayDrawLayers(1, frozen);
@@ -146,7 +148,7 @@ void cPlayScene::Draw(int in_play, int frozen, int warning_sound, int footer) {
   }
   PlayDrawLayers(1, frozen);
   PlayDrawBlocks(1);
-  if (Player.Size() > 0 && Player[P1].m_nSight > 0) PlayDrawSight(Player[P1]);
+  if (Player.Size() > 0 && Player[P1].m_Def.m_SightShape != 0) PlayDrawSight(Player[P1]);
   DrawPictures(1, frozen);
   DrawEffects(frozen);
   DrawTexts(frozen);

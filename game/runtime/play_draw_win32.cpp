@@ -1,10 +1,9 @@
 // The Windows drawing of a play frame's steps (play_draw.cpp orders them):
-// the first background layer, the block cells in view (behind or in front
-// of the objects), the items and characters, the hero (blinking while it
-// dies), the footer text and what the phases put on top (start banners,
-// pause menu, menu after a miss, game over). Blocks are
-// drawn as the cell of their graphic number on the block sheet (column =
-// number div 15, row = number mod 15); every object at its screen
+// the background layers, the block cells, the sight mask and the status
+// window come from the play scene's own drawing (through
+// look_platform_win32.cpp); here the items and characters, the hero
+// (blinking while it dies), the footer text and what the phases put on top (start banners,
+// pause menu, menu after a miss, game over). Every object at its screen
 // rectangle and facing from the cell GetGraphicSource chooses (items with
 // their two-frame animation, stretched when enlarged, and their marks;
 // characters with the blinking icon of a carried item; characters:
@@ -19,32 +18,20 @@
 #include "game/runtime/scene_frame.h"
 #include "game/runtime/stage_objects.h"
 
-// The surface of a source's number, or null when the table has none.
-DDSURFACEDATA* PlaySourceSurface(int table, int number) {
-  if (table == kSourceCharaBitmaps)
-    return CharaExcSurfaces.InRange(number) ? &CharaExcSurfaces[number] : nullptr;
-  return number >= 0 && number < kStdSurfaceCount ? &SystemSurfaces[number] : nullptr;
-}
 void DrawCharaPicture(DDSURFACEDATA* back, cCharaBase& c, int e);
 void DrawCharaBars(DDSURFACEDATA* back, cCharaBase& c);
 void DrawHitDisplay(DDSURFACEDATA* back, cHero& hero, int frozen);
 
 namespace {
 enum {
-  kPlaySheetBlock = 2,
   kPlaySheetMark = 43,
   kPlaySheetMark2 = 44,
   kPlaySheetAccessory = 49,
   kPlaySheetWord = 51,
-  kPlayBack1 = 55
 };
 
-void DrawCell(DDSURFACEDATA* back, int sheet, int number, int x, int y) {
-  if (number <= 0) return;
-  DDBltFast(back, x, y, 32, 32, &SystemSurfaces[sheet], (number / 15) * 32, (number % 15) * 32, 1);
-}
-
-DDSURFACEDATA* SourceSurface(int table, int number) { return PlaySourceSurface(table, number); }
+// The surface of a source's number, or null when the table has none.
+DDSURFACEDATA* SourceSurface(int table, int number) { return GraphicSurface(table, number); }
 
 // An object at its screen rectangle from the cell of its graphic.
 void DrawObject(DDSURFACEDATA* back, cObject& object, int object_class, int kind, int frame) {
@@ -119,47 +106,12 @@ DDSURFACEDATA* Back() { return Display.bInitialized ? &Display.BackBuffer : null
 void PlayDrawBegin(int) {}
 
 void PlayDrawLayers(int front, int) {
-  DDSURFACEDATA* back = Back();
-  if (!back || front) return;
-  const cEdStage& stage = LoadedStage;
-  // Background: the first layer, a colour or a picture; colour 16 without one.
-  int fill = 16;
-  bool picture = false;
-  // The first layer as "背景の変更" left it.
-  const bool shown = PlayScene && PlayScene->m_vLayerVisible.InRange(0)
-                         ? PlayScene->m_vLayerVisible[0] != 0
-                         : stage.m_vBackgrounds.Size() > 0 && stage.m_vBackgrounds[0].m_bShowAtStart;
-  if (stage.m_vBackgrounds.Size() > 0 && shown) {
-    if (stage.m_vBackgrounds[0].m_bUseColor)
-      fill = stage.m_vBackgrounds[0].m_nColor;
-    else
-      picture = SystemSurfaces[kPlayBack1].lpDT || SystemSurfaces[kPlayBack1].lpDDS;
-  }
-  if (picture)
-    DDBltFast(back, 0, 0, 640, 480, &SystemSurfaces[kPlayBack1], 0, 0, 0);
-  else
-    DDFillSurface(back, (uint32_t)fill);
+  if (Back() && PlayScene) PlayScene->DrawBackground(front);
 }
 
 
 void PlayDrawBlocks(int front) {
-  DDSURFACEDATA* back = Back();
-  if (!back || !PlayScene) return;
-  const cPlayScene& scene = *PlayScene;
-  const int vx = (int)scene.m_ScrollX.m_dPos, vy = (int)scene.m_ScrollY.m_dPos;
-  const int shift = scene.m_ScrollX.m_nShift;
-  for (int cy = vy >> 5; cy <= (vy + 480) >> 5; ++cy) {
-    if (cy < 0 || cy >= scene.m_ScrollY.m_nCells) continue;
-    for (int cx = vx >> 5; cx <= (vx + 640) >> 5; ++cx) {
-      if (cx < 0 || cx >= scene.m_ScrollX.m_nCells) continue;
-      const int key = cx + (cy << shift);
-      if (!StageBlocks.InRange(key)) continue;
-      const cBlockCell& cell = StageBlocks[key];
-      if ((cell.m_Block.m_Front != 0) != (front != 0)) continue;
-      if (cell.m_nGraphic && !cell.m_Block.m_Transparent)
-        DrawCell(back, kPlaySheetBlock, cell.m_nGraphic, cx * 32 - vx, cy * 32 - vy);
-    }
-  }
+  if (Back() && PlayScene) PlayScene->DrawBlocks(front);
 }
 
 void PlayDrawHero(cHero& hero, int frozen) {
@@ -187,9 +139,15 @@ void PlayDrawChara(cChara& c, int frozen) {
   c.DrawItemIcon(back, frozen);
 }
 
-void PlayDrawSight(cHero&) {}
+void PlayDrawSight(cHero& hero) {
+  if (Back()) hero.DrawSightMask();
+}
 void PlayDrawScreenEffect(int) {}
-void PlayDrawStatus(int) {}
+void PlayDrawStatus(int warning_sound) {
+  if (!Back() || !PlayScene) return;
+  PlayScene->DrawHud();
+  PlayScene->DrawTimer(warning_sound);
+}
 
 void PlayDrawFooter(int text) {
   DDSURFACEDATA* back = Back();

@@ -82,8 +82,14 @@ void Drawn(const char* what, int value) {
 }  // namespace
 
 void PlayDrawBegin(int) {}
-void PlayDrawLayers(int front, int) { Drawn("layers", front); }
-void PlayDrawBlocks(int front) { Drawn("blocks", front); }
+void PlayDrawLayers(int front, int) {
+  Drawn("layers", front);
+  if (PlayScene) PlayScene->DrawBackground(front);
+}
+void PlayDrawBlocks(int front) {
+  Drawn("blocks", front);
+  if (PlayScene) PlayScene->DrawBlocks(front);
+}
 void PlayRecordDrawn(const std::string& what) {
   if (DrawRecording) PlayDrawRecord().push_back(what);
 }
@@ -97,9 +103,13 @@ void PlayDrawHero(cHero&, int) {
 void PlayDrawDying(cCharaBase& c, int) { Drawn("dying", c.m_nSerial); }
 void PlayDrawItem(cItem& item, int) { Drawn("item", item.m_nSerial); }
 void PlayDrawChara(cChara& c, int) { Drawn("chara", c.m_nSerial); }
-void PlayDrawSight(cHero&) {}
+void PlayDrawSight(cHero& hero) { hero.DrawSightMask(); }
 void PlayDrawScreenEffect(int) {}
-void PlayDrawStatus(int) {}
+void PlayDrawStatus(int warning_sound) {
+  if (!PlayScene) return;
+  PlayScene->DrawHud();
+  PlayScene->DrawTimer(warning_sound);
+}
 void PlayDrawFooter(int text) { Drawn("footer", text); }
 // What a phase puts on top (banners, menus): recorded by phase, the play
 // phase puts nothing.

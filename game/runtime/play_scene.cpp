@@ -70,6 +70,10 @@ void cPlayScene::Init() {
       PlayPostClose();
       return;
     }
+    BuildWorkSheets();
+    LoadCharaBitmaps();
+    LoadSwordBitmaps();
+    LoadEffectBitmaps();
     ResetGame();
     LoseLife(PlayData);
   } else if (!PlayLoadSurfaces(0)) {

@@ -335,6 +335,35 @@ class cPlayScene : public cScene {
   // retry, the miss menu or game over.
   void DrawHero(int frozen);
 
+  // ---- Stage looks (background_layers.cpp, block_draw.cpp, status_display.cpp) ----
+  // Steps the auto-scroll offsets of the first eight layers; every drawn
+  // frame in every phase.
+  void ScrollBackgrounds();
+  // Sets every layer's auto-scroll offsets to 0 (stage set-up).
+  void ResetLayerOffsets();
+  // The shown layers whose front flag equals front; the back pass fills
+  // palette colour 16 when no layer at all is shown.
+  void DrawBackground(int front);
+  bool LayerShown(int i) const;
+  // The 16 x 21 cells under the view whose front flag equals front, whose
+  // conditions hold and that are not transparent.
+  void DrawBlocks(int front);
+  // The status window and the time left (warning_sound: may request the
+  // warning sound).
+  void DrawHud();
+  void DrawTimer(int warning_sound);
+  // The shot work sheets 63 and 64 from the shot sheets 20 and 21, and the
+  // database's character, sword and effect bitmap lists (stage_graphics.cpp);
+  // Init calls them after loading the system surfaces.
+  void BuildWorkSheets();
+  void LoadCharaBitmaps();
+  void LoadSwordBitmaps();
+  void LoadEffectBitmaps();
+  // Rebuilds the sight mask (surfaces 65 and 66) for the hero's sight
+  // (sight_mask.cpp): at set-up and whenever the sight changes.
+  void CreateSightMask();
+  double m_dLayerOffset[8][2] = {};  // auto-scroll offsets x, y of layers 0-7
+
   typedef int (cPlayScene::*PhaseProc)();
   PhaseProc m_aPhaseProc[kPlayPhases];
   int m_nPausedPhase = 0, m_nPausedStep = 0;

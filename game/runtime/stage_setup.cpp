@@ -176,6 +176,7 @@ void cPlayScene::SetStage(int reload, int restart_bgm) {
     m_ScrollX.Clamp();
     m_ScrollY.Clamp();
     hero.UpdateScreenRect();
+    if (hero.m_Def.m_SightShape != 0) CreateSightMask();
   }
   // 17.
   m_vStageVar.assign(kStageVars, 0);
@@ -236,6 +237,7 @@ void cPlayScene::SetStage(int reload, int restart_bgm) {
     m_bNoTimeLimit = 1;
   }
   m_nFrames = m_nTime = 0;
+  ResetLayerOffsets();
   m_vGroupMark.assign(kGroupMarks, 0);
   m_nNextPart = 0;
   m_nPass = m_nPassCount = 0;

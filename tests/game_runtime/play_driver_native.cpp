@@ -3,6 +3,7 @@
 #include "demo/demo_goal.h"
 #include "demo/demo_shots.h"
 #include "demo/demo_messages.h"
+#include "demo/demo_looks.h"
 #include "demo/demo_stages.h"
 #include "game/data/game_globals.h"
 #include "game/data/game_stage_load.h"
@@ -10,7 +11,7 @@
 
 bool cPlayDriver::StartDemoStage(const std::string& name) {
   if (!WriteDemoStages(".") || !WriteCombatStage(".") || !WriteGoalStages(".") || !WriteShotStage(".") ||
-      !WriteMessagesStage("."))
+      !WriteMessagesStage(".") || !WriteLooksStage("."))
     return false;
   ConnectGameGlobals();
   cGameStage stage, copy;

@@ -1,0 +1,126 @@
+// The demo stage of the stage's looks: background layers, marked and
+// conditional blocks, the status window and the time limit.
+#include "demo/demo_looks.h"
+
+#include <cstdio>
+#include <filesystem>
+
+#include "demo/demo_bitmap.h"
+#include "demo/demo_stages.h"
+#include "editor/data/condition.h"
+#include "editor/data/data_paths.h"
+#include "editor/data/prj_option.h"
+#include "editor/data/stage.h"
+
+namespace {
+enum { kWidth = 60, kFrontW = 128, kFrontH = 480 };
+
+cEdBackground Layer(const char* file, double speed_x, double speed_y) {
+  cEdBackground b;
+  b.m_strFile = file;
+  b.m_dScrollX = speed_x;
+  b.m_dScrollY = speed_y;
+  return b;
+}
+
+bool Write(const std::string& root, const char* name, const cDemoCanvas& c) {
+  return DemoWriteFile(root + "/bmp/back/" + name, c.BmpBytes(DemoPalette()));
+}
+
+// The three pictures of the layers, transparent but for what they show:
+// hills along the bottom, clouds along the top, grass tufts at the foot.
+bool WritePictures(const std::string& root) {
+  std::error_code error;
+  std::filesystem::create_directories(root + "/bmp/back", error);
+  cDemoCanvas hills(640, 480, kTransparent);
+  for (int k = 0; k < 5; ++k)
+    hills.FillCircle(64 + k * 128, 330 + (k * 37 % 60), 90, DemoShade(4, 4 + k % 3));
+  hills.FillRect(0, 400, 640, 80, DemoShade(4, 4));
+  cDemoCanvas clouds(320, 480, kTransparent);
+  for (int k = 0; k < 2; ++k) {
+    const int x = 60 + 160 * k, y = 90 + 50 * k;
+    clouds.FillCircle(x, y, 18, kWhite);
+    clouds.FillCircle(x + 22, y + 4, 14, kWhite);
+  }
+  cDemoCanvas grass(kFrontW, kFrontH, kTransparent);
+  for (int x = 4; x < kFrontW; x += 24) {
+    grass.Line(x, kFrontH - 1, x + 4, kFrontH - 14, DemoShade(4, 11));
+    grass.Line(x + 6, kFrontH - 1, x + 6, kFrontH - 18, DemoShade(4, 8));
+    grass.Line(x + 12, kFrontH - 1, x + 8, kFrontH - 12, DemoShade(4, 13));
+  }
+  return Write(root, "LooksHills.bmp", hills) && Write(root, "LooksClouds.bmp", clouds) &&
+         Write(root, "LooksFront.bmp", grass);
+}
+}  // namespace
+
+int WriteLooksStage(const std::string& root) {
+  if (!WritePictures(root)) {
+    std::fprintf(stderr, "cannot write the layer pictures\n");
+    return 0;
+  }
+  cEdPrjOption options;
+  const cEdPrjOption* saved = ProjectDefaults;
+  ProjectDefaults = &options;
+  cEdStage stage;
+  stage.SetSize(kWidth, 15, 0, 0);
+  stage.m_strName = "みためのステージ";
+  stage.m_nFrameRate = 60;
+  stage.SetHitLevel(4);
+  stage.m_bShowStageX = 0;
+  stage.m_bShowReady = 0;
+  stage.m_bShowGameOver = 1;
+  stage.m_bShowStatus = 1;
+  stage.m_bTimeLimit = 1;
+  stage.m_nTimeLimit = 120;
+  stage.m_nWarnTime = 115;
+  // Back to front: a plain colour, the hills at half the view's speed, the
+  // clouds drifting left by a dot a frame, and the grass in front.
+  cEdBackground colour;
+  colour.m_bUseColor = 1;
+  colour.m_nColor = 201;  // (0, 170, 85) on the colour cube
+  cEdBackground hills = Layer("bmp\\back\\LooksHills.bmp", 0.5, 0);
+  cEdBackground clouds = Layer("bmp\\back\\LooksClouds.bmp", 1, 0);
+  clouds.m_bAutoScrollX = 1;
+  cEdBackground grass = Layer("bmp\\back\\LooksFront.bmp", 1.5, 0);
+  grass.m_bFront = 1;
+  stage.m_vBackgrounds = {colour, hills, clouds, grass};
+  PutDemoGround(stage, options, kWidth, kWidth);
+  auto put = [&](int x, int y, int graphic) -> cEdBlock& {
+    cEdBlock& b = stage.m_vBlockCells[stage.CellIndex(x, y)];
+    b = DemoBlock(options, graphic);
+    return b;
+  };
+  // Marked blocks: marks 1 to 5, then one whose mark only the Editor shows.
+  for (int i = 0; i < 5; ++i) {
+    cEdBlock& b = put(6 + 2 * i, 10, 3);
+    b.m_MarkShow = 1;
+    b.m_MarkNo = (int16_t)(1 + i);
+  }
+  cEdBlock& editor_only = put(16, 10, 3);
+  editor_only.m_MarkShow = 2;
+  editor_only.m_MarkNo = 6;
+  // Common variable 1 starts at 0: the first block's condition holds (and
+  // latches), the second's does not.
+  cEdCondition zero;
+  zero.m_Kind = kCondCommonVar;
+  zero.m_VarNo = 1;
+  zero.m_Value = 0;
+  zero.m_Compare = 0;
+  cEdBlock& shown = put(20, 8, 4);
+  shown.m_Conditions = {zero};
+  shown.m_CondLatch = 1;
+  cEdCondition five = zero;
+  five.m_Value = 5;
+  cEdBlock& hidden = put(22, 8, 4);
+  hidden.m_Conditions = {five};
+  cEdChara hero = DemoHero(options);
+  // A disc of 512 dots around the hero: the far corners stay dark.
+  hero.m_SightShape = 1;
+  hero.m_SightRange = 32;  // hbl
+  stage.PutChara(stage.CellIndex(3, 10), hero);
+  const std::string path = root + "\\data\\vesk\\Looks." + ExtStage + "_" + DATA_VERSION_TEXT;
+  const bool ok = stage.Save(path.c_str());
+  ProjectDefaults = saved;
+  if (!ok) std::fprintf(stderr, "cannot write %s\n", path.c_str());
+  return ok ? 1 : 0;
+}

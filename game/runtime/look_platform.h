@@ -1,0 +1,63 @@
+// The drawing seam of the stage's looks (background layers, block cells,
+// the status window, the time, the shot work sheets): portable code decides
+// every copy and fill and hands it here by surface number. The Windows part
+// (look_platform_win32.cpp) draws on the display; the native part
+// (look_platform_native.cpp) records the calls for the tests.
+#pragma once
+#include <string>
+#include <vector>
+
+// Target of a call: the frame surface, or a system surface number >= 0.
+enum { kLookFrame = -1 };
+
+// Copies the w x h rectangle at (sx, sy) of surface number `surface` of
+// table (kSourceSystem or kSourceCharaBitmaps) to (x, y) of target; keyed 1
+// leaves the transparent colour out. Nothing when either surface is empty.
+void LookBltFast(int target, int x, int y, int w, int h, int table, int surface, int sx, int sy, int keyed);
+// Fills a rectangle of target with palette colour (0 is the transparent one).
+void LookFillRect(int target, int x, int y, int w, int h, int colour);
+// 1 with the picture's size when that surface holds a picture, else 0.
+int LookSurfaceSize(int table, int surface, int* w, int* h);
+// A text of font slot at (x, y) of the frame.
+void LookText(int font, int x, int y, const char* text);
+// The decimal digits of value in a field of `digits` cells of cw x ch from
+// (sx, sy) of a system surface, with the transparent colour; a shorter
+// value moves right by the missing cells (by half of them when centred).
+void LookNumber(int x, int y, int cw, int ch, int surface, int sx, int sy, int value, int digits, int centre);
+
+// ---- Surfaces the play scene makes (the sight mask) ----
+// Releases system surface number `surface` and creates it blank at w x h,
+// colour-keyed, in system memory; 0 when it could not be created.
+int LookCreateSurface(int surface, int w, int h);
+void LookReleaseSurface(int surface);
+// Copies, opaque, the disc of radius r around (scx, scy) of system surface
+// source to (cx, cy) of target.
+void LookCircleBlt(int target, int cx, int cy, int r, int source, int scx, int scy);
+// Natively: LookCreateSurface fails for that surface number.
+void LookFailCreate(int surface);
+
+// ---- The bitmap lists (stage_graphics.cpp) ----
+struct cBitmapSurface;
+// 1 in Direct3D mode.
+int LookDirect3D();
+// Releases every surface of bitmap list `list` (kBitmapsChara, ...), empties
+// it and its descriptors and appends count empty records and descriptors.
+void LookResetBitmaps(int list, int count);
+// Creates surface index of the list from its file as plan says; 0 when the
+// load failed (the surface stays empty).
+int LookLoadBitmap(int list, int index, const cBitmapSurface& plan);
+// Makes surface partner the one that surface index stands in for.
+void LookLinkBitmap(int list, int index, int partner);
+// Natively: the loads whose file is named here fail.
+void LookFailBitmap(const std::string& file);
+
+// Natively: the calls in order ("blt -1 0 0 640 20 46 0 0 0": target, x, y,
+// w, h, surface (a character bitmap n as 1000 + n), sx, sy, keyed; "fill",
+// "text 1 40 3 ...", "number ...", "bitmaps 0 8", "load 0 3 file placement
+// no-vb optional mirror", "link 0 2 0") while recording is on; switching it on or
+// off empties the record.
+std::vector<std::string>& LookRecord();
+void LookRecording(bool on);
+// Natively: the size a surface reports (0 x 0: empty). Cleared by
+// LookRecording.
+void LookSetSurfaceSize(int table, int surface, int w, int h);

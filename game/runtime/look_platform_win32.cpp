@@ -1,0 +1,149 @@
+// The looks' drawing on the display: surface numbers become the system
+// surface table's records (or the character bitmaps'), the frame is the
+// back buffer (the virtual one while a screen effect draws into it).
+#include "game/data/game_globals_win32.h"
+#include "game/platform/dd_blit.h"
+#include "game/platform/dd_effect.h"
+#include "game/platform/dd_effect_win32.h"
+#include "game/runtime/graphic_source.h"
+#include "game/runtime/look_platform.h"
+#include "game/runtime/stage_graphics.h"
+
+DDSURFACEDATA* GraphicSurface(int table, int number) {
+  if (table == kSourceCharaBitmaps)
+    return CharaExcSurfaces.InRange(number) ? &CharaExcSurfaces[number] : nullptr;
+  return number >= 0 && number < kStdSurfaceCount ? &SystemSurfaces[number] : nullptr;
+}
+
+namespace {
+bool HasPicture(const DDSURFACEDATA* s) { return s && (s->lpDT || s->lpDDS); }
+
+DDSURFACEDATA* Target(int target) {
+  if (!Display.bInitialized) return nullptr;
+  if (target == kLookFrame) return &Display.BackBuffer;
+  DDSURFACEDATA* s = GraphicSurface(kSourceSystem, target);
+  return HasPicture(s) ? s : nullptr;
+}
+}  // namespace
+
+void LookBltFast(int target, int x, int y, int w, int h, int table, int surface, int sx, int sy, int keyed) {
+  DDSURFACEDATA* dest = Target(target);
+  DDSURFACEDATA* src = GraphicSurface(table, surface);
+  if (dest && HasPicture(src)) DDBltFast(dest, x, y, w, h, src, sx, sy, keyed);
+}
+
+void LookFillRect(int target, int x, int y, int w, int h, int colour) {
+  DDSURFACEDATA* dest = Target(target);
+  if (!dest) return;
+  // Colour 0 means "transparent": the colour key's own pixel value, which in
+  // DirectDraw need not be palette entry 0's colour.
+  if (colour == 0)
+    DDFillSurface_UnPal(dest, x, y, w, h, DDEffectTransparent());
+  else
+    DDFillRect(dest, x, y, w, h, (uint32_t)colour);
+}
+
+int LookSurfaceSize(int table, int surface, int* w, int* h) {
+  const DDSURFACEDATA* s = GraphicSurface(table, surface);
+  if (!HasPicture(s) || s->nWidth <= 0 || s->nHeight <= 0) return 0;
+  *w = s->nWidth;
+  *h = s->nHeight;
+  return 1;
+}
+
+void LookText(int font, int x, int y, const char* text) {
+  if (Display.bInitialized && font >= 0 && font < kFontCount)
+    Fonts[font].Draw(&Display.BackBuffer, x, y, text, 0);
+}
+
+void LookNumber(int x, int y, int cw, int ch, int surface, int sx, int sy, int value, int digits,
+                int centre) {
+  DDSURFACEDATA* src = GraphicSurface(kSourceSystem, surface);
+  if (Display.bInitialized && HasPicture(src))
+    DDDrawNumber(&Display.BackBuffer, x, y, cw, ch, src, sx, sy, 1, value, digits, centre);
+}
+
+// ---- The bitmap lists ----
+namespace {
+cVector<DDSURFACEDATA>* BitmapList(int list) {
+  switch (list) {
+    case kBitmapsChara:
+      return &CharaExcSurfaces;
+    case kBitmapsSword:
+      return &SwordSurfaces;
+    case kBitmapsEffect:
+      return &EffectSurfaces;
+    default:
+      return nullptr;
+  }
+}
+cVector<DDSURFACEDESCRIPTOR>* BitmapDescs(int list) {
+  switch (list) {
+    case kBitmapsChara:
+      return &CharaExcSurfaceDescs;
+    case kBitmapsSword:
+      return &SwordSurfaceDescs;
+    case kBitmapsEffect:
+      return &EffectSurfaceDescs;
+    default:
+      return nullptr;
+  }
+}
+}  // namespace
+
+int LookDirect3D() { return DDIsD3D() ? 1 : 0; }
+
+void LookResetBitmaps(int list, int count) {
+  cVector<DDSURFACEDATA>* surfaces = BitmapList(list);
+  cVector<DDSURFACEDESCRIPTOR>* descs = BitmapDescs(list);
+  if (!surfaces || !descs) return;
+  DDReleaseSurfaces(*surfaces);
+  surfaces->clear();
+  descs->clear();
+  if (count <= 0) return;
+  // All records stand before the first load: the twins' links stay valid.
+  surfaces->resize(count);
+  descs->resize(count);
+}
+
+int LookLoadBitmap(int list, int index, const cBitmapSurface& p) {
+  cVector<DDSURFACEDATA>* surfaces = BitmapList(list);
+  cVector<DDSURFACEDESCRIPTOR>* descs = BitmapDescs(list);
+  if (!surfaces || !descs || !surfaces->InRange(index) || !descs->InRange(index)) return 0;
+  (*descs)[index] = SetSurfaceDesc(p.m_strFile.c_str(), 1, p.m_nPlacement, p.m_bNoVertexBuffer, 0,
+                                   p.m_bOptional, p.m_nMirrorWidth, p.m_nMirrorWidth, 0, 0);
+  if (!Display.bInitialized) return 0;
+  const int code = DDCreateFromFile(&(*surfaces)[index], p.m_strFile.c_str(), 1, Display.nBpp, p.m_nPlacement,
+                                    p.m_bNoVertexBuffer, 0, p.m_nMirrorWidth, p.m_nMirrorWidth, 0);
+  // The check logs the named load errors; any other nonzero code (a
+  // Direct3D error) is a failure too.
+  return DDCheckSurfaceError(code) && code == 0 ? 1 : 0;
+}
+
+void LookLinkBitmap(int list, int index, int partner) {
+  cVector<DDSURFACEDATA>* surfaces = BitmapList(list);
+  if (surfaces && surfaces->InRange(index) && surfaces->InRange(partner))
+    (*surfaces)[index].lpTwin = &(*surfaces)[partner];
+}
+
+void LookFailBitmap(const std::string&) {}
+
+// ---- Surfaces the play scene makes ----
+int LookCreateSurface(int surface, int w, int h) {
+  DDSURFACEDATA* s = GraphicSurface(kSourceSystem, surface);
+  if (!s || !Display.bInitialized) return 0;
+  DDReleaseSurface(s);
+  return DDCreateOffScreen(s, w, h, 1, 1, 0, 0) ? 1 : 0;
+}
+
+void LookReleaseSurface(int surface) {
+  if (DDSURFACEDATA* s = GraphicSurface(kSourceSystem, surface)) DDReleaseSurface(s);
+}
+
+void LookCircleBlt(int target, int cx, int cy, int r, int source, int scx, int scy) {
+  DDSURFACEDATA* dest = Target(target);
+  DDSURFACEDATA* src = GraphicSurface(kSourceSystem, source);
+  if (dest && HasPicture(src)) DDCircleBlt(dest, cx, cy, r, r, r, src, scx, scy, 0);
+}
+
+void LookFailCreate(int) {}

@@ -1,0 +1,69 @@
+#!/usr/bin/env bash
+# The demo stage Looks in Game.exe under Wine and Xvfb, through Direct3D and
+# through DirectDraw: the colour layer shows through the pictures' sky (the
+# colour at (300, 200) fills most of the sky band), the status window covers
+# the top 20 rows, the hero's sight darkens the far corner, the clouds
+# drift by themselves, and walking right scrolls the
+# layers. Screenshots are kept as game_looks_<mode>.png and
+# game_looks_scrolled_<mode>.png.
+# Usage: game_looks.sh BUILD_DIR SOURCE_DIR
+set -euo pipefail
+. "$2/tests/programs/lib/game_wine.sh"
+wine_test_open "$@"
+
+# client_shot WINDOW FILE: the window's 640 x 480 client area as FILE.
+client_shot() {
+  local X Y WIDTH HEIGHT SCREEN WINDOW
+  eval "$(xdotool getwindowgeometry --shell "$1" 2>/dev/null)" || return 1
+  import -window root "$work/root.png" 2>/dev/null || return 1
+  convert "$work/root.png" -crop "640x480+$X+$Y" +repage "$2" 2>/dev/null
+}
+# share FILE GEOMETRY: per cent of the area's pixels in the colour at (300, 200).
+share() {
+  local c
+  c=$(convert "$1" -format '%[pixel:p{300,200}]' info: 2>/dev/null) || { echo 0; return; }
+  convert "$1" -crop "$2" +repage -fill black +opaque "$c" -fill white -opaque "$c" \
+    -format '%[fx:int(100*mean+0.5)]' info: 2>/dev/null || echo 0
+}
+
+colours() { convert "$1" -unique-colors -format %w info: 2>/dev/null || echo 0; }
+
+enter_demo_project
+stage='data\vesk\Looks.vesk_421'
+for mode in d3d ddraw; do
+  d3d=1
+  [ $mode = ddraw ] && d3d=0
+  printf 'Direct3D=%s\r\nWindowMode=1\r\nBpp=0\r\nVSync=0\r\nShowFps=0\r\nFreeStage=\r\nExit\r\n' $d3d >System.ini
+  rm -f Report_Game.txt
+  start_game_on "$stage" || fail "$mode: Looks was not set up"
+  if [ -z "$win" ]; then
+    fail "$mode: no Game window"
+    wine_test_kill_all
+    continue
+  fi
+  before=$status sky=0
+  # A play frame (not the window's first flat grey) whose sky band is mostly the colour layer.
+  wait_until 'client_shot "$win" "$work/a.png" && [ "$(colours "$work/a.png")" -gt 8 ] &&
+    sky=$(share "$work/a.png" 640x140+0+60) && [ "$sky" -ge 50 ]' 150 ||
+    fail "$mode: the colour layer shows in $sky% of the sky"
+  top=$(share "$work/a.png" 640x20+0+0)
+  [ "$top" -le 5 ] || fail "$mode: the status window leaves $top% of the top rows to the sky"
+  # The hero's sight (a disc of 512 dots) leaves the far top-right corner dark.
+  corner=$(convert "$work/a.png" -format '%[pixel:p{635,100}]' info: 2>/dev/null || echo none)
+  [ "$corner" != "$(convert "$work/a.png" -format '%[pixel:p{300,200}]' info: 2>/dev/null)" ] ||
+    fail "$mode: the sight mask leaves the far corner as bright as the sky"
+  cp "$work/a.png" "$artifacts/game_looks_$mode.png"
+  sleep 0.5
+  client_shot "$win" "$work/b.png" || fail "$mode: no second screenshot"
+  moved=$(compare -metric AE "$work/a.png[640x140+0+60]" "$work/b.png[640x140+0+60]" null: 2>&1 | cut -d' ' -f1) || true
+  [ "${moved:-0}" != 0 ] || fail "$mode: the clouds stood still"
+  xdotool windowfocus --sync "$win" keydown Right 2>/dev/null || xdotool keydown Right
+  sleep 1.5
+  xdotool keyup Right
+  client_shot "$win" "$work/c.png" && cp "$work/c.png" "$artifacts/game_looks_scrolled_$mode.png" ||
+    fail "$mode: no screenshot after walking"
+  [ $status = "$before" ] && echo "ok: $mode: colour layer ${sky}% of the sky, status window, drifting clouds"
+  press "$win" Escape
+  wait_until '! kill -0 $game 2>/dev/null' 100 || { fail "$mode: Escape did not close the Game"; wine_test_kill_all; }
+done
+exit $status
