@@ -28,6 +28,31 @@ if [ ! -f "$WINEPREFIX/system.reg" ]; then
   flock -u 9
 fi
 
+# Without a window manager (Xvfb), Wine waits 2 s for the manager's answer
+# each time it hides a managed window: every closed dialog, message box and
+# tool window. On such a display each program is left unmanaged, and Wine
+# draws its frames and captions itself; on a desktop with a window manager
+# programs stay managed. KV_WINE_MANAGED=Y or N chooses outright. The Game
+# is left as it is: it hides its one window only at its end, and managed, its
+# X window stays the size of its 640 x 480 client area, where screenshots
+# and the tests find the play picture. The choice is a setting of the prefix
+# per program, written only when it changes.
+program=$(basename "${1:-}")
+managed=${KV_WINE_MANAGED:-}
+if [ -z "$managed" ] && command -v xprop >/dev/null; then
+  managed=N
+  [ -n "${DISPLAY:-}" ] && xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && managed=Y
+fi
+marker=$WINEPREFIX/kv-managed-$program
+case $program in
+  Game.exe | *[!A-Za-z0-9_.-]* | "") ;;
+  *.exe)
+    if [ -n "$managed" ] && [ "$(cat "$marker" 2>/dev/null)" != "$managed" ]; then
+      "$wine" reg add "HKCU\\Software\\Wine\\AppDefaults\\$program\\X11 Driver" /v Managed /d "$managed" /f \
+        >/dev/null 2>&1 && echo "$managed" >"$marker"
+    fi ;;
+esac
+
 if [ -z "${DISPLAY:-}" ]; then
   exec xvfb-run -a -s "-screen 0 1024x768x24" "$wine" "$@"
 fi
