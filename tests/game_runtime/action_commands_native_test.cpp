@@ -6,7 +6,6 @@
 #include "game/runtime/action_commands.h"
 #include "game/runtime/chara.h"
 #include "game/runtime/hero.h"
-#include "game/runtime/pause_wait_platform.h"
 #include "game/runtime/play_platform.h"
 #include "tests/game_runtime/shot_stage.h"
 #include "tests/support/test_support.h"
