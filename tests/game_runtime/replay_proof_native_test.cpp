@@ -1,5 +1,6 @@
-// The demo's combat stage (riders, pickups, a kill, touch damage) and its
-// goal stage (code statements, rand, an item that clears the stage) are
+// The demo's combat stage (riders, pickups, a kill, touch damage), its
+// goal stage (code statements, rand, an item that clears the stage) and
+// its shot stage (volleys, sword swings, an aiming turret, summons) are
 // recorded with scripted keys, written as replay files, read back into
 // fresh globals and played in the replay game mode: the state hash agrees
 // after every play frame. The same log with one input bit flipped parts
@@ -11,6 +12,7 @@
 #include "common/log.h"
 #include "demo/demo_combat.h"
 #include "demo/demo_goal.h"
+#include "demo/demo_shots.h"
 #include "demo/demo_stages.h"
 #include "game/data/game_globals.h"
 #include "game/data/game_stage_load.h"
@@ -40,9 +42,20 @@ uint16_t CombatButtons(int k) { return k > 140 && k % 50 < 3 ? 1 : 0; }
 uint16_t GoalDirection(int) { return kDirRight; }
 uint16_t GoalButtons(int k) { return k > 130 && k % 60 < 5 ? 1 : 0; }
 
+// Shots: X held in bursts while walking right towards the target and the
+// turret, a sword swing now and then, a jump over the summoned walkers.
+uint16_t ShotDirection(int k) { return k % 120 < 80 ? kDirRight : 0; }
+uint16_t ShotButtons(int k) {
+  uint16_t b = k % 40 < 20 ? 2 : 0;
+  if (k % 90 == 45) b |= 4;
+  if (k % 150 == 100) b |= 1;
+  return b;
+}
+
 const cProofCase kCases[] = {
     {"Stage05", 420, CombatDirection, CombatButtons},
     {"Stage06", 600, GoalDirection, GoalButtons},
+    {"Stage08", 600, ShotDirection, ShotButtons},
 };
 
 class ReplayProof : public cTempDirTest, public ::testing::WithParamInterface<cProofCase> {
@@ -50,7 +63,7 @@ class ReplayProof : public cTempDirTest, public ::testing::WithParamInterface<cP
   void SetUp() override {
     cTempDirTest::SetUp();
     ASSERT_TRUE(LogOpen("Report_Game.txt"));
-    ASSERT_TRUE(WriteDemoStages(".") && WriteCombatStage(".") && WriteGoalStages("."));
+    ASSERT_TRUE(WriteDemoStages(".") && WriteCombatStage(".") && WriteGoalStages(".") && WriteShotStage("."));
     MakeFolders(kReplayFolder);
     ConnectGameGlobals();
     SystemData.SetDefaults();
@@ -103,6 +116,7 @@ class ReplayProof : public cTempDirTest, public ::testing::WithParamInterface<cP
         s_MinItems = std::min(s_MinItems, int(ItemList.size()));
         s_Rode |= Player[P1].m_bRiding;
         s_Died |= Player[P1].m_bDying;
+        s_MaxShots = std::max(s_MaxShots, int(scene.m_lstShot.size()));
       }
     }
     return hashes;
@@ -126,16 +140,16 @@ class ReplayProof : public cTempDirTest, public ::testing::WithParamInterface<cP
     return Play(scene, count, false);
   }
   std::string m_strStage;
-  static int s_MinItems, s_Rode, s_Died;
+  static int s_MinItems, s_Rode, s_Died, s_MaxShots;
 };
-int ReplayProof::s_MinItems = 0, ReplayProof::s_Rode = 0, ReplayProof::s_Died = 0;
+int ReplayProof::s_MinItems = 0, ReplayProof::s_Rode = 0, ReplayProof::s_Died = 0, ReplayProof::s_MaxShots = 0;
 
 TEST_P(ReplayProof, RecordedAttemptPlaysBackFrameByFrame) {
   const char* const path = "user_data\\qorn\\proof.qorn_421";
   const char* const flipped_path = "user_data\\qorn\\flipped.qorn_421";
   std::vector<uint64_t> recorded;
   s_MinItems = 1000;
-  s_Rode = s_Died = 0;
+  s_Rode = s_Died = s_MaxShots = 0;
   {
     cPlayScene scene;
     recorded = Play(scene, GetParam().frames, true);
@@ -158,11 +172,14 @@ TEST_P(ReplayProof, RecordedAttemptPlaysBackFrameByFrame) {
     ASSERT_EQ(flipped.Save(flipped_path, LoadedStage, StageCopy, *start), 1);
   }
   // What the attempt did: on the goal stage the coins counted, the die was
-  // thrown and the goal cleared the stage; on the combat stage the hero
-  // took coins on it and died in the pit.
-  if (std::string(GetParam().stage) == "Stage06") {
+  // thrown and the goal cleared the stage; on the shot stage volleys
+  // flew; on the combat stage the hero took coins on it and died in the pit.
+  const std::string stage = GetParam().stage;
+  if (stage == "Stage06") {
     EXPECT_EQ(3, PlayData.m_CommonVar[1]);
     EXPECT_GT(PlayData.m_CommonVar[2], 0);
+  } else if (stage == "Stage08") {
+    EXPECT_GT(s_MaxShots, 1);
   } else {
     EXPECT_LT(s_MinItems, 5);
     EXPECT_TRUE(s_Rode);
