@@ -164,7 +164,7 @@ TEST(DatabaseListsDialogTest, ItemDialogsByClicksAndKeys) {
   WndInitCommonControls();
   DatSetVersion(kDataVersion, 0);
   ASSERT_EQ(Database.LoadAll(), 1);
-  ASSERT_EQ(Database.m_vEffect.Size(), 3);
+  ASSERT_GE(Database.m_vEffect.Size(), 3);  // other demo stages append theirs
   ASSERT_EQ(Database.m_vEffect[1].m_strName, "爆発");
   ASSERT_EQ(Database.m_vSwordType[0].m_vPos.Size(), 4);
   cDbListsDlg d;
