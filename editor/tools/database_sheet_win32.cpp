@@ -243,8 +243,8 @@ LRESULT cDbPage::OnMessage(HWND hwnd, UINT message, WPARAM wparam, LPARAM lparam
 
 template <class T>
 cDbFilePage<T>::cDbFilePage(WORD resource_id, cDatabaseSheet* sheet, cWndList* list, int flags, cVector<T>* db,
-                            const cRecordListSpec<T>& spec, const cDbChooser* chooser, int play_kind)
-    : cDbListPage<T>(resource_id, sheet, list, flags, db, spec), m_nPlayKind(play_kind) {
+                            const cRecordListSpec<T>& list_setup, const cDbChooser* chooser, int play_kind)
+    : cDbListPage<T>(resource_id, sheet, list, flags, db, list_setup), m_nPlayKind(play_kind) {
   this->Text(kIdName, &this->m_Work.m_strName, kNameBytes);
   this->Check(kIdNameFromFile, &this->m_Work.m_bNameFromFile);
   this->Text(kIdPath, &this->m_Work.m_strFile, kPathBytes);
@@ -572,8 +572,8 @@ const int kParamLabels[kEffectParamCount] = {1165, 1166, 1167, 1168, 1170};
 
 template <class T>
 cEffectKindPage<T>::cEffectKindPage(WORD resource_id, cDatabaseSheet* sheet, cWndList* list, cVector<T>* db,
-                                    const cRecordListSpec<T>& spec, int chara)
-    : cDbListPage<T>(resource_id, sheet, list, 0, db, spec), m_bChara(chara) {
+                                    const cRecordListSpec<T>& list_setup, int chara)
+    : cDbListPage<T>(resource_id, sheet, list, 0, db, list_setup), m_bChara(chara) {
   this->Text(kIdName, &this->m_Work.m_strName, kNameBytes);
   this->Combo(1040, &this->m_Work.m_nType, chara ? &CharaEffectKindNames : &ScrEffectKindNames);
   this->m_Combos.back().m_Param.m_Min = 1;

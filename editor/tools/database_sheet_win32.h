@@ -130,18 +130,18 @@ template <class T>
 class cDbListPage : public cDbPage {
  public:
   cDbListPage(WORD resource_id, cDatabaseSheet* sheet, cWndList* list, int flags, cVector<T>* db,
-              const cRecordListSpec<T>& spec)
-      : cDbPage(resource_id, sheet, list, flags), m_lpDb(db), m_Spec(spec) {
-    SetupRecordList(m_cgList.m_Param, spec, db, &m_vList, &m_Work);
+              const cRecordListSpec<T>& list_setup)
+      : cDbPage(resource_id, sheet, list, flags), m_lpDb(db), m_ListSetup(list_setup) {
+    SetupRecordList(m_cgList.m_Param, list_setup, db, &m_vList, &m_Work);
     m_vList = *db;
-    m_nListId = spec.m_Id;
-    m_nMaxCount = spec.m_nMax;
+    m_nListId = list_setup.m_Id;
+    m_nMaxCount = list_setup.m_nMax;
   }
 
   cCtrl* ListCtrl() override { return &m_cgList.m_Ctrl; }
   void RegisterList() override {
     RegisterCtrlGroup(m_cgList);
-    InitListCommands(m_cgList.m_Ctrl, m_Spec);
+    InitListCommands(m_cgList.m_Ctrl, m_ListSetup);
   }
   int ListSelChange() override { return m_cgList.m_Ctrl.OnSelChange(); }
   // The new record's row becomes the only selected row, so that it is the
@@ -154,7 +154,7 @@ class cDbListPage : public cDbPage {
   }
   int ListClear() override { return m_cgList.m_Ctrl.ClearSelected(); }
   int ListSetCount(int count) override { return m_cgList.m_Ctrl.SetCount(count); }
-  int ListShownCount() override { return ShownDataCount(m_vList.Size(), m_Spec.m_nOffset); }
+  int ListShownCount() override { return ShownDataCount(m_vList.Size(), m_ListSetup.m_nOffset); }
   int ListKeyCommand(WPARAM wparam) override {
     return m_cgList.m_Ctrl.OnAccelCommand(wparam) || m_cgList.m_Ctrl.OnMenuCommand(wparam);
   }
@@ -168,7 +168,7 @@ class cDbListPage : public cDbPage {
   void StoreCurrent() override { m_cgList.m_Ctrl.StoreCurData(); }
   void LoadCurrent() override {
     int index = m_cgList.m_Ctrl.m_hWnd ? m_cgList.m_Ctrl.GetCurDataIndex() : -1;
-    if (!m_vList.InRange(index)) index = m_Spec.m_nOffset;
+    if (!m_vList.InRange(index)) index = m_ListSetup.m_nOffset;
     if (m_vList.InRange(index)) m_Work = m_vList[index];
     Loaded();
   }
@@ -177,7 +177,7 @@ class cDbListPage : public cDbPage {
   }
 
   cVector<T>* m_lpDb;
-  const cRecordListSpec<T>& m_Spec;
+  const cRecordListSpec<T>& m_ListSetup;
   cVector<T> m_vList;
   T m_Work;
   cCtrlGroup<cCtrlList<T>> m_cgList;
@@ -238,7 +238,7 @@ template <class T>
 class cDbFilePage : public cDbListPage<T> {
  public:
   cDbFilePage(WORD resource_id, cDatabaseSheet* sheet, cWndList* list, int flags, cVector<T>* db,
-              const cRecordListSpec<T>& spec, const cDbChooser* chooser, int play_kind = kNoPlay);
+              const cRecordListSpec<T>& list_setup, const cDbChooser* chooser, int play_kind = kNoPlay);
   enum { kNoPlay = 0, kPlaySound = 1, kPlayMusic = 2 };
   int PageCommand(int id, int code, WPARAM wparam) override;
   int m_nPlayKind;
@@ -268,15 +268,15 @@ class cNestedListPage : public cDbListPage<O> {
  public:
   using tDialog = typename cListItemDialog<I>::Type;
   cNestedListPage(WORD resource_id, cDatabaseSheet* sheet, cWndList* list, cVector<O>* db,
-                  const cRecordListSpec<O>& spec, const cRecordListSpec<I>& inner_spec, cVector<I>* inner,
+                  const cRecordListSpec<O>& list_setup, const cRecordListSpec<I>& inner_setup, cVector<I>* inner,
                   const cInnerListIds& ids)
-      : cDbListPage<O>(resource_id, sheet, list, 0, db, spec), m_InnerSpec(inner_spec), m_Ids(ids) {
-    SetupRecordList<cCtrlListParam<I>, I>(m_cgInner.m_Param, inner_spec, nullptr, inner, nullptr);
+      : cDbListPage<O>(resource_id, sheet, list, 0, db, list_setup), m_InnerSetup(inner_setup), m_Ids(ids) {
+    SetupRecordList<cCtrlListParam<I>, I>(m_cgInner.m_Param, inner_setup, nullptr, inner, nullptr);
     for (int id : {ids.m_Insert, ids.m_Edit, ids.m_Delete}) this->Button(id);
   }
   void InitPage() override {
     this->RegisterCtrlGroup(m_cgInner);
-    InitListCommands(m_cgInner.m_Ctrl, m_InnerSpec);
+    InitListCommands(m_cgInner.m_Ctrl, m_InnerSetup);
   }
   void Loaded() override {
     if (m_cgInner.m_Ctrl.m_hWnd) m_Nested.RefillInner();
@@ -289,7 +289,7 @@ class cNestedListPage : public cDbListPage<O> {
     return control == inner.m_hWnd && inner.SelectAt(screen) ? inner.m_hMenu : nullptr;
   }
 
-  const cRecordListSpec<I>& m_InnerSpec;
+  const cRecordListSpec<I>& m_InnerSetup;
   cInnerListIds m_Ids;
   cCtrlGroup<cCtrlList<I>> m_cgInner;
   cNestedRecordLists<O, I> m_Nested{this->m_cgList.m_Ctrl, m_cgInner.m_Ctrl};
@@ -312,7 +312,7 @@ template <class T>
 class cEffectKindPage : public cDbListPage<T> {
  public:
   cEffectKindPage(WORD resource_id, cDatabaseSheet* sheet, cWndList* list, cVector<T>* db,
-                  const cRecordListSpec<T>& spec, int chara);
+                  const cRecordListSpec<T>& list_setup, int chara);
   void Loaded() override;
   void Shown() override;
   int PageCommand(int id, int code, WPARAM wparam) override;
