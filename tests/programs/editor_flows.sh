@@ -10,6 +10,8 @@
 set -euo pipefail
 # shellcheck source=lib/game_wine.sh
 . "$2/tests/programs/lib/game_wine.sh"
+# shellcheck source=lib/editor_sheet_stage.sh
+. "$2/tests/programs/lib/editor_sheet_stage.sh"
 wine_test_open "$@"
 
 drv() { run "$bin/editor_shell_driver.exe" "$@" 2>/dev/null | tr -d '\r' | iconv -f CP932 -t UTF-8; }
@@ -19,25 +21,7 @@ check() {  # check WHAT GOT WANT
   if [ "$2" = "$3" ]; then echo "ok: $1"; else fail "$1: got '$2', want '$3'"; fi
 }
 
-enter_demo_project
-cp data/vesk/Stage04.vesk_421 data/vesk/Stage01.vesk_421
-S='data\vesk\Stage01.vesk_421'
-title='^Kelvane  data.vesk.Stage01.vesk_421$'
-
-run "$bin/Editor.exe" >/dev/null 2>&1 &
-pids+=($!)
-win=
-for _ in $(seq 1 300); do
-  for w in $(xdotool search --name "$title" 2>/dev/null); do
-    pos=$(drv canvas 'Kelvane  data\vesk\Stage01.vesk_421') || continue
-    [ -n "$pos" ] && { win=$w; break 2; }
-  done
-  sleep 0.2
-done
-[ -n "$win" ] || { echo "FAIL: no stage editor window"; exit 1; }
-read -r cx cy _ _ <<<"$pos"
-sleep 0.3
-focus() { xdotool windowfocus --sync "$win" 2>/dev/null || true; }
+open_sheet_stage_editor
 
 focus
 xdotool mousemove $((cx + 8 * 32 + 16)) $((cy + 12 * 32 + 16)); sleep 0.1
