@@ -36,15 +36,18 @@ enum eBoundPlace {
   kPlaceButton,
   kPlaceStatic,
   kPlacePicture,
+  kPlaceCheckI32,  // int32 members and parameters
+  kPlaceComboI32,
 };
 
-inline int BoundPlaceOf(eBindKind kind, bool u8, bool i8, bool i16, bool signed8) {
+inline int BoundPlaceOf(eBindKind kind, bool u8, bool i8, bool i16, bool i32, bool signed8) {
   switch (kind) {
     case kBindInherit:
-    case kBindCheck:
       return kPlaceCheck;
+    case kBindCheck:
+      return i32 ? kPlaceCheckI32 : kPlaceCheck;
     case kBindCombo:
-      return u8 ? (signed8 ? kPlaceComboI8 : kPlaceComboU8) : i8 ? kPlaceComboI8 : kPlaceComboI16;
+      return u8 ? (signed8 ? kPlaceComboI8 : kPlaceComboU8) : i8 ? kPlaceComboI8 : i32 ? kPlaceComboI32 : kPlaceComboI16;
     case kBindEdit:
       return u8 ? kPlaceEditU8 : i8 ? kPlaceEditI8 : i16 ? kPlaceEditI16 : kPlaceEditI32;
     case kBindText:
@@ -101,6 +104,12 @@ class cBoundCtrls {
         case kPlaceComboI16:
           m_CombosI16[at].m_Param.Set(b.m_Id, &(work.*f.m_pI16), n, b.m_Min);
           break;
+        case kPlaceCheckI32:
+          m_ChecksI32[at].m_Param.Set(b.m_Id, Int32Of(work, f));
+          break;
+        case kPlaceComboI32:
+          m_CombosI32[at].m_Param.Set(b.m_Id, Int32Of(work, f), n, b.m_Min);
+          break;
         case kPlaceEditU8:
           SetEdit(m_EditsU8[at].m_Param, b, &(work.*f.m_pU8));
           break;
@@ -111,7 +120,7 @@ class cBoundCtrls {
           SetEdit(m_EditsI16[at].m_Param, b, &(work.*f.m_pI16));
           break;
         case kPlaceEditI32:
-          SetEdit(m_EditsI32[at].m_Param, b, &(work.*f.m_pI32));
+          SetEdit(m_EditsI32[at].m_Param, b, Int32Of(work, f));
           break;
         case kPlaceText:
           m_Texts[at].m_Param.Set(b.m_Id, &(work.*f.m_pStr), b.m_Max + 1, 1);
@@ -147,6 +156,8 @@ class cBoundCtrls {
     dlg.RegisterCtrlGroups(m_Buttons);
     dlg.RegisterCtrlGroups(m_Statics);
     dlg.RegisterCtrlGroups(m_Pictures);
+    dlg.RegisterCtrlGroups(m_ChecksI32);
+    dlg.RegisterCtrlGroups(m_CombosI32);
   }
 
   // The control of the row with that id, or null.
@@ -181,6 +192,10 @@ class cBoundCtrls {
           return &m_Statics[at].m_Ctrl;
         case kPlacePicture:
           return &m_Pictures[at].m_Ctrl;
+        case kPlaceCheckI32:
+          return &m_ChecksI32[at].m_Ctrl;
+        case kPlaceComboI32:
+          return &m_CombosI32[at].m_Ctrl;
       }
     }
     return nullptr;
@@ -204,6 +219,9 @@ class cBoundCtrls {
         case kPlaceComboI16:
           m_CombosI16[at].m_Ctrl.SetItemsVec(m_CombosI16[at].m_Param.m_lpStrings);
           break;
+        case kPlaceComboI32:
+          m_CombosI32[at].m_Ctrl.SetItemsVec(m_CombosI32[at].m_Param.m_lpStrings);
+          break;
       }
     }
   }
@@ -222,6 +240,8 @@ class cBoundCtrls {
   tGroups<cCtrlPlain> m_Buttons;
   tGroups<cCtrlStatic> m_Statics;
   tGroups<cCtrlPicture> m_Pictures;
+  tGroups<cCtrlCheck<int32_t>> m_ChecksI32;
+  tGroups<cCtrlCombo<int32_t>> m_CombosI32;
   // Which group vector and place each table row went to.
   cVector<std::pair<int, int>> m_RowPlace;
 
@@ -230,8 +250,8 @@ class cBoundCtrls {
     for (int i = 0; i < m_Table.m_nRows; ++i) {
       const cCtrlBinding<Rec>& b = m_Table.m_lpRows[i];
       const cFieldRef<Rec>& f = b.m_Field;
-      const int place =
-          BoundPlaceOf(b.m_Kind, f.m_pU8 != nullptr, f.m_pI8 != nullptr, f.m_pI16 != nullptr, b.m_bSigned8);
+      const int place = BoundPlaceOf(b.m_Kind, f.m_pU8 != nullptr, f.m_pI8 != nullptr, f.m_pI16 != nullptr,
+                                     f.m_pI32 != nullptr || f.m_nParam >= 0, b.m_bSigned8);
       m_RowPlace.push_back({place, Append(place)});
     }
   }
@@ -261,6 +281,10 @@ class cBoundCtrls {
         return Grow(m_Buttons);
       case kPlaceStatic:
         return Grow(m_Statics);
+      case kPlaceCheckI32:
+        return Grow(m_ChecksI32);
+      case kPlaceComboI32:
+        return Grow(m_CombosI32);
       default:
         return Grow(m_Pictures);
     }
@@ -274,6 +298,17 @@ class cBoundCtrls {
   static void SetEdit(cCtrlEditValParam<T>& p, const cCtrlBinding<Rec>& b, T* data) {
     p.Set(b.m_Id, data, static_cast<T>(b.m_Min), static_cast<T>(b.m_Max), b.m_SpinId);
   }
+  // An int32 member, or the parameter the row names (null when the record's
+  // list is shorter: the tables are checked against the kinds' counts).
+  static int32_t* Int32Of(Rec& work, const cFieldRef<Rec>& f) {
+    if (f.m_nParam >= 0) return ParamAt(&work, f.m_nParam);
+    return f.m_pI32 ? &(work.*f.m_pI32) : nullptr;
+  }
+  template <class R>
+  static auto ParamAt(R* work, int i) -> decltype(&work->m_Params[0]) {
+    return work->m_Params.InRange(i) ? &work->m_Params[i] : nullptr;
+  }
+  static int32_t* ParamAt(const void*, int) { return nullptr; }
   // Records with inherit flags give the flag's byte; others have none.
   template <class R>
   static auto InheritFlag(R* work, int flag) -> decltype(&work->m_bbInherit[0]) {

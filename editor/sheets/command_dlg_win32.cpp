@@ -1,5 +1,6 @@
 #include "editor/sheets/command_dlg_win32.h"
 
+#include <functional>
 #include <new>
 
 #include "editor/controls/request_dialog_win32.h"
@@ -43,6 +44,7 @@ void cCommandDlg::OnCommand(WPARAM wparam, LPARAM lparam) {
   if (id == 1000 || id == IDOK) {
     if (!CanAccept()) return;
     CtrlsToData();
+    Commit();
     End(1);
     return;
   }
@@ -62,6 +64,57 @@ void cBareCommandDlg::OnInitDialog(WPARAM wparam, LPARAM lparam) {
   UpdateCtrls();
   m_bInitDone = 1;
   if (CommandDialogOpened) CommandDialogOpened(this);
+}
+
+// ---- The bound dialogs ----
+
+cBoundCommandDlg::cBoundCommandDlg(WORD id, cDlg* parent, int kind, const cEditRequest& request, cWndList* list,
+                                   cCtrl* anchor, int centre, const cCommandDlgTables& tables)
+    : cCommandDlg(id, parent, kind, request, list, anchor, centre), m_Tables(tables) {
+  if (const cEdCommand* cmd = Command()) m_Work = *cmd;
+  EnsureCommandBlocks(m_Work, m_Tables);
+  if (m_Tables.m_pCommand) m_BoundCommand = std::make_unique<cBoundCtrls<cEdCommand>>(*m_Tables.m_pCommand);
+  if (m_Tables.m_pMove) m_BoundMove = std::make_unique<cBoundCtrls<cEdMove>>(*m_Tables.m_pMove);
+  if (m_Tables.m_pShot) m_BoundShot = std::make_unique<cBoundCtrls<cEdShot>>(*m_Tables.m_pShot);
+}
+
+namespace {
+
+template <class Rec>
+void BindAndRegister(cBoundCtrls<Rec>* bound, Rec* work, cDlg& dlg,
+                     const std::function<const cVector<std::string>*(int)>& names) {
+  if (!bound || !work) return;
+  bound->Bind(
+      *work,
+      [&names](const cCtrlBinding<Rec>& b) { return b.m_Names == kNamesDialog ? names(b.m_Id) : b.m_lpNames; },
+      nullptr);
+  bound->Register(dlg);
+}
+
+}  // namespace
+
+void cBoundCommandDlg::OnInitDialog(WPARAM wparam, LPARAM lparam) {
+  cCommandDlg::OnInitDialog(wparam, lparam);
+  if (m_Request.m_bNew) NewDefaults(m_Work);
+  const std::function<const cVector<std::string>*(int)> names = [this](int id) { return Names(id); };
+  BindAndRegister(m_BoundCommand.get(), &m_Work, *this, names);
+  BindAndRegister(m_BoundMove.get(), m_Work.m_Move.get(), *this, names);
+  BindAndRegister(m_BoundShot.get(), m_Work.m_Shot.get(), *this, names);
+  DataToCtrls();
+  UpdateCtrls();
+  m_bInitDone = 1;
+  if (CommandDialogOpened) CommandDialogOpened(this);
+}
+
+cCtrl* cBoundCommandDlg::Ctrl(int id) {
+  cCtrl* c = m_BoundCommand ? m_BoundCommand->Find(id) : nullptr;
+  if (!c && m_BoundMove) c = m_BoundMove->Find(id);
+  if (!c && m_BoundShot) c = m_BoundShot->Find(id);
+  return c;
+}
+
+void cBoundCommandDlg::Commit() {
+  if (cEdCommand* cmd = Command()) *cmd = m_Work;
 }
 
 int RunCommandDlg(int kind, cDlg* parent, const cEditRequest& request, cCtrl* anchor, cCommandDlg** holder) {

@@ -20,6 +20,8 @@
 #include "editor/controls/edit_request.h"
 #include "editor/controls/request_item_dialog.h"
 #include "editor/data/command.h"
+#include "editor/sheets/bound_ctrls_win32.h"
+#include "editor/sheets/command_bindings.h"
 #include "editor/sheets/command_chooser_table.h"
 
 class cCommandDlg : public cEditDlgBase {
@@ -37,7 +39,38 @@ class cCommandDlg : public cEditDlgBase {
  protected:
   // Checks of a derived dialog before OK takes the controls; false keeps it open.
   virtual bool CanAccept() { return true; }
+  // After OK has taken the controls: a dialog that edits a working copy
+  // hands it to the command here.
+  virtual void Commit() {}
   cEditRequest m_Request;
+};
+
+// A parameter dialog bound through its tables (command_bindings.h): it edits
+// a working copy of the command, given default blocks where its tables bind
+// them, and the command gets the copy on OK only, so Cancel leaves it as it
+// was. A derived dialog sets a new command's defaults in NewDefaults,
+// supplies the kNamesDialog combos' texts in Names, enables in UpdateCtrls
+// and refuses in CanAccept (which may call CtrlsToData to read the
+// controls into the copy).
+class cBoundCommandDlg : public cCommandDlg {
+ public:
+  cBoundCommandDlg(WORD id, cDlg* parent, int kind, const cEditRequest& request, cWndList* list,
+                   cCtrl* anchor, int centre, const cCommandDlgTables& tables);
+  void OnInitDialog(WPARAM wparam, LPARAM lparam) override;
+  // The bound control with that id, or null.
+  cCtrl* Ctrl(int id);
+
+  cEdCommand m_Work;  // what the controls show; the command gets it on OK
+
+ protected:
+  virtual void NewDefaults(cEdCommand& work) {}
+  virtual const cVector<std::string>* Names(int id) { return nullptr; }
+  void Commit() override;
+
+  cCommandDlgTables m_Tables;
+  std::unique_ptr<cBoundCtrls<cEdCommand>> m_BoundCommand;
+  std::unique_ptr<cBoundCtrls<cEdMove>> m_BoundMove;
+  std::unique_ptr<cBoundCtrls<cEdShot>> m_BoundShot;
 };
 
 // The bare dialog that stands in for a kind without its own dialog.

@@ -47,10 +47,12 @@ enum eNameSource {
   kNamesRightVars,      // the same for the right side
   kNamesStateEntries,   // status 2 entries by object
   kNamesStates,         // the chosen entry's states
+  kNamesDialog,         // whatever the dialog supplies for the row's id (command dialogs)
 };
 
 // The bound member of a row: exactly one pointer is set (none for buttons,
-// statics, pictures and inherit boxes).
+// statics, pictures and inherit boxes), or m_nParam names an element of the
+// record's int32 parameter list (a command's m_Params).
 template <class Rec>
 struct cFieldRef {
   uint8_t Rec::*m_pU8 = nullptr;
@@ -58,6 +60,7 @@ struct cFieldRef {
   int16_t Rec::*m_pI16 = nullptr;
   int32_t Rec::*m_pI32 = nullptr;
   std::string Rec::*m_pStr = nullptr;
+  int m_nParam = -1;
 };
 
 template <class Rec>

@@ -1,0 +1,22 @@
+// What a command parameter dialog binds: the command's own fields and its
+// parameters (rows with m_nParam), and the movement and shot blocks it
+// edits. Each dialog names its tables; the Win32 side (cBoundCommandDlg)
+// reads them through cBoundCtrls.
+#pragma once
+#include "editor/data/command.h"
+#include "editor/sheets/sheet_bindings.h"
+
+struct cCommandDlgTables {
+  const cPageBindings<cEdCommand>* m_pCommand = nullptr;
+  const cPageBindings<cEdMove>* m_pMove = nullptr;  // null: the dialog edits no movement block
+  const cPageBindings<cEdShot>* m_pShot = nullptr;  // null: no shot block
+};
+
+// Gives the command a default movement or shot block where the dialog binds
+// one and the command has none (a damaged file, or a kind-0 command given
+// its kind in the chooser), so no control is bound into a missing block.
+void EnsureCommandBlocks(cEdCommand& cmd, const cCommandDlgTables& tables);
+
+// The first parameter row of the table outside a list of `count`
+// parameters, or 0 when every row fits.
+int ParamRowOutside(const cPageBindings<cEdCommand>& page, int count);
