@@ -38,9 +38,11 @@ enum eBoundPlace {
   kPlacePicture,
   kPlaceCheckI32,  // int32 members and parameters
   kPlaceComboI32,
+  kPlaceEditF64,  // real members, one decimal
 };
 
-inline int BoundPlaceOf(eBindKind kind, bool u8, bool i8, bool i16, bool i32, bool signed8) {
+inline int BoundPlaceOf(eBindKind kind, bool u8, bool i8, bool i16, bool i32, bool signed8, bool f64 = false) {
+  if (f64) return kPlaceEditF64;
   switch (kind) {
     case kBindInherit:
       return kPlaceCheck;
@@ -102,7 +104,7 @@ class cBoundCtrls {
           break;
         }
         case kPlaceComboI16:
-          m_CombosI16[at].m_Param.Set(b.m_Id, &(work.*f.m_pI16), n, b.m_Min);
+          m_CombosI16[at].m_Param.Set(b.m_Id, Int16Of(work, f), n, b.m_Min);
           break;
         case kPlaceCheckI32:
           m_ChecksI32[at].m_Param.Set(b.m_Id, Int32Of(work, f));
@@ -117,7 +119,10 @@ class cBoundCtrls {
           SetEdit(m_EditsI8[at].m_Param, b, &(work.*f.m_pI8));
           break;
         case kPlaceEditI16:
-          SetEdit(m_EditsI16[at].m_Param, b, &(work.*f.m_pI16));
+          SetEdit(m_EditsI16[at].m_Param, b, Int16Of(work, f));
+          break;
+        case kPlaceEditF64:
+          m_EditsF64[at].m_Param.Set(b.m_Id, &(work.*f.m_pF64), b.m_Min / 10.0, b.m_Max / 10.0, b.m_SpinId, 0.1);
           break;
         case kPlaceEditI32:
           SetEdit(m_EditsI32[at].m_Param, b, Int32Of(work, f));
@@ -158,6 +163,7 @@ class cBoundCtrls {
     dlg.RegisterCtrlGroups(m_Pictures);
     dlg.RegisterCtrlGroups(m_ChecksI32);
     dlg.RegisterCtrlGroups(m_CombosI32);
+    dlg.RegisterCtrlGroups(m_EditsF64);
   }
 
   // The control of the row with that id, or null.
@@ -196,6 +202,8 @@ class cBoundCtrls {
           return &m_ChecksI32[at].m_Ctrl;
         case kPlaceComboI32:
           return &m_CombosI32[at].m_Ctrl;
+        case kPlaceEditF64:
+          return &m_EditsF64[at].m_Ctrl;
       }
     }
     return nullptr;
@@ -242,6 +250,7 @@ class cBoundCtrls {
   tGroups<cCtrlPicture> m_Pictures;
   tGroups<cCtrlCheck<int32_t>> m_ChecksI32;
   tGroups<cCtrlCombo<int32_t>> m_CombosI32;
+  tGroups<cCtrlEditVal<double>> m_EditsF64;
   // Which group vector and place each table row went to.
   cVector<std::pair<int, int>> m_RowPlace;
 
@@ -250,8 +259,9 @@ class cBoundCtrls {
     for (int i = 0; i < m_Table.m_nRows; ++i) {
       const cCtrlBinding<Rec>& b = m_Table.m_lpRows[i];
       const cFieldRef<Rec>& f = b.m_Field;
-      const int place = BoundPlaceOf(b.m_Kind, f.m_pU8 != nullptr, f.m_pI8 != nullptr, f.m_pI16 != nullptr,
-                                     f.m_pI32 != nullptr || f.m_nParam >= 0, b.m_bSigned8);
+      const int place =
+          BoundPlaceOf(b.m_Kind, f.m_pU8 != nullptr, f.m_pI8 != nullptr, f.m_pI16 != nullptr || f.m_pI16Of3 != nullptr,
+                       f.m_pI32 != nullptr || f.m_nParam >= 0, b.m_bSigned8, f.m_pF64 != nullptr);
       m_RowPlace.push_back({place, Append(place)});
     }
   }
@@ -285,6 +295,8 @@ class cBoundCtrls {
         return Grow(m_ChecksI32);
       case kPlaceComboI32:
         return Grow(m_CombosI32);
+      case kPlaceEditF64:
+        return Grow(m_EditsF64);
       default:
         return Grow(m_Pictures);
     }
@@ -297,6 +309,11 @@ class cBoundCtrls {
   template <class T>
   static void SetEdit(cCtrlEditValParam<T>& p, const cCtrlBinding<Rec>& b, T* data) {
     p.Set(b.m_Id, data, static_cast<T>(b.m_Min), static_cast<T>(b.m_Max), b.m_SpinId);
+  }
+  // An int16 member, or the element of an int16 array the row names.
+  static int16_t* Int16Of(Rec& work, const cFieldRef<Rec>& f) {
+    if (f.m_pI16Of3) return &(work.*f.m_pI16Of3)[f.m_nElem];
+    return f.m_pI16 ? &(work.*f.m_pI16) : nullptr;
   }
   // An int32 member, or the parameter the row names (null when the record's
   // list is shorter: the tables are checked against the kinds' counts).

@@ -3,6 +3,8 @@
 // edits. Each dialog names its tables; the Win32 side (cBoundCommandDlg)
 // reads them through cBoundCtrls.
 #pragma once
+#include <initializer_list>
+
 #include "editor/data/command.h"
 #include "editor/sheets/sheet_bindings.h"
 
@@ -20,3 +22,19 @@ void EnsureCommandBlocks(cEdCommand& cmd, const cCommandDlgTables& tables);
 // The first parameter row of the table outside a list of `count`
 // parameters, or 0 when every row fits.
 int ParamRowOutside(const cPageBindings<cEdCommand>& page, int count);
+
+// A dialog's table joined from shared row groups (a group several dialogs
+// have is written once and listed in each dialog's join).
+template <class Rec>
+using tBindRows = cVector<cCtrlBinding<Rec>>;
+template <class Rec>
+struct cJoinedPage {
+  tBindRows<Rec> m_Rows;
+  cPageBindings<Rec> m_Page;
+  cJoinedPage(int dialog_id, std::initializer_list<const tBindRows<Rec>*> groups) {
+    for (const tBindRows<Rec>* g : groups) m_Rows.insert(m_Rows.end(), g->begin(), g->end());
+    m_Page = {dialog_id, m_Rows.data(), static_cast<int>(m_Rows.size()), 0, 0};
+  }
+  cJoinedPage(const cJoinedPage&) = delete;
+  cJoinedPage& operator=(const cJoinedPage&) = delete;
+};

@@ -24,3 +24,19 @@
 #define IDD_COMMAND_CHOOSER 205
 #define IDD_COMMAND_BARE 23520
 #define IDD_CHARA_FLOW 201
+
+// The movement command dialogs (kinds 1 to 10; 273 runs the class of 262)
+// and the summon command dialogs (kinds 13 to 15).
+#define IDD_CMD_WAIT 207
+#define IDD_CMD_LINE_MOVE 208
+#define IDD_CMD_GROUND_MOVE 259
+#define IDD_CMD_CIRCLE_MOVE 260
+#define IDD_CMD_CHARGE_MOVE 261
+#define IDD_CMD_HOMING_MOVE 214
+#define IDD_CMD_AVOID_MOVE 262
+#define IDD_CMD_NO_MOVE 273
+#define IDD_CMD_TURN 263
+#define IDD_CMD_JUMP 243
+#define IDD_CMD_BLOCK_SUMMON 258
+#define IDD_CMD_CHARA_SUMMON 256
+#define IDD_CMD_ITEM_SUMMON 257

@@ -61,6 +61,12 @@ struct cFieldRef {
   int32_t Rec::*m_pI32 = nullptr;
   std::string Rec::*m_pStr = nullptr;
   int m_nParam = -1;
+  // One element of a member array of three int16 values (a shot block's
+  // formation and move parameters), bound like an int16 member.
+  int16_t (Rec::*m_pI16Of3)[3] = nullptr;
+  int m_nElem = 0;
+  // A real: its edit counts m_Min and m_Max in tenths and steps by 0.1.
+  double Rec::*m_pF64 = nullptr;
 };
 
 template <class Rec>
@@ -151,5 +157,6 @@ int BoundValue(const cCtrlBinding<Rec>& b, const Rec& r) {
   if (f.m_pI8) return r.*f.m_pI8;
   if (f.m_pI16) return r.*f.m_pI16;
   if (f.m_pI32) return r.*f.m_pI32;
+  if (f.m_pI16Of3) return (r.*f.m_pI16Of3)[f.m_nElem];
   return 0;
 }
