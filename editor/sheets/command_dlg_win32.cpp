@@ -6,6 +6,8 @@
 #include "editor/controls/request_dialog_win32.h"
 #include "editor/data/command_catalogue.h"
 #include "editor/sheets/data_sheets_resource.h"
+#include "editor/sheets/command_move_dlgs_win32.h"
+#include "editor/sheets/command_summon_dlgs_win32.h"
 
 void (*CommandDialogOpened)(cDlg* dlg) = nullptr;
 
@@ -15,6 +17,20 @@ namespace {
 // class on their own templates (262, 273).
 const cCommandDlgRow kCommandDlgRows[] = {
     {0, nullptr},
+    // Movements, turn and jump; the summons.
+    {kCmdWait, MakeCommandDlg<cCmdWaitDlg>},
+    {kCmdMoveLine, MakeCommandDlg<cCmdLineMoveDlg>},
+    {kCmdMoveGround, MakeCommandDlg<cCmdGroundMoveDlg>},
+    {kCmdMoveCircle, MakeCommandDlg<cCmdCircleMoveDlg>},
+    {kCmdMoveCharge, MakeCommandDlg<cCmdChargeMoveDlg>},
+    {kCmdMoveHoming, MakeCommandDlg<cCmdHomingMoveDlg>},
+    {kCmdMoveAvoid, MakeCommandDlg<cCmdAvoidMoveDlg>},
+    {kCmdMoveDisable, MakeCommandDlg<cCmdAvoidMoveDlg>},
+    {kCmdTurn, MakeCommandDlg<cCmdTurnDlg>},
+    {kCmdJump, MakeCommandDlg<cCmdJumpDlg>},
+    {kCmdSummonBlock, MakeCommandDlg<cCmdBlockSummonDlg>},
+    {kCmdSummonChara, MakeCommandDlg<cCmdCharaSummonDlg>},
+    {kCmdSummonItem, MakeCommandDlg<cCmdItemSummonDlg>},
 };
 
 tMakeCommandDlg MakerOf(int kind) {

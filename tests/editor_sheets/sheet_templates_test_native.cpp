@@ -13,6 +13,8 @@
 
 #include "editor/sheets/data_sheets_resource.h"
 #include "editor/sheets/command_chooser_table.h"
+#include "editor/sheets/command_move_bindings.h"
+#include "editor/sheets/command_summon_bindings.h"
 #include "editor/sheets/condition_rules.h"
 #include "editor/sheets/key_cond_rules.h"
 #include "editor/sheets/sheet_bindings.h"
@@ -135,6 +137,74 @@ TEST(SheetTemplatesTest, ChoosersHoldTheirRowsButtons) {
   for (int row = 1; row < kCmdChooserRows; ++row)
     EXPECT_EQ(cmds[CommandChooserRow(row).m_nCtrlId], "PUSHBUTTON") << row;
   EXPECT_EQ(cmds.count(1299), 0u);
+}
+
+// ---- The movement and summon command dialogs ----
+
+template <class Rec>
+void AddIds(const cPageBindings<Rec>* page, std::set<int>& ids) {
+  if (!page) return;
+  for (int i = 0; i < page->m_nRows; ++i) {
+    ids.insert(page->m_lpRows[i].m_Id);
+    if (page->m_lpRows[i].m_SpinId) ids.insert(page->m_lpRows[i].m_SpinId);
+  }
+}
+
+// Each table of a command dialog against the template; the other tables'
+// controls count as bound.
+void CheckCommandDlg(const cCommandDlgTables& t, const std::string& name) {
+  const std::set<int> shared = {1006, 1001};
+  std::set<int> others = shared;
+  AddIds(t.m_pMove, others);
+  AddIds(t.m_pShot, others);
+  CheckPage(*t.m_pCommand, name, others);
+  std::set<int> by_cmd = shared;
+  AddIds(t.m_pCommand, by_cmd);
+  if (t.m_pMove) CheckPage(*t.m_pMove, name, by_cmd);
+  if (t.m_pShot) CheckPage(*t.m_pShot, name, by_cmd);
+}
+
+TEST(SheetTemplatesTest, MovementAndSummonDialogsMatchTheirTables) {
+  const char* names[] = {"IDD_CMD_WAIT",        "IDD_CMD_LINE_MOVE",   "IDD_CMD_GROUND_MOVE", "IDD_CMD_CIRCLE_MOVE",
+                         "IDD_CMD_CHARGE_MOVE", "IDD_CMD_HOMING_MOVE", "IDD_CMD_AVOID_MOVE",  "IDD_CMD_NO_MOVE",
+                         "IDD_CMD_TURN",        "IDD_CMD_JUMP"};
+  for (int i = 0; i < 10; ++i) CheckCommandDlg(*MoveDlgTables(kMoveDlgIds[i]), names[i]);
+  const char* summons[] = {"IDD_CMD_BLOCK_SUMMON", "IDD_CMD_CHARA_SUMMON", "IDD_CMD_ITEM_SUMMON"};
+  for (int i = 0; i < 3; ++i) CheckCommandDlg(*SummonDlgTables(kSummonDlgIds[i]), summons[i]);
+  // The formation labels and the ratio line are statics the dialogs write.
+  for (const char* n : summons)
+    for (int id : kFormationLabelIds) EXPECT_EQ(TemplateControls(n)[id], "LTEXT") << n << " " << id;
+  for (const char* n : {"IDD_CMD_LINE_MOVE", "IDD_CMD_GROUND_MOVE", "IDD_CMD_CHARGE_MOVE", "IDD_CMD_HOMING_MOVE",
+                        "IDD_CMD_AVOID_MOVE"}) {
+    EXPECT_EQ(TemplateControls(n)[kIdMoveRatioLine], "LTEXT") << n;
+    EXPECT_EQ(TemplateControls(n)[kIdMoveRatioNote], "LTEXT") << n;
+  }
+}
+
+// 移動の無効化 runs the class of 画面外回避移動 on a template with the time
+// controls only: the class's other controls are absent there and bound to
+// nothing, so they neither show nor store anything.
+TEST(SheetTemplatesTest, NoMoveTemplateLacksTheAvoidMoveControls) {
+  const std::set<int> absent = {1126, 1118, 1120, 1122, 11240, 1131, 1143, 1139, 1141, 1400, 1263, 1128, 1399};
+  std::set<int> avoid, no_move;
+  const cCommandDlgTables& a = *MoveDlgTables(kMoveDlgIds[kCmdMoveAvoid - 1]);
+  const cCommandDlgTables& n = *MoveDlgTables(kMoveDlgIds[kCmdMoveDisable - 1]);
+  for (const auto* p : {a.m_pCommand}) AddIds(p, avoid);
+  AddIds(a.m_pMove, avoid);
+  AddIds(n.m_pCommand, no_move);
+  AddIds(n.m_pMove, no_move);
+  std::map<int, std::string> controls = TemplateControls("IDD_CMD_NO_MOVE");
+  for (int id : avoid) {
+    if (no_move.count(id)) continue;
+    bool spin = false;
+    for (int i = 0; i < a.m_pMove->m_nRows; ++i) spin = spin || a.m_pMove->m_lpRows[i].m_SpinId == id;
+    for (int i = 0; i < a.m_pCommand->m_nRows; ++i) spin = spin || a.m_pCommand->m_lpRows[i].m_SpinId == id;
+    if (!spin) {
+      EXPECT_TRUE(absent.count(id)) << id << " is bound in 262 but not listed absent from 273";
+    }
+    EXPECT_EQ(controls.count(id), 0u) << id;
+  }
+  for (int id : {1117, 1113, 1115}) EXPECT_TRUE(no_move.count(id)) << id;
 }
 
 }  // namespace
