@@ -20,6 +20,7 @@
 #include "demo/demo_looks.h"
 #include "demo/demo_pictures.h"
 #include "demo/demo_sheets.h"
+#include "demo/demo_commands_move.h"
 #include "demo/demo_shots.h"
 #include "demo/demo_sounds.h"
 #include "demo/demo_database_window.h"
@@ -58,6 +59,7 @@ int main(int argc, char** argv) {
   if (largeStage && !WriteLargeStage(root.string())) return 1;
   if (!large && !WriteSheetDemoStage(root.string())) return 1;
   if (!large && !WriteConditionDemoStage(root.string())) return 1;
+  if (!large && !WriteMoveCommandsDemo(root.string())) return 1;
   if (!large && !WriteCombatStage(root.string())) return 1;
   if (!large && !WriteDatabaseWindowDemo(root.string())) return 1;
   if (!large && !WriteGoalStages(root.string())) return 1;
