@@ -41,5 +41,4 @@ enum {
   kIdMoveSpecType = 1126,
   kIdMoveRatioLine = 1440,
   kIdMoveRatioNote = 1441,
-  kIdMoveSound = 1131,  // 263 and 243: the sound; the movements: the distance unit
 };

@@ -29,29 +29,34 @@ void ApplyCtrlEnables(cBoundCommandDlg& dlg, const cEnableList& list) {
   }
 }
 
-cMoveCommandDlg::cMoveCommandDlg(WORD id, cDlg* parent, int kind, const cEditRequest& request, cWndList* list,
-                                 cCtrl* anchor, int centre)
-    : cBoundCommandDlg(id, parent, kind, request, list, anchor, centre, TablesOf(id)) {
+cAnimeSoundCommandDlg::cAnimeSoundCommandDlg(WORD id, cDlg* parent, int kind, const cEditRequest& request,
+                                             cWndList* list, cCtrl* anchor, int centre,
+                                             const cCommandDlgTables& tables, bool sound_list)
+    : cBoundCommandDlg(id, parent, kind, request, list, anchor, centre, tables), m_bSoundList(sound_list) {
   FillDbCombo(m_AnimeNames, Database.m_vAnime, "なし", 0, 2, 0);
   FillDbCombo(m_SoundNames, Database.m_vSound, "なし", 0, 2, 0);
 }
 
-void cMoveCommandDlg::NewDefaults(cEdCommand& work) { SetMoveNewDefaults(m_ResId, work); }
-
-const cVector<std::string>* cMoveCommandDlg::Names(int id) {
-  if (id == 1263) return &m_AnimeNames;
-  if (id == kIdMoveSound) return &m_SoundNames;
+const cVector<std::string>* cAnimeSoundCommandDlg::Names(int id) {
+  if (id == kIdAnimeList) return &m_AnimeNames;
+  if (id == kIdSoundList && m_bSoundList) return &m_SoundNames;
   return nullptr;
 }
 
-void cMoveCommandDlg::OnCommand(WPARAM wparam, LPARAM lparam) {
+void cAnimeSoundCommandDlg::OnCommand(WPARAM wparam, LPARAM lparam) {
   cBoundCommandDlg::OnCommand(wparam, lparam);
-  // In 向き変更 and ジャンプ 1131 is the sound: a new choice plays it.
-  const bool sound_list = m_ResId == IDD_CMD_TURN || m_ResId == IDD_CMD_JUMP;
-  if (sound_list && m_bInitDone && LOWORD(wparam) == kIdMoveSound && HIWORD(wparam) == CBN_SELCHANGE)
+  if (m_bSoundList && m_bInitDone && LOWORD(wparam) == kIdSoundList && HIWORD(wparam) == CBN_SELCHANGE)
     PlaySelectedSound(m_hWnd, &EditorMci,
-                      static_cast<int>(SendDlgItemMessageA(m_hWnd, kIdMoveSound, CB_GETCURSEL, 0, 0)));
+                      static_cast<int>(SendDlgItemMessageA(m_hWnd, kIdSoundList, CB_GETCURSEL, 0, 0)));
 }
+
+// In 向き変更 and ジャンプ 1131 is the sound; in the movements the distance unit.
+cMoveCommandDlg::cMoveCommandDlg(WORD id, cDlg* parent, int kind, const cEditRequest& request, cWndList* list,
+                                 cCtrl* anchor, int centre)
+    : cAnimeSoundCommandDlg(id, parent, kind, request, list, anchor, centre, TablesOf(id),
+                            id == IDD_CMD_TURN || id == IDD_CMD_JUMP) {}
+
+void cMoveCommandDlg::NewDefaults(cEdCommand& work) { SetMoveNewDefaults(m_ResId, work); }
 
 void cMoveCommandDlg::UpdateCtrls() {
   CtrlsToData();

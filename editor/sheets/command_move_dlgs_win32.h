@@ -12,25 +12,38 @@
 #include "editor/sheets/command_dlg_win32.h"
 #include "editor/sheets/sheet_rules.h"
 
+enum { kIdAnimeList = 1263, kIdSoundList = 1131 };
+
 // Enables or disables each listed control (an unbound one through its window).
 void ApplyCtrlEnables(cBoundCommandDlg& dlg, const cEnableList& list);
 
-class cMoveCommandDlg : public cBoundCommandDlg {
+// A bound command dialog with the "アニメ" list 1263 and, where 1131 is
+// the "効果音" list, that list: their texts, and a new sound choice played.
+class cAnimeSoundCommandDlg : public cBoundCommandDlg {
+ public:
+  cAnimeSoundCommandDlg(WORD id, cDlg* parent, int kind, const cEditRequest& request, cWndList* list,
+                        cCtrl* anchor, int centre, const cCommandDlgTables& tables, bool sound_list);
+  void OnCommand(WPARAM wparam, LPARAM lparam) override;
+
+ protected:
+  const cVector<std::string>* Names(int id) override;
+
+ private:
+  cVector<std::string> m_AnimeNames, m_SoundNames;
+  bool m_bSoundList;
+};
+
+class cMoveCommandDlg : public cAnimeSoundCommandDlg {
  public:
   cMoveCommandDlg(WORD id, cDlg* parent, int kind, const cEditRequest& request, cWndList* list, cCtrl* anchor,
                   int centre);
-  void OnCommand(WPARAM wparam, LPARAM lparam) override;
   // Enabling, the ratio line and the cleared marks for what the controls show.
   void UpdateCtrls() override;
 
  protected:
   void NewDefaults(cEdCommand& work) override;
-  const cVector<std::string>* Names(int id) override;
   // The ratio of a movement set by speed and distance; a refusal says why.
   bool CanAccept() override;
-
- private:
-  cVector<std::string> m_AnimeNames, m_SoundNames;
 };
 
 class cCmdWaitDlg : public cMoveCommandDlg {

@@ -31,6 +31,6 @@ void SummonEntryNames(int dialog_id, int palette, cVector<std::string>& out);
 cEnableList SummonDlgEnables(int dialog_id, const cEdCommand& cmd);
 
 // The formation edits and their labels.
-enum { kIdSummonFormation = 12641, kIdSummonPalette = 1379, kIdSummonEntry = 1385, kIdSummonSound = 1131 };
+enum { kIdSummonFormation = 12641, kIdSummonPalette = 1379, kIdSummonEntry = 1385 };
 extern const int kFormationEditIds[3];   // 1041, 1042, 1043
 extern const int kFormationLabelIds[3];  // 1151, 1152, 1153

@@ -1,13 +1,9 @@
 #include "editor/sheets/command_summon_dlgs_win32.h"
 
-#include "editor/data/database.h"
 #include "editor/data/editor_globals.h"
 #include "editor/sheets/command_move_dlgs_win32.h"
 #include "editor/sheets/command_summon_bindings.h"
-#include "editor/sheets/db_combo.h"
-#include "editor/sheets/sheet_controls_win32.h"
 #include "editor/sheets/shot_param_setup.h"
-#include "editor/shell/editor_shell_win32.h"
 #include "editor/shell/stage_edit_state.h"
 
 namespace {
@@ -22,9 +18,7 @@ const cCommandDlgTables& TablesOf(int dialog_id) {
 
 cSummonCommandDlg::cSummonCommandDlg(WORD id, cDlg* parent, int kind, const cEditRequest& request,
                                      cWndList* list, cCtrl* anchor, int centre)
-    : cBoundCommandDlg(id, parent, kind, request, list, anchor, centre, TablesOf(id)) {
-  FillDbCombo(m_AnimeNames, Database.m_vAnime, "なし", 0, 2, 0);
-  FillDbCombo(m_SoundNames, Database.m_vSound, "なし", 0, 2, 0);
+    : cAnimeSoundCommandDlg(id, parent, kind, request, list, anchor, centre, TablesOf(id), true) {
   if (m_Work.m_Shot) {
     m_ListedPalette = m_Work.m_Shot->m_SummonPalette;
     SummonEntryNames(id, m_ListedPalette, m_EntryNames);
@@ -34,24 +28,9 @@ cSummonCommandDlg::cSummonCommandDlg(WORD id, cDlg* parent, int kind, const cEdi
 void cSummonCommandDlg::NewDefaults(cEdCommand& work) { SetSummonNewDefaults(m_ResId, work); }
 
 const cVector<std::string>* cSummonCommandDlg::Names(int id) {
-  switch (id) {
-    case 1263:
-      return &m_AnimeNames;
-    case kIdSummonSound:
-      return &m_SoundNames;
-    case kIdSummonPalette:
-      return &SummonPaletteChoices(StageEditState.m_nEditMode);
-    case kIdSummonEntry:
-      return &m_EntryNames;
-  }
-  return nullptr;
-}
-
-void cSummonCommandDlg::OnCommand(WPARAM wparam, LPARAM lparam) {
-  cBoundCommandDlg::OnCommand(wparam, lparam);
-  if (m_bInitDone && LOWORD(wparam) == kIdSummonSound && HIWORD(wparam) == CBN_SELCHANGE)
-    PlaySelectedSound(m_hWnd, &EditorMci,
-                      static_cast<int>(SendDlgItemMessageA(m_hWnd, kIdSummonSound, CB_GETCURSEL, 0, 0)));
+  if (id == kIdSummonPalette) return &SummonPaletteChoices(StageEditState.m_nEditMode);
+  if (id == kIdSummonEntry) return &m_EntryNames;
+  return cAnimeSoundCommandDlg::Names(id);
 }
 
 void cSummonCommandDlg::UpdateCtrls() {

@@ -11,13 +11,12 @@
 #include <cstdint>
 #include <string>
 
-#include "editor/sheets/command_dlg_win32.h"
+#include "editor/sheets/command_move_dlgs_win32.h"
 
-class cSummonCommandDlg : public cBoundCommandDlg {
+class cSummonCommandDlg : public cAnimeSoundCommandDlg {
  public:
   cSummonCommandDlg(WORD id, cDlg* parent, int kind, const cEditRequest& request, cWndList* list, cCtrl* anchor,
                     int centre);
-  void OnCommand(WPARAM wparam, LPARAM lparam) override;
   void UpdateCtrls() override;
 
  protected:
@@ -27,7 +26,7 @@ class cSummonCommandDlg : public cBoundCommandDlg {
  private:
   void SetupFormation();
 
-  cVector<std::string> m_AnimeNames, m_SoundNames, m_EntryNames;
+  cVector<std::string> m_EntryNames;
   int m_ListedPalette = -1;     // the palette whose entries 1385 lists
   uint8_t m_FormationSetUp = 255;  // the formation the edits were set up for
 };

@@ -19,6 +19,7 @@
 #include "editor/sheets/command_dlg_win32.h"
 #include "editor/sheets/move_ratio.h"
 #include "editor/shell/stage_edit_state.h"
+#include "tests/support/dialog_messages_win32.h"
 #include "tests/support/driven_requests_win32.h"
 #include "tests/support/recorded_boxes_win32.h"
 
@@ -39,33 +40,7 @@ void RunStep(cDlg* dlg) {
   step(dlg->m_hWnd);
 }
 
-void Command(HWND h, int id, int code = BN_CLICKED) {
-  SendMessageA(h, WM_COMMAND, MAKEWPARAM(id, code), reinterpret_cast<LPARAM>(GetDlgItem(h, id)));
-}
-void Post(HWND h, int id) { PostMessageA(h, WM_COMMAND, MAKEWPARAM(id, BN_CLICKED), 0); }
-void Select(HWND h, int id, int row) {
-  SendDlgItemMessageA(h, id, CB_SETCURSEL, row, 0);
-  Command(h, id, CBN_SELCHANGE);
-}
-void Type(HWND h, int id, const char* text) {
-  SetDlgItemTextA(h, id, text);
-  Command(h, id, EN_UPDATE);
-}
-void Check(HWND h, int id, bool on) {
-  CheckDlgButton(h, id, on ? BST_CHECKED : BST_UNCHECKED);
-  Command(h, id);
-}
-int Sel(HWND h, int id) { return static_cast<int>(SendDlgItemMessageA(h, id, CB_GETCURSEL, 0, 0)); }
-int Count(HWND h, int id) { return static_cast<int>(SendDlgItemMessageA(h, id, CB_GETCOUNT, 0, 0)); }
-bool Checked(HWND h, int id) { return IsDlgButtonChecked(h, id) == BST_CHECKED; }
-std::string Text(HWND h, int id) {
-  char buf[256] = {};
-  GetDlgItemTextA(h, id, buf, sizeof buf);
-  return buf;
-}
-bool On(HWND h, int id) { return IsWindowEnabled(GetDlgItem(h, id)) != FALSE; }
-// The control's own visibility (the dialog itself shows only after the step).
-bool Shown(HWND h, int id) { return (GetWindowLongA(GetDlgItem(h, id), GWL_STYLE) & WS_VISIBLE) != 0; }
+using namespace dialog_messages;
 
 // One control action of a case: select a row, type a number, set a box.
 struct cAct {

@@ -16,6 +16,7 @@
 #include "editor/sheets/command_dlg_win32.h"
 #include "editor/sheets/data_sheets_win32.h"
 #include "editor/shell/editor_shell_win32.h"
+#include "tests/support/dialog_messages_win32.h"
 #include "tests/support/driven_requests_win32.h"
 #include "editor/sheets/condition_dlgs_win32.h"
 #include "editor/sheets/condition_text.h"
@@ -40,26 +41,7 @@ void RunStep(cDlg* dlg) {
 }
 void KeyStep(cKeyCondDlg* dlg) { RunStep(dlg); }
 
-void Command(HWND h, int id, int code = BN_CLICKED) {
-  SendMessageA(h, WM_COMMAND, MAKEWPARAM(id, code), reinterpret_cast<LPARAM>(GetDlgItem(h, id)));
-}
-void Post(HWND h, int id) { PostMessageA(h, WM_COMMAND, MAKEWPARAM(id, BN_CLICKED), 0); }
-void Select(HWND h, int id, int row) {
-  SendDlgItemMessageA(h, id, CB_SETCURSEL, row, 0);
-  Command(h, id, CBN_SELCHANGE);
-}
-void Type(HWND h, int id, const char* text) {
-  SetDlgItemTextA(h, id, text);
-  Command(h, id, EN_UPDATE);
-}
-int Sel(HWND h, int id) { return static_cast<int>(SendDlgItemMessageA(h, id, CB_GETCURSEL, 0, 0)); }
-int Count(HWND h, int id) { return static_cast<int>(SendDlgItemMessageA(h, id, CB_GETCOUNT, 0, 0)); }
-std::string Text(HWND h, int id) {
-  char buf[256] = {};
-  GetDlgItemTextA(h, id, buf, sizeof buf);
-  return buf;
-}
-bool On(HWND h, int id) { return IsWindowEnabled(GetDlgItem(h, id)) != FALSE; }
+using namespace dialog_messages;
 std::pair<int, int> SpinRange(HWND h, int id) {
   int lo = 0, hi = 0;
   SendDlgItemMessageA(h, id, UDM_GETRANGE32, reinterpret_cast<WPARAM>(&lo), reinterpret_cast<LPARAM>(&hi));
