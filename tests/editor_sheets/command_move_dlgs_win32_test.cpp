@@ -11,13 +11,16 @@
 #include <string>
 #include <vector>
 
+#include "common/mci_winmm.h"
 #include "common/msg_box.h"
 #include "editor/data/command_catalogue.h"
 #include "editor/data/common_palette.h"
+#include "editor/data/database.h"
 #include "editor/data/editor_globals.h"
 #include "editor/data/stage.h"
 #include "editor/sheets/command_dlg_win32.h"
 #include "editor/sheets/move_ratio.h"
+#include "editor/shell/editor_shell_win32.h"
 #include "editor/shell/stage_edit_state.h"
 #include "tests/support/dialog_messages_win32.h"
 #include "tests/support/driven_requests_win32.h"
@@ -330,6 +333,39 @@ TEST_F(CommandMoveDlgTest, PaletteListsByModeAndPalette) {
       EXPECT_EQ(cmd.m_Shot->m_SummonPalette, 1 - c.palette);
     }
   }
+}
+
+// A new choice in a 効果音 list plays it (a file that cannot be played says
+// so); "なし" plays nothing, and the movements' 1131 (the distance unit)
+// plays nothing either.
+TEST_F(CommandMoveDlgTest, SoundChoicePlays) {
+  const cVector<cEdSound> saved = Database.m_vSound;
+  Database.m_vSound.assign(2, cEdSound());
+  Database.m_vSound[1].m_strName = "ベル";
+  Database.m_vSound[1].m_strFile = "wave\\missing.wav";
+  MciInit(&EditorMci);
+  struct Case {
+    int kind, row;
+    size_t boxes;
+  } cases[] = {{kCmdTurn, 1, 1}, {kCmdTurn, 0, 0}, {kCmdJump, 1, 1}, {kCmdSummonItem, 1, 1}, {kCmdMoveLine, 1, 0}};
+  for (const Case& c : cases) {
+    RecordedBoxes().clear();
+    cEdCommand cmd = NewCommand(0, c.kind);
+    std::string shown;
+    g_Script.push_back([&](HWND h) {
+      Select(h, 1131, c.row);
+      shown = Text(h, 1131);
+      Post(h, 1001);
+    });
+    Edit(cmd);
+    ASSERT_EQ(RecordedBoxes().size(), c.boxes) << c.kind << " row " << c.row;
+    if (c.boxes) {
+      EXPECT_EQ(RecordedBoxes()[0], "読み込み失敗！");
+      EXPECT_EQ(shown, "01 ベル");
+    }
+  }
+  MciRelease(&EditorMci);
+  Database.m_vSound = saved;
 }
 
 }  // namespace
