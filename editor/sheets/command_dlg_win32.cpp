@@ -5,6 +5,8 @@
 
 #include "editor/controls/request_dialog_win32.h"
 #include "editor/data/command_catalogue.h"
+#include "editor/sheets/command_media_dlgs_win32.h"
+#include "editor/sheets/command_misc_dlgs_win32.h"
 #include "editor/sheets/data_sheets_resource.h"
 #include "editor/sheets/command_move_dlgs_win32.h"
 #include "editor/sheets/command_summon_dlgs_win32.h"
@@ -31,6 +33,28 @@ const cCommandDlgRow kCommandDlgRows[] = {
     {kCmdSummonBlock, MakeCommandDlg<cCmdBlockSummonDlg>},
     {kCmdSummonChara, MakeCommandDlg<cCmdCharaSummonDlg>},
     {kCmdSummonItem, MakeCommandDlg<cCmdItemSummonDlg>},
+    // Flow, stage and status commands; graphic, effect, sound and code commands.
+    {kCmdFlowOp, MakeCommandDlg<cMiscCommandDlg>},
+    {kCmdStageClear, MakeCommandDlg<cMiscCommandDlg>},
+    {kCmdGameWait, MakeCommandDlg<cMiscCommandDlg>},
+    {kCmdMessage, MakeCommandDlg<cCmdMessageDlg>},
+    {kCmdWarp, MakeCommandDlg<cMiscCommandDlg>},
+    {kCmdSetTarget, MakeCommandDlg<cMiscCommandDlg>},
+    {kCmdStatusOp, MakeCommandDlg<cCmdStatusDlg>},
+    {kCmdStatusOp2, MakeCommandDlg<cCmdStatus2Dlg>},
+    {kCmdGetItem, MakeCommandDlg<cCmdGetItemDlg>},
+    {kCmdChangeGraphic, MakeCommandDlg<cCmdGraphicDlg>},
+    {kCmdChangeAnimeSet, MakeCommandDlg<cMediaCommandDlg>},
+    {kCmdRunAnime, MakeCommandDlg<cMediaCommandDlg>},
+    {kCmdRunEffect, MakeCommandDlg<cMediaCommandDlg>},
+    {kCmdRunCharaEffect, MakeCommandDlg<cMediaCommandDlg>},
+    {kCmdRunScrEffect, MakeCommandDlg<cMediaCommandDlg>},
+    {kCmdShowPicture, MakeCommandDlg<cMediaCommandDlg>},
+    {kCmdScreenColor, MakeCommandDlg<cCmdScreenColorDlg>},
+    {kCmdChangeBack, MakeCommandDlg<cMediaCommandDlg>},
+    {kCmdPlaySound, MakeCommandDlg<cCmdSoundDlg>},
+    {kCmdPlayBgm, MakeCommandDlg<cCmdBgmDlg>},
+    {kCmdRunCode, MakeCommandDlg<cCmdCodeDlg>},
 };
 
 tMakeCommandDlg MakerOf(int kind) {
@@ -97,14 +121,16 @@ cBoundCommandDlg::cBoundCommandDlg(WORD id, cDlg* parent, int kind, const cEditR
 namespace {
 
 template <class Rec>
-void BindAndRegister(cBoundCtrls<Rec>* bound, Rec* work, cDlg& dlg,
-                     const std::function<const cVector<std::string>*(int)>& names) {
+void BindTable(cBoundCtrls<Rec>* bound, Rec* work, const std::function<const cVector<std::string>*(int)>& names) {
   if (!bound || !work) return;
   bound->Bind(
       *work,
       [&names](const cCtrlBinding<Rec>& b) { return b.m_Names == kNamesDialog ? names(b.m_Id) : b.m_lpNames; },
       nullptr);
-  bound->Register(dlg);
+}
+template <class Rec>
+void RegisterTable(cBoundCtrls<Rec>* bound, Rec* work, cDlg& dlg) {
+  if (bound && work) bound->Register(dlg);
 }
 
 }  // namespace
@@ -113,9 +139,13 @@ void cBoundCommandDlg::OnInitDialog(WPARAM wparam, LPARAM lparam) {
   cCommandDlg::OnInitDialog(wparam, lparam);
   if (m_Request.m_bNew) NewDefaults(m_Work);
   const std::function<const cVector<std::string>*(int)> names = [this](int id) { return Names(id); };
-  BindAndRegister(m_BoundCommand.get(), &m_Work, *this, names);
-  BindAndRegister(m_BoundMove.get(), m_Work.m_Move.get(), *this, names);
-  BindAndRegister(m_BoundShot.get(), m_Work.m_Shot.get(), *this, names);
+  BindTable(m_BoundCommand.get(), &m_Work, names);
+  BindTable(m_BoundMove.get(), m_Work.m_Move.get(), names);
+  BindTable(m_BoundShot.get(), m_Work.m_Shot.get(), names);
+  OnBound();
+  RegisterTable(m_BoundCommand.get(), &m_Work, *this);
+  RegisterTable(m_BoundMove.get(), m_Work.m_Move.get(), *this);
+  RegisterTable(m_BoundShot.get(), m_Work.m_Shot.get(), *this);
   DataToCtrls();
   UpdateCtrls();
   m_bInitDone = 1;

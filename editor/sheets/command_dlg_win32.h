@@ -65,6 +65,9 @@ class cBoundCommandDlg : public cCommandDlg {
  protected:
   virtual void NewDefaults(cEdCommand& work) {}
   virtual const cVector<std::string>* Names(int id) { return nullptr; }
+  // After the tables are bound and before their controls attach: a dialog
+  // adjusts a group's parameters or registers control groups of its own.
+  virtual void OnBound() {}
   void Commit() override;
 
   cCommandDlgTables m_Tables;

@@ -40,3 +40,27 @@
 #define IDD_CMD_BLOCK_SUMMON 258
 #define IDD_CMD_CHARA_SUMMON 256
 #define IDD_CMD_ITEM_SUMMON 257
+
+// Command dialogs of flows, stages and statuses, and of graphics, effects,
+// sound and code.
+#define IDD_CMD_FLOW_OP 225
+#define IDD_CMD_STAGE_CLEAR 245
+#define IDD_CMD_GAME_WAIT 244
+#define IDD_CMD_MESSAGE 239
+#define IDD_CMD_WARP 264
+#define IDD_CMD_TARGET 265
+#define IDD_CMD_STATUS 215
+#define IDD_CMD_STATUS2 266
+#define IDD_CMD_GET_ITEM 268
+#define IDD_CMD_GRAPHIC 232
+#define IDD_CMD_ANIME_SET 230
+#define IDD_CMD_ANIME 227
+#define IDD_CMD_EFFECT 234
+#define IDD_CMD_CHARA_EFFECT 213
+#define IDD_CMD_SCR_EFFECT 231
+#define IDD_CMD_PICTURE 233
+#define IDD_CMD_SCREEN_COLOR 238
+#define IDD_CMD_BACK 240
+#define IDD_CMD_SOUND 228
+#define IDD_CMD_BGM 229
+#define IDD_CMD_CODE 252

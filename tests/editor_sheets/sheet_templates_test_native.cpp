@@ -12,9 +12,12 @@
 #include <string>
 
 #include "editor/sheets/data_sheets_resource.h"
+#include "editor/data/command_catalogue.h"
 #include "editor/sheets/command_chooser_table.h"
 #include "editor/sheets/command_move_bindings.h"
 #include "editor/sheets/command_summon_bindings.h"
+#include "editor/sheets/command_media_bindings.h"
+#include "editor/sheets/command_misc_bindings.h"
 #include "editor/sheets/condition_rules.h"
 #include "editor/sheets/key_cond_rules.h"
 #include "editor/sheets/sheet_bindings.h"
@@ -205,6 +208,51 @@ TEST(SheetTemplatesTest, NoMoveTemplateLacksTheAvoidMoveControls) {
     EXPECT_EQ(controls.count(id), 0u) << id;
   }
   for (int id : {1117, 1113, 1115}) EXPECT_TRUE(no_move.count(id)) << id;
+}
+
+TEST(SheetTemplatesTest, FlowStageStatusAndMediaCommandDialogsMatchTheirTables) {
+  struct Case {
+    int kind;
+    const char* name;
+    std::set<int> by_hand;  // the variable combos and the trackbars are the dialogs' own
+  } cases[] = {
+      {kCmdFlowOp, "IDD_CMD_FLOW_OP", {}},
+      {kCmdStageClear, "IDD_CMD_STAGE_CLEAR", {}},
+      {kCmdGameWait, "IDD_CMD_GAME_WAIT", {}},
+      {kCmdMessage, "IDD_CMD_MESSAGE", {1046, 1050}},
+      {kCmdWarp, "IDD_CMD_WARP", {}},
+      {kCmdSetTarget, "IDD_CMD_TARGET", {}},
+      {kCmdStatusOp, "IDD_CMD_STATUS", {}},
+      {kCmdStatusOp2, "IDD_CMD_STATUS2", {}},
+      {kCmdGetItem, "IDD_CMD_GET_ITEM", {}},
+      {kCmdChangeGraphic, "IDD_CMD_GRAPHIC", {}},
+      {kCmdChangeAnimeSet, "IDD_CMD_ANIME_SET", {}},
+      {kCmdRunAnime, "IDD_CMD_ANIME", {}},
+      {kCmdRunEffect, "IDD_CMD_EFFECT", {}},
+      {kCmdRunCharaEffect, "IDD_CMD_CHARA_EFFECT", {}},
+      {kCmdRunScrEffect, "IDD_CMD_SCR_EFFECT", {}},
+      {kCmdShowPicture, "IDD_CMD_PICTURE", {}},
+      {kCmdScreenColor, "IDD_CMD_SCREEN_COLOR", {1245, 1246, 1247, 1251, 1242, 1243, 1244, 1250}},
+      {kCmdChangeBack, "IDD_CMD_BACK", {}},
+      {kCmdPlaySound, "IDD_CMD_SOUND", {}},
+      {kCmdPlayBgm, "IDD_CMD_BGM", {}},
+      {kCmdRunCode, "IDD_CMD_CODE", {1045, 1049}},
+  };
+  for (Case c : cases) {
+    SCOPED_TRACE(c.name);
+    const cCommandDlgTables* t = c.kind <= kCmdGetItem ? MiscCommandTables(c.kind) : MediaCommandTables(c.kind);
+    ASSERT_NE(t, nullptr);
+    c.by_hand.insert({kIdCanvas, kIdCondCancel});
+    if (t->m_pCommand) {
+      EXPECT_EQ(t->m_pCommand->m_DialogId, CommandChooserRow(c.kind).m_nDlgId);
+      CheckPage(*t->m_pCommand, c.name, c.by_hand);
+      EXPECT_EQ(ParamRowOutside(*t->m_pCommand, CommandCatalog[c.kind].m_ParamCount), 0);
+    }
+    if (t->m_pMove) CheckPage(*t->m_pMove, c.name, c.by_hand);
+    for (int id : c.by_hand) EXPECT_TRUE(TemplateControls(c.name).count(id)) << id;
+  }
+  for (const cColorSlider& s : kColorSliders)
+    EXPECT_EQ(TemplateControls("IDD_CMD_SCREEN_COLOR")[s.m_Id], "CONTROL:TRACKBAR_CLASS") << s.m_Id;
 }
 
 }  // namespace
