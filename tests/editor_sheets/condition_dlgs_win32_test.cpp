@@ -301,8 +301,8 @@ TEST_F(CondDlgTest, CommandChooserCaptionsAndParameterFitting) {
     int is_new, kind, params_before, answer, result;
     std::vector<int> shown;
   } cases[] = {
-      {1, kCmdStatusOp, 3, 1000, 1, {205, 23520}},   // padded to 18
-      {0, kCmdMessage, 14, 1001, 0, {23520}},        // an existing command skips the chooser; cut to 10
+      {1, kCmdStatusOp, 3, 1000, 1, {205, 215}},   // padded to 18
+      {0, kCmdMessage, 14, 1001, 0, {239}},        // an existing command skips the chooser; cut to 10
       {0, 0, 2, 0, 0, {205}},                        // kind 0 shows the chooser
   };
   for (const Case& c : cases) {
