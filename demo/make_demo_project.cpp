@@ -12,6 +12,7 @@
 #include <string>
 
 #include "demo/demo_combat.h"
+#include "demo/demo_commands_misc.h"
 #include "demo/demo_conditions.h"
 #include "demo/demo_goal.h"
 #include "demo/demo_half_blend.h"
@@ -66,6 +67,7 @@ int main(int argc, char** argv) {
   if (!large && !WriteShotStage(root.string())) return 1;
   if (!large && !WriteMessagesStage(root.string())) return 1;
   if (!large && !WriteLooksStage(root.string())) return 1;
+  if (!large && !WriteMiscCommandsDemo(root.string())) return 1;
   std::printf("%s project in %s: %d pictures, %d sounds\n", large ? "large" : "demo", root.string().c_str(),
               (int)pictures.size(), (int)sounds.size());
   return 0;
