@@ -93,7 +93,7 @@ int WriteMiscCommandsDemo(const std::string& root) {
     flow.m_Commands = SampleCommands();
     sample.m_Flows = {flow};
     stage.m_vCharaPal.push_back(sample);
-    stage.m_vCharaCells[stage.CellIndex(27, 6)] = sample;
+    stage.m_vCharaCells[stage.CellIndex(5, 5)] = sample;
     ok = stage.Save(path.c_str());
   }
   if (!ok) std::fprintf(stderr, "cannot add the command samples to %s\n", path.c_str());
