@@ -23,6 +23,7 @@
 #include "editor/sheets/command_dlg_win32.h"
 #include "editor/sheets/command_media_bindings.h"
 #include "editor/sheets/command_misc_bindings.h"
+#include "tests/support/dialog_messages_win32.h"
 #include "tests/support/recorded_boxes_win32.h"
 #include "tests/support/test_support.h"
 
@@ -43,37 +44,7 @@ void RunStep(cDlg* dlg) {
   step(dlg->m_hWnd);
 }
 
-void Command(HWND h, int id, int code = BN_CLICKED) {
-  SendMessageA(h, WM_COMMAND, MAKEWPARAM(id, code), reinterpret_cast<LPARAM>(GetDlgItem(h, id)));
-}
-void Post(HWND h, int id) { PostMessageA(h, WM_COMMAND, MAKEWPARAM(id, BN_CLICKED), 0); }
-void Select(HWND h, int id, int row) {
-  SendDlgItemMessageA(h, id, CB_SETCURSEL, row, 0);
-  Command(h, id, CBN_SELCHANGE);
-}
-void Tick(HWND h, int id, bool on) {
-  CheckDlgButton(h, id, on ? BST_CHECKED : BST_UNCHECKED);
-  Command(h, id);
-}
-void Type(HWND h, int id, const char* text) {
-  SetDlgItemTextA(h, id, text);
-  Command(h, id, EN_UPDATE);
-  Command(h, id, EN_KILLFOCUS);
-}
-int Sel(HWND h, int id) { return static_cast<int>(SendDlgItemMessageA(h, id, CB_GETCURSEL, 0, 0)); }
-int Count(HWND h, int id) { return static_cast<int>(SendDlgItemMessageA(h, id, CB_GETCOUNT, 0, 0)); }
-bool Ticked(HWND h, int id) { return IsDlgButtonChecked(h, id) == BST_CHECKED; }
-bool On(HWND h, int id) { return IsWindowEnabled(GetDlgItem(h, id)) != FALSE; }
-std::string Text(HWND h, int id) {
-  char buf[512] = {};
-  GetDlgItemTextA(h, id, buf, sizeof buf);
-  return buf;
-}
-std::pair<int, int> SpinRange(HWND h, int id) {
-  int lo = 0, hi = 0;
-  SendDlgItemMessageA(h, id, UDM_GETRANGE32, reinterpret_cast<WPARAM>(&lo), reinterpret_cast<LPARAM>(&hi));
-  return {lo, hi};
-}
+using namespace dialog_messages;
 
 // Answers the variable-name box with a name once it shows.
 std::string g_NewName;
@@ -190,7 +161,7 @@ TEST_F(CommandMiscDlgTest, CancelLeavesExistingCommandsEqual) {
         const int id = GetDlgCtrlID(c);
         if (std::string(cls) == "ComboBox" && Count(h, id) > 0) Select(h, id, Count(h, id) - 1);
         if (std::string(cls) == "Button" && (GetWindowLongA(c, GWL_STYLE) & 0xF) == BS_AUTOCHECKBOX)
-          Tick(h, id, !Ticked(h, id));
+          Check(h, id, !Checked(h, id));
       }
       Post(h, 1001);
     });
@@ -220,7 +191,7 @@ TEST_F(CommandMiscDlgTest, SettingsEnableAndClearControls) {
   } cases[] = {
       {"flow op by id", kCmdFlowOp, [](HWND h) { Select(h, 11175, 2); }, {1096}, {}, {}, {}},
       {"flow op on this flow", kCmdFlowOp, [](HWND h) { Select(h, 11175, 0); }, {}, {1096}, {}, {}},
-      {"stage by number", kCmdStageClear, [](HWND h) { Select(h, 1313, 1); Tick(h, 1437, false); },
+      {"stage by number", kCmdStageClear, [](HWND h) { Select(h, 1313, 1); Check(h, 1437, false); },
        {1314}, {1316, 1318}, {}, {}},
       {"message until stage end", kCmdMessage, [](HWND h) { Select(h, 1233, 1); Select(h, 1232, 8); },
        {1206, 1210}, {1113, 1231}, {}, {1231}},
@@ -229,7 +200,7 @@ TEST_F(CommandMiscDlgTest, SettingsEnableAndClearControls) {
       {"warp to a screen target", kCmdWarp, [](HWND h) { Select(h, 1127, 2); Select(h, 1129, 2); },
        {1135, 1388, 1129}, {1128, 1122, 11240, 1144, 1145}, {}, {1144, 1145}},
       {"nearest chara of all factions", kCmdSetTarget,
-       [](HWND h) { Select(h, 1390, 2); Tick(h, 1397, true); Tick(h, 1395, false); },
+       [](HWND h) { Select(h, 1390, 2); Check(h, 1397, true); Check(h, 1395, false); },
        {1391, 1397, 1392}, {1261, 1263}, {}, {}},
       {"the hero as target", kCmdSetTarget, [](HWND h) { Select(h, 1390, 0); }, {},
        {1391, 1261, 1397, 1395, 1263, 1392, 1393, 1396, 1394}, {}, {}},
@@ -247,9 +218,9 @@ TEST_F(CommandMiscDlgTest, SettingsEnableAndClearControls) {
        {1232, 1206, 1210, 1040, 1048, 1181, 1208, 1233, 1113, 1231}, {}, {}},
       {"picture until stage end", kCmdShowPicture, [](HWND h) { Select(h, 1233, 1); }, {1181, 1233},
        {1113, 1231}, {}, {1231}},
-      {"colour restored", kCmdScreenColor, [](HWND h) { Tick(h, 1248, true); Tick(h, 1241, true); }, {},
+      {"colour restored", kCmdScreenColor, [](HWND h) { Check(h, 1248, true); Check(h, 1241, true); }, {},
        {1245, 1246, 1247, 1251, 1248, 1208}, {}, {1248}},
-      {"colour flashing", kCmdScreenColor, [](HWND h) { Tick(h, 1241, false); Tick(h, 1248, true); },
+      {"colour flashing", kCmdScreenColor, [](HWND h) { Check(h, 1241, false); Check(h, 1248, true); },
        {1245, 1251, 1248, 1208}, {}, {}, {}},
   };
   for (const Case& c : cases) {
@@ -259,8 +230,8 @@ TEST_F(CommandMiscDlgTest, SettingsEnableAndClearControls) {
       c.act(h);
       for (int id : c.on) EXPECT_TRUE(On(h, id)) << id;
       for (int id : c.off) EXPECT_FALSE(On(h, id)) << id;
-      for (int id : c.ticked) EXPECT_TRUE(Ticked(h, id)) << id;
-      for (int id : c.cleared) EXPECT_FALSE(Ticked(h, id)) << id;
+      for (int id : c.ticked) EXPECT_TRUE(Checked(h, id)) << id;
+      for (int id : c.cleared) EXPECT_FALSE(Checked(h, id)) << id;
       Post(h, 1001);
     });
     Edit(cmd, 0);
@@ -301,7 +272,7 @@ TEST_F(CommandMiscDlgTest, PauseDecidesParallel) {
     cEdCommand cmd = Existing(c.kind, {{0, 1}});
     g_Script.push_back([&](HWND h) {
       if (c.time_combo) Select(h, c.time_combo, c.time_row);
-      if (On(h, 1231)) Tick(h, 1231, c.pause);
+      if (On(h, 1231)) Check(h, 1231, c.pause);
       Post(h, 1000);
     });
     EXPECT_EQ(Edit(cmd, 0), 1);

@@ -42,11 +42,6 @@ void RunStep(cDlg* dlg) {
 void KeyStep(cKeyCondDlg* dlg) { RunStep(dlg); }
 
 using namespace dialog_messages;
-std::pair<int, int> SpinRange(HWND h, int id) {
-  int lo = 0, hi = 0;
-  SendDlgItemMessageA(h, id, UDM_GETRANGE32, reinterpret_cast<WPARAM>(&lo), reinterpret_cast<LPARAM>(&hi));
-  return {lo, hi};
-}
 
 class CondDlgTest : public ::testing::Test {
  protected:

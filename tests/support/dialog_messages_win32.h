@@ -3,8 +3,10 @@
 // and what they read back: selection, count, text, enabled, visible style.
 #pragma once
 #include <windows.h>
+#include <commctrl.h>
 
 #include <string>
+#include <utility>
 
 namespace dialog_messages {
 
@@ -37,5 +39,11 @@ inline std::string Text(HWND h, int id) {
 inline bool On(HWND h, int id) { return IsWindowEnabled(GetDlgItem(h, id)) != FALSE; }
 // The control's own visibility (a dialog shows only after its first steps).
 inline bool Shown(HWND h, int id) { return (GetWindowLongA(GetDlgItem(h, id), GWL_STYLE) & WS_VISIBLE) != 0; }
+// The range of an up-down control.
+inline std::pair<int, int> SpinRange(HWND h, int id) {
+  int lo = 0, hi = 0;
+  SendDlgItemMessageA(h, id, UDM_GETRANGE32, reinterpret_cast<WPARAM>(&lo), reinterpret_cast<LPARAM>(&hi));
+  return {lo, hi};
+}
 
 }  // namespace dialog_messages
