@@ -1,6 +1,7 @@
 #include "editor/sheets/command_misc_bindings.h"
 
 #include <algorithm>
+#include <tuple>
 
 #include "editor/data/command_catalogue.h"
 #include "editor/data/condition.h"
@@ -201,7 +202,22 @@ const cStatusItem* LeftStatusRow(const cEdCommand& cmd) {
   return table.InRange(b) ? &table[b] : nullptr;
 }
 
+// A status index past the list of the side's object (a character's value
+// kept when the object became the system) takes the list's first entry; a
+// character variable past 8 takes the first.
+void KeepSideInLists(cEdCommand& cmd, cCmdDlgView& v) {
+  const int status_count = StatusOpNames(2).Size();
+  for (auto [id, object, status] : {std::tuple{int(kIdOpStatus), int(kOpObject), int(kOpStatus)},
+                                    {int(kIdOpStatus2), int(kOpObject2), int(kOpStatus2)}})
+    if (Get(cmd, object) == 2 && Get(cmd, status) >= status_count) Force(cmd, v, id, status, 0);
+  const cStatusOpLists l = StatusOpLists(cmd);
+  const int chara_vars = CharaVarNames.Size();
+  if (l.m_LeftVars == kOpVarsChara && Get(cmd, kOpVar) > chara_vars) Force(cmd, v, kIdOpVar, kOpVar, 1);
+  if (l.m_RightVars == kOpVarsChara && Get(cmd, kOpVar2) > chara_vars) Force(cmd, v, kIdOpVar2, kOpVar2, 1);
+}
+
 void StatusOpView(cEdCommand& cmd, cCmdDlgView& v) {
+  KeepSideInLists(cmd, v);
   const cStatusOpLists l = StatusOpLists(cmd);
   const bool left_status = Get(cmd, kOpLeftType) == 0;
   const int right = Get(cmd, kOpRightType);

@@ -145,6 +145,30 @@ TEST_F(CommandMiscDlgTest, NewCommandsStoreTheirDefaults) {
   }
 }
 
+// An item's command of kinds 2 to 9 opens the dialog of flow kind + 15 and
+// stays an item command.
+TEST_F(CommandMiscDlgTest, ItemCommandsUseTheFlowKindsDialogs) {
+  cEdCommand cmd = NewCommand(1, kCmdMessage - kItemCommandOffset);
+  g_Script.push_back([](HWND h) {
+    EXPECT_TRUE(Ticked(h, 1231));
+    Select(h, 1233, 2);
+    Tick(h, 1231, false);
+    Type(h, 1002, "item");
+    Post(h, 1000);
+  });
+  cEditRequest r;
+  r.m_pData = &cmd;
+  r.m_bNew = 1;
+  cCommandDlg* holder = nullptr;
+  EXPECT_EQ(RunCommandDlg(kCmdMessage, nullptr, r, nullptr, &holder), 1);
+  EXPECT_EQ(g_Opened, std::vector<int>{239});
+  EXPECT_EQ(cmd.m_IsItemCommand, 1);
+  EXPECT_EQ(cmd.m_Kind, kCmdMessage - kItemCommandOffset);
+  EXPECT_EQ(cmd.m_Text, "item");
+  EXPECT_EQ(cmd.m_Params[6], 2);
+  EXPECT_EQ(cmd.m_Parallel, 1);
+}
+
 // Changing controls and cancelling leaves an existing command as it was.
 TEST_F(CommandMiscDlgTest, CancelLeavesExistingCommandsEqual) {
   for (int kind : kMyKinds) {

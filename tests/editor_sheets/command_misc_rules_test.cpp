@@ -209,6 +209,14 @@ TEST(CommandMiscRulesTest, StatusOperationSidesChooseTheirControlsAndLists) {
     for (int id : c.on) EXPECT_TRUE(v.IsEnabled(id)) << id;
     for (int id : c.off) EXPECT_FALSE(v.IsEnabled(id)) << id;
   }
+  // A character's value or variable kept past the list the side now shows
+  // takes the list's first entry.
+  cEdCommand moved = Make(kCmdStatusOp, {{kOpObject, 2}, {kOpStatus, 10}, {kOpRightType, 2}, {kOpObject2, 0},
+                                         {kOpStatus2, 0}, {kOpVar2, 40}});
+  const cCmdDlgView v = MiscCommandView(moved);
+  EXPECT_EQ(moved.m_Params[kOpStatus], 0);
+  EXPECT_EQ(moved.m_Params[kOpVar2], 1);
+  EXPECT_NE(std::find(v.m_Changed.begin(), v.m_Changed.end(), kIdOpStatus), v.m_Changed.end());
   EXPECT_EQ(StatusOpNames(0).Size(), 15);
   EXPECT_EQ(StatusOpNames(2)[0], "時間");
 }
