@@ -169,6 +169,17 @@ TEST_F(CommandMiscDlgTest, ItemCommandsUseTheFlowKindsDialogs) {
   EXPECT_EQ(cmd.m_Parallel, 1);
 }
 
+// The message takes 39 columns a line: a longer line is wrapped as typed.
+TEST_F(CommandMiscDlgTest, MessageLinesWrapAt39Columns) {
+  cEdCommand cmd = Existing(kCmdMessage);
+  g_Script.push_back([](HWND h) {
+    Type(h, 1002, std::string(45, 'a').c_str());
+    Post(h, 1000);
+  });
+  EXPECT_EQ(Edit(cmd, 0), 1);
+  EXPECT_EQ(cmd.m_Text, std::string(39, 'a') + "\r\n" + std::string(6, 'a'));
+}
+
 // Changing controls and cancelling leaves an existing command as it was.
 TEST_F(CommandMiscDlgTest, CancelLeavesExistingCommandsEqual) {
   for (int kind : kMyKinds) {
