@@ -141,31 +141,50 @@ void cCmdMessageDlg::OnCommand(WPARAM wparam, LPARAM lparam) {
 
 // ---- 215 ステータスの操作 ----
 
-void cCmdStatusDlg::FillLists() {
-  const cStatusOpLists l = StatusOpLists(m_Work);
-  m_Names[kIdOpStatus] = StatusOpNames(Param(m_Work, kOpObject));
-  m_Names[kIdOpStatus2] = StatusOpNames(Param(m_Work, kOpObject2));
-  auto vars = [](eOpVarList kind, cVector<std::string>& out) {
-    out.clear();
-    if (kind == kOpVarsChara) out = CharaVarNames;
-    if (kind == kOpVarsCommon) MakeNumberedNames(out, GValInfoList);
-    if (kind == kOpVarsStage) MakeNumberedNames(out, EditStage.m_vValInfo);
-  };
-  vars(l.m_LeftVars, m_Names[kIdOpVar]);
-  vars(l.m_RightVars, m_Names[kIdOpVar2]);
+namespace {
+
+void FillVarList(eOpVarList kind, cVector<std::string>& out) {
+  out.clear();
+  if (kind == kOpVarsChara) out = CharaVarNames;
+  if (kind == kOpVarsCommon) MakeNumberedNames(out, GValInfoList);
+  if (kind == kOpVarsStage) MakeNumberedNames(out, EditStage.m_vValInfo);
 }
 
-void cCmdStatusDlg::UpdateCtrls() {
-  cMiscCommandDlg::UpdateCtrls();
-  RefillCombos({kIdOpStatus, kIdOpStatus2, kIdOpVar, kIdOpVar2});
-  // The constant and random bounds take the range of the left value.
+}  // namespace
+
+void cCmdStatusDlg::FillLists() {
+  RefreshLeftVarCombo();
+  RefreshRightVarCombo();
+}
+
+void cCmdStatusDlg::RefreshLeftVarCombo() {
+  m_Names[kIdOpStatus] = StatusOpNames(Param(m_Work, kOpObject));
+  FillVarList(StatusOpLists(m_Work).m_LeftVars, m_Names[kIdOpVar]);
+  if (m_bInitDone) RefillCombos({kIdOpStatus, kIdOpVar});
+}
+
+void cCmdStatusDlg::RefreshRightVarCombo() {
+  m_Names[kIdOpStatus2] = StatusOpNames(Param(m_Work, kOpObject2));
+  FillVarList(StatusOpLists(m_Work).m_RightVars, m_Names[kIdOpVar2]);
+  if (m_bInitDone) RefillCombos({kIdOpStatus2, kIdOpVar2});
+}
+
+void cCmdStatusDlg::OnStatusChanged(int id) {
+  if (id != kIdOpStatus) return;
   const cStatusOpLists l = StatusOpLists(m_Work);
-  for (int id : {kIdOpConst, kIdOpRandMin, kIdOpRandMax})
-    if (auto* e = CtrlAs<cCtrlEditVal<int32_t>>(id)) {
+  for (int edit : {kIdOpConst, kIdOpRandMin, kIdOpRandMax})
+    if (auto* e = CtrlAs<cCtrlEditVal<int32_t>>(edit)) {
       e->SetRange(l.m_RangeMin, l.m_RangeMax);
       e->ShowData();
     }
   if (Param(m_Work, kOpLeftType) == 0) LastLeftStatus = Param(m_Work, kOpStatus);
+}
+
+void cCmdStatusDlg::UpdateCtrls() {
+  // The rules bring the values into the lists and ranges, FillLists
+  // refills the lists, then the edits take the left value's range.
+  cMiscCommandDlg::UpdateCtrls();
+  OnStatusChanged(kIdOpStatus);
 }
 
 void cCmdStatusDlg::OnCommand(WPARAM wparam, LPARAM lparam) {
@@ -174,12 +193,13 @@ void cCmdStatusDlg::OnCommand(WPARAM wparam, LPARAM lparam) {
     CtrlsToData();
     const bool left = id == kIdOpVarName;
     const int scope = Param(m_Work, left ? kOpScope : kOpScope2);
-    const int combo_id = left ? kIdOpVar : kIdOpVar2;
     // The names change in memory; the Editor writes them at shut-down.
     if (RenameVariableAt(this, Ctrl(id), Param(m_Work, left ? kOpVar : kOpVar2),
                          scope == 1 ? EditStage.m_vValInfo : GValInfoList)) {
-      FillLists();
-      RefillCombos({combo_id});
+      if (left)
+        RefreshLeftVarCombo();
+      else
+        RefreshRightVarCombo();
     }
     return;
   }
@@ -188,7 +208,7 @@ void cCmdStatusDlg::OnCommand(WPARAM wparam, LPARAM lparam) {
 
 // ---- 266 ステータスの操作2 ----
 
-void cCmdStatus2Dlg::FillLists() {
+void cCmdStatus2Dlg::RefreshFlagValueCombo() {
   const cFlagOpChoice c = FlagOpChoice(m_Work);
   m_Names[1173] = c.m_Flags;
   m_Names[1397] = c.m_Values;

@@ -104,6 +104,13 @@ class cCmdStatusDlg : public cMiscCommandDlg {
 
  protected:
   void FillLists() override;
+  // The value lists of the two sides (1401, 1176) and their variable lists
+  // (1402, 1051): character variables, common or stage variables, or none.
+  void RefreshLeftVarCombo();
+  void RefreshRightVarCombo();
+  // After a change of the left value (1401): the constant and random edits
+  // take its range; LastLeftStatus remembers it.
+  void OnStatusChanged(int id);
 };
 
 // 266 ステータスの操作2
@@ -113,7 +120,9 @@ class cCmdStatus2Dlg : public cMiscCommandDlg {
   void UpdateCtrls() override;
 
  protected:
-  void FillLists() override;
+  // The flags of the object and the values of the chosen flag.
+  void FillLists() override { RefreshFlagValueCombo(); }
+  void RefreshFlagValueCombo();
 };
 
 // 268 アイテムの取得

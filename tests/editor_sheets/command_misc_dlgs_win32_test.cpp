@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <deque>
+#include <filesystem>
 #include <functional>
 #include <map>
 #include <set>
@@ -367,6 +368,21 @@ TEST_F(CommandMiscDlgTest, CommonRenamesWriteTheNamesFile) {
       EXPECT_EQ(RecordedBoxes(), std::vector<std::string>{"data\\GValInfo.dat の保存に失敗しました！"});
     }
   }
+  // ステータスの操作 renames in memory only: no file, no box.
+  RecordedBoxes().clear();
+  std::filesystem::remove_all("data");
+  g_NewName = "lives";
+  cEdCommand status = Existing(kCmdStatusOp, {{kOpLeftType, 1}, {kOpScope, 0}, {kOpVar, 4}});
+  g_Script.push_back([](HWND h) {
+    SetTimer(nullptr, 0, 20, AnswerName);
+    Command(h, 1405);
+    EXPECT_EQ(Text(h, 1402), "004 lives");
+    Post(h, 1001);
+  });
+  EXPECT_EQ(Edit(status, 0), 0);
+  EXPECT_EQ(GValInfoList[4].m_strName, "lives");
+  EXPECT_TRUE(RecordedBoxes().empty());
+  EXPECT_FALSE(FileExists("data\\GValInfo.dat"));
   // Nothing chosen: a beep and no box.
   RecordedBoxes().clear();
   cEdCommand code = Existing(kCmdRunCode);
