@@ -233,8 +233,8 @@ void cCmdGetItemDlg::UpdateCtrls() {
   if (m_bInitDone) RefillCombos({1408, 1409});
 }
 
-void cCmdGetItemDlg::OnInitDialog(WPARAM wparam, LPARAM lparam) {
-  cMiscCommandDlg::OnInitDialog(wparam, lparam);
+void cCmdGetItemDlg::OnBound() {
+  cMiscCommandDlg::OnBound();
   const bool shown = GetItemNoteShown(StageEditState.m_lpCurCharaSheet != nullptr,
                                       StageEditState.m_lpCurItemSheet != nullptr,
                                       StageEditState.m_lpItemFlowEdit != nullptr);

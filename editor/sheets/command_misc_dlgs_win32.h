@@ -129,11 +129,12 @@ class cCmdStatus2Dlg : public cMiscCommandDlg {
 class cCmdGetItemDlg : public cMiscCommandDlg {
  public:
   using cMiscCommandDlg::cMiscCommandDlg;
-  void OnInitDialog(WPARAM wparam, LPARAM lparam) override;
   void UpdateCtrls() override;
 
  protected:
   void FillLists() override;
+  // Shows the note on flows added by an item's フローの変更 where it applies.
+  void OnBound() override;
 };
 
 // The last left status chosen in ステータスの操作 during this run (-1 none).

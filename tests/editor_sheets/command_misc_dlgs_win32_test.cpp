@@ -414,11 +414,23 @@ TEST_F(CommandMiscDlgTest, ListsFollowTheirChoices) {
   g_Script.push_back([](HWND h) {
     EXPECT_EQ(Count(h, 1408), 1);
     EXPECT_EQ(Count(h, 1409), 3);
-    EXPECT_FALSE(IsWindowVisible(GetDlgItem(h, 1450)));
+    EXPECT_FALSE(GetWindowLongA(GetDlgItem(h, 1450), GWL_STYLE) & WS_VISIBLE);
     Post(h, 1000);
   });
   EXPECT_EQ(Edit(item, 0), 1);
   EXPECT_EQ(item.m_Params[0], 0);
+  // In a flow that an item's フローの変更 adds, the note on such flows shows.
+  cEdCommand change;
+  alignas(8) char sheet_stand_in[8] = {};
+  StageEditState.m_lpCurItemSheet = reinterpret_cast<cItemDataSheet*>(sheet_stand_in);
+  StageEditState.m_lpItemFlowEdit = &change;
+  g_Script.push_back([](HWND h) {
+    EXPECT_TRUE(GetWindowLongA(GetDlgItem(h, 1450), GWL_STYLE) & WS_VISIBLE);
+    Post(h, 1001);
+  });
+  Edit(item, 0);
+  StageEditState.m_lpCurItemSheet = nullptr;
+  StageEditState.m_lpItemFlowEdit = nullptr;
   // アニメの実行 never offers entry 0; 基本アニメセットの変更 offers it as 001.
   for (auto [kind, combo, count] : {std::tuple{kCmdRunAnime, 1263, 2}, {kCmdChangeAnimeSet, 1223, 2}}) {
     cEdCommand cmd = Existing(kind);
