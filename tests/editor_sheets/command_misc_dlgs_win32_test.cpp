@@ -296,6 +296,28 @@ TEST_F(CommandMiscDlgTest, StatusOperationRanges) {
   }
 }
 
+// グラフィックの変更: the number's and offset's ranges follow the graphic
+// kind; a number past a smaller range is brought into it.
+TEST_F(CommandMiscDlgTest, GraphicRangesFollowTheKind) {
+  struct Case {
+    int kind;
+    std::pair<int, int> number, shift;
+    int stored_number;
+  } cases[] = {{1, {1, 119}, {-19, 19}, 50}, {4, {1, 3}, {-239, 239}, 3}, {3, {1, 119}, {-239, 239}, 50}};
+  for (const Case& c : cases) {
+    cEdCommand cmd = Existing(kCmdChangeGraphic, {{0, 1}, {1, 50}});
+    g_Script.push_back([&](HWND h) {
+      Select(h, 1254, c.kind);
+      EXPECT_EQ(SpinRange(h, 1037), c.number) << c.kind;
+      if (On(h, 1038)) EXPECT_EQ(SpinRange(h, 1039), c.shift) << c.kind;
+      Post(h, 1000);
+    });
+    EXPECT_EQ(Edit(cmd, 0), 1);
+    EXPECT_EQ(cmd.m_Params[0], c.kind);
+    EXPECT_EQ(cmd.m_Params[1], c.stored_number) << c.kind;
+  }
+}
+
 // OK takes the parallel flag from 一時停止.
 TEST_F(CommandMiscDlgTest, PauseDecidesParallel) {
   struct Case {
