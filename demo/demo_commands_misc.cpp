@@ -1,4 +1,5 @@
 #include "demo/demo_commands_misc.h"
+#include "demo/demo_sheets.h"
 
 #include <cstdio>
 #include <initializer_list>
@@ -62,21 +63,7 @@ cVector<cEdCommand> SampleCommands() {
 }  // namespace
 
 int WriteMiscCommandsDemo(const std::string& root) {
-  const std::string folder = root.empty() ? std::string(".") : root;
-  cEdPrjOption options;
-  const cEdPrjOption* saved = ProjectDefaults;
-  ProjectDefaults = &options;
-  cEdCommonPalette common;
-  const std::string common_path = folder + "\\" + PathCommonPalette;
-  if (!common.Load(common_path.c_str())) common.SetDefaults();
-  cEdStage stage;
-  cStagePaletteScope scope(stage);
-  PaletteLists.m_pCommonBlocks = &common.m_vBlockPal;
-  PaletteLists.m_pCommonCharas = &common.m_vCharaPal;
-  PaletteLists.m_pCommonItems = &common.m_vItemPal;
-  const std::string path = folder + "\\data\\vesk\\Stage04." + ExtStage + "_" + DATA_VERSION_TEXT;
-  int ok = stage.Load(path.c_str());
-  if (ok) {
+  return ExtendSheetDemoStage(root, [](cEdStage& stage, const cEdPrjOption& options) {
     cEdChara sample = options.m_DefChara;
     sample.m_Name = "コマンド見本（フロー・演出）";
     sample.m_GraphicNo = 7;
@@ -94,9 +81,5 @@ int WriteMiscCommandsDemo(const std::string& root) {
     sample.m_Flows = {flow};
     stage.m_vCharaPal.push_back(sample);
     stage.m_vCharaCells[stage.CellIndex(5, 5)] = sample;
-    ok = stage.Save(path.c_str());
-  }
-  if (!ok) std::fprintf(stderr, "cannot add the command samples to %s\n", path.c_str());
-  ProjectDefaults = saved;
-  return ok;
+  });
 }

@@ -1,4 +1,5 @@
 #include "demo/demo_commands_move.h"
+#include "demo/demo_sheets.h"
 
 #include <cstdio>
 
@@ -102,21 +103,7 @@ cVector<cEdCommand> MoveAndSummonCommands() {
 }  // namespace
 
 int WriteMoveCommandsDemo(const std::string& root) {
-  const std::string folder = root.empty() ? std::string(".") : root;
-  cEdPrjOption options;
-  const cEdPrjOption* saved = ProjectDefaults;
-  ProjectDefaults = &options;
-  cEdCommonPalette common;
-  if (!common.Load((folder + "\\" + PathCommonPalette).c_str())) common.SetDefaults();
-  const std::string path = folder + "\\data\\vesk\\Stage04." + ExtStage + "_" + DATA_VERSION_TEXT;
-  cEdStage stage;
-  cStagePaletteScope scope(stage);
-  PaletteLists.m_pCommonBlocks = &common.m_vBlockPal;
-  PaletteLists.m_pCommonCharas = &common.m_vCharaPal;
-  PaletteLists.m_pCommonItems = &common.m_vItemPal;
-  DatSetVersion(kDataVersion, 0);
-  int ok = stage.Load(path.c_str());
-  if (ok) {
+  return ExtendSheetDemoStage(root, [](cEdStage& stage, const cEdPrjOption& options) {
     cEdChara c = options.m_DefChara;
     c.m_Name = "移動と召喚";
     c.m_GraphicNo = 2;
@@ -127,9 +114,5 @@ int WriteMoveCommandsDemo(const std::string& root) {
     c.m_Flows.push_back(flow);
     stage.m_vCharaPal.push_back(c);
     stage.m_vCharaCells[stage.CellIndex(kMoveCommandsDemoX, kMoveCommandsDemoY)] = c;
-    ok = stage.Save(path.c_str());
-  }
-  if (!ok) std::fprintf(stderr, "cannot extend %s\n", path.c_str());
-  ProjectDefaults = saved;
-  return ok;
+  });
 }

@@ -113,3 +113,28 @@ int WriteSheetDemoStage(const std::string& root) {
   ProjectDefaults = saved;
   return ok;
 }
+
+int ExtendSheetDemoStage(const std::string& root,
+                         const std::function<void(cEdStage& stage, const cEdPrjOption& options)>& add) {
+  const std::string folder = root.empty() ? std::string(".") : root;
+  cEdPrjOption options;
+  const cEdPrjOption* saved = ProjectDefaults;
+  ProjectDefaults = &options;
+  cEdCommonPalette common;
+  if (!common.Load((folder + "\\" + PathCommonPalette).c_str())) common.SetDefaults();
+  const std::string path = folder + "\\data\\vesk\\Stage04." + ExtStage + "_" + DATA_VERSION_TEXT;
+  cEdStage stage;
+  cStagePaletteScope scope(stage);
+  PaletteLists.m_pCommonBlocks = &common.m_vBlockPal;
+  PaletteLists.m_pCommonCharas = &common.m_vCharaPal;
+  PaletteLists.m_pCommonItems = &common.m_vItemPal;
+  DatSetVersion(kDataVersion, 0);
+  int ok = stage.Load(path.c_str());
+  if (ok) {
+    add(stage, options);
+    ok = stage.Save(path.c_str());
+  }
+  if (!ok) std::fprintf(stderr, "cannot extend %s\n", path.c_str());
+  ProjectDefaults = saved;
+  return ok;
+}

@@ -151,9 +151,9 @@ TEST_F(CommandMiscDlgTest, NewCommandsStoreTheirDefaults) {
 TEST_F(CommandMiscDlgTest, ItemCommandsUseTheFlowKindsDialogs) {
   cEdCommand cmd = NewCommand(1, kCmdMessage - kItemCommandOffset);
   g_Script.push_back([](HWND h) {
-    EXPECT_TRUE(Ticked(h, 1231));
+    EXPECT_TRUE(Checked(h, 1231));
     Select(h, 1233, 2);
-    Tick(h, 1231, false);
+    Check(h, 1231, false);
     Type(h, 1002, "item");
     Post(h, 1000);
   });
