@@ -25,25 +25,16 @@
 #include "editor/sheets/command_media_bindings.h"
 #include "editor/sheets/command_misc_bindings.h"
 #include "tests/support/dialog_messages_win32.h"
+#include "tests/support/dialog_script_win32.h"
 #include "tests/support/recorded_boxes_win32.h"
 #include "tests/support/test_support.h"
 
 namespace {
 
-using tStep = std::function<void(HWND)>;
-std::deque<tStep> g_Script;
-std::vector<int> g_Opened;
-
-void RunStep(cDlg* dlg) {
-  g_Opened.push_back(dlg->m_ResId);
-  if (g_Script.empty()) {
-    PostMessageA(dlg->m_hWnd, WM_CLOSE, 0, 0);
-    return;
-  }
-  tStep step = g_Script.front();
-  g_Script.pop_front();
-  step(dlg->m_hWnd);
-}
+using dialog_script::RunStep;
+using dialog_script::tStep;
+std::deque<dialog_script::tStep>& g_Script = dialog_script::Steps();
+std::vector<int>& g_Opened = dialog_script::Opened();
 
 using namespace dialog_messages;
 
