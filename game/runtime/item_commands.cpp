@@ -73,7 +73,22 @@ tItemCommand ItemCommandTable[kItemCommandKindCount] = {
     ItemFlowBody,   ItemFlowBody,   ItemFlowBody,   ItemFlowBody, ItemFlowBody, ItemFlowBody,
     ItemFlowBody,   ItemFlowBody,   ItemFlowBody,   ItemFlowBody};
 
-int RunItemCommandList(const cVector<cEdCommand>& list, cCharaBase& chara) {
+namespace {
+// Marks an item list as running for the messages it shows, with no message
+// open yet; the mark goes when the list ends, however it ends.
+struct cItemListScope {
+  cPlayScene* m_pScene;
+  explicit cItemListScope(cPlayScene* scene) : m_pScene(scene) {
+    if (!m_pScene) return;
+    ++m_pScene->m_nItemListDepth;
+    m_pScene->m_bItemMessageOpen = 0;
+  }
+  ~cItemListScope() {
+    if (m_pScene) --m_pScene->m_nItemListDepth;
+  }
+};
+
+int RunList(const cVector<cEdCommand>& list, cCharaBase& chara) {
   for (const cEdCommand& command : list) {
     const int kind = command.m_Kind;
     const int r = kind < kItemCommandKindCount ? ItemCommandTable[kind](chara, command) : 0;
@@ -81,6 +96,22 @@ int RunItemCommandList(const cVector<cEdCommand>& list, cCharaBase& chara) {
     if (r) return r;
   }
   return chara.m_nHp < 1 ? 2 : 0;
+}
+}  // namespace
+
+int RunItemCommandList(const cVector<cEdCommand>& list, cCharaBase& chara) {
+  cItemListScope scope(PlayScene);
+  return RunList(list, chara);
+}
+
+int TakeMessageContinued() {
+  cPlayScene* scene = PlayScene;
+  if (scene && scene->m_nItemListDepth > 0) {
+    const int continued = scene->m_bItemMessageOpen;
+    scene->m_bItemMessageOpen = 1;
+    return continued;
+  }
+  return FlowRun.m_pFlow ? FlowRun.m_pFlow->m_bMessageOpen : 0;
 }
 
 int RunningFlowKey() { return FlowRun.m_pFlow ? FlowRun.m_pFlow->m_nSerial : -1; }

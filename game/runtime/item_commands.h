@@ -17,6 +17,12 @@ extern tItemCommand ItemCommandTable[kItemCommandKindCount];
 // handler's nonzero result, else 2 when HP is below 1 at the end, or 0.
 int RunItemCommandList(const cVector<cEdCommand>& list, cCharaBase& chara);
 
+// Whether the message about to be shown continues an open one: inside an
+// item's list every message after the list's first, elsewhere the running
+// flow's open message (0 outside any flow). Inside a list it also marks a
+// message as open for the next one.
+int TakeMessageContinued();
+
 // The key of an animation player a command starts: the serial of the flow
 // running now, or -1 outside any flow (an item taken on contact or left by
 // a character killed in the contacts), a key no flow operation reaches.

@@ -297,6 +297,11 @@ class cPlayScene : public cScene {
   std::list<cPictureObj> m_lstPicture;
   cScrEffectRun m_ScrEffect;
   cVector<uint8_t> m_vLayerVisible;  // the stage's background layers shown now
+  // An item's command list that runs: how deep such lists nest (0: none),
+  // and whether one of its messages is open, so that the messages after
+  // the first of a list continue it. Each list starts with none open.
+  int m_nItemListDepth = 0;
+  int m_bItemMessageOpen = 0;
   // Stage set-up: every display object and its surface goes.
   void ClearDisplayObjects();
   // The drawing steps: pictures behind (front 0) or in front (1), effects,

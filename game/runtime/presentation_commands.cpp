@@ -14,6 +14,7 @@
 #include "game/runtime/compare_helpers.h"
 #include "game/runtime/display_objects_platform.h"
 #include "game/runtime/hero.h"
+#include "game/runtime/item_commands.h"
 #include "game/runtime/play_platform.h"
 #include "game/runtime/play_scene.h"
 #include "game/runtime/stage_objects.h"
@@ -47,7 +48,7 @@ int ExecMessage(cCharaBase& chara, cCommandState& s) {
     a.owner_id = Player[P1].m_nSerial;
   else if (a.pos >= 1 && a.pos <= 6)
     a.owner_id = chara.m_nSerial;
-  a.continued = FlowRun.m_pFlow ? FlowRun.m_pFlow->m_bMessageOpen : 0;
+  a.continued = TakeMessageContinued();
   scene->m_lstText.emplace_back(a);
   const int id = scene->m_lstText.back().m_nId;
   if (!a.pause) return 0;

@@ -12,6 +12,7 @@
 #include "game/runtime/chara_draw.h"
 #include "game/runtime/command_state.h"
 #include "game/runtime/hero.h"
+#include "game/runtime/item_commands.h"
 #include "game/runtime/play_platform.h"
 #include "tests/game_runtime/runtime_fixture.h"
 #include "tests/support/test_support.h"
@@ -432,6 +433,66 @@ TEST_F(DisplayObjectsTest, PausingMessage) {
   Run(kCmdMessage, {4, 0, 0, 0, 0, 0, 1, 0, 0, 0}, c, "stay");
   ASSERT_EQ(1u, m_Scene.m_lstText.size());
   EXPECT_EQ(500, m_Scene.m_lstText.front().m_nOwnerId);
+}
+
+// An item's list opens its first message and continues the others,
+// whatever the flow that took the item has open; each list starts afresh,
+// and a flow's own message afterwards follows that flow again.
+TEST_F(DisplayObjectsTest, ItemListMessagesContinueAfterTheFirst) {
+  AddHero(100, 200).m_nHp = 10;  // a list stops at HP below 1
+  const int kind = kCmdMessage - kItemCommandOffset;
+  auto message = [&](int pause) {
+    cEdCommand c;
+    c.m_IsItemCommand = 1;
+    c.m_Kind = uint8_t(kind);
+    c.m_Text = "m";
+    c.m_Params.assign({0, 0, 0, 0, 0, 0, 0, 0, pause, 0});  // until the decide key
+    return c;
+  };
+  const cVector<cEdCommand> three = {message(0), message(0), message(0)};
+  struct {
+    const char* what;
+    int flow_open;  // -1: no flow runs
+    std::vector<int> zooms;
+  } cases[] = {
+      {"taken outside any flow", -1, {1, 0, 0}},
+      {"taken while the flow's message is closed", 0, {1, 0, 0}},
+      {"taken while the flow's message is open", 1, {1, 0, 0}},
+  };
+  for (const auto& k : cases) {
+    SCOPED_TRACE(k.what);
+    m_Scene.ClearDisplayObjects();
+    cFlowState flow;
+    flow.m_bMessageOpen = k.flow_open > 0;
+    if (k.flow_open >= 0) FlowRun.m_pFlow = &flow;
+    // Two lists in a row: the second opens its first message again.
+    for (int list = 0; list < 2; ++list) RunItemCommandList(three, Player[0]);
+    std::vector<int> zooms;
+    for (const cTextObj& t : m_Scene.m_lstText) zooms.push_back(t.m_bZoom);
+    std::vector<int> expected = k.zooms;
+    expected.insert(expected.end(), k.zooms.begin(), k.zooms.end());
+    EXPECT_EQ(expected, zooms);
+    // The flow's own message follows the flow once the lists have ended.
+    Run(kCmdMessage, {0, 0, 0, 0, 0, 0, 0, 0, 0, 0}, Player[0], "f");
+    EXPECT_EQ(k.flow_open > 0 ? 0 : 1, m_Scene.m_lstText.back().m_bZoom);
+    FlowRun.Clear();
+  }
+  EXPECT_EQ(0, m_Scene.m_nItemListDepth);
+  // Pausing messages of one list: the opening sound and the key delay for
+  // the first only (10 frames, then a press; the second answers at once).
+  m_Scene.ClearDisplayObjects();
+  PlayRecordedRequests().clear();
+  std::vector<unsigned> keys(10, 0);
+  keys.push_back(1);
+  keys.push_back(0);
+  keys.push_back(1);
+  PlayScriptPauseButtons(keys);
+  RunItemCommandList({message(1), message(1)}, Player[0]);
+  EXPECT_EQ(1, Requested("se 11"));
+  EXPECT_EQ(1, Requested("pause 1 10"));
+  EXPECT_EQ(1, Requested("pause 1 1"));
+  EXPECT_EQ(0, Requested("pause-unanswered"));
+  EXPECT_TRUE(m_Scene.m_lstText.empty());
 }
 
 TEST_F(DisplayObjectsTest, PausingEffectRemovesOnlyItsOwn) {
