@@ -118,7 +118,17 @@ void PlayDrawPhase() {
 }
 void PlayDrawEnd() {}
 
-// Shots and sword swings: "shot <serial>" (nothing when transparent).
+// Shots: "shot <serial>"; sword swings: "sword <serial> <surface> <source
+// x y w h> <screen x y w h>". Nothing when transparent.
 void PlayDrawShot(cShot& shot, int) {
-  if (!shot.m_Param.m_Transparent) Drawn("shot", shot.m_nSerial);
+  if (shot.m_bShot) {
+    if (!shot.m_Param.m_Transparent) Drawn("shot", shot.m_nSerial);
+    return;
+  }
+  cSwordDraw d;
+  if (!DrawRecording || !SwordDrawPlan(shot, &d)) return;
+  char text[160];
+  std::snprintf(text, sizeof text, "sword %d %d %d %d %d %d %d %d %d %d", shot.m_nSerial, d.m_nSurface, d.m_nSrcX,
+                d.m_nSrcY, d.m_nSrcW, d.m_nSrcH, d.m_nX, d.m_nY, d.m_nW, d.m_nH);
+  PlayDrawRecord().push_back(text);
 }

@@ -90,6 +90,19 @@ class cShot : public cObject {
 // the entry has no position.
 const cEdSwordType* SwordTypeOf(int* index);
 
+// What a sword swing draws this frame: surface m_nSurface of the sword
+// surface list (4 x type + facing, + 2 for the system-memory twin when the
+// swing is enlarged), the position's cell at (m_nSrcX, m_nSrcY) of
+// m_nSrcW x m_nSrcH stretched to m_nW x m_nH at screen (m_nX, m_nY).
+struct cSwordDraw {
+  int m_nSurface = 0;
+  int m_nSrcX = 0, m_nSrcY = 0, m_nSrcW = 0, m_nSrcH = 0;
+  int m_nX = 0, m_nY = 0, m_nW = 0, m_nH = 0;
+};
+// 0 when nothing is drawn: a shot, a transparent swing, or a sword type or
+// position that is not there. The screen rectangle must be current.
+int SwordDrawPlan(const cShot& swing, cSwordDraw* out);
+
 // The offsets of clone i for a shooter facing right (1) or left (0).
 double LaunchOffsetX(const cEdShot& p, int clone, int facing);
 double LaunchOffsetY(const cEdShot& p, int clone, int facing);

@@ -2,7 +2,6 @@
 // 16 x 16 cell of its graphic on the shot sheet (system surface 20, 21 its
 // mirrored copy), stretched when enlarged; a swing is the position's cell of
 // its sword type's sheet for the facing.
-#include "editor/data/database.h"
 #include "game/data/game_globals_win32.h"
 #include "game/platform/dd_blit.h"
 #include "game/runtime/play_platform.h"
@@ -25,13 +24,9 @@ void PlayDrawShot(cShot& shot, int frozen) {
       DDBlt(back, x, y, w, h, sheet, sx, sy, 16, 16, 1);
     return;
   }
-  const cVector<cEdSwordType>& types = Database.m_vSwordType;
-  if (!types.InRange(shot.m_Param.m_MoveType)) return;
-  const cEdSwordType& type = types[shot.m_Param.m_MoveType];
-  if (!type.m_vPos.InRange(shot.m_nSwordPos)) return;
-  const cEdSwordPos& pos = type.m_vPos[shot.m_nSwordPos];
-  const int k = shot.m_Param.m_Giant > 1 ? 2 : 0;
-  const int index = 4 * shot.m_Param.m_MoveType + (shot.m_bRight ? 1 : 0) + k;
-  if (!SwordSurfaces.InRange(index)) return;  // the sword sheets are not loaded
-  DDBlt(back, x, y, w, h, &SwordSurfaces[index], pos.m_nSrcX, pos.m_nSrcY, pos.m_nWidth, pos.m_nHeight, 1);
+  cSwordDraw d;
+  if (!SwordDrawPlan(shot, &d)) return;
+  if (!SwordSurfaces.InRange(d.m_nSurface)) return;  // the sword sheets are not loaded
+  DDBlt(back, d.m_nX, d.m_nY, d.m_nW, d.m_nH, &SwordSurfaces[d.m_nSurface], d.m_nSrcX, d.m_nSrcY, d.m_nSrcW,
+        d.m_nSrcH, 1);
 }

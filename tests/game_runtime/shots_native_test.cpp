@@ -7,6 +7,7 @@
 #include <string>
 
 #include "game/data/game_globals.h"
+#include "game/runtime/action_commands.h"
 #include "game/runtime/chara.h"
 #include "game/runtime/hero.h"
 #include "game/runtime/play_platform.h"
@@ -564,5 +565,75 @@ TEST_F(ShotTest, ShotsAreDrawnByLayer) {
   EXPECT_GE(at(serials[1]), 0);
   EXPECT_GT(at(serials[0]), at(serials[1]));  // layer 6 over layer 2
   EXPECT_EQ(-1, at(serials[2]));
+}
+}  // namespace
+
+namespace {
+// A sword swing draws the cell of its current position from the sheet of
+// its type and facing (the system-memory twin when enlarged), stretched to
+// its picture just ahead of its owner; a transparent one draws nothing.
+TEST_F(ShotTest, SwordSwingsAreDrawnFromTheirPositionsCell) {
+  cEdSwordType type = shots::SwordType({1, 1});
+  type.m_vPos[0].m_nSrcX = 8;
+  type.m_vPos[0].m_nSrcY = 16;
+  cEdSwordPos& up = type.m_vPos[1];
+  up.m_nDir = 2;  // "上"
+  up.m_nSrcX = 40;
+  up.m_nWidth = 16;
+  up.m_nHeight = 32;
+  struct Case {
+    int type, right, giant, transparent, surface;
+  } cases[] = {
+      {0, 1, 1, 0, 1}, {0, 0, 1, 0, 0}, {1, 1, 2, 0, 7}, {1, 0, 3, 0, 6}, {0, 1, 1, 1, -1},
+  };
+  for (const Case& k : cases) {
+    SCOPED_TRACE(k.type * 1000 + k.right * 100 + k.giant * 10 + k.transparent);
+    Database.m_vSwordType.assign(2, type);
+    m_Driver.reset(new cPlayDriver());
+    cGameStage s = Arena();
+    Start(s);
+    m_Driver->Frame();
+    Hero().m_bRight = k.right;
+    cEdShot p = shots::Block(0);
+    p.m_MoveType = uint8_t(k.type);
+    p.m_Giant = int8_t(k.giant);
+    p.m_Transparent = uint8_t(k.transparent);
+    p.m_PassBlocks = 1;  // the largest swing reaches into the floor
+    ASSERT_EQ(1, SwingSword(Hero(), shots::Command(kCmdSword, p, 1)));
+    const int serial = Scene().m_lstShot.back().m_nSerial;
+    // The record's sword lines of one drawn frame.
+    auto drawn = [&] {
+      PlayRecordDrawing(true);
+      Scene().Draw(1, 1, 0, 0);
+      std::vector<std::string> lines;
+      for (const std::string& line : PlayDrawRecord())
+        if (line.compare(0, 6, "sword ") == 0) lines.push_back(line);
+      PlayRecordDrawing(false);
+      return lines;
+    };
+    auto line = [&](int sx, int sy, int sw, int sh, int x, int y) {
+      char text[160];
+      std::snprintf(text, sizeof text, "sword %d %d %d %d %d %d %d %d %d %d", serial, k.surface, sx, sy, sw, sh, x,
+                    y, k.giant * sw, k.giant * sh);
+      return std::vector<std::string>{text};
+    };
+    m_Driver->Frame();
+    Hero().UpdateScreenRect();
+    const int* r = Hero().m_rcScreen;
+    const int w = 32 * k.giant, h = 16 * k.giant;
+    // In front: beside the hero's picture, centred on its height.
+    const int front_x = k.right ? r[2] + 1 : r[0] - w;
+    const int front_y = r[1] + (Hero().m_nGfxH >> 1) - (h >> 1);
+    if (k.transparent) {
+      EXPECT_TRUE(drawn().empty());
+      continue;
+    }
+    EXPECT_EQ(line(8, 16, 32, 16, front_x, front_y), drawn());
+    // A tenth later the second position: above the hero, centred on its width.
+    for (int f = 0; f < 6; ++f) m_Driver->Frame();
+    Hero().UpdateScreenRect();
+    const int up_x = r[0] + (Hero().m_nGfxW >> 1) - ((16 * k.giant) >> 1);
+    EXPECT_EQ(line(40, 0, 16, 32, up_x, r[1] - 32 * k.giant), drawn());
+  }
 }
 }  // namespace

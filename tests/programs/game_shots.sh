@@ -3,14 +3,19 @@
 # hero stands facing right with a target that does not shoot eight cells
 # ahead. Before X is pressed the strip between them shows only the sky;
 # while X is held (the hero fires again and again) it shows the colours of
-# the hero's shot (graphic 1 of bmp\Shot.bmp). Screenshots before and after are kept as artefacts
-# (game_shots_before.png, game_shots_after.png).
+# the hero's shot (graphic 1 of bmp\Shot.bmp). Then C swings the sword: the
+# blade's colours (its first position's cell of bmp\sword\sword_r.bmp)
+# show beside the hero, where they were not before. Screenshots before and
+# after are kept as artefacts (game_shots_before.png, game_shots_after.png,
+# game_shots_sword.png).
 # Usage: game_shots.sh BUILD_DIR SOURCE_DIR
 set -euo pipefail
 . "$2/tests/programs/lib/game_wine.sh"
 wine_test_open "$@"
 # The strip ahead of the hero (client x 132-315, y 388-411) of screenshot $1.
 strip() { convert "$1" -crop "184x24+$((X + 132))+$((Y + 388))" +repage "$2" 2>/dev/null; }
+# Around the hero (client x 72-167, y 372-427), where the swing shows.
+around_hero() { convert "$1" -crop "96x56+$((X + 72))+$((Y + 372))" +repage "$2" 2>/dev/null; }
 count() { convert "$1" -unique-colors -format %w info: 2>/dev/null || echo 0; }
 colour_list() { convert "$1" -unique-colors txt:- 2>/dev/null | grep -o '#[0-9A-F]\{6\}' | sort -u; }
 
@@ -20,6 +25,11 @@ convert 'bmp/Shot.bmp' -crop 32x16+0+16 +repage "$work/cell.png" 2>/dev/null || 
 transparent=$(convert 'bmp/Shot.bmp' -crop 1x1+0+0 +repage txt:- 2>/dev/null | grep -o '#[0-9A-F]\{6\}' | head -n 1)
 colour_list "$work/cell.png" | grep -v "^$transparent$" >"$work/cell.txt" || true
 [ -s "$work/cell.txt" ] || fail "the shot's cell has no colours"
+# The blade's colours: its first position's cell (32 x 16 at 0, 0 of the
+# right-facing sheet) without the sheet's transparent colour.
+convert 'bmp/sword/sword_r.bmp' -crop 32x16+0+0 +repage "$work/blade.png" 2>/dev/null || fail "no sword sheet"
+blade_key=$(convert 'bmp/sword/sword_r.bmp' -crop 1x1+0+0 +repage txt:- 2>/dev/null | grep -o '#[0-9A-F]\{6\}' | head -n 1)
+colour_list "$work/blade.png" | grep -v "^$blade_key$" >"$work/blade.txt" || true
 
 start_game_on 'data\vesk\Stage08.vesk_421' || fail "Stage08 was not set up"
 [ -n "$win" ] || fail "no Game window"
@@ -50,6 +60,34 @@ if [ -n "$win" ]; then
   xdotool keyup x
   [ "$seen" = 1 ] && echo "ok: the shot flies ahead of the hero after the press" ||
     fail "no shot colours ahead of the hero after the press"
+  # The swing: the blade's colours that the hero's surroundings lack before
+  # the press must show after it (the swing lasts under a second).
+  around_hero "$work/before.png" "$work/before_hero.png"
+  colour_list "$work/before_hero.png" >"$work/before_hero.txt"
+  grep -vxF -f "$work/before_hero.txt" "$work/blade.txt" >"$work/blade_only.txt" || true
+  if [ ! -s "$work/blade_only.txt" ]; then
+    fail "the blade has no colour of its own beside the hero"
+  else
+    sleep 1 # the hero's shots fly off
+    swung=0
+    for _ in 1 2 3; do
+      # Held a moment: a tap can fall between two frames' key reads.
+      xdotool windowfocus --sync "$win" keydown c 2>/dev/null || xdotool keydown c
+      for _ in $(seq 1 8); do
+        import -window root "$work/sword.png" 2>/dev/null || continue
+        around_hero "$work/sword.png" "$work/sword_hero.png"
+        if colour_list "$work/sword_hero.png" | grep -qxF -f "$work/blade_only.txt"; then
+          cp "$work/sword.png" "$artifacts/game_shots_sword.png"
+          swung=1
+          break 2
+        fi
+      done
+      xdotool keyup c
+    done
+    xdotool keyup c
+    [ "$swung" = 1 ] && echo "ok: the sword's blade shows beside the hero after C" ||
+      fail "no blade beside the hero after C"
+  fi
   press "$win" Escape
   wait_until '! kill -0 $game 2>/dev/null' 300 || fail "the Game did not end"
 fi
