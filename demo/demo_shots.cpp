@@ -1,5 +1,6 @@
-// The shot stage of the demo project: the hero's shots and sword, a target
-// that takes a few hits, a turret that aims at the hero and a summoner.
+// The shot stage of the demo project: the hero's shots and sword with their
+// hit effect, a target that takes a few hits, a turret that aims at the hero
+// and a summoner.
 #include "demo/demo_shots.h"
 
 #include <cstdio>
@@ -12,7 +13,7 @@
 #include "editor/data/stage.h"
 
 namespace {
-enum { kWidth = 40, kKeyFire = 12, kKeySword = 13 };
+enum { kWidth = 40, kKeyFire = 12, kKeySword = 13, kEffectBlast = 1 };
 
 cEdFlow OnKey(int key, const cEdCommand& command) {
   cEdFlow f;
@@ -67,12 +68,16 @@ int WriteShotStage(const std::string& root) {
   cEdChara hero = DemoHero(options);
   hero.m_Faction = 0;
   hero.m_Hp = 20;
-  hero.m_Flows.push_back(OnKey(kKeyFire, Shot(1, 60, 16, 1, 0)));
+  // Its shots and its sword burst into the explosion effect where they hit.
+  cEdCommand fire = Shot(1, 60, 16, 1, 0);
+  fire.m_Shot->m_Effect = kEffectBlast;
+  hero.m_Flows.push_back(OnKey(kKeyFire, fire));
   hero.m_Flows.back().m_HoldRepeat = 1;  // held, X fires again and again
   cEdCommand sword = NewCommand(0, kCmdSword);
   sword.m_Time = 4;
   sword.m_Shot->m_Power = 2;
   sword.m_Shot->m_MoveType = 0;
+  sword.m_Shot->m_Effect = kEffectBlast;
   hero.m_Flows.push_back(OnKey(kKeySword, sword));
   stage.PutChara(stage.CellIndex(3, 12), hero);
   auto chara = [&](int graphic, const char* name) {

@@ -42,7 +42,13 @@ int cCharaBase::TakeShotHit(const cShot& shot) {
   int a = power;
   if (a > 0) a = std::min(std::max(a - m_Def.m_Defence, 0), (int)kMaxDamage);
   const int dead = ChangeHp(-a, 0, 1);
-  // The shot's hit effect object is placed with the stage's effect objects.
+  // The shot's hit effect where its strike box meets this one's box
+  // against shots, at the shot's size.
+  if (shot.m_Param.m_Effect != 0 && PlayScene) {
+    const double s[4] = {shot.m_dStrikeLeft, shot.m_dStrikeTop, shot.m_dStrikeRight, shot.m_dStrikeBottom};
+    const double b[4] = {m_HitShot.m_dL, m_HitShot.m_dT, m_HitShot.m_dR, m_HitShot.m_dB};
+    PlayScene->m_lstEffect.emplace_back(shot.m_Param.m_Effect, s, b, shot.m_Param.m_Giant);
+  }
   ApplyImpact(shot.m_Param.m_Impact, shot.FacingSign(), 0);
   if (power != 0) StartFlows(kStartDamaged);
   if (shot.m_Param.m_Impact != 0) StartFlows(kStartImpact);

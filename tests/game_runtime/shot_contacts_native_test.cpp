@@ -4,6 +4,7 @@
 // and shots cancelling each other by their vanish values.
 #include "editor/data/common_palette.h"
 #include "game/data/game_globals.h"
+#include "game/data/step_tables.h"
 #include "game/runtime/action_commands.h"
 #include "game/runtime/chara.h"
 #include "game/runtime/hero.h"
@@ -127,6 +128,52 @@ TEST_F(ShotContactTest, AKillingShotPlaysTheEnemyDeathAndPaysTheScore) {
   EXPECT_EQ(0, Requests("se 7"));
   EXPECT_EQ(50, PlayData.m_nScore);
   EXPECT_EQ(0, Shots());
+}
+
+// A hit makes the shot's effect centred where its strike box meets the
+// victim's box (up to 4 dots off per size step), at the shot's size when
+// the effect may be enlarged; a shot without an effect makes none.
+TEST_F(ShotContactTest, AShotHitPlacesItsEffectWhereTheBoxesMeet) {
+  const cVector<cEdEffect> saved = Database.m_vEffect;
+  Database.m_vEffect.resize(2);
+  cEdEffect& e = Database.m_vEffect[1];
+  e.m_nCellW = 32;
+  e.m_nCellH = 16;
+  e.m_vFrames.resize(2);
+  for (cEdEffectFrame& f : e.m_vFrames) f.m_nTime = 5;
+  struct Case {
+    int effect, giant, allow_huge, effects, w, h;
+  } cases[] = {{0, 1, 0, 0, 0, 0}, {1, 1, 0, 1, 32, 16}, {1, 2, 1, 1, 64, 32}, {1, 2, 0, 1, 32, 16}};
+  for (const Case& k : cases) {
+    SCOPED_TRACE(k.effect * 100 + k.giant * 10 + k.allow_huge);
+    e.m_bAllowHuge = k.allow_huge;
+    BuildEffectStepTables(EffectSteps);
+    cGameStage s = Stage();
+    Chara(s, 8, 13).m_Hp = 10;
+    m_Driver.reset(new cPlayDriver());
+    Start(s);
+    cEdShot p = shots::Block(0);
+    p.m_Effect = int16_t(k.effect);
+    p.m_Giant = int8_t(k.giant);
+    p.m_PassBlocks = 1;  // an enlarged shot over the character reaches the floor
+    const cShot& shot = Put(p, CharaList.front());
+    const cHitBox& box = CharaList.front().m_HitShot;
+    const double cx = (std::max(shot.m_dStrikeLeft, box.m_dL) + std::min(shot.m_dStrikeRight, box.m_dR)) / 2;
+    const double cy = (std::max(shot.m_dStrikeTop, box.m_dT) + std::min(shot.m_dStrikeBottom, box.m_dB)) / 2;
+    m_Driver->Frame();
+    EXPECT_EQ(9, CharaList.front().m_nHp);
+    ASSERT_EQ(size_t(k.effects), Scene().m_lstEffect.size());
+    if (!k.effects) continue;
+    const cEffectObj& made = Scene().m_lstEffect.front();
+    EXPECT_EQ(1, made.m_nIndex);
+    EXPECT_EQ(k.w, made.m_nWidth);
+    EXPECT_EQ(k.h, made.m_nHeight);
+    const double jitter = 4.0 * (k.allow_huge ? k.giant : 1) + 1;
+    EXPECT_NEAR(cx, made.m_dX + k.w / 2, jitter);
+    EXPECT_NEAR(cy, made.m_dY + k.h / 2, jitter);
+  }
+  Database.m_vEffect = saved;
+  BuildEffectStepTables(EffectSteps);
 }
 
 TEST_F(ShotContactTest, AShotItemGoesToTheHero) {
