@@ -120,6 +120,9 @@ void PlayNameBackgrounds() {
 }
 
 int PlayLoadSurfaces(int full) {
+  // Without a display (a test program) there is nothing to load into, and
+  // every drawing step draws nothing: the play runs on without pictures.
+  if (!Display.bInitialized) return 1;
   int rows[64];
   int n;
   if (full) {
@@ -181,11 +184,16 @@ void PlayRestorePalette() {
   SetDisplayPalette();
 }
 
+// Without a display the fades are done at once.
 int PlayFadeIn(int step) {
+  if (!Display.bInitialized) return 1;
   return DDFadeIn(DDBasePalette, 0, 255, 0, 0, 0, step, DDPaletteBuffer, 0) ? 1 : 0;
 }
 int PlayFadeOut(int step) {
+  if (!Display.bInitialized) return 1;
   return DDFadeOut(DDBasePalette, 0, 255, 0, 0, 0, step, DDPaletteBuffer, 0) ? 1 : 0;
 }
-void PlayClearFrame() { DDFillSurface(&Display.BackBuffer, 16); }
+void PlayClearFrame() {
+  if (Display.bInitialized) DDFillSurface(&Display.BackBuffer, 16);
+}
 void PlayEndVirtualBackBuffer() { DDUseVirBackBuffer(0); }

@@ -1,8 +1,7 @@
-// The play driver of the runtime tests: builds a stage in memory (or, in
-// the native tree, takes one from the demo generator), plays it as a test
-// play of one stage (no banners, unlimited lives) and steps the play scene
-// frame by frame with scripted direction and button words in Input
-// element 0. Run it inside a cTempDirTest: the report log is the folder's
+// The play driver of the runtime tests: builds a stage in memory (or takes
+// one from the demo generator), plays it as a test play of one stage (no
+// banners, unlimited lives) and steps the play scene frame by frame with
+// scripted direction and button words in Input element 0. Run it inside a cTempDirTest: the report log is the folder's
 // Report_Game.txt.
 #pragma once
 #include <cstdint>
@@ -39,8 +38,8 @@ class cPlayDriver {
 
   // Plays stage: set-up, fade-in, and into the play phase.
   void Start(const cGameStage& stage);
-  // Native tree: writes the demo project into the current folder and plays
-  // its stage file data\vesk\<name>.vesk_421. False when it cannot be read.
+  // Writes the demo project into the current folder and plays its stage
+  // file data\vesk\<name>.vesk_421. False when it cannot be read.
   bool StartDemoStage(const std::string& name);
   // One frame with these words as player 1's input.
   void Frame(uint16_t direction = 0, uint16_t buttons = 0);

@@ -4,7 +4,8 @@
 // recorded with scripted keys, written as replay files, read back into
 // fresh globals and played in the replay game mode: the state hash agrees
 // after every play frame. The same log with one input bit flipped parts
-// from it.
+// from it. The Windows build runs the same proof under Wine, without a
+// display: the play draws nothing there, and its state must not care.
 #include <algorithm>
 #include <string>
 #include <vector>

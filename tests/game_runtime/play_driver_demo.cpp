@@ -1,4 +1,4 @@
-// The play driver's stages from the demo generator (native tree).
+// The play driver's stages from the demo generator.
 #include "demo/demo_combat.h"
 #include "demo/demo_goal.h"
 #include "demo/demo_shots.h"
