@@ -3,6 +3,8 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "common/platform.h"
+
 namespace {
 
 // Colour of shade s (0..15) on a ramp from near black to the full colour
@@ -222,7 +224,8 @@ std::vector<uint8_t> cDemoCanvas::BmpBytes(const std::vector<cDemoColor>& palett
 }
 
 bool DemoWriteFile(const std::string& path, const std::vector<uint8_t>& bytes) {
-  FILE* fp = std::fopen(path.c_str(), "wb");
+  // Through the project path layer: backslashes separate folders natively too.
+  FILE* fp = SysOpenFile(path.c_str(), "wb");
   if (!fp) return false;
   bool ok = std::fwrite(bytes.data(), 1, bytes.size(), fp) == bytes.size();
   return std::fclose(fp) == 0 && ok;

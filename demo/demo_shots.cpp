@@ -5,15 +5,39 @@
 
 #include <cstdio>
 
+#include "common/platform.h"
+#include "demo/demo_bitmap.h"
 #include "demo/demo_flows.h"
 #include "demo/demo_stages.h"
 #include "editor/data/command_catalogue.h"
 #include "editor/data/data_paths.h"
+#include "editor/data/database.h"
 #include "editor/data/prj_option.h"
 #include "editor/data/stage.h"
 
 namespace {
 enum { kWidth = 40, kKeyFire = 12, kKeySword = 13, kEffectBlast = 1 };
+
+// The explosion (effect 1) gets its sheet: four 32 x 32 frames of a burst
+// that grows from yellow to dark red. Its name stays.
+bool WriteBlastSheet(const std::string& root) {
+  const std::string folder = (root.empty() ? std::string(".") : root) + "\\";
+  SysMakeFolder((folder + "bmp").c_str());
+  SysMakeFolder((folder + "bmp\\effect").c_str());
+  cDemoCanvas c(128, 32);
+  for (int f = 0; f < 4; ++f) {
+    const int cx = 32 * f + 16, r = 5 + 3 * f;
+    c.FillCircle(cx, 16, r, DemoShade(1, 12 - 3 * f));
+    c.FillCircle(cx, 16, r / 2, DemoShade(3, 14 - 3 * f));
+  }
+  if (!DemoWriteFile(folder + "bmp\\effect\\Blast.bmp", c.BmpBytes(DemoPalette()))) return false;
+  cVector<cEdEffect> effects;
+  const std::string path = folder + PathEffect;
+  if (!LoadDatabaseFile(effects, path.c_str()) || effects.Size() < 2) return false;
+  effects[kEffectBlast].m_strFile = "bmp\\effect\\Blast.bmp";
+  effects[kEffectBlast].m_bNameFromFile = 0;
+  return SaveDatabaseFile(effects, path.c_str()) != 0;
+}
 
 cEdFlow OnKey(int key, const cEdCommand& command) {
   cEdFlow f;
@@ -57,6 +81,10 @@ cEdCommand Shot(int graphic, int speed, int range_hbl, int power, int aim) {
 }  // namespace
 
 int WriteShotStage(const std::string& root) {
+  if (!WriteBlastSheet(root)) {
+    std::fprintf(stderr, "cannot write the explosion's sheet\n");
+    return 0;
+  }
   cEdPrjOption options;
   const cEdPrjOption* saved = ProjectDefaults;
   ProjectDefaults = &options;
