@@ -3,17 +3,20 @@
 # hero stands facing right with a target that does not shoot eight cells
 # ahead. Before X is pressed the strip between them shows only the sky;
 # while X is held (the hero fires again and again) it shows the colours of
-# the hero's shot (graphic 1 of bmp\Shot.bmp). Then C swings the sword: the
-# blade's colours (its first position's cell of bmp\sword\sword_r.bmp)
-# show beside the hero, where they were not before. Screenshots before and
-# after are kept as artefacts (game_shots_before.png, game_shots_after.png,
-# game_shots_sword.png).
+# the hero's shot (graphic 1 of bmp\Shot.bmp), and their hits on the target
+# burst into the explosion (the colours of bmp\effect\Blast.bmp). Then C
+# swings the sword: the blade's colours (its first position's cell of
+# bmp\sword\sword_r.bmp) show beside the hero, where they were not before.
+# Screenshots are kept as artefacts (game_shots_before.png,
+# game_shots_after.png, game_shots_hit.png, game_shots_sword.png).
 # Usage: game_shots.sh BUILD_DIR SOURCE_DIR
 set -euo pipefail
 . "$2/tests/programs/lib/game_wine.sh"
 wine_test_open "$@"
 # The strip ahead of the hero (client x 132-315, y 388-411) of screenshot $1.
 strip() { convert "$1" -crop "184x24+$((X + 132))+$((Y + 388))" +repage "$2" 2>/dev/null; }
+# Around the target (client x 296-375, y 368-431), where hits burst.
+around_target() { convert "$1" -crop "80x64+$((X + 296))+$((Y + 368))" +repage "$2" 2>/dev/null; }
 # Around the hero (client x 72-167, y 372-427), where the swing shows.
 around_hero() { convert "$1" -crop "96x56+$((X + 72))+$((Y + 372))" +repage "$2" 2>/dev/null; }
 count() { convert "$1" -unique-colors -format %w info: 2>/dev/null || echo 0; }
@@ -30,6 +33,9 @@ colour_list "$work/cell.png" | grep -v "^$transparent$" >"$work/cell.txt" || tru
 convert 'bmp/sword/sword_r.bmp' -crop 32x16+0+0 +repage "$work/blade.png" 2>/dev/null || fail "no sword sheet"
 blade_key=$(convert 'bmp/sword/sword_r.bmp' -crop 1x1+0+0 +repage txt:- 2>/dev/null | grep -o '#[0-9A-F]\{6\}' | head -n 1)
 colour_list "$work/blade.png" | grep -v "^$blade_key$" >"$work/blade.txt" || true
+# The explosion's colours (bmp\effect\Blast.bmp) without its transparent one.
+blast_key=$(convert 'bmp/effect/Blast.bmp' -crop 1x1+0+0 +repage txt:- 2>/dev/null | grep -o '#[0-9A-F]\{6\}' | head -n 1)
+colour_list 'bmp/effect/Blast.bmp' | grep -v "^$blast_key$" >"$work/blast.txt" || true
 
 start_game_on 'data\vesk\Stage08.vesk_421' || fail "Stage08 was not set up"
 [ -n "$win" ] || fail "no Game window"
@@ -57,9 +63,28 @@ if [ -n "$win" ]; then
     fi
     sleep 0.1
   done
-  xdotool keyup x
   [ "$seen" = 1 ] && echo "ok: the shot flies ahead of the hero after the press" ||
     fail "no shot colours ahead of the hero after the press"
+  # With X still held the shots hit the target: the explosion's colours that
+  # neither the target's surroundings before nor the shot have burst there.
+  around_target "$work/before.png" "$work/before_target.png"
+  colour_list "$work/before_target.png" | cat - "$work/cell.txt" >"$work/not_blast.txt"
+  grep -vxF -f "$work/not_blast.txt" "$work/blast.txt" >"$work/blast_only.txt" || true
+  burst=0
+  if [ -s "$work/blast_only.txt" ]; then
+    for _ in $(seq 1 30); do
+      import -window root "$work/hit.png" 2>/dev/null || continue
+      around_target "$work/hit.png" "$work/hit_target.png"
+      if colour_list "$work/hit_target.png" | grep -qxF -f "$work/blast_only.txt"; then
+        cp "$work/hit.png" "$artifacts/game_shots_hit.png"
+        burst=1
+        break
+      fi
+    done
+  fi
+  xdotool keyup x
+  [ "$burst" = 1 ] && echo "ok: the shots' hits burst into the explosion at the target" ||
+    fail "no explosion at the target while the shots hit it"
   # The swing: the blade's colours that the hero's surroundings lack before
   # the press must show after it (the swing lasts under a second).
   around_hero "$work/before.png" "$work/before_hero.png"
