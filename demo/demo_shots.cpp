@@ -126,7 +126,11 @@ int WriteShotStage(const std::string& root) {
   turret.m_Hp = 20;
   cEdCommand aim = NewCommand(0, kCmdSetTarget);  // "主人公"
   aim.m_Time = 1;
-  turret.m_Flows = {Always({aim, Shot(31, 30, 12, 1, 1), Wait(8)})};
+  // Its shots are twice the size and fly through blocks.
+  cEdCommand big = Shot(31, 30, 12, 1, 1);
+  big.m_Shot->m_Giant = 2;
+  big.m_Shot->m_PassBlocks = 1;
+  turret.m_Flows = {Always({aim, big, Wait(8)})};
   stage.PutChara(stage.CellIndex(28, 12), turret);
   // The summoner calls a walker of the stage palette every four seconds.
   cEdChara walker = chara(5, "よびだされた敵");

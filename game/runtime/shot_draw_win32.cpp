@@ -4,8 +4,24 @@
 // its sword type's sheet for the facing.
 #include "game/data/game_globals_win32.h"
 #include "game/platform/dd_blit.h"
+#include "game/platform/dd_surface.h"
 #include "game/runtime/play_platform.h"
 #include "game/runtime/shot.h"
+
+namespace {
+// The shot sheet to copy from. Direct3D keeps a system-memory twin of each
+// sheet 18 surfaces on (38, 39): an enlarged shot stretches from the twin,
+// a plain one copies from the sheet, each falling back to the other when
+// it has no picture. DirectDraw always uses the sheet.
+DDSURFACEDATA* ShotSheet(int number, int stretched) {
+  DDSURFACEDATA* sheet = &SystemSurfaces[number];
+  if (!DDIsD3D()) return sheet;
+  DDSURFACEDATA* twin = &SystemSurfaces[number + 18];
+  auto has = [](const DDSURFACEDATA* s) { return s->lpDT || s->lpDDS; };
+  if (stretched) return has(twin) ? twin : sheet;
+  return has(sheet) ? sheet : twin;
+}
+}  // namespace
 
 void PlayDrawShot(cShot& shot, int frozen) {
   if (!Display.bInitialized || shot.m_Param.m_Transparent) return;
@@ -17,11 +33,11 @@ void PlayDrawShot(cShot& shot, int frozen) {
     if (f < 0) f = 0;
     const int g = shot.m_nGraphicNo;
     const int sx = (f + 2 * (g / 30)) * 16, sy = (g % 30) * 16;
-    DDSURFACEDATA* sheet = &SystemSurfaces[20 + (shot.m_bRight ? 1 : 0)];
+    const int number = 20 + (shot.m_bRight ? 1 : 0);
     if (w == 16 && h == 16)
-      DDBltFast(back, x, y, 16, 16, sheet, sx, sy, 1);
+      DDBltFast(back, x, y, 16, 16, ShotSheet(number, 0), sx, sy, 1);
     else
-      DDBlt(back, x, y, w, h, sheet, sx, sy, 16, 16, 1);
+      DDBlt(back, x, y, w, h, ShotSheet(number, 1), sx, sy, 16, 16, 1);
     return;
   }
   cSwordDraw d;
