@@ -32,13 +32,12 @@ sleep 0.3
 # Row, template and caption of each stored command, in the flow's order.
 row=0
 while read -r id caption; do
-  drv sheet-list 1095 "$row" >/dev/null
-  drv sheet-post 1070 >/dev/null
-  if wait_until "drv dlg-open '$caption'" 50; then
+  # One driver start selects the row, presses 編集 and waits for the dialog;
+  # another cancels it and waits until it is gone.
+  if drv seq "sheet-list 1095 $row" "sheet-post 1070" "until dlg-open $caption" >/dev/null; then
     sleep 0.3
     shot "dlg${id}_command_$row"
-    drv dlg-post "$caption" 1001 >/dev/null
-    wait_until "! drv dlg-open '$caption'" 50 || fail "$caption stayed open"
+    drv seq "dlg-post $caption 1001" "until-not dlg-open $caption" >/dev/null || fail "$caption stayed open"
     echo "ok: $id $caption"
   else
     fail "command $row: no dialog $caption"

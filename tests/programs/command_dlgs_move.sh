@@ -14,7 +14,6 @@ set -euo pipefail
 wine_test_open "$@"
 
 drv() { run "$bin/editor_shell_driver.exe" "$@" 2>/dev/null | tr -d '\r' | iconv -f CP932 -t UTF-8; }
-dlg() { drv "$@"; }
 shot() { import -window root "$artifacts/$1.png"; }
 
 open_sheet_stage_editor
@@ -34,13 +33,12 @@ for k in "ウエイト 207" "直線移動 208" "地上折り返し移動 259" "�
          "誘導移動 214" "画面外回避移動 262" "移動の無効化 273" "向き変更 263" "ジャンプ 243" \
          "ブロック召喚 258" "キャラ召喚 256" "アイテム召喚 257"; do
   read -r caption id <<<"$k"
-  drv sheet-list 1095 "$row" >/dev/null
-  drv sheet-post 1070 >/dev/null
-  if wait_until "dlg dlg-open '$caption'" 50; then
+  # One driver start selects the row, presses 編集 and waits for the dialog;
+  # another cancels it and waits until it is gone.
+  if drv seq "sheet-list 1095 $row" "sheet-post 1070" "until dlg-open $caption" >/dev/null; then
     sleep 0.3
     shot "dlg${id}_command"
-    dlg dlg-post "$caption" 1001 >/dev/null
-    wait_until "! dlg dlg-open '$caption'" 50 || fail "$caption stayed open"
+    drv seq "dlg-post $caption 1001" "until-not dlg-open $caption" >/dev/null || fail "$caption stayed open"
     echo "ok: $caption opened on row $row"
   else
     fail "no dialog $caption on row $row"

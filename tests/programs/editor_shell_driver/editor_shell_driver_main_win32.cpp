@@ -25,6 +25,9 @@
 //                     the Game has just shown
 //   key-game KEY      the same for the Game's window
 //   close TITLE       posts WM_CLOSE to the window TITLE, as its close box does
+//   seq STEP...       several modes in one start ("until MODE ..." retries a
+//                     mode for up to 5 s until it succeeds, "until-not" until
+//                     it fails); stops at the first failing step
 #include <windows.h>
 #include <commctrl.h>
 #include <prsht.h>
@@ -32,7 +35,9 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <sstream>
 #include <string>
+#include <vector>
 
 #include "common/dat_file.h"
 #include "editor/data/data_paths.h"
@@ -296,7 +301,7 @@ int FlowCommand(const std::string& mode, int argc, char** argv) {
 }
 }  // namespace
 
-int main(int argc, char** argv) {
+int RunMode(int argc, char** argv) {
   InitCommonControls();
   const std::string mode = argc > 1 ? argv[1] : "";
   if (mode == "value") {
@@ -382,7 +387,45 @@ int main(int argc, char** argv) {
   if (mode.rfind("sheet-", 0) == 0) return SheetCommand(mode, argc, argv);
   if (mode == "chara-names" && argc > 2) return PrintCharaNames(argv[2]);
   std::printf(
-      "usage: editor_shell_driver value|string|busy|copydata|game-path PATH|activate TITLE|foreground TITLE|"
+      "usage: editor_shell_driver seq STEP...|value|string|busy|copydata|game-path PATH|activate TITLE|foreground TITLE|"
       "activate-game|key TITLE KEY|key-game KEY|close TITLE\n");
   return 2;
+}
+
+namespace {
+// "seq STEP...": several modes in one start, since every start of a Wine
+// program costs about a second. A step is a mode with its arguments,
+// separated by spaces; "until MODE ..." retries the mode for up to 5 s until
+// it succeeds, "until-not MODE ..." until it fails. The run stops at the
+// first step that fails and returns its status.
+int RunSeq(int argc, char** argv) {
+  for (int i = 2; i < argc; ++i) {
+    std::vector<std::string> words{argv[0]};
+    std::istringstream in(argv[i]);
+    for (std::string w; in >> w;) words.push_back(w);
+    int want = -1;  // -1: run once; 0: until success; 1: until failure
+    if (words.size() > 1 && (words[1] == "until" || words[1] == "until-not")) {
+      want = words[1] == "until" ? 0 : 1;
+      words.erase(words.begin() + 1);
+    }
+    std::vector<char*> args;
+    for (std::string& w : words) args.push_back(&w[0]);
+    args.push_back(nullptr);
+    const int n = static_cast<int>(words.size());
+    int rc = RunMode(n, args.data());
+    for (int tries = 0; want >= 0 && (rc == 0) != (want == 0) && tries < 100; ++tries) {
+      Sleep(50);
+      rc = RunMode(n, args.data());
+    }
+    std::fflush(stdout);
+    if (want == 1) rc = rc == 0 ? 1 : 0;
+    if (rc != 0) return rc;
+  }
+  return 0;
+}
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (argc > 1 && std::strcmp(argv[1], "seq") == 0) return RunSeq(argc, argv);
+  return RunMode(argc, argv);
 }
