@@ -127,6 +127,8 @@ bool cLockSurface::Lock(DDSURFACEDATA* lpSD, int nBpp) {
   if (DDIsD3D()) {
     DDTEXDATA* dt = lpSD->lpDT;
     if (!dt || !dt->lpSurface) return false;
+    // The pixels read must include what is still queued.
+    DDFlushQuads();
     D3DLOCKED_RECT lr = {};
     if (dt->bRenderTarget && lpSD != &Display.BackBuffer) {
       if (!dt->lpSystemSurface ||

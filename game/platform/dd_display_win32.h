@@ -59,6 +59,24 @@ struct DDVERTEX {
 };
 enum : DWORD { kDDVertexFVF = D3DFVF_XYZRHW | D3DFVF_DIFFUSE | D3DFVF_TEX1 };
 
+// ---- Batched blits (dd_quad_batch_d3d9.cpp) ----
+// How a queued quad is drawn: blended (keyed texels leave the target as it
+// is), opaque, or opaque onto the back buffer with keyed texels in the key
+// colour.
+enum { kQuadBlend = 0, kQuadOpaque = 1, kQuadOpaqueKeyed = 2 };
+// Queues a textured quad (four vertices in strip order) for target; quads
+// are drawn in the order queued, consecutive ones that share target,
+// texture, mode, operations and key in one call.
+void DDQueueQuad(IDirect3DSurface9* target, IDirect3DTexture9* texture, int mode, int colour_op, int alpha_op,
+                 D3DCOLOR key, const DDVERTEX quad[4]);
+// Draws what is queued. Every other use of the device (another draw, a
+// fill, a lock, a state or target change, text, a present, a release)
+// calls it first.
+void DDFlushQuads();
+// Drops the queue and releases the vertex buffer (with the device objects,
+// before a reset and at the end); the buffer is made again when needed.
+void DDReleaseQuadBuffer();
+
 // Locks a DirectDraw surface whole (Direct3D: logs and returns true untouched).
 bool DDLock(DDSURFACEDATA* lpSD, DDSURFACEDESC2* lpDesc, void** lplpBits, int nBpp);
 // The Direct3D surface a record draws into (after twin and virtual mapping).

@@ -1,0 +1,176 @@
+// Direct3D blits batched: DDBltD3D queues its quad here, and the queue is
+// drawn from one dynamic vertex buffer, filled in drawing order, in runs of
+// quads that share target, texture, mode and stage operations. States are
+// set only when they change within a flush. Any other use of the device
+// flushes first, so what is drawn keeps its order.
+#include <cstring>
+#include <vector>
+
+#include "game/platform/dd_display_win32.h"
+
+namespace {
+enum { kMaxQuads = 4096, kVerticesPerQuad = 6 };
+
+struct cRun {
+  IDirect3DSurface9* target;
+  IDirect3DTexture9* texture;
+  int mode, colour_op, alpha_op;
+  D3DCOLOR key;
+  int first, quads;
+  bool Joins(const cRun& o) const {
+    return target == o.target && texture == o.texture && mode == o.mode && colour_op == o.colour_op &&
+           alpha_op == o.alpha_op && key == o.key;
+  }
+};
+
+struct cBatch {
+  std::vector<DDVERTEX> vertices;  // triangle lists, six vertices a quad
+  std::vector<cRun> runs;
+  IDirect3DVertexBuffer9* buffer = nullptr;
+  int used = 0;            // vertices of the buffer written since its last discard
+  bool no_buffer = false;  // creation failed: the runs go with the calls
+  bool flushing = false;
+};
+cBatch Batch;
+
+// What the device has now, within one flush.
+struct cDeviceState {
+  IDirect3DSurface9* target = nullptr;
+  IDirect3DTexture9* texture = nullptr;
+  int blend = -1, colour_op = -1, alpha_op = -1, colour_arg2 = -1;
+  D3DCOLOR factor = 0;
+  bool factor_set = false;
+};
+
+bool EnsureBuffer(IDirect3DDevice9* d) {
+  if (Batch.buffer) return true;
+  if (Batch.no_buffer) return false;
+  if (FAILED(d->CreateVertexBuffer(kMaxQuads * kVerticesPerQuad * sizeof(DDVERTEX),
+                                   D3DUSAGE_DYNAMIC | D3DUSAGE_WRITEONLY, kDDVertexFVF, D3DPOOL_DEFAULT,
+                                   &Batch.buffer, nullptr))) {
+    Batch.buffer = nullptr;
+    Batch.no_buffer = true;
+    return false;
+  }
+  Batch.used = 0;
+  return true;
+}
+
+// The queued vertices into the buffer; the index of the first, or -1 when
+// they go with the calls.
+int Upload(IDirect3DDevice9* d) {
+  const int count = (int)Batch.vertices.size();
+  if (!EnsureBuffer(d)) return -1;
+  DWORD flags = D3DLOCK_NOOVERWRITE;
+  if (Batch.used + count > kMaxQuads * kVerticesPerQuad) {
+    flags = D3DLOCK_DISCARD;
+    Batch.used = 0;
+  }
+  void* p = nullptr;
+  const UINT offset = Batch.used * sizeof(DDVERTEX), size = count * sizeof(DDVERTEX);
+  if (FAILED(Batch.buffer->Lock(offset, size, &p, flags)) || !p) return -1;
+  std::memcpy(p, Batch.vertices.data(), size);
+  Batch.buffer->Unlock();
+  const int first = Batch.used;
+  Batch.used += count;
+  return first;
+}
+
+void SetRun(IDirect3DDevice9* d, cDeviceState& s, const cRun& r) {
+  if (s.target != r.target) {
+    d->SetRenderTarget(0, r.target);
+    s.target = r.target;
+  }
+  if (s.texture != r.texture) {
+    d->SetTexture(0, r.texture);
+    s.texture = r.texture;
+  }
+  const int blend = r.mode == kQuadBlend ? TRUE : FALSE;
+  if (s.blend != blend) {
+    d->SetRenderState(D3DRS_ALPHABLENDENABLE, blend);
+    s.blend = blend;
+  }
+  // An opaque copy of a keyed picture onto the back buffer turns its
+  // transparent texels into the key colour, as a clear to that colour under
+  // the picture would.
+  const int colour_op = r.mode == kQuadOpaqueKeyed ? D3DTOP_BLENDTEXTUREALPHA : r.colour_op;
+  const int colour_arg2 = r.mode == kQuadOpaqueKeyed ? D3DTA_TFACTOR : D3DTA_DIFFUSE;
+  if (s.colour_op != colour_op) {
+    d->SetTextureStageState(0, D3DTSS_COLOROP, colour_op);
+    s.colour_op = colour_op;
+  }
+  if (s.colour_arg2 != colour_arg2) {
+    d->SetTextureStageState(0, D3DTSS_COLORARG2, colour_arg2);
+    s.colour_arg2 = colour_arg2;
+  }
+  if (r.mode == kQuadOpaqueKeyed && (!s.factor_set || s.factor != r.key)) {
+    d->SetRenderState(D3DRS_TEXTUREFACTOR, r.key);
+    s.factor = r.key;
+    s.factor_set = true;
+  }
+  if (s.alpha_op != r.alpha_op) {
+    d->SetTextureStageState(0, D3DTSS_ALPHAOP, r.alpha_op);
+    s.alpha_op = r.alpha_op;
+  }
+}
+}  // namespace
+
+void DDQueueQuad(IDirect3DSurface9* target, IDirect3DTexture9* texture, int mode, int colour_op, int alpha_op,
+                 D3DCOLOR key, const DDVERTEX quad[4]) {
+  if ((int)Batch.vertices.size() + kVerticesPerQuad > kMaxQuads * kVerticesPerQuad) DDFlushQuads();
+  const cRun run = {target, texture, mode, colour_op, alpha_op, key, (int)Batch.vertices.size(), 1};
+  if (!Batch.runs.empty() && Batch.runs.back().Joins(run))
+    ++Batch.runs.back().quads;
+  else
+    Batch.runs.push_back(run);
+  // The strip 0 1 2 3 as the triangles 0 1 2 and 2 1 3.
+  for (int i : {0, 1, 2, 2, 1, 3}) Batch.vertices.push_back(quad[i]);
+}
+
+void DDFlushQuads() {
+  IDirect3DDevice9* d = Display.lpDevice;
+  if (Batch.runs.empty() || Batch.flushing) return;
+  if (!d) {
+    Batch.runs.clear();
+    Batch.vertices.clear();
+    return;
+  }
+  Batch.flushing = true;
+  DDBeginScene();
+  d->SetTextureStageState(0, D3DTSS_COLORARG1, D3DTA_TEXTURE);
+  d->SetTextureStageState(0, D3DTSS_ALPHAARG1, D3DTA_TEXTURE);
+  d->SetTextureStageState(0, D3DTSS_ALPHAARG2, D3DTA_DIFFUSE);
+  d->SetFVF(kDDVertexFVF);
+  const int base = Upload(d);
+  if (base >= 0) d->SetStreamSource(0, Batch.buffer, 0, sizeof(DDVERTEX));
+  cDeviceState s;
+  IDirect3DSurface9* current = nullptr;
+  if (SUCCEEDED(d->GetRenderTarget(0, &current)) && current) {
+    s.target = current;
+    current->Release();
+  }
+  for (const cRun& r : Batch.runs) {
+    SetRun(d, s, r);
+    if (base >= 0)
+      d->DrawPrimitive(D3DPT_TRIANGLELIST, base + r.first, 2 * r.quads);
+    else
+      d->DrawPrimitiveUP(D3DPT_TRIANGLELIST, 2 * r.quads, &Batch.vertices[r.first], sizeof(DDVERTEX));
+  }
+  // The other drawing expects blending on and the diffuse colour as the
+  // second argument.
+  if (s.blend == FALSE) d->SetRenderState(D3DRS_ALPHABLENDENABLE, TRUE);
+  if (s.colour_arg2 == D3DTA_TFACTOR) d->SetTextureStageState(0, D3DTSS_COLORARG2, D3DTA_DIFFUSE);
+  Batch.runs.clear();
+  Batch.vertices.clear();
+  Batch.flushing = false;
+  DDRestoreTarget();
+}
+
+void DDReleaseQuadBuffer() {
+  Batch.runs.clear();
+  Batch.vertices.clear();
+  if (Batch.buffer) Batch.buffer->Release();
+  Batch.buffer = nullptr;
+  Batch.no_buffer = false;
+  Batch.used = 0;
+}
