@@ -57,29 +57,14 @@ bool WritePictures(const std::string& root) {
   return Write(root, "LooksHills.bmp", hills) && Write(root, "LooksClouds.bmp", clouds) &&
          Write(root, "LooksFront.bmp", grass);
 }
-// The two screen effects appended to the project's list (kept in list);
-// the index of the first (the circle), or -1.
-int AddScreenEffects(const std::string& root, cVector<cEdScrEffect>& list) {
-  const std::string path = root + "\\" + std::string(PathScrEffect);
-  if (!LoadDatabaseFile(list, path.c_str())) return -1;
-  const int first = list.Size();
-  cEdScrEffect circle;
-  circle.m_strName = "みための円";
-  // "円" from 96 to 95 dots over 3 s: 95 dots after its first frame (the
-  // sweep's end must differ from its start, or it never ends).
-  circle.m_nType = 10;
-  const int circle_params[5] = {30, 96, 95, 0, 0};
-  cEdScrEffect shake;
-  shake.m_strName = "みための振動";
-  shake.m_nType = 2;  // "振動（横）" 8 dots, 6 shakes over 1 s
-  const int shake_params[5] = {10, 8, 6, 0, 0};
-  for (int i = 0; i < 5; ++i) {
-    circle.m_nParam[i] = circle_params[i];
-    shake.m_nParam[i] = shake_params[i];
-  }
-  list.push_back(circle);
-  list.push_back(shake);
-  return SaveDatabaseFile(list, path.c_str()) ? first : -1;
+// A screen effect entry of kind with its five parameters.
+cEdScrEffect ScrEffect(const char* name, int kind, std::initializer_list<int> params) {
+  cEdScrEffect e;
+  e.m_strName = name;
+  e.m_nType = kind;
+  int i = 0;
+  for (int p : params) e.m_nParam[i++] = p;
+  return e;
 }
 
 cEdCommand LooksCommand(int kind, std::initializer_list<int> params) {
@@ -106,13 +91,27 @@ cEdFlow KeyFlow(int key, const cEdCommand& command) {
 enum { kKeyA = 15, kKeyS = 16, kKeyD = 17, kKeyF = 18 };
 }  // namespace
 
+int AppendDemoScrEffects(const std::string& root, const cVector<cEdScrEffect>& entries,
+                         cVector<cEdScrEffect>& list) {
+  const std::string path = root + "\\" + std::string(PathScrEffect);
+  if (!LoadDatabaseFile(list, path.c_str())) return -1;
+  const int first = list.Size();
+  for (const cEdScrEffect& e : entries) list.push_back(e);
+  return SaveDatabaseFile(list, path.c_str()) ? first : -1;
+}
+
 int WriteLooksStage(const std::string& root) {
   if (!WritePictures(root)) {
     std::fprintf(stderr, "cannot write the layer pictures\n");
     return 0;
   }
   cVector<cEdScrEffect> effect_list;
-  const int effects = AddScreenEffects(root, effect_list);
+  // "円" from 96 to 95 dots over 3 s: 95 dots after its first frame (the
+  // sweep's end must differ from its start, or it never ends); "振動（横）"
+  // of 8 dots, 6 shakes in 1 s.
+  const int effects = AppendDemoScrEffects(
+      root, {ScrEffect("みための円", 10, {30, 96, 95, 0, 0}), ScrEffect("みための振動", 2, {10, 8, 6, 0, 0})},
+      effect_list);
   if (effects < 0) {
     std::fprintf(stderr, "cannot add the screen effects\n");
     return 0;

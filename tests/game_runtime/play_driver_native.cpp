@@ -3,6 +3,7 @@
 #include "demo/demo_goal.h"
 #include "demo/demo_shots.h"
 #include "demo/demo_messages.h"
+#include "demo/demo_dense.h"
 #include "demo/demo_looks.h"
 #include "demo/demo_stages.h"
 #include "game/data/game_globals.h"
@@ -11,7 +12,7 @@
 
 bool cPlayDriver::StartDemoStage(const std::string& name) {
   if (!WriteDemoStages(".") || !WriteCombatStage(".") || !WriteGoalStages(".") || !WriteShotStage(".") ||
-      !WriteMessagesStage(".") || !WriteLooksStage("."))
+      !WriteMessagesStage(".") || !WriteLooksStage(".") || !WriteDenseStage("."))
     return false;
   ConnectGameGlobals();
   cGameStage stage, copy;
