@@ -111,7 +111,9 @@ void LookStretchBlt(int target, int x, int y, int w, int h, int source, int sx, 
                     int keyed) {
   Add("stretch", {target, x, y, w, h, source, sx, sy, sw, sh, keyed});
 }
-void LookSplitBlt(int band, int shift, int source, int vertical) { Add("split", {band, shift, source, vertical}); }
+void LookSplitBlt(int band, int shift, int source, int vertical) {
+  Add("split", {band, shift, source, vertical});
+}
 void LookWaveBlt(int waves, double amplitude, int phase, int source, int vertical) {
   if (!Recording) return;
   char line[120];

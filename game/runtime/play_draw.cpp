@@ -1,10 +1,11 @@
 // The order in which a play frame is drawn: layers, blocks and pictures
 // behind, the objects (by Z layer when the stage asks for it), what lies in
 // front, effects, texts, the screen effect, the status display, the
-// footer and the screen colour. A dying character whose death animation has ended leaves the
-// stage in the frame that draws its end, in whatever phase or thread; the
-// end of the hero's dying wait leads to a retry, the miss menu or game
-// over. What each step draws goes through play_platform.h.
+// footer and the screen colour. A dying character whose death animation
+// has ended leaves the stage in the frame that draws its end, in whatever
+// phase or thread; the end of the hero's dying wait leads to a retry, the
+// miss menu or game over. What each step draws goes through
+// play_platform.h.
 #include "common/log.h"
 #include "game/data/game_globals.h"
 #include "game/platform/game_common.h"

@@ -121,7 +121,8 @@ int Move(cPlayScene& s, int frozen) {
   cScrEffectRun& r = Run(s);
   LookBltFast(kLookFrame, r.m_nWork, r.m_nToggle, 640, 480, 0, kScrWorkSurface, 0, 0, 0);
   if (frozen) return 0;
-  ScrMovePoint(Param(s, 1), Param(s, 2), Param(s, 3), Param(s, 4), Time(s), r.m_dValue, &r.m_nWork, &r.m_nToggle);
+  ScrMovePoint(Param(s, 1), Param(s, 2), Param(s, 3), Param(s, 4), Time(s), r.m_dValue, &r.m_nWork,
+               &r.m_nToggle);
   return StepTime(s, frozen);
 }
 
@@ -129,7 +130,8 @@ int Shake(cPlayScene& s, int frozen, int vertical) {
   CopyAndClear(kScrWorkSurface);
   cScrEffectRun& r = Run(s);
   const int offset = TruncToInt(r.m_dWork);
-  LookBltFast(kLookFrame, vertical ? 0 : offset, vertical ? offset : 0, 640, 480, 0, kScrWorkSurface, 0, 0, 0);
+  LookBltFast(kLookFrame, vertical ? 0 : offset, vertical ? offset : 0, 640, 480, 0, kScrWorkSurface, 0, 0,
+              0);
   if (frozen) return 0;
   ScrShakeStep(&r.m_dWork, &r.m_nWork, Param(s, 1), Param(s, 2), Time(s));
   return StepTime(s, frozen);
@@ -217,9 +219,8 @@ int Mosaic(cPlayScene& s, int frozen) {
 }
 }  // namespace
 
-const tScreenEffectHandler ScreenEffectTable[kScrEffectKinds] = {None,  Move,  ShakeX, ShakeY, SplitX,
-                                                                 SplitY, WaveX, WaveY,  Blink,  Rotate,
-                                                                 Circle, Zoom,  Lens,   Mosaic};
+const tScreenEffectHandler ScreenEffectTable[kScrEffectKinds] = {
+    None, Move, ShakeX, ShakeY, SplitX, SplitY, WaveX, WaveY, Blink, Rotate, Circle, Zoom, Lens, Mosaic};
 
 void cPlayScene::RunScreenEffect(int frozen) {
   if (!m_ScrEffect.Running()) return;

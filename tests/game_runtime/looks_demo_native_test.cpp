@@ -82,8 +82,8 @@ TEST_F(LooksDemoTest, KeysStartScreenEffectsAndColours) {
   // The project's database with the stage's screen effects, then the stage
   // read again against it, as the Game reads it.
   ASSERT_EQ(1, Database.Load());
-  BuildDatabaseTables(AnimeSteps, EffectSteps, CharaEffectTemplates, CharaEffectTemplatesRev, ScrEffectTemplates,
-                      ScrEffectTemplatesRev);
+  BuildDatabaseTables(AnimeSteps, EffectSteps, CharaEffectTemplates, CharaEffectTemplatesRev,
+                      ScrEffectTemplates, ScrEffectTemplatesRev);
   cGameStage stage, copy;
   ASSERT_TRUE(LoadStageFileInto(stage, "data\\vesk\\Looks.vesk_421", 0, &copy));
   d.Start(stage);
@@ -115,8 +115,7 @@ TEST_F(LooksDemoTest, KeysStartScreenEffectsAndColours) {
   EXPECT_EQ(255, s.m_ScreenColor.m_nLevel);
   s.m_ScrEffect = cScrEffectRun();
   Database = saved;
-  BuildDatabaseTables(AnimeSteps, EffectSteps, CharaEffectTemplates, CharaEffectTemplatesRev, ScrEffectTemplates,
-                      ScrEffectTemplatesRev);
+  BuildDatabaseTables(AnimeSteps, EffectSteps, CharaEffectTemplates, CharaEffectTemplatesRev,
+                      ScrEffectTemplates, ScrEffectTemplatesRev);
 }
 }  // namespace
-

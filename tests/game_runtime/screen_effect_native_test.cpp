@@ -88,7 +88,7 @@ TEST(ScreenEffectArithmetic, ZoomLensAndCircle) {
     EXPECT_EQ(c.h, h) << c.value;
   }
   EXPECT_EQ(452, ScrLensRadius(320, 240));  // trunc(1.414 x 320)
-  EXPECT_EQ(905, ScrLensRadius(0, 240));  // 640 dots to the far edge
+  EXPECT_EQ(905, ScrLensRadius(0, 240));    // 640 dots to the far edge
   EXPECT_EQ(int(1.4142135623730951 * 700), ScrLensRadius(700, 240));
   int hw, hh;
   ScrCircleClip(16, 240, &hw, &hh);  // at the left edge: 640 - cx
@@ -164,13 +164,18 @@ TEST_F(ScreenEffectTest, EachKindDrawsItsFrame) {
       {7, {10, 0, 480, 20}, {kCopy67, kClear, "wave 20 0 0 67 1"}},
       {8, {10, 10}, {"fill -1 0 0 640 480 16"}},  // no layers: colour 16 covers the stage
       {9, {10, 90, 1440}, {kCopy68, kClear, "rotate 90 68"}},
-      {10, {10, 640, 0}, {kCopy67, kClear, "circleclip " + c + " " + std::to_string(hw) + " " +
-                                               std::to_string(hh) + " 640 67"}},
-      {11, {10, 1280, 640}, {kCopy68, "stretch -1 0 0 640 480 68 " + std::to_string(cx - 160) + " " +
-                                          std::to_string(cy - 120) + " 320 240 1"}},
+      {10,
+       {10, 640, 0},
+       {kCopy67, kClear,
+        "circleclip " + c + " " + std::to_string(hw) + " " + std::to_string(hh) + " 640 67"}},
+      {11,
+       {10, 1280, 640},
+       {kCopy68, "stretch -1 0 0 640 480 68 " + std::to_string(cx - 160) + " " + std::to_string(cy - 120) +
+                     " 320 240 1"}},
       {11, {10, 320, 640}, {kCopy68, kClear, "stretch -1 160 120 320 240 68 0 0 640 480 1"}},
-      {12, {10, 1500, 5, 0, 0}, {kCopy68, kClear, "lens " + c + " " + std::to_string(ScrLensRadius(cx, cy)) +
-                                                      " 1500 68"}},
+      {12,
+       {10, 1500, 5, 0, 0},
+       {kCopy68, kClear, "lens " + c + " " + std::to_string(ScrLensRadius(cx, cy)) + " 1500 68"}},
       {13, {10, 1, 60}, {kCopy68, kClear, "mosaic 1 68"}},
   };
   for (const Case& k : cases) {
