@@ -41,6 +41,7 @@ long DDBltD3D(DDSURFACEDATA* lpDest, int x, int y, int w, int h, DDSURFACEDATA* 
   IDirect3DSurface9* target = DDRenderSurface(lpDest);
   if (!target) return 0;
   int mode = kQuadBlend;
+  D3DCOLOR key = 0;
   if (nFlags == 0 && sdt->bColorKey) {
     // An opaque copy of a keyed picture copies its transparent pixels too:
     // as transparent ones into a picture, in the key colour onto the back
@@ -54,9 +55,10 @@ long DDBltD3D(DDSURFACEDATA* lpDest, int x, int y, int w, int h, DDSURFACEDATA* 
       Display.lpDevice->Clear(1, &rc, D3DCLEAR_TARGET, fill, 1.0f, 0);
       DDRestoreTarget();
     } else {
-      mode = lpDest == &Display.BackBuffer ? kQuadOpaqueKeyed : kQuadOpaque;
+      mode = kQuadOpaqueKeyed;
+      key = lpDest == &Display.BackBuffer ? st->dwKeyColor : st->dwTransparentPixel;
     }
   }
-  DDQueueQuad(target, sdt->lpTexture, mode, st->nColorOp, st->nAlphaOp, st->dwKeyColor, quad);
+  DDQueueQuad(target, sdt->lpTexture, mode, st->nColorOp, st->nAlphaOp, key, quad);
   return D3D_OK;
 }

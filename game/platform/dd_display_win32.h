@@ -61,9 +61,9 @@ enum : DWORD { kDDVertexFVF = D3DFVF_XYZRHW | D3DFVF_DIFFUSE | D3DFVF_TEX1 };
 
 // ---- Batched blits (dd_quad_batch_d3d9.cpp) ----
 // How a queued quad is drawn: blended (keyed texels leave the target as it
-// is), opaque, or opaque onto the back buffer with keyed texels in the key
-// colour.
-enum { kQuadBlend = 0, kQuadOpaque = 1, kQuadOpaqueKeyed = 2 };
+// is), or opaque with its keyed texels written as the run's key (the key
+// colour onto the back buffer, the transparent pixel into a picture).
+enum { kQuadBlend = 0, kQuadOpaqueKeyed = 1 };
 // Queues a textured quad (four vertices in strip order) for target; quads
 // are drawn in the order queued, consecutive ones that share target,
 // texture, mode, operations and key in one call.

@@ -90,9 +90,9 @@ void SetRun(IDirect3DDevice9* d, cDeviceState& s, const cRun& r) {
     d->SetRenderState(D3DRS_ALPHABLENDENABLE, blend);
     s.blend = blend;
   }
-  // An opaque copy of a keyed picture onto the back buffer turns its
-  // transparent texels into the key colour, as a clear to that colour under
-  // the picture would.
+  // An opaque copy of a keyed picture turns its transparent texels into
+  // the key (the key colour, or the transparent pixel), as a clear to it
+  // under the picture would.
   const int colour_op = r.mode == kQuadOpaqueKeyed ? D3DTOP_BLENDTEXTUREALPHA : r.colour_op;
   const int colour_arg2 = r.mode == kQuadOpaqueKeyed ? D3DTA_TFACTOR : D3DTA_DIFFUSE;
   if (s.colour_op != colour_op) {

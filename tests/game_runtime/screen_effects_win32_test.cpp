@@ -13,6 +13,7 @@
 #include "game/data/game_globals_win32.h"
 #include "game/platform/dd_blit.h"
 #include "game/platform/dd_display.h"
+#include "game/platform/dd_display_win32.h"
 #include "game/runtime/look_platform.h"
 #include "game/runtime/play_scene.h"
 #include "game/runtime/screen_effect.h"
