@@ -59,6 +59,6 @@ long DDBltD3D(DDSURFACEDATA* lpDest, int x, int y, int w, int h, DDSURFACEDATA* 
       key = lpDest == &Display.BackBuffer ? st->dwKeyColor : st->dwTransparentPixel;
     }
   }
-  DDQueueQuad(target, sdt->lpTexture, mode, st->nColorOp, st->nAlphaOp, key, quad);
+  DDQueueQuad(target, sdt->lpTexture, sdt->lpSurface, mode, st->nColorOp, st->nAlphaOp, key, quad);
   return D3D_OK;
 }

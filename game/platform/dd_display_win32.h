@@ -64,11 +64,12 @@ enum : DWORD { kDDVertexFVF = D3DFVF_XYZRHW | D3DFVF_DIFFUSE | D3DFVF_TEX1 };
 // is), or opaque with its keyed texels written as the run's key (the key
 // colour onto the back buffer, the transparent pixel into a picture).
 enum { kQuadBlend = 0, kQuadOpaqueKeyed = 1 };
-// Queues a textured quad (four vertices in strip order) for target; quads
-// are drawn in the order queued, consecutive ones that share target,
-// texture, mode, operations and key in one call.
-void DDQueueQuad(IDirect3DSurface9* target, IDirect3DTexture9* texture, int mode, int colour_op, int alpha_op,
-                 D3DCOLOR key, const DDVERTEX quad[4]);
+// Queues a textured quad (four vertices in strip order) for target from
+// texture (whose level 0 is source); quads that share target, texture,
+// mode, operations and key are drawn in one call, and a quad may join an
+// earlier such run only when nothing queued since overlaps it.
+void DDQueueQuad(IDirect3DSurface9* target, IDirect3DTexture9* texture, IDirect3DSurface9* source, int mode,
+                 int colour_op, int alpha_op, D3DCOLOR key, const DDVERTEX quad[4]);
 // Draws what is queued. Every other use of the device (another draw, a
 // fill, a lock, a state or target change, text, a present, a release)
 // calls it first.

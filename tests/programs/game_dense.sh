@@ -21,7 +21,7 @@ for d3d in 1 0; do
   run "$bin/game_dense_bench.exe" bench.txt 'data\vesk\Dense.vesk_421' "${KV_DENSE_FRAMES:-600}" >/dev/null 2>&1 ||
     fail "the benchmark did not run (Direct3D=$d3d)"
 done
-while read -r _ mode _ charas _ shots _ effect _ frames _ median _ p99 _ empty _ copies _ copied; do
+while read -r _ mode _ charas _ shots _ effect _ frames _ median _ p99 _ empty _ copies _ copied _ plain _ drawing; do
   [ "$charas" -eq 200 ] || fail "$mode: $charas characters"
   [ "$shots" -ge 400 ] || fail "$mode: $shots shots"
   [ "$effect" -eq 1 ] || fail "$mode: no screen effect"
@@ -29,8 +29,8 @@ while read -r _ mode _ charas _ shots _ effect _ frames _ median _ p99 _ empty _
     p = c - e; if (p < 0) p = 0; limit = 1.5 * e + p
     printf "P %.2f ms, median target %.2f ms: %s; 99th percentile target 8.3 ms: %s", p, limit,
       (m <= limit ? "met" : "missed"), (q <= 8.3 ? "met" : "missed") }')
-  echo "dense $mode: $charas characters, $shots shots, $frames frames: median $median ms, 99th percentile $p99 ms;" \
-    "empty frame E $empty ms; $copies whole-screen copies $copied ms; $verdict"
+  echo "dense $mode: $charas characters, $shots shots, $frames frames: median $median ms (drawing $drawing ms), 99th percentile $p99 ms;" \
+    "empty frame E $empty ms; $copies whole-screen copies $copied ms; without the screen effect $plain ms; $verdict"
 done <bench.txt
 [ "$(wc -l <bench.txt)" -eq 2 ] || fail "expected two runs, got $(wc -l <bench.txt)"
 exit $status

@@ -55,21 +55,25 @@ void Present() {
 
 struct cFigures {
   double median = 0, p99 = 0;
+  double draw = 0;  // the median of the drawing alone, before the present
 };
 
 // frames runs of draw, each timed with its present.
 cFigures Time(int frames, const std::function<void()>& draw) {
-  std::vector<double> ms;
+  std::vector<double> ms, drawing;
   for (int i = 0; i < frames; ++i) {
     Pump();
     const double start = Now();
     draw();
+    drawing.push_back(Now() - start);
     Present();
     ms.push_back(Now() - start);
   }
   std::sort(ms.begin(), ms.end());
+  std::sort(drawing.begin(), drawing.end());
   cFigures f;
   if (ms.empty()) return f;
+  f.draw = drawing[drawing.size() / 2];
   f.median = ms[ms.size() / 2];
   f.p99 = ms[std::min(ms.size() - 1, ms.size() * 99 / 100)];
   return f;
@@ -102,6 +106,12 @@ int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int) {
   DDPixelsWritten = 0;
   const cFigures dense = Time(frames, [&] { scene.Draw(1, 0, 0, 1); });
   const double pixels = double(DDPixelsWritten) / frames;
+  // The same without the screen effect, to tell its share.
+  const cScrEffectRun running = scene.m_ScrEffect;
+  scene.m_ScrEffect = cScrEffectRun();
+  LookUseVirtualFrame(0);
+  const cFigures plain = Time(frames, [&] { scene.Draw(1, 0, 0, 1); });
+  scene.m_ScrEffect = running;
   // The plain frames draw without the screen effect's virtual back buffer.
   LookUseVirtualFrame(0);
   DDSURFACEDATA* back = &Display.BackBuffer;
@@ -114,9 +124,9 @@ int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int) {
   if (FILE* fp = std::fopen(out, "ab")) {
     std::fprintf(fp,
                  "mode %s charas %d shots %d effect %d frames %d median %.2f p99 %.2f empty %.2f copies %d "
-                 "copied %.2f\n",
+                 "copied %.2f without-effect %.2f drawing %.2f\n",
                  DDIsD3D() ? "d3d9" : "ddraw", charas, shots, effect, frames, dense.median, dense.p99,
-                 empty.median, copies, copied.median);
+                 empty.median, copies, copied.median, plain.median, dense.draw);
     std::fclose(fp);
   }
   UnInitGame();
