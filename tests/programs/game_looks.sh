@@ -29,6 +29,13 @@ share() {
 }
 
 colours() { convert "$1" -unique-colors -format %w info: 2>/dev/null || echo 0; }
+# hold WINDOW KEY: the key held for a fifth of a second (the Game reads the
+# keys' state once a frame).
+hold() {
+  xdotool windowfocus --sync "$1" keydown "$2" 2>/dev/null || xdotool keydown "$2"
+  sleep 0.2
+  xdotool keyup "$2"
+}
 # pixel FILE X Y: the colour at (X, Y).
 pixel() { convert "$1" -format "%[pixel:p{$2,$3}]" info: 2>/dev/null || echo none; }
 
@@ -71,7 +78,7 @@ for mode in d3d ddraw; do
   # A: a circle of 95 dots closes on the hero for 3 s; the sky at (300, 200)
   # lies outside it and turns to the dark colour 16.
   skycolour=$(pixel "$work/c.png" 300 200)
-  press "$win" a
+  hold "$win" a
   wait_until 'client_shot "$win" "$work/d.png" && [ "$(pixel "$work/d.png" 300 200)" != "$skycolour" ]' 20 ||
     fail "$mode: the circle left the sky at (300, 200) as it was"
   [ "$(colours "$work/d.png")" -gt 2 ] || fail "$mode: nothing left inside the circle"
@@ -80,18 +87,20 @@ for mode in d3d ddraw; do
     fail "$mode: the sky did not come back after the circle"
   # S: red at 60 % over 0.3 s. Direct3D covers the frame; DirectDraw above
   # 8 bits per pixel leaves it as it is.
-  press "$win" s
+  hold "$win" s
   sleep 0.8
   client_shot "$win" "$work/f.png" || fail "$mode: no screenshot of the tint"
   cp "$work/f.png" "$artifacts/game_looks_tint_$mode.png"
-  read -r red green < <(convert "$work/f.png" -format '%[fx:int(255*p{300,200}.r)] %[fx:int(255*p{300,200}.g)]' info:)
+  rg=$(convert "$work/f.png" -format '%[fx:int(255*p{300,200}.r)] %[fx:int(255*p{300,200}.g)]' info: 2>/dev/null) ||
+    rg="0 0"
+  red=${rg% *} green=${rg#* }
   if [ $mode = d3d ]; then
     [ "$red" -gt "$green" ] || fail "$mode: the tint left the sky at red $red, green $green"
   else
     [ "$(pixel "$work/f.png" 300 200)" = "$skycolour" ] || fail "$mode: a tint at 32 bits per pixel changed the sky"
   fi
   # D: back to the true colours over 0.3 s.
-  press "$win" d
+  hold "$win" d
   wait_until 'client_shot "$win" "$work/g.png" && [ "$(pixel "$work/g.png" 300 200)" = "$skycolour" ]' 20 ||
     fail "$mode: the tint did not fade back"
   [ $status = "$before" ] && echo "ok: $mode: a circle closes on the hero and opens again; the tint (red $red, green $green) fades back"
