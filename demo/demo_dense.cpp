@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <utility>
 
+#include "demo/demo_flows.h"
 #include "demo/demo_looks.h"
 #include "demo/demo_stages.h"
 #include "editor/data/command_catalogue.h"
@@ -24,15 +25,6 @@ cEdBackground Layer(const char* file, double speed_x, int auto_scroll, int front
   b.m_bAutoScrollX = (uint8_t)auto_scroll;
   b.m_bFront = (uint8_t)front;
   return b;
-}
-
-cEdCommand Command(int kind, std::initializer_list<int> params, int time) {
-  cEdCommand c = NewCommand(0, kind);
-  int k = 0;
-  for (int p : params)
-    if (c.m_Params.InRange(k)) c.m_Params[k++] = p;
-  c.m_Time = (int16_t)time;
-  return c;
 }
 
 // A harmless shot to the front each tenth; it flies 4 hbl (about 30 frames).
@@ -96,7 +88,7 @@ int WriteDenseStage(const std::string& root) {
   cEdChara hero = DemoHero(options);
   hero.m_Faction = 0;
   hero.m_Flows.push_back(
-      Always({Command(kCmdRunScrEffect, {effect, 0, 1}, 0), Command(kCmdWait, {}, 30000)}));
+      Always({DemoCommand(kCmdRunScrEffect, {effect, 0, 1}), DemoCommand(kCmdWait, {}, 30000)}));
   stage.PutChara(stage.CellIndex(0, kHeight - 3), hero);
   // 200 floating characters on the top ten rows; every other one fires.
   for (int placed = 0; placed < kCharas; ++placed) {

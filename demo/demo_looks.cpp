@@ -10,6 +10,7 @@
 #include <utility>
 
 #include "demo/demo_bitmap.h"
+#include "demo/demo_flows.h"
 #include "demo/demo_stages.h"
 #include "editor/data/command_catalogue.h"
 #include "editor/data/condition.h"
@@ -65,14 +66,6 @@ cEdScrEffect ScrEffect(const char* name, int kind, std::initializer_list<int> pa
   int i = 0;
   for (int p : params) e.m_nParam[i++] = p;
   return e;
-}
-
-cEdCommand LooksCommand(int kind, std::initializer_list<int> params) {
-  cEdCommand c = NewCommand(0, kind);
-  int k = 0;
-  for (int p : params)
-    if (c.m_Params.InRange(k)) c.m_Params[k++] = p;
-  return c;
 }
 
 // A flow of the hero run when the key (an index of the key conditions'
@@ -178,11 +171,11 @@ int WriteLooksStage(const std::string& root) {
   // A disc of 512 dots around the hero: the far corners stay dark.
   hero.m_SightShape = 1;
   hero.m_SightRange = 32;  // hbl
-  hero.m_Flows.push_back(KeyFlow(kKeyA, LooksCommand(kCmdRunScrEffect, {effects, 0, 0})));
-  hero.m_Flows.push_back(KeyFlow(kKeyF, LooksCommand(kCmdRunScrEffect, {effects + 1, 0, 0})));
+  hero.m_Flows.push_back(KeyFlow(kKeyA, DemoCommand(kCmdRunScrEffect, {effects, 0, 0})));
+  hero.m_Flows.push_back(KeyFlow(kKeyF, DemoCommand(kCmdRunScrEffect, {effects + 1, 0, 0})));
   // Red at 60 % over 0.3 s; back over 0.3 s.
-  hero.m_Flows.push_back(KeyFlow(kKeyS, LooksCommand(kCmdScreenColor, {255, 0, 0, 60, 0, 3, 0, 0})));
-  hero.m_Flows.push_back(KeyFlow(kKeyD, LooksCommand(kCmdScreenColor, {0, 0, 0, 0, 1, 3, 0, 0})));
+  hero.m_Flows.push_back(KeyFlow(kKeyS, DemoCommand(kCmdScreenColor, {255, 0, 0, 60, 0, 3, 0, 0})));
+  hero.m_Flows.push_back(KeyFlow(kKeyD, DemoCommand(kCmdScreenColor, {0, 0, 0, 0, 1, 3, 0, 0})));
   stage.PutChara(stage.CellIndex(3, 10), hero);
   const std::string path = root + "\\data\\vesk\\Looks." + ExtStage + "_" + DATA_VERSION_TEXT;
   const bool ok = stage.Save(path.c_str());

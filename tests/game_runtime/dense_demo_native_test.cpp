@@ -6,7 +6,6 @@
 
 #include "editor/data/database.h"
 #include "game/data/game_globals.h"
-#include "game/data/game_stage_load.h"
 #include "game/data/game_tables.h"
 #include "game/runtime/look_platform.h"
 #include "tests/game_runtime/play_driver.h"
@@ -31,13 +30,8 @@ class DenseDemoTest : public cTempDirTest {
 
 TEST_F(DenseDemoTest, AViewFullOfObjects) {
   cPlayDriver d;
-  ASSERT_TRUE(d.StartDemoStage("Dense"));
-  ASSERT_EQ(1, Database.Load());
-  BuildDatabaseTables(AnimeSteps, EffectSteps, CharaEffectTemplates, CharaEffectTemplatesRev,
-                      ScrEffectTemplates, ScrEffectTemplatesRev);
-  cGameStage stage, copy;
-  ASSERT_TRUE(LoadStageFileInto(stage, "data\\vesk\\Dense.vesk_421", 0, &copy));
-  d.Start(stage);
+  // On the project's database, which holds the stage's screen effects.
+  ASSERT_TRUE(d.StartDemoStageOnItsDatabase("Dense"));
   for (int i = 0; i < 120; ++i) d.Frame();
   cPlayScene& s = d.Scene();
   EXPECT_EQ(200, (int)CharaList.size());

@@ -8,7 +8,6 @@
 
 #include "editor/data/database.h"
 #include "game/data/game_globals.h"
-#include "game/data/game_stage_load.h"
 #include "game/data/game_tables.h"
 #include "game/runtime/look_platform.h"
 #include "game/runtime/play_platform.h"
@@ -78,15 +77,8 @@ TEST_F(LooksDemoTest, KeysStartScreenEffectsAndColours) {
   enum { kA = 16, kS = 32, kD = 64, kF = 128 };
   const cEdDatabase saved = Database;
   cPlayDriver d;
-  ASSERT_TRUE(d.StartDemoStage("Looks"));
-  // The project's database with the stage's screen effects, then the stage
-  // read again against it, as the Game reads it.
-  ASSERT_EQ(1, Database.Load());
-  BuildDatabaseTables(AnimeSteps, EffectSteps, CharaEffectTemplates, CharaEffectTemplatesRev,
-                      ScrEffectTemplates, ScrEffectTemplatesRev);
-  cGameStage stage, copy;
-  ASSERT_TRUE(LoadStageFileInto(stage, "data\\vesk\\Looks.vesk_421", 0, &copy));
-  d.Start(stage);
+  // On the project's database, which holds the stage's screen effects.
+  ASSERT_TRUE(d.StartDemoStageOnItsDatabase("Looks"));
   LookRecording(true);
   cPlayScene& s = d.Scene();
   d.Frame(0, kA);

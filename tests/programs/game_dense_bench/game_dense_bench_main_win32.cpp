@@ -27,19 +27,9 @@
 #include "game/runtime/stage_objects.h"
 #include "game/shell/game_shell_win32.h"
 #include "tests/programs/game_window_win32.h"
+#include "tests/support/bench_clock_win32.h"
 
 namespace {
-double Now() {
-  static LARGE_INTEGER freq = [] {
-    LARGE_INTEGER f;
-    QueryPerformanceFrequency(&f);
-    return f;
-  }();
-  LARGE_INTEGER t;
-  QueryPerformanceCounter(&t);
-  return double(t.QuadPart) * 1000.0 / double(freq.QuadPart);
-}
-
 void Pump() {
   MSG msg;
   while (PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE)) DispatchMessageA(&msg);
