@@ -27,7 +27,8 @@ cEdBackground Layer(const char* file, double speed_x, int auto_scroll, int front
   return b;
 }
 
-// A harmless shot to the front each tenth; it flies 4 hbl (about 30 frames).
+// A harmless shot to the front each tenth; it flies 5 hbl (about five of
+// them in the air at once).
 cEdCommand Shot(int graphic) {
   cEdCommand c = NewCommand(0, kCmdShot);
   c.m_Time = 1;
@@ -36,7 +37,7 @@ cEdCommand Shot(int graphic) {
   s.m_GraphicNo = int16_t(graphic);
   s.m_Speed = 20;
   s.m_UseRange = 1;
-  s.m_Range = 4;
+  s.m_Range = 5;
   s.m_Power = 0;
   s.m_Z = 5;
   return c;

@@ -35,7 +35,7 @@ TEST_F(DenseDemoTest, AViewFullOfObjects) {
   for (int i = 0; i < 120; ++i) d.Frame();
   cPlayScene& s = d.Scene();
   EXPECT_EQ(200, (int)CharaList.size());
-  EXPECT_GE((int)s.m_lstShot.size(), 400);
+  EXPECT_GE((int)s.m_lstShot.size(), 450);
   EXPECT_LE((int)s.m_lstShot.size(), 600);
   ASSERT_EQ(1, s.m_ScrEffect.Running());
   EXPECT_EQ(6, s.m_ScrEffect.m_pEntry->m_nType);

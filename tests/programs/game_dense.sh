@@ -23,7 +23,7 @@ for d3d in 1 0; do
 done
 while read -r _ mode _ charas _ shots _ effect _ frames _ median _ p99 _ empty _ copies _ copied _ plain _ drawing; do
   [ "$charas" -eq 200 ] || fail "$mode: $charas characters"
-  [ "$shots" -ge 400 ] || fail "$mode: $shots shots"
+  [ "$shots" -ge 450 ] || fail "$mode: $shots shots"
   [ "$effect" -eq 1 ] || fail "$mode: no screen effect"
   verdict=$(awk -v m="$median" -v q="$p99" -v e="$empty" -v c="$copied" 'BEGIN {
     p = c - e; if (p < 0) p = 0; limit = 1.5 * e + p
