@@ -250,6 +250,15 @@ cVector<cEdFlow> DemoGuardFlows() {
   })})};
 }
 
+cEdCommand DemoCommand(int kind, std::initializer_list<int> params, int time) {
+  cEdCommand c = NewCommand(0, kind);
+  int k = 0;
+  for (int p : params)
+    if (c.m_Params.InRange(k)) c.m_Params[k++] = p;
+  c.m_Time = (int16_t)time;
+  return c;
+}
+
 cVector<cEdFlow> DemoHeroFlows() { return {WalkFlow(kKeyRight, 3), WalkFlow(kKeyLeft, 2), JumpFlow()}; }
 
 cVector<cEdFlow> DemoCharaFlows() { return {PatrolFlow(), KeyFlow(), ShowFlow()}; }

@@ -4,6 +4,8 @@
 // refer only to entries a new project has (database entries 0 and 1,
 // palette entries 1, variables 1 to 12).
 #pragma once
+#include <initializer_list>
+
 #include "common/containers.h"
 #include "editor/data/flow.h"
 
@@ -12,6 +14,9 @@
 enum { kDemoHeroSpeed = 30, kDemoHeroJumpHbl = 8 };
 // Key indices of key conditions: the arrows and button 1.
 enum { kKeyLeft = 1, kKeyRight = 2, kKeyButton1 = 11 };
+
+// A flow command of kind with its first parameters and its time (tenths).
+cEdCommand DemoCommand(int kind, std::initializer_list<int> params, int time = 0);
 
 // The hero's flows: walking left and right with the arrow keys, jumping
 // with button 1.

@@ -1,14 +1,21 @@
 // The demo stage of the stage's looks: background layers, marked and
-// conditional blocks, the status window and the time limit.
+// conditional blocks, the status window, the time limit, and the hero's
+// keys for the screen effects and colours: A closes a circle on the hero
+// (held at 95 dots for 3 s), F shakes the screen, S tints it red and D
+// fades the tint back.
 #include "demo/demo_looks.h"
 
 #include <cstdio>
 #include <filesystem>
+#include <utility>
 
 #include "demo/demo_bitmap.h"
+#include "demo/demo_flows.h"
 #include "demo/demo_stages.h"
+#include "editor/data/command_catalogue.h"
 #include "editor/data/condition.h"
 #include "editor/data/data_paths.h"
+#include "editor/data/database.h"
 #include "editor/data/prj_option.h"
 #include "editor/data/stage.h"
 
@@ -51,13 +58,60 @@ bool WritePictures(const std::string& root) {
   return Write(root, "LooksHills.bmp", hills) && Write(root, "LooksClouds.bmp", clouds) &&
          Write(root, "LooksFront.bmp", grass);
 }
+// A screen effect entry of kind with its five parameters.
+cEdScrEffect ScrEffect(const char* name, int kind, std::initializer_list<int> params) {
+  cEdScrEffect e;
+  e.m_strName = name;
+  e.m_nType = kind;
+  int i = 0;
+  for (int p : params) e.m_nParam[i++] = p;
+  return e;
+}
+
+// A flow of the hero run when the key (an index of the key conditions'
+// keys) is pressed.
+cEdFlow KeyFlow(int key, const cEdCommand& command) {
+  cEdFlow f;
+  cEdKeyCondition k;
+  k.m_Keys[key] = kKeyPressed;
+  k.m_TimeMin = 1;
+  k.m_TimeMax = 20;
+  k.m_NoTimeMax = 1;
+  f.m_KeyConditions = {k};
+  f.m_Commands = {command};
+  return f;
+}
+enum { kKeyA = 15, kKeyS = 16, kKeyD = 17, kKeyF = 18 };
 }  // namespace
+
+int AppendDemoScrEffects(const std::string& root, const cVector<cEdScrEffect>& entries,
+                         cVector<cEdScrEffect>& list) {
+  const std::string path = root + "\\" + std::string(PathScrEffect);
+  if (!LoadDatabaseFile(list, path.c_str())) return -1;
+  const int first = list.Size();
+  for (const cEdScrEffect& e : entries) list.push_back(e);
+  return SaveDatabaseFile(list, path.c_str()) ? first : -1;
+}
 
 int WriteLooksStage(const std::string& root) {
   if (!WritePictures(root)) {
     std::fprintf(stderr, "cannot write the layer pictures\n");
     return 0;
   }
+  cVector<cEdScrEffect> effect_list;
+  // "円" from 96 to 95 dots over 3 s: 95 dots after its first frame (the
+  // sweep's end must differ from its start, or it never ends); "振動（横）"
+  // of 8 dots, 6 shakes in 1 s.
+  const int effects = AppendDemoScrEffects(
+      root, {ScrEffect("みための円", 10, {30, 96, 95, 0, 0}), ScrEffect("みための振動", 2, {10, 8, 6, 0, 0})},
+      effect_list);
+  if (effects < 0) {
+    std::fprintf(stderr, "cannot add the screen effects\n");
+    return 0;
+  }
+  // The stage is made and saved against the list that holds its effects,
+  // so that placing and saving keep their indexes.
+  std::swap(Database.m_vScrEffect, effect_list);
   cEdPrjOption options;
   const cEdPrjOption* saved = ProjectDefaults;
   ProjectDefaults = &options;
@@ -117,9 +171,15 @@ int WriteLooksStage(const std::string& root) {
   // A disc of 512 dots around the hero: the far corners stay dark.
   hero.m_SightShape = 1;
   hero.m_SightRange = 32;  // hbl
+  hero.m_Flows.push_back(KeyFlow(kKeyA, DemoCommand(kCmdRunScrEffect, {effects, 0, 0})));
+  hero.m_Flows.push_back(KeyFlow(kKeyF, DemoCommand(kCmdRunScrEffect, {effects + 1, 0, 0})));
+  // Red at 60 % over 0.3 s; back over 0.3 s.
+  hero.m_Flows.push_back(KeyFlow(kKeyS, DemoCommand(kCmdScreenColor, {255, 0, 0, 60, 0, 3, 0, 0})));
+  hero.m_Flows.push_back(KeyFlow(kKeyD, DemoCommand(kCmdScreenColor, {0, 0, 0, 0, 1, 3, 0, 0})));
   stage.PutChara(stage.CellIndex(3, 10), hero);
   const std::string path = root + "\\data\\vesk\\Looks." + ExtStage + "_" + DATA_VERSION_TEXT;
   const bool ok = stage.Save(path.c_str());
+  std::swap(Database.m_vScrEffect, effect_list);
   ProjectDefaults = saved;
   if (!ok) std::fprintf(stderr, "cannot write %s\n", path.c_str());
   return ok ? 1 : 0;

@@ -110,12 +110,7 @@ bool AddDatabaseEntries(const std::string& folder, cIndexes* out, cEdDatabase& d
 }
 
 cEdCommand Command(int kind, std::initializer_list<int> params, int time = 0) {
-  cEdCommand c = NewCommand(0, kind);
-  int k = 0;
-  for (int p : params)
-    if (c.m_Params.InRange(k)) c.m_Params[k++] = p;
-  c.m_Time = (int16_t)time;
-  return c;
+  return DemoCommand(kind, params, time);
 }
 
 cEdCommand Message(const char* text, std::initializer_list<int> params) {

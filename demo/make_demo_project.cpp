@@ -18,6 +18,7 @@
 #include "demo/demo_half_blend.h"
 #include "demo/demo_large.h"
 #include "demo/demo_messages.h"
+#include "demo/demo_dense.h"
 #include "demo/demo_looks.h"
 #include "demo/demo_pictures.h"
 #include "demo/demo_sheets.h"
@@ -68,6 +69,7 @@ int main(int argc, char** argv) {
   if (!large && !WriteMessagesStage(root.string())) return 1;
   if (!large && !WriteLooksStage(root.string())) return 1;
   if (!large && !WriteMiscCommandsDemo(root.string())) return 1;
+  if (!large && !WriteDenseStage(root.string())) return 1;
   std::printf("%s project in %s: %d pictures, %d sounds\n", large ? "large" : "demo", root.string().c_str(),
               (int)pictures.size(), (int)sounds.size());
   return 0;

@@ -1,5 +1,5 @@
 // Direct3D blits: one textured quad into the destination's render-target
-// texture.
+// texture, queued for the batch (dd_quad_batch_d3d9.cpp).
 #include "common/log.h"
 #include "game/platform/dd_blit.h"
 #include "game/platform/dd_display_win32.h"
@@ -38,26 +38,27 @@ long DDBltD3D(DDSURFACEDATA* lpDest, int x, int y, int w, int h, DDSURFACEDATA* 
       {x1, y0, 0.0f, 1.0f, c, u1, v0},
       {x1, y1, 0.0f, 1.0f, c, u1, v1},
   };
-  IDirect3DDevice9* d = Display.lpDevice;
-  DDBeginScene();
-  DDSetTarget(lpDest);
+  IDirect3DSurface9* target = DDRenderSurface(lpDest);
+  if (!target) return 0;
+  int mode = kQuadBlend;
+  D3DCOLOR key = 0;
   if (nFlags == 0 && sdt->bColorKey) {
-    // An opaque copy of a keyed picture copies its transparent pixels too.
-    D3DRECT rc = {x, y, x + w, y + h};
-    D3DCOLOR fill = lpDest == &Display.BackBuffer ? st->dwKeyColor : st->dwTransparentPixel;
-    d->Clear(1, &rc, D3DCLEAR_TARGET, fill, 1.0f, 0);
+    // An opaque copy of a keyed picture copies its transparent pixels too:
+    // as transparent ones into a picture, in the key colour onto the back
+    // buffer. Tinted or blended copies keep the clear under the quad.
+    if (c != 0xFFFFFFFF || st->nColorOp != D3DTOP_MODULATE) {
+      DDFlushQuads();
+      DDBeginScene();
+      DDSetTargetSurface(target);
+      D3DRECT rc = {x, y, x + w, y + h};
+      D3DCOLOR fill = lpDest == &Display.BackBuffer ? st->dwKeyColor : st->dwTransparentPixel;
+      Display.lpDevice->Clear(1, &rc, D3DCLEAR_TARGET, fill, 1.0f, 0);
+      DDRestoreTarget();
+    } else {
+      mode = kQuadOpaqueKeyed;
+      key = lpDest == &Display.BackBuffer ? st->dwKeyColor : st->dwTransparentPixel;
+    }
   }
-  d->SetTextureStageState(0, D3DTSS_COLOROP, st->nColorOp);
-  d->SetTextureStageState(0, D3DTSS_COLORARG1, D3DTA_TEXTURE);
-  d->SetTextureStageState(0, D3DTSS_COLORARG2, D3DTA_DIFFUSE);
-  d->SetTextureStageState(0, D3DTSS_ALPHAOP, st->nAlphaOp);
-  d->SetTextureStageState(0, D3DTSS_ALPHAARG1, D3DTA_TEXTURE);
-  d->SetTextureStageState(0, D3DTSS_ALPHAARG2, D3DTA_DIFFUSE);
-  d->SetTexture(0, sdt->lpTexture);
-  d->SetFVF(kDDVertexFVF);
-  // The quad goes with the call: rewriting the source's own vertex buffer for
-  // every sprite of a sheet would make each lock wait for the previous draw.
-  HRESULT hr = d->DrawPrimitiveUP(D3DPT_TRIANGLESTRIP, 2, quad, sizeof(DDVERTEX));
-  DDRestoreTarget();
-  return hr;
+  DDQueueQuad(target, sdt->lpTexture, sdt->lpSurface, mode, st->nColorOp, st->nAlphaOp, key, quad);
+  return D3D_OK;
 }

@@ -8,14 +8,24 @@ void DDMirrorOf(DDSURFACEDATA** lplpSD) {
   if (DDIsD3D() && *lplpSD && (*lplpSD)->lpTwin) *lplpSD = (*lplpSD)->lpTwin;
 }
 
+uint64_t DDPixelsWritten = 0;
+
+namespace {
+void CountPixels(int w, int h) {
+  if (w > 0 && h > 0) DDPixelsWritten += uint64_t(w) * uint64_t(h);
+}
+}  // namespace
+
 long DDBltFast(DDSURFACEDATA* lpDest, int x, int y, int nWidth, int nHeight, DDSURFACEDATA* lpSrc, int sx,
                int sy, int nFlags) {
   if (DDIsD3D()) return DDBlt(lpDest, x, y, nWidth, nHeight, lpSrc, sx, sy, nWidth, nHeight, nFlags);
+  CountPixels(nWidth, nHeight);
   return DDBltFastDD(lpDest, x, y, nWidth, nHeight, lpSrc, sx, sy, nFlags);
 }
 
 long DDBlt(DDSURFACEDATA* lpDest, int x, int y, int nWidth, int nHeight, DDSURFACEDATA* lpSrc, int sx, int sy,
            int sw, int sh, int nFlags) {
+  CountPixels(nWidth, nHeight);
   if (DDIsD3D()) return DDBltD3D(lpDest, x, y, nWidth, nHeight, lpSrc, sx, sy, sw, sh, nFlags);
   return DDBltDD(lpDest, x, y, nWidth, nHeight, lpSrc, sx, sy, sw, sh, nFlags);
 }
@@ -71,6 +81,7 @@ void DDFillSurface(DDSURFACEDATA* lpSD, uint32_t dwPalNum) {
 
 int DDFillSurface_UnPal(DDSURFACEDATA* lpSD, int x, int y, int nWidth, int nHeight, uint32_t dwColor) {
   if (!lpSD) return 0;
+  CountPixels(nWidth, nHeight);
   if (DDIsD3D()) {
     if (!lpSD->lpDT || !lpSD->lpDT->bRenderTarget) {
       EcLog("DDFillSurface_UnPal レンダリングターゲットではないサーフェスに描画しようとしました！");
@@ -127,6 +138,8 @@ bool cLockSurface::Lock(DDSURFACEDATA* lpSD, int nBpp) {
   if (DDIsD3D()) {
     DDTEXDATA* dt = lpSD->lpDT;
     if (!dt || !dt->lpSurface) return false;
+    // The pixels read must include what is still queued.
+    DDFlushQuads();
     D3DLOCKED_RECT lr = {};
     if (dt->bRenderTarget && lpSD != &Display.BackBuffer) {
       if (!dt->lpSystemSurface ||

@@ -128,6 +128,7 @@ int DDInitD3D(HWND__* hWnd, int nWidth, int nHeight, int nBpp, int nBackBufferMo
 void DDSetDefaultStates() {
   IDirect3DDevice9* d = Display.lpDevice;
   if (!d) return;
+  DDFlushQuads();
   d->SetRenderState(D3DRS_CULLMODE, D3DCULL_NONE);
   d->SetRenderState(D3DRS_ZENABLE, FALSE);
   d->SetRenderState(D3DRS_ALPHABLENDENABLE, TRUE);
@@ -151,6 +152,8 @@ IDirect3DSurface9* DDRenderSurface(DDSURFACEDATA* lpSD) {
 // drawn), so a call that names the device's current target changes nothing.
 void DDSetTargetSurface(IDirect3DSurface9* s) {
   if (!s) return;
+  // Whoever sets a target draws next: the queued quads go first.
+  DDFlushQuads();
   IDirect3DSurface9* current = nullptr;
   if (SUCCEEDED(Display.lpDevice->GetRenderTarget(0, &current)) && current) {
     current->Release();
@@ -203,6 +206,7 @@ void DDCopyVirBackBuffer(DDSURFACEDATA* lpDest, DDSURFACEDATA* lpSrc) {
 
 void DDReleaseDeviceObjects() {
   if (!DDIsD3D()) return;
+  DDReleaseQuadBuffer();
   DDReleaseFrameQuery();
   for (DDSURFACEDATA* sd : DDRestoreList()) {
     if (!sd->lpDT) continue;

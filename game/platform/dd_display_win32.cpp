@@ -156,6 +156,7 @@ void DDUnInit() {
     ReleaseFixedRecord(Display.VirBackBuffer);
     ReleaseFixedRecord(Display.BackBuffer);
     DDReleaseFrameQuery();
+    DDReleaseQuadBuffer();
     if (Display.lpDevice) {
       Display.lpDevice->Release();
       Display.lpDevice = nullptr;
@@ -232,6 +233,7 @@ void DDBeginScene() {
 void DDEndScene() {
   DDSTATE* st = Display.lpState;
   if (!st || !st->bSceneBegun || !Display.lpDevice) return;
+  DDFlushQuads();
   Display.lpDevice->EndScene();
   st->bSceneBegun = 0;
 }

@@ -59,6 +59,25 @@ struct DDVERTEX {
 };
 enum : DWORD { kDDVertexFVF = D3DFVF_XYZRHW | D3DFVF_DIFFUSE | D3DFVF_TEX1 };
 
+// ---- Batched blits (dd_quad_batch_d3d9.cpp) ----
+// How a queued quad is drawn: blended (keyed texels leave the target as it
+// is), or opaque with its keyed texels written as the run's key (the key
+// colour onto the back buffer, the transparent pixel into a picture).
+enum { kQuadBlend = 0, kQuadOpaqueKeyed = 1 };
+// Queues a textured quad (four vertices in strip order) for target from
+// texture (whose level 0 is source); quads that share target, texture,
+// mode, operations and key are drawn in one call, and a quad may join an
+// earlier such run only when nothing queued since overlaps it.
+void DDQueueQuad(IDirect3DSurface9* target, IDirect3DTexture9* texture, IDirect3DSurface9* source, int mode,
+                 int colour_op, int alpha_op, D3DCOLOR key, const DDVERTEX quad[4]);
+// Draws what is queued. Every other use of the device (another draw, a
+// fill, a lock, a state or target change, text, a present, a release)
+// calls it first.
+void DDFlushQuads();
+// Drops the queue and releases the vertex buffer (with the device objects,
+// before a reset and at the end); the buffer is made again when needed.
+void DDReleaseQuadBuffer();
+
 // Locks a DirectDraw surface whole (Direct3D: logs and returns true untouched).
 bool DDLock(DDSURFACEDATA* lpSD, DDSURFACEDESC2* lpDesc, void** lplpBits, int nBpp);
 // The Direct3D surface a record draws into (after twin and virtual mapping).

@@ -19,6 +19,7 @@ void StageDiffuseOnly() {
 }  // namespace
 
 void DDFadeQuadD3D(int nAlpha) {
+  DDFlushQuads();
   DDSURFACEDATA* target = &Display.BackBuffer;
   DDMapBackBuffer(&target);
   cQuadVertex v[4];
@@ -30,6 +31,7 @@ void DDFadeQuadD3D(int nAlpha) {
 
 void DDTintQuadD3D(DDSURFACEDATA* lpDest, int x, int y, int w, int h, DDSURFACEDATA* lpSrc, int sx, int sy,
                    const unsigned char* lpEntry, int nLevel) {
+  DDFlushQuads();
   cQuadVertex v[4];
   QuadBlit(v, x, y, w, h, sx, sy, lpSrc->nWidth, lpSrc->nHeight, 0xFFFFFFFFu);
   IDirect3DDevice9* d = Dev();
@@ -43,6 +45,7 @@ void DDTintQuadD3D(DDSURFACEDATA* lpDest, int x, int y, int w, int h, DDSURFACED
 }
 
 void DDHalfQuadD3D(DDSURFACEDATA* lpDest, int x, int y, int w, int h, DDSURFACEDATA* lpSrc, int sx, int sy) {
+  DDFlushQuads();
   cQuadVertex v[4];
   QuadBlit(v, x, y, w, h, sx, sy, lpSrc->nWidth, lpSrc->nHeight, 0x80FFFFFFu);
   IDirect3DDevice9* d = Dev();
@@ -58,6 +61,7 @@ void DDHalfQuadD3D(DDSURFACEDATA* lpDest, int x, int y, int w, int h, DDSURFACED
 }
 
 void DDColorQuadD3D(DDSURFACEDATA* lpSD, uint32_t dwDiffuse) {
+  DDFlushQuads();
   cQuadVertex v[4];
   QuadCover(v, lpSD->nWidth, lpSD->nHeight, dwDiffuse, true);
   // The colour alone, laid over the surface with the quad's alpha: the back
@@ -69,6 +73,7 @@ void DDColorQuadD3D(DDSURFACEDATA* lpSD, uint32_t dwDiffuse) {
 
 void DDRotationQuadD3D(DDSURFACEDATA* lpDest, int cx, int cy, int w, int h, int px, int py, int nAngle,
                        DDSURFACEDATA* lpSrc, int sx, int sy) {
+  DDFlushQuads();
   DDSTATE* st = Display.lpState;
   cQuadVertex v[4];
   QuadRotation(v, cx, cy, w, h, px, py, nAngle, sx, sy, lpSrc->nWidth, lpSrc->nHeight, st->dwDiffuse);

@@ -43,6 +43,7 @@ void cEffectLock::Unlock() {
 
 bool DDDrawEffectQuad(DDSURFACEDATA* lpTarget, DDSURFACEDATA* lpOwner, const cQuadVertex* v,
                       IDirect3DTexture9* lpTexture) {
+  DDFlushQuads();
   DDTEXDATA* owner = lpOwner ? lpOwner->lpDT : nullptr;
   IDirect3DSurface9* target = DDRenderSurface(lpTarget);
   if (!owner || !owner->lpVB || !target) return false;

@@ -79,6 +79,7 @@ bool TakeLevelZero(DDTEXDATA* dt, HRESULT* lphr) {
 
 void ClearSurface(IDirect3DSurface9* s, D3DCOLOR colour) {
   if (!s) return;
+  DDFlushQuads();
   Display.lpDevice->SetRenderTarget(0, s);
   Display.lpDevice->Clear(0, nullptr, D3DCLEAR_TARGET, colour, 1.0f, 0);
   DDRestoreTarget();
@@ -194,6 +195,7 @@ int DDCreateFromFileD3D(DDSURFACEDATA* lpSD, const char* szFile, int bColorKey, 
       // The mirror's source is this texture as the file filled it, copied
       // on the device: reading and converting the file again costs far more.
       DDSURFACEDATA tmp;
+      DDFlushQuads();
       const bool copied =
           DDCreateOffScreenD3D(&tmp, lpSD->nWidth, lpSD->nHeight, bColorKey, nMemKind, 0, 0) &&
           tmp.nWidth == lpSD->nWidth && tmp.nHeight == lpSD->nHeight &&
@@ -221,6 +223,8 @@ bool CreateMirrorSurface(DDSURFACEDATA* lpDest, DDSURFACEDATA* lpSrc, int nCellW
 }
 
 void DDFreeSurfaceD3D(DDSURFACEDATA* lpSD) {
+  // Queued quads may still draw from or into it.
+  DDFlushQuads();
   DDTEXDATA* dt = lpSD->lpDT;
   if (lpSD->lpTwin) {
     delete dt;

@@ -119,7 +119,6 @@ void cPlayScene::PlaceDisplayObject(int pos, int w, int h, int bl_x, int bl_y, i
   *y = py + off_y;
 }
 
-void cPlayScene::StartScreenColor(const cVector<int32_t>& params) { m_vScreenColorRequest = params; }
 
 void cPlayScene::GameWait(int tenths) {
   cTextArgs a;

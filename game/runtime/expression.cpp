@@ -193,7 +193,9 @@ void AfterAssignment(const cExprToken& t, const cCharaBase& running) {
       case kStatMaxHp: ClampInt(&c.m_nHp, 1, c.m_Def.m_Hp); break;
       case kStatMaxSp: ClampInt(&c.m_nSp, 1, c.m_Def.m_Sp); break;
       case kStatSight:
-        if (c.m_nCtrl == 0) c.m_nSight = cCharaBase::SightDots(c.m_Def.m_SightRange);
+        if (c.m_nCtrl != 0) break;
+        c.m_nSight = cCharaBase::SightDots(c.m_Def.m_SightRange);
+        if (scene) scene->OnHeroSightChanged();
         break;
       default: break;
     }

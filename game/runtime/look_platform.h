@@ -36,6 +36,46 @@ void LookCircleBlt(int target, int cx, int cy, int r, int source, int scx, int s
 // Natively: LookCreateSurface fails for that surface number.
 void LookFailCreate(int surface);
 
+// ---- The screen effect and the screen colour (screen_effect.cpp) ----
+// Draws the frame into the display's virtual back buffer (on 1) so that a
+// screen effect can read it back, or puts that buffer back onto the real
+// one (0). Only Direct3D keeps such a buffer; DirectDraw reads its back
+// buffer directly.
+void LookUseVirtualFrame(int on);
+// Copies the whole 640 x 480 frame, opaque, into system surface `surface`.
+void LookCopyFrame(int surface);
+// Stretches the sw x sh rectangle at (sx, sy) of system surface source onto
+// the w x h rectangle at (x, y) of target; keyed 1 leaves the key colour out.
+void LookStretchBlt(int target, int x, int y, int w, int h, int source, int sx, int sy, int sw, int sh,
+                    int keyed);
+// The whole 640 x 480 source onto the whole frame: bands of `band` dots with
+// every other band shifted by `shift` (vertical 0: rows shifted sideways,
+// 1: columns shifted up and down), opaque.
+void LookSplitBlt(int band, int shift, int source, int vertical);
+// The same through `waves` sine waves of the amplitude at a phase in degrees.
+void LookWaveBlt(int waves, double amplitude, int phase, int source, int vertical);
+// The source turned by angle degrees about (320, 240), opaque.
+void LookRotationBlt(int angle, int source);
+// The disc of radius r around (cx, cy) of the source onto the same place of
+// the frame, opaque, kept within hw dots either side of cx and hh of cy.
+void LookCircleClipBlt(int cx, int cy, int hw, int hh, int r, int source);
+// A lens of radius r and strength depth centred on (cx, cy), opaque.
+void LookLensBlt(int cx, int cy, int r, int depth, int source);
+// The whole source in cells of `cell` dots of one colour, opaque.
+void LookMosaicBlt(int cell, int source);
+// Direct3D: covers the frame with the colour at opacity alpha (0-255).
+void LookCoverColor(int alpha, int r, int g, int b);
+// 8-bit DirectDraw: every palette entry blended from the stage palette
+// toward the colour by level (255 the stage colour, 0 the colour alone) and
+// set; LookResetPalette sets the stage palette unblended again.
+void LookBlendPalette(int level, int r, int g, int b);
+void LookResetPalette();
+// Bits per pixel of the display (Direct3D reports 32).
+int LookBitsPerPixel();
+// Natively: the mode LookDirect3D and LookBitsPerPixel report (cleared to
+// DirectDraw at 8 bits by LookRecording).
+void LookSetDisplayMode(int direct3d, int bpp);
+
 // ---- The bitmap lists (stage_graphics.cpp) ----
 struct cBitmapSurface;
 // 1 in Direct3D mode.

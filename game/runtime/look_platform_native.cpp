@@ -10,6 +10,7 @@
 
 namespace {
 bool Recording = false;
+int Direct3D = 0, Bpp = 8;
 std::map<std::pair<int, int>, std::pair<int, int>>& Sizes() {
   static std::map<std::pair<int, int>, std::pair<int, int>> sizes;
   return sizes;
@@ -42,6 +43,8 @@ void LookRecording(bool on) {
   Sizes().clear();
   FailingFiles().clear();
   FailingSurfaces().clear();
+  Direct3D = 0;
+  Bpp = 8;
 }
 
 void LookSetSurfaceSize(int table, int surface, int w, int h) { Sizes()[{table, surface}] = {w, h}; }
@@ -75,7 +78,7 @@ void LookNumber(int x, int y, int cw, int ch, int surface, int sx, int sy, int v
   Add("number", {x, y, cw, ch, surface, sx, sy, value, digits, centre});
 }
 
-int LookDirect3D() { return 0; }
+int LookDirect3D() { return Direct3D; }
 void LookResetBitmaps(int list, int count) { Add("bitmaps", {list, count}); }
 int LookLoadBitmap(int list, int index, const cBitmapSurface& p) {
   if (Recording)
@@ -101,3 +104,33 @@ void LookCircleBlt(int target, int cx, int cy, int r, int source, int scx, int s
   Add("circle", {target, cx, cy, r, source, scx, scy});
 }
 void LookFailCreate(int surface) { FailingSurfaces().insert(surface); }
+
+void LookUseVirtualFrame(int on) { Add("virtual", {on}); }
+void LookCopyFrame(int surface) { Add("copyframe", {surface}); }
+void LookStretchBlt(int target, int x, int y, int w, int h, int source, int sx, int sy, int sw, int sh,
+                    int keyed) {
+  Add("stretch", {target, x, y, w, h, source, sx, sy, sw, sh, keyed});
+}
+void LookSplitBlt(int band, int shift, int source, int vertical) {
+  Add("split", {band, shift, source, vertical});
+}
+void LookWaveBlt(int waves, double amplitude, int phase, int source, int vertical) {
+  if (!Recording) return;
+  char line[120];
+  std::snprintf(line, sizeof line, "wave %d %g %d %d %d", waves, amplitude, phase, source, vertical);
+  LookRecord().push_back(line);
+}
+void LookRotationBlt(int angle, int source) { Add("rotate", {angle, source}); }
+void LookCircleClipBlt(int cx, int cy, int hw, int hh, int r, int source) {
+  Add("circleclip", {cx, cy, hw, hh, r, source});
+}
+void LookLensBlt(int cx, int cy, int r, int depth, int source) { Add("lens", {cx, cy, r, depth, source}); }
+void LookMosaicBlt(int cell, int source) { Add("mosaic", {cell, source}); }
+void LookCoverColor(int alpha, int r, int g, int b) { Add("cover", {alpha, r, g, b}); }
+void LookBlendPalette(int level, int r, int g, int b) { Add("palette", {level, r, g, b}); }
+void LookResetPalette() { Add("palette-reset", {}); }
+int LookBitsPerPixel() { return Direct3D ? 32 : Bpp; }
+void LookSetDisplayMode(int direct3d, int bpp) {
+  Direct3D = direct3d;
+  Bpp = bpp;
+}

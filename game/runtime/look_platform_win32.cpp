@@ -5,6 +5,8 @@
 #include "game/platform/dd_blit.h"
 #include "game/platform/dd_effect.h"
 #include "game/platform/dd_effect_win32.h"
+#include "game/platform/dd_palette.h"
+#include "game/platform/pixel_palette.h"
 #include "game/runtime/graphic_source.h"
 #include "game/runtime/look_platform.h"
 #include "game/runtime/stage_graphics.h"
@@ -147,3 +149,89 @@ void LookCircleBlt(int target, int cx, int cy, int r, int source, int scx, int s
 }
 
 void LookFailCreate(int) {}
+
+// ---- The screen effect and the screen colour ----
+namespace {
+DDSURFACEDATA* Frame() { return Display.bInitialized ? &Display.BackBuffer : nullptr; }
+DDSURFACEDATA* Work(int surface) {
+  DDSURFACEDATA* s = GraphicSurface(kSourceSystem, surface);
+  return HasPicture(s) ? s : nullptr;
+}
+}  // namespace
+
+void LookUseVirtualFrame(int on) {
+  if (!Display.bInitialized || !DDIsD3D() || !Display.lpState) return;
+  if ((Display.lpState->bUseVirBackBuffer != 0) == (on != 0)) return;
+  DDUseVirBackBuffer(on);
+}
+
+void LookCopyFrame(int surface) {
+  DDSURFACEDATA* frame = Frame();
+  DDSURFACEDATA* work = Work(surface);
+  if (frame && work) DDBltFast(work, 0, 0, 640, 480, frame, 0, 0, 0);
+}
+
+void LookStretchBlt(int target, int x, int y, int w, int h, int source, int sx, int sy, int sw, int sh,
+                    int keyed) {
+  DDSURFACEDATA* dest = Target(target);
+  DDSURFACEDATA* src = Work(source);
+  if (dest && src) DDBlt(dest, x, y, w, h, src, sx, sy, sw, sh, keyed);
+}
+
+void LookSplitBlt(int band, int shift, int source, int vertical) {
+  DDSURFACEDATA* frame = Frame();
+  DDSURFACEDATA* src = Work(source);
+  if (frame && src) DDSplitBlt(frame, 0, 0, 640, 480, band, shift, src, 0, 0, 0, vertical);
+}
+
+void LookWaveBlt(int waves, double amplitude, int phase, int source, int vertical) {
+  DDSURFACEDATA* frame = Frame();
+  DDSURFACEDATA* src = Work(source);
+  if (frame && src) DDWaveBlt(frame, 0, 0, 640, 480, waves, amplitude, phase, src, 0, 0, 0, vertical);
+}
+
+void LookRotationBlt(int angle, int source) {
+  DDSURFACEDATA* frame = Frame();
+  DDSURFACEDATA* src = Work(source);
+  if (frame && src) DDRotationBlt(frame, 320, 240, 640, 480, 320, 240, angle, src, 0, 0, 0);
+}
+
+void LookCircleClipBlt(int cx, int cy, int hw, int hh, int r, int source) {
+  DDSURFACEDATA* frame = Frame();
+  DDSURFACEDATA* src = Work(source);
+  if (frame && src) DDCircleBlt(frame, cx, cy, hw, hh, r, src, cx, cy, 0);
+}
+
+void LookLensBlt(int cx, int cy, int r, int depth, int source) {
+  DDSURFACEDATA* frame = Frame();
+  DDSURFACEDATA* src = Work(source);
+  if (frame && src) DDLensBlt(frame, cx, cy, r, depth, src, cx, cy, 0);
+}
+
+void LookMosaicBlt(int cell, int source) {
+  DDSURFACEDATA* frame = Frame();
+  DDSURFACEDATA* src = Work(source);
+  if (frame && src) DDMosaicBlt(frame, 0, 0, 640, 480, cell, src, 0, 0, 0);
+}
+
+void LookCoverColor(int alpha, int r, int g, int b) {
+  DDSURFACEDATA* frame = Frame();
+  if (frame && alpha > 0 && DDIsD3D())
+    DDChangeColor(frame, 0, 0, 640, 480, 255 - alpha, (unsigned char)r, (unsigned char)g, (unsigned char)b);
+}
+
+void LookBlendPalette(int level, int r, int g, int b) {
+  if (!Display.bInitialized || DDIsD3D() || Display.nBpp != 8) return;
+  // Blended from the palette the display shows untinted (its cycled
+  // entries included), which stays as it is for the reset.
+  unsigned char blended[256][4];
+  PalBlend(blended, 0, 255, level, r, g, b, DDBasePalette);
+  DDSetPaletteEntriesDD(0, 256, blended);
+}
+
+void LookResetPalette() {
+  if (Display.bInitialized && !DDIsD3D() && Display.nBpp == 8) DDSetPaletteEntriesDD(0, 256, DDBasePalette);
+}
+
+int LookBitsPerPixel() { return DDIsD3D() ? 32 : Display.nBpp; }
+void LookSetDisplayMode(int, int) {}

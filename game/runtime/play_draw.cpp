@@ -1,10 +1,11 @@
 // The order in which a play frame is drawn: layers, blocks and pictures
 // behind, the objects (by Z layer when the stage asks for it), what lies in
-// front, effects, texts, the screen effect, the status display and the
-// footer. A dying character whose death animation has ended leaves the
-// stage in the frame that draws its end, in whatever phase or thread; the
-// end of the hero's dying wait leads to a retry, the miss menu or game
-// over. What each step draws goes through play_platform.h.
+// front, effects, texts, the screen effect, the status display, the
+// footer and the screen colour. A dying character whose death animation
+// has ended leaves the stage in the frame that draws its end, in whatever
+// phase or thread; the end of the hero's dying wait leads to a retry, the
+// miss menu or game over. What each step draws goes through
+// play_platform.h.
 #include "common/log.h"
 #include "game/data/game_globals.h"
 #include "game/platform/game_common.h"
@@ -128,12 +129,13 @@ void cPlayScene::DrawObjects(int z, int frozen) {
 }
 
 void cPlayScene::Draw(int in_play, int frozen, int warning_sound, int footer) {
-  PlayDrawBegin(0);
+  PlayDrawBegin(m_ScrEffect.Running());
   // Auto-scrolling layers move in every drawn frame, paused ones too.
   ScrollBackgrounds();
   PlayDrawLayers(0, frozen);
   if (!in_play && m_nPhase == kPhasePause && SystemData.m_bHideOnPause) {
     PlayDrawLayers(1, frozen);
+    ApplyScreenColor(frozen);
     // The pause menu still goes on top of the hidden stage.
     PlayDrawPhase();
     PlayDrawEnd();
@@ -152,11 +154,14 @@ void cPlayScene::Draw(int in_play, int frozen, int warning_sound, int footer) {
   DrawPictures(1, frozen);
   DrawEffects(frozen);
   DrawTexts(frozen);
-  PlayDrawScreenEffect(frozen);
+  RunScreenEffect(frozen);
   PlayDrawStatus(warning_sound);
   int text = 0;
   if (footer) text = (TestPlayMode && SingleStage) ? 26 : TestPlayMode ? 25 : 0;
   if (text) PlayDrawFooter(text);
-  PlayDrawPhase();
+  // The palette cycling comes before the screen colour, which blends the
+  // cycled palette; what the phase puts on top stays untinted.
   PlayDrawEnd();
+  ApplyScreenColor(frozen);
+  PlayDrawPhase();
 }

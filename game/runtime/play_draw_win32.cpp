@@ -13,6 +13,7 @@
 #include "game/platform/dd_effect.h"
 #include "game/runtime/graphic_source.h"
 #include "game/runtime/hero.h"
+#include "game/runtime/look_platform.h"
 #include "game/runtime/play_platform.h"
 #include "game/runtime/play_scene.h"
 #include "game/runtime/scene_frame.h"
@@ -103,7 +104,11 @@ namespace {
 DDSURFACEDATA* Back() { return Display.bInitialized ? &Display.BackBuffer : nullptr; }
 }  // namespace
 
-void PlayDrawBegin(int) {}
+void PlayDrawBegin(int screen_effect) {
+  // A running screen effect reads the frame back: Direct3D draws it into
+  // the virtual back buffer.
+  LookUseVirtualFrame(screen_effect);
+}
 
 void PlayDrawLayers(int front, int) {
   if (Back() && PlayScene) PlayScene->DrawBackground(front);
@@ -142,7 +147,6 @@ void PlayDrawChara(cChara& c, int frozen) {
 void PlayDrawSight(cHero& hero) {
   if (Back()) hero.DrawSightMask();
 }
-void PlayDrawScreenEffect(int) {}
 void PlayDrawStatus(int warning_sound) {
   if (!Back() || !PlayScene) return;
   PlayScene->DrawHud();

@@ -91,10 +91,9 @@ class cShot;
 void PlayDrawShot(cShot& shot, int frozen);
 // The hero's limited sight.
 void PlayDrawSight(cHero& hero);
-// The screen effect, the status display with the time, the footer text
-// (System text number, 0 none), what the phase puts on top, the palette
-// cycling of the 8-bit display and the screen colour change.
-void PlayDrawScreenEffect(int frozen);
+// The status display with the time, the footer text (System text number,
+// 0 none), what the phase puts on top and the palette cycling of the 8-bit
+// display.
 void PlayDrawStatus(int warning_sound);
 void PlayDrawFooter(int text);
 void PlayDrawPhase();

@@ -104,7 +104,6 @@ void PlayDrawDying(cCharaBase& c, int) { Drawn("dying", c.m_nSerial); }
 void PlayDrawItem(cItem& item, int) { Drawn("item", item.m_nSerial); }
 void PlayDrawChara(cChara& c, int) { Drawn("chara", c.m_nSerial); }
 void PlayDrawSight(cHero& hero) { hero.DrawSightMask(); }
-void PlayDrawScreenEffect(int) {}
 void PlayDrawStatus(int warning_sound) {
   if (!PlayScene) return;
   PlayScene->DrawHud();

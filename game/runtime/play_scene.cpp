@@ -38,7 +38,6 @@ cPlayScene::cPlayScene() {
   m_aPhaseProc[kPhaseGameOver] = &cPlayScene::PhaseGameOver;
   m_aPhaseProc[kPhaseFadeOut] = &cPlayScene::FadeOut;
   m_nPhase = -1;
-  m_nScreenColor = 255;
   PlayData.m_nBgm = 0;
   // The objects of the stage clamp against this scene's axes.
   PlayScene = this;

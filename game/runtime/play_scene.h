@@ -18,6 +18,7 @@
 #include "common/containers.h"
 #include "game/runtime/effect_obj.h"
 #include "game/runtime/scene.h"
+#include "game/runtime/screen_color.h"
 #include "game/runtime/text_obj.h"
 #include "game/runtime/scroll_axis.h"
 
@@ -321,11 +322,15 @@ class cPlayScene : public cScene {
   // 3 a screen cell, 4 a stage cell) plus the offsets, in stage dots.
   void PlaceDisplayObject(int pos, int w, int h, int bl_x, int bl_y, int off_x, int off_y, cCharaBase* chara,
                           double* x, double* y);
+  // The screen effect's frame (screen_effect.cpp): steps and transforms
+  // the finished frame; an ended or unknown kind puts the virtual back
+  // buffer back.
+  void RunScreenEffect(int frozen);
   // The screen colour change of "画面の色を変更" from its eight
-  // parameters (the screen colour itself comes with the status and
-  // screen-effect work; until then this only keeps them).
+  // parameters, and its frame on the finished frame (last of all).
   void StartScreenColor(const cVector<int32_t>& params);
-  cVector<int32_t> m_vScreenColorRequest;
+  void ApplyScreenColor(int frozen);
+  cScreenColor m_ScreenColor;
   // "ゲームウエイト": an invisible timer text of tenths x 6 frames, the
   // pause thread's wait for that long, then the timer goes.
   void GameWait(int tenths);
@@ -367,6 +372,9 @@ class cPlayScene : public cScene {
   // Rebuilds the sight mask (surfaces 65 and 66) for the hero's sight
   // (sight_mask.cpp): at set-up and whenever the sight changes.
   void CreateSightMask();
+  // A status operation or a statement changed the hero's sight: the mask
+  // is made again when the hero's sight is limited.
+  void OnHeroSightChanged();
   double m_dLayerOffset[8][2] = {};  // auto-scroll offsets x, y of layers 0-7
 
   typedef int (cPlayScene::*PhaseProc)();
@@ -374,8 +382,6 @@ class cPlayScene : public cScene {
   int m_nPausedPhase = 0, m_nPausedStep = 0;
   int m_nStageEnd = 0;
   cScrollAxis m_ScrollX, m_ScrollY;
-  int m_nScreenColorState[13] = {};
-  int m_nScreenColor = 255;
   cWaitRecord m_Wait;
   volatile int m_bClosing = 0;
   int m_nPass = 0;

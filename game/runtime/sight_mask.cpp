@@ -47,6 +47,10 @@ void cPlayScene::CreateSightMask() {
   LookCircleBlt(kSightMaskSurface, w >> 1, h >> 1, r, kSightHoleSurface, r, r);
 }
 
+void cPlayScene::OnHeroSightChanged() {
+  if (Player.Size() > 0 && Player[P1].m_Def.m_SightShape != kSightAll) CreateSightMask();
+}
+
 void cHero::DrawSightMask() {
   const int kind = m_Def.m_SightShape;
   if (kind == kSightAll) return;

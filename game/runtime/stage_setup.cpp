@@ -221,8 +221,7 @@ void cPlayScene::SetStage(int reload, int restart_bgm) {
   m_bVanishItem = any_side(stage.m_ScreenEdge[kEdgeItem]);
   // 23. Display objects of the previous attempt.
   ClearDisplayObjects();
-  for (int& v : m_nScreenColorState) v = 0;
-  m_nScreenColor = 255;
+  m_ScreenColor = cScreenColor();
   m_Wait.m_nReserved = 0;
   // 24.
   m_vShotHitPass = BuildShotHitPasses(passes, stage.m_nShotHitPrec);

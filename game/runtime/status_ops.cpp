@@ -282,6 +282,7 @@ int OperateStatus(cCharaBase& chara, const cVector<int32_t>& params) {
       case kSightItem:
         d.m_SightRange = uint8_t(r);
         c->m_nSight = r * 16;
+        if (c->m_nCtrl == 0 && PlayScene) PlayScene->OnHeroSightChanged();
         break;
       case 9: d.m_BodyPower = r; break;
       case 10: d.m_BodyImpact = int8_t(r); break;

@@ -606,9 +606,12 @@ TEST_F(DisplayObjectsTest, GraphicAnimationSoundMusicAndLayers) {
     EXPECT_EQ(k.after, std::vector<uint8_t>(m_Scene.m_vLayerVisible.begin(), m_Scene.m_vLayerVisible.end()))
         << k.layer << " " << k.op;
   }
-  // The screen colour's eight parameters are handed on.
+  // The screen colour's eight parameters start the change.
   Run(kCmdScreenColor, {255, 0, 0, 50, 0, 10, 0, 0}, c);
-  EXPECT_EQ(8, m_Scene.m_vScreenColorRequest.Size());
+  EXPECT_EQ(1, m_Scene.m_ScreenColor.m_bActive);
+  EXPECT_EQ(255, m_Scene.m_ScreenColor.m_Color[0]);
+  EXPECT_EQ(50, m_Scene.m_ScreenColor.m_nStrength);
+  EXPECT_EQ(60, m_Scene.m_ScreenColor.m_nFrames);
 }
 
 TEST_F(DisplayObjectsTest, CharaEffectArithmetic) {

@@ -2,10 +2,13 @@
 // the clouds drifting, its marked blocks show their marks (but not the one
 // only the Editor shows), the block whose condition holds is drawn and the
 // other is not, the status window and the time are drawn, and the warning
-// sounds once a second from 115 s down.
+// sounds once a second from 115 s down. The hero's keys start the circle
+// and the shake, tint the screen red and fade the tint back.
 #include <algorithm>
 
+#include "editor/data/database.h"
 #include "game/data/game_globals.h"
+#include "game/data/game_tables.h"
 #include "game/runtime/look_platform.h"
 #include "game/runtime/play_platform.h"
 #include "tests/game_runtime/play_driver.h"
@@ -68,5 +71,43 @@ TEST_F(LooksDemoTest, LayersBlocksStatusAndWarning) {
   d.Frame();
   const std::vector<std::string>& r = PlayRecordedRequests();
   EXPECT_EQ(3, (int)std::count(r.begin(), r.end(), "se 13"));  // at 115, 114 and 113
+}
+
+TEST_F(LooksDemoTest, KeysStartScreenEffectsAndColours) {
+  enum { kA = 16, kS = 32, kD = 64, kF = 128 };
+  const cEdDatabase saved = Database;
+  cPlayDriver d;
+  // On the project's database, which holds the stage's screen effects.
+  ASSERT_TRUE(d.StartDemoStageOnItsDatabase("Looks"));
+  LookRecording(true);
+  cPlayScene& s = d.Scene();
+  d.Frame(0, kA);
+  d.Frame();
+  ASSERT_EQ(1, s.m_ScrEffect.Running());
+  EXPECT_EQ(10, s.m_ScrEffect.m_pEntry->m_nType);
+  LookRecord().clear();
+  d.Frame();
+  // The disc of 95 dots around the hero, the rest colour 16.
+  EXPECT_EQ(1, Count(LookRecord(), "copyframe 67"));
+  EXPECT_EQ(1, Count(LookRecord(), "circleclip "));
+  // It holds for 3 s and ends.
+  d.RunUntil([&] { return !s.m_ScrEffect.Running(); }, 60 * 4);
+  EXPECT_EQ(0, s.m_ScrEffect.Running());
+  d.Frame(0, kF);
+  d.Frame();
+  ASSERT_EQ(1, s.m_ScrEffect.Running());
+  EXPECT_EQ(2, s.m_ScrEffect.m_pEntry->m_nType);
+  // Red at 60 % in 18 frames (DirectDraw at 8 bits natively), then back.
+  d.Frame(0, kS);
+  d.RunUntil([&] { return !s.m_ScreenColor.m_bActive; }, 60);
+  EXPECT_EQ(255, s.m_ScreenColor.m_Color[0]);
+  EXPECT_EQ(102, s.m_ScreenColor.m_nLevel);  // trunc(255 - 60 x 2.55)
+  d.Frame(0, kD);
+  d.RunUntil([&] { return !s.m_ScreenColor.m_bActive; }, 60);
+  EXPECT_EQ(255, s.m_ScreenColor.m_nLevel);
+  s.m_ScrEffect = cScrEffectRun();
+  Database = saved;
+  BuildDatabaseTables(AnimeSteps, EffectSteps, CharaEffectTemplates, CharaEffectTemplatesRev,
+                      ScrEffectTemplates, ScrEffectTemplatesRev);
 }
 }  // namespace

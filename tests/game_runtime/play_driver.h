@@ -41,6 +41,10 @@ class cPlayDriver {
   // Writes the demo project into the current folder and plays its stage
   // file data\vesk\<name>.vesk_421. False when it cannot be read.
   bool StartDemoStage(const std::string& name);
+  // The same, then the project's database loaded into Database (with its
+  // tables) and the stage read again against it, as the Game reads it. The
+  // caller puts Database back.
+  bool StartDemoStageOnItsDatabase(const std::string& name);
   // One frame with these words as player 1's input.
   void Frame(uint16_t direction = 0, uint16_t buttons = 0);
   // Frames until done() holds (checked before each frame) or limit frames

@@ -3,9 +3,11 @@
 # through DirectDraw: the colour layer shows through the pictures' sky (the
 # colour at (300, 200) fills most of the sky band), the status window covers
 # the top 20 rows, the hero's sight darkens the far corner, the clouds
-# drift by themselves, and walking right scrolls the
-# layers. Screenshots are kept as game_looks_<mode>.png and
-# game_looks_scrolled_<mode>.png.
+# drift by themselves, and walking right scrolls the layers. The hero's keys
+# then close a circle on it (A) and tint the screen red (S, only Direct3D at
+# this depth) and back (D). Screenshots are kept as game_looks_<mode>.png,
+# game_looks_scrolled_<mode>.png, game_looks_effect_<mode>.png and
+# game_looks_tint_<mode>.png.
 # Usage: game_looks.sh BUILD_DIR SOURCE_DIR
 set -euo pipefail
 . "$2/tests/programs/lib/game_wine.sh"
@@ -27,6 +29,15 @@ share() {
 }
 
 colours() { convert "$1" -unique-colors -format %w info: 2>/dev/null || echo 0; }
+# hold WINDOW KEY: the key held for a fifth of a second (the Game reads the
+# keys' state once a frame).
+hold() {
+  xdotool windowfocus --sync "$1" keydown "$2" 2>/dev/null || xdotool keydown "$2"
+  sleep 0.2
+  xdotool keyup "$2"
+}
+# pixel FILE X Y: the colour at (X, Y).
+pixel() { convert "$1" -format "%[pixel:p{$2,$3}]" info: 2>/dev/null || echo none; }
 
 enter_demo_project
 stage='data\vesk\Looks.vesk_421'
@@ -63,6 +74,36 @@ for mode in d3d ddraw; do
   client_shot "$win" "$work/c.png" && cp "$work/c.png" "$artifacts/game_looks_scrolled_$mode.png" ||
     fail "$mode: no screenshot after walking"
   [ $status = "$before" ] && echo "ok: $mode: colour layer ${sky}% of the sky, status window, drifting clouds"
+  before=$status
+  # A: a circle of 95 dots closes on the hero for 3 s; the sky at (300, 200)
+  # lies outside it and turns to the dark colour 16.
+  skycolour=$(pixel "$work/c.png" 300 200)
+  hold "$win" a
+  wait_until 'client_shot "$win" "$work/d.png" && [ "$(pixel "$work/d.png" 300 200)" != "$skycolour" ]' 20 ||
+    fail "$mode: the circle left the sky at (300, 200) as it was"
+  [ "$(colours "$work/d.png")" -gt 2 ] || fail "$mode: nothing left inside the circle"
+  cp "$work/d.png" "$artifacts/game_looks_effect_$mode.png"
+  wait_until 'client_shot "$win" "$work/e.png" && [ "$(pixel "$work/e.png" 300 200)" = "$skycolour" ]' 50 ||
+    fail "$mode: the sky did not come back after the circle"
+  # S: red at 60 % over 0.3 s. Direct3D covers the frame; DirectDraw above
+  # 8 bits per pixel leaves it as it is.
+  hold "$win" s
+  sleep 0.8
+  client_shot "$win" "$work/f.png" || fail "$mode: no screenshot of the tint"
+  cp "$work/f.png" "$artifacts/game_looks_tint_$mode.png"
+  rg=$(convert "$work/f.png" -format '%[fx:int(255*p{300,200}.r)] %[fx:int(255*p{300,200}.g)]' info: 2>/dev/null) ||
+    rg="0 0"
+  red=${rg% *} green=${rg#* }
+  if [ $mode = d3d ]; then
+    [ "$red" -gt "$green" ] || fail "$mode: the tint left the sky at red $red, green $green"
+  else
+    [ "$(pixel "$work/f.png" 300 200)" = "$skycolour" ] || fail "$mode: a tint at 32 bits per pixel changed the sky"
+  fi
+  # D: back to the true colours over 0.3 s.
+  hold "$win" d
+  wait_until 'client_shot "$win" "$work/g.png" && [ "$(pixel "$work/g.png" 300 200)" = "$skycolour" ]' 20 ||
+    fail "$mode: the tint did not fade back"
+  [ $status = "$before" ] && echo "ok: $mode: a circle closes on the hero and opens again; the tint (red $red, green $green) fades back"
   press "$win" Escape
   wait_until '! kill -0 $game 2>/dev/null' 100 || { fail "$mode: Escape did not close the Game"; wine_test_kill_all; }
 done

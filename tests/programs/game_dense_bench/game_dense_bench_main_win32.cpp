@@ -1,0 +1,126 @@
+// game_dense_bench OUT STAGE FRAMES: in a project folder, starts the Game
+// on STAGE as WinMain does (its System.ini chooses the display mode), lets
+// the stage play for two seconds, then times FRAMES frames of each kind
+// without pacing, each from the start of its drawing to the end of its
+// present:
+//  - the stage: the play scene's whole drawing (cPlayScene::Draw);
+//  - empty: the frame filled with one colour;
+//  - copies: as many whole-screen copies as the stage's frames write
+//    pixels (by the blits' and fills' own count).
+// Appends one line to OUT: the mode, what the stage held, the median and
+// 99th percentile of each kind in milliseconds.
+#include <windows.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <functional>
+#include <vector>
+
+#include "common/platform_win32.h"
+#include "game/data/game_globals_win32.h"
+#include "game/platform/dd_blit.h"
+#include "game/platform/dd_display.h"
+#include "game/runtime/look_platform.h"
+#include "game/runtime/play_scene.h"
+#include "game/runtime/scene.h"
+#include "game/runtime/stage_objects.h"
+#include "game/shell/game_shell_win32.h"
+#include "tests/programs/game_window_win32.h"
+#include "tests/support/bench_clock_win32.h"
+
+namespace {
+void Pump() {
+  MSG msg;
+  while (PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE)) DispatchMessageA(&msg);
+}
+
+// Presents without waiting for the display's retrace.
+void Present() {
+  if (DDIsD3D())
+    DDFlip();
+  else
+    DDPresentDirectDraw(0, 0);
+}
+
+struct cFigures {
+  double median = 0, p99 = 0;
+  double draw = 0;  // the median of the drawing alone, before the present
+};
+
+// frames runs of draw, each timed with its present.
+cFigures Time(int frames, const std::function<void()>& draw) {
+  std::vector<double> ms, drawing;
+  for (int i = 0; i < frames; ++i) {
+    Pump();
+    const double start = Now();
+    draw();
+    drawing.push_back(Now() - start);
+    Present();
+    ms.push_back(Now() - start);
+  }
+  std::sort(ms.begin(), ms.end());
+  std::sort(drawing.begin(), drawing.end());
+  cFigures f;
+  if (ms.empty()) return f;
+  f.draw = drawing[drawing.size() / 2];
+  f.median = ms[ms.size() / 2];
+  f.p99 = ms[std::min(ms.size() - 1, ms.size() * 99 / 100)];
+  return f;
+}
+}  // namespace
+
+int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int) {
+  if (__argc < 4) return 2;
+  const char* out = __argv[1];
+  const int frames = std::max(1, std::atoi(__argv[3]));
+  HWND hwnd = CreateGameWindowForBench(instance);
+  if (!hwnd) return 3;
+  if (!InitGame(__argv[2], SW_SHOWNORMAL)) return 4;
+  InitDone = 1;
+  AppActive = 1;
+  timeBeginPeriod(1);
+  // Into the play phase, then two seconds of play for the shots to fill
+  // the view.
+  const DWORD start = timeGetTime();
+  int played = 0;
+  while (played < 120 && timeGetTime() - start < 60000) {
+    Pump();
+    if (!SceneManager.Frame()) break;
+    if (PlayScene && PlayScene->m_nPhase == kPhasePlay) ++played;
+  }
+  if (!PlayScene || played < 120) return 5;
+  cPlayScene& scene = *PlayScene;
+  const int charas = (int)CharaList.size(), shots = (int)scene.m_lstShot.size();
+  const int effect = scene.m_ScrEffect.Running();
+  DDPixelsWritten = 0;
+  const cFigures dense = Time(frames, [&] { scene.Draw(1, 0, 0, 1); });
+  const double pixels = double(DDPixelsWritten) / frames;
+  // The same without the screen effect, to tell its share.
+  const cScrEffectRun running = scene.m_ScrEffect;
+  scene.m_ScrEffect = cScrEffectRun();
+  LookUseVirtualFrame(0);
+  const cFigures plain = Time(frames, [&] { scene.Draw(1, 0, 0, 1); });
+  scene.m_ScrEffect = running;
+  // The plain frames draw without the screen effect's virtual back buffer.
+  LookUseVirtualFrame(0);
+  DDSURFACEDATA* back = &Display.BackBuffer;
+  const cFigures empty = Time(frames, [&] { DDFillSurface(back, 16); });
+  const int copies = std::max(1, int(pixels / (640.0 * 480.0) + 0.5));
+  DDSURFACEDATA* screen = &SystemSurfaces[55];  // the first layer: a whole opaque screen
+  const cFigures copied = Time(frames, [&] {
+    for (int k = 0; k < copies; ++k) DDBltFast(back, 0, 0, 640, 480, screen, 0, 0, 0);
+  });
+  if (FILE* fp = std::fopen(out, "ab")) {
+    std::fprintf(fp,
+                 "mode %s charas %d shots %d effect %d frames %d median %.2f p99 %.2f empty %.2f copies %d "
+                 "copied %.2f without-effect %.2f drawing %.2f\n",
+                 DDIsD3D() ? "d3d9" : "ddraw", charas, shots, effect, frames, dense.median, dense.p99,
+                 empty.median, copies, copied.median, plain.median, dense.draw);
+    std::fclose(fp);
+  }
+  UnInitGame();
+  DestroyWindow(hwnd);
+  timeEndPeriod(1);
+  return 0;
+}
