@@ -170,6 +170,15 @@ if window_up ブロックデータ 100; then
 else
   fail "no block data sheet"
 fi
+# The default item renamed in its data sheet (1432, edit mode 3).
+drv click "$PRJ" 1432 >/dev/null
+if window_up アイテムデータ 100; then
+  drv text アイテムデータ 1002 デフォルト鍵 >/dev/null
+  drv press アイテムデータ ok >/dev/null
+  window_gone アイテムデータ || fail "the item sheet stays after OK"
+else
+  fail "no item data sheet"
+fi
 # Unticked: block flag 1 of "ステージ", chara flag 1 of "コモン→配置", item
 # flag 0 of "ステージ→配置".
 batch >/dev/null <<ROWS
@@ -189,7 +198,7 @@ flip() {  # LINE-START FLAG: the before line with that flag flipped
   python3 -c 'import sys; l, i = sys.argv[1], int(sys.argv[2]); p = l.rindex(" ") + 1 + i; print(l[:p] + ("0" if l[p] == "1" else "1") + l[p + 1:])' "$line" "$2"
 }
 check "PrjOption.dat after OK" "$(diff "$work/prj.before" "$work/prj.after" | grep '^>' | tr '\n' '/')" \
-  "> auto 0/> game tools\\Game2.exe/> verup 2/> $(flip 'flags 0' 1)/> $(flip 'flags 4' 1)/> $(flip 'flags 8' 0)/> defblock デフォルト岩/"
+  "> auto 0/> game tools\\Game2.exe/> verup 2/> $(flip 'flags 0' 1)/> $(flip 'flags 4' 1)/> $(flip 'flags 8' 0)/> defblock デフォルト岩/> defitem デフォルト鍵/"
 
 # ---- 4. The conversion tool ----
 drv cmd "$stage_title" 40061 >/dev/null
