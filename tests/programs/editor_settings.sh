@@ -161,24 +161,20 @@ rule_table "$PRJ" <<'ROWS'
 0|click|1373||1372=0,0
 0|click|1373||1372=1,0
 ROWS
-# The default block renamed in its data sheet (edit mode 3).
-drv click "$PRJ" 1430 >/dev/null
-if window_up ブロックデータ 100; then
-  drv text ブロックデータ 1002 デフォルト岩 >/dev/null
-  drv press ブロックデータ ok >/dev/null
-  window_gone ブロックデータ || fail "the block sheet stays after OK"
-else
-  fail "no block data sheet"
-fi
-# The default item renamed in its data sheet (1432, edit mode 3).
-drv click "$PRJ" 1432 >/dev/null
-if window_up アイテムデータ 100; then
-  drv text アイテムデータ 1002 デフォルト鍵 >/dev/null
-  drv press アイテムデータ ok >/dev/null
-  window_gone アイテムデータ || fail "the item sheet stays after OK"
-else
-  fail "no item data sheet"
-fi
+# The default block (1430) and item (1432) renamed in their data sheets
+# (edit mode 3).
+rename_default() {  # rename_default BUTTON SHEET_TITLE NAME
+  drv click "$PRJ" "$1" >/dev/null
+  if window_up "$2" 100; then
+    drv text "$2" 1002 "$3" >/dev/null
+    drv press "$2" ok >/dev/null
+    window_gone "$2" || fail "$2 stays after OK"
+  else
+    fail "no $2 sheet"
+  fi
+}
+rename_default 1430 ブロックデータ デフォルト岩
+rename_default 1432 アイテムデータ デフォルト鍵
 # Unticked: block flag 1 of "ステージ", chara flag 1 of "コモン→配置", item
 # flag 0 of "ステージ→配置".
 batch >/dev/null <<ROWS
