@@ -213,6 +213,31 @@ TEST_F(ItemSheetTest, EffectPageBoxesFollowTheSourceChosenOnPageOne) {
   EXPECT_EQ(EditStage.m_vItemPal[1].m_bbInherit[8], 1);
 }
 
+// "→" on page 2 loads the next entry's commands with row 0 current;
+// "継承↓" takes the parent's commands and locks the list.
+TEST_F(ItemSheetTest, SteppingAndInheritingTheCommandList) {
+  CommonPalette.m_vItemPal[1].m_Commands = {ItemCommand(3), ItemCommand(19), ItemCommand(21)};
+  Open(kEditStageEntry, 1);
+  HWND effect = Page(1);
+  EXPECT_EQ(Rows(effect, 1095), 1);
+  Command(effect, 1022);
+  EXPECT_EQ(Text(effect, 1023), "No.2");
+  EXPECT_EQ(Rows(effect, 1095), 3);
+  EXPECT_EQ(SendDlgItemMessageA(effect, 1095, LB_GETSEL, 0, 0), 1);
+  HWND basic = Page(0);
+  Choose(basic, 1268, kPaletteCommon);
+  Choose(basic, 1269, 0);  // common entry 1
+  effect = Page(1);
+  SendDlgItemMessageA(effect, 1028, BM_SETCHECK, BST_CHECKED, 0);
+  Command(effect, 1028);
+  EXPECT_EQ(Rows(effect, 1095), 4);
+  for (int id : {1095, 1068, 1070, 1069}) EXPECT_EQ(On(effect, id), 0) << id;
+  Press(PSBTN_OK);
+  EXPECT_EQ(EditStage.m_vItemPal[1].m_Commands.Size(), 0);  // entry 1 was only stepped from
+  ASSERT_EQ(EditStage.m_vItemPal[2].m_Commands.Size(), 3);
+  EXPECT_EQ(EditStage.m_vItemPal[2].m_Commands[2].m_Kind, 21);
+}
+
 TEST_F(ItemSheetTest, DistancePasteIsRefusedOthersArePasted) {
   cEdCondition distance, var;
   distance.m_Kind = kCondDistance;
