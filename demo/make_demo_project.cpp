@@ -23,6 +23,7 @@
 #include "demo/demo_pictures.h"
 #include "demo/demo_sheets.h"
 #include "demo/demo_commands_move.h"
+#include "demo/demo_items.h"
 #include "demo/demo_shots.h"
 #include "demo/demo_sounds.h"
 #include "demo/demo_database_window.h"
@@ -60,6 +61,7 @@ int main(int argc, char** argv) {
   if (!large && !WriteDemoWorldMap(root.string())) return 1;
   if (largeStage && !WriteLargeStage(root.string())) return 1;
   if (!large && !WriteSheetDemoStage(root.string())) return 1;
+  if (!large && !WriteItemDemoEntries(root.string())) return 1;
   if (!large && !WriteConditionDemoStage(root.string())) return 1;
   if (!large && !WriteMoveCommandsDemo(root.string())) return 1;
   if (!large && !WriteCombatStage(root.string())) return 1;

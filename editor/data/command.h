@@ -77,7 +77,7 @@ class cEdCommand : public cRecord {
   int16_t m_Anime;               // Anime database entry played with the command
   cParamHolder<cEdMove> m_Move;  // movement commands and the warp
   cParamHolder<cEdShot> m_Shot;  // shot, sword and the summons
-  cVector<cEdFlow> m_SubFlows;   // stored and kept with the command; no editor fills it
+  cVector<cEdFlow> m_SubFlows;   // the flows a flow change (item kind 1) adds or replaces; edited in 217's flow page
   cVector<int32_t> m_Params;     // the kind's parameters (CommandCatalog count)
 
   // An empty flow command (kind 0) with the defaults.

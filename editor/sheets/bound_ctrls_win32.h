@@ -36,6 +36,7 @@ enum eBoundPlace {
   kPlaceButton,
   kPlaceStatic,
   kPlacePicture,
+  kPlaceCmdList,
   kPlaceCheckI32,  // int32 members and parameters
   kPlaceComboI32,
   kPlaceEditF64,  // real members, one decimal
@@ -62,6 +63,8 @@ inline int BoundPlaceOf(eBindKind kind, bool u8, bool i8, bool i16, bool i32, bo
       return kPlaceStatic;
     case kBindPicture:
       return kPlacePicture;
+    case kBindCmdList:
+      return kPlaceCmdList;
   }
   return kPlaceButton;
 }
@@ -76,11 +79,14 @@ class cBoundCtrls {
   using tNames = std::function<const cVector<std::string>*(const cCtrlBinding<Rec>&)>;
   // Binds a condition-list row.
   using tListBind = std::function<void(tListGroup&)>;
+  // Binds an item command list row.
+  using tCmdListGroup = cCtrlGroup<cCtrlList<cEdCommand>>;
+  using tCmdListBind = std::function<void(tCmdListGroup&)>;
 
   explicit cBoundCtrls(const cPageBindings<Rec>& table) : m_Table(table) { Build(); }
 
   // Points every group's parameters at the record's members.
-  void Bind(Rec& work, const tNames& names, const tListBind& list_bind) {
+  void Bind(Rec& work, const tNames& names, const tListBind& list_bind, const tCmdListBind& cmd_list_bind = nullptr) {
     for (int i = 0; i < m_Table.m_nRows; ++i) {
       const cCtrlBinding<Rec>& b = m_Table.m_lpRows[i];
       const cFieldRef<Rec>& f = b.m_Field;
@@ -142,6 +148,9 @@ class cBoundCtrls {
         case kPlacePicture:
           m_Pictures[at].m_Param.Set(b.m_Id, 32, 32);
           break;
+        case kPlaceCmdList:
+          if (cmd_list_bind) cmd_list_bind(m_CmdLists[at]);
+          break;
       }
     }
   }
@@ -161,6 +170,7 @@ class cBoundCtrls {
     dlg.RegisterCtrlGroups(m_Buttons);
     dlg.RegisterCtrlGroups(m_Statics);
     dlg.RegisterCtrlGroups(m_Pictures);
+    dlg.RegisterCtrlGroups(m_CmdLists);
     dlg.RegisterCtrlGroups(m_ChecksI32);
     dlg.RegisterCtrlGroups(m_CombosI32);
     dlg.RegisterCtrlGroups(m_EditsF64);
@@ -198,6 +208,8 @@ class cBoundCtrls {
           return &m_Statics[at].m_Ctrl;
         case kPlacePicture:
           return &m_Pictures[at].m_Ctrl;
+        case kPlaceCmdList:
+          return &m_CmdLists[at].m_Ctrl;
         case kPlaceCheckI32:
           return &m_ChecksI32[at].m_Ctrl;
         case kPlaceComboI32:
@@ -248,6 +260,7 @@ class cBoundCtrls {
   tGroups<cCtrlPlain> m_Buttons;
   tGroups<cCtrlStatic> m_Statics;
   tGroups<cCtrlPicture> m_Pictures;
+  tGroups<cCtrlList<cEdCommand>> m_CmdLists;
   tGroups<cCtrlCheck<int32_t>> m_ChecksI32;
   tGroups<cCtrlCombo<int32_t>> m_CombosI32;
   tGroups<cCtrlEditVal<double>> m_EditsF64;
@@ -291,6 +304,8 @@ class cBoundCtrls {
         return Grow(m_Buttons);
       case kPlaceStatic:
         return Grow(m_Statics);
+      case kPlaceCmdList:
+        return Grow(m_CmdLists);
       case kPlaceCheckI32:
         return Grow(m_ChecksI32);
       case kPlaceComboI32:

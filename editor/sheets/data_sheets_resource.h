@@ -64,3 +64,10 @@
 #define IDD_CMD_SOUND 228
 #define IDD_CMD_BGM 229
 #define IDD_CMD_CODE 252
+
+// The item data sheet's pages (202, 203), the item command chooser (216)
+// and the item's flow-change dialog (217).
+#define IDD_ITEM_BASIC 202
+#define IDD_ITEM_EFFECT 203
+#define IDD_ITEM_CMD_CHOOSER 216
+#define IDD_ITEM_CMD_FLOW 217

@@ -61,6 +61,23 @@ int cCharaDataSheet::Create() {
   return CreateSheet("キャラデータ", EditConfig.m_nCharaSheetTab);
 }
 
+cItemDataSheet::cItemDataSheet(cWnd* owner, cWndList* list) : cDataSheet<cEdItem>(owner, list) {
+  StageEditState.m_lpCurItemSheet = this;
+  OpenDataSheet = kOpenSheetItem;
+  StageEditState.m_lpCurBlockSheet = nullptr;
+  StageEditState.m_lpCurCharaSheet = nullptr;
+}
+
+cItemDataSheet::~cItemDataSheet() {
+  if (StageEditState.m_lpCurItemSheet == this) StageEditState.m_lpCurItemSheet = nullptr;
+  if (OpenDataSheet == kOpenSheetItem) OpenDataSheet = kOpenSheetNone;
+}
+
+int cItemDataSheet::Create() {
+  const cPageBindings<cEdItem>* tables[] = {&ItemBasicBindings(), &ItemEffectBindings()};
+  return CreatePages(tables, 2, "アイテムデータ", EditConfig.m_nItemSheetTab);
+}
+
 namespace {
 
 cEdBlock* EntryOf(cEdBlock*, int mode, int index) {
@@ -73,8 +90,14 @@ cEdChara* EntryOf(cEdChara*, int mode, int index) {
   cVector<cEdChara>& list = mode == kEditCommonEntry ? CommonPalette.m_vCharaPal : EditStage.m_vCharaPal;
   return list.InRange(index) ? &list[index] : nullptr;
 }
+cEdItem* EntryOf(cEdItem*, int mode, int index) {
+  if (mode == kEditDefaultEntry) return &PrjOptionData.m_DefItem;
+  cVector<cEdItem>& list = mode == kEditCommonEntry ? CommonPalette.m_vItemPal : EditStage.m_vItemPal;
+  return list.InRange(index) ? &list[index] : nullptr;
+}
 cEdBlock*& EditPointer(cEdBlock*) { return StageEditState.m_lpEditBlock; }
 cEdChara*& EditPointer(cEdChara*) { return StageEditState.m_lpEditChara; }
+cEdItem*& EditPointer(cEdItem*) { return StageEditState.m_lpEditItem; }
 
 template <class Sheet, class Rec>
 Sheet* Open(int mode, int index, Sheet** slot, cWnd* owner) {
@@ -114,10 +137,15 @@ cCharaDataSheet* OpenCharaSheet(int mode, int index, cCharaDataSheet** slot, cWn
   return Open<cCharaDataSheet, cEdChara>(mode, index, slot, owner);
 }
 
+cItemDataSheet* OpenItemSheet(int mode, int index, cItemDataSheet** slot, cWnd* owner) {
+  return Open<cItemDataSheet, cEdItem>(mode, index, slot, owner);
+}
+
 int OpenPaletteEntrySheet(int kind, int mode, int index, cWnd* owner) {
   const int s = DataSheetSlotOfMode(mode);
   if (kind == kEntryBlock) return OpenBlockSheet(mode, index, &DataSheetSlots.m_lpBlock[s], owner) != nullptr;
   if (kind == kEntryChara) return OpenCharaSheet(mode, index, &DataSheetSlots.m_lpChara[s], owner) != nullptr;
+  if (kind == kEntryItem) return OpenItemSheet(mode, index, &DataSheetSlots.m_lpItem[s], owner) != nullptr;
   return 0;
 }
 
@@ -126,7 +154,8 @@ void ConnectDataSheetHooks() {
     cStageEditWnd* wnd = CurStageEditWnd;
     if (kind == kEntryBlock && OpenBlockSheet(kEditPlaced, 0, &DataSheetSlots.m_lpBlock[0], wnd)) return;
     if (kind == kEntryChara && OpenCharaSheet(kEditPlaced, 0, &DataSheetSlots.m_lpChara[0], wnd)) return;
-    // The item sheet comes with its own issue: closed at once.
+    if (kind == kEntryItem && OpenItemSheet(kEditPlaced, 0, &DataSheetSlots.m_lpItem[0], wnd)) return;
+    // A sheet that could not be opened counts as closed at once.
     if (!wnd) return;
     if (kind == kEntryBlock) wnd->OnBlockSheetClosed();
     if (kind == kEntryChara) wnd->OnCharaSheetClosed();

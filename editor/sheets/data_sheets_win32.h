@@ -1,4 +1,5 @@
-// The block and chara data sheets ("ブロックデータ", "キャラデータ") and how
+// The block, chara and item data sheets ("ブロックデータ", "キャラデータ",
+// "アイテムデータ") and how
 // they are opened: on a placed cell (mode 0), a stage or common palette
 // entry (modes 1 and 2) or the project default entry (mode 3).
 #pragma once
@@ -23,6 +24,14 @@ class cCharaDataSheet : public cDataSheet<cEdChara> {
   int Create();
 };
 
+// Pages 1-2: cItemBasicPage (202), cItemEffectPage (203).
+class cItemDataSheet : public cDataSheet<cEdItem> {
+ public:
+  cItemDataSheet(cWnd* owner, cWndList* list);
+  ~cItemDataSheet() override;
+  int Create();
+};
+
 // The opener's duties: sets the edit mode and (modes 1 to 3) the edit
 // pointer and index, disables the other windows, deletes the sheet the
 // slot holds, creates the new one into the slot (which the window list
@@ -30,9 +39,10 @@ class cCharaDataSheet : public cDataSheet<cEdChara> {
 // The sheet, or null when it could not be made.
 cBlockDataSheet* OpenBlockSheet(int mode, int index, cBlockDataSheet** slot, cWnd* owner);
 cCharaDataSheet* OpenCharaSheet(int mode, int index, cCharaDataSheet** slot, cWnd* owner);
+cItemDataSheet* OpenItemSheet(int mode, int index, cItemDataSheet** slot, cWnd* owner);
 
 // The entry point of the palette windows and the project options: opens
-// the sheet of kind (kEntryBlock, kEntryChara) on entry index in mode, in
+// the sheet of kind (kEntryBlock, kEntryChara, kEntryItem) on entry index in mode, in
 // the slot of that owner kind (DataSheetSlot). 1 when a sheet opened.
 int OpenPaletteEntrySheet(int kind, int mode, int index, cWnd* owner);
 
@@ -41,6 +51,7 @@ int OpenPaletteEntrySheet(int kind, int mode, int index, cWnd* owner);
 struct cDataSheetSlots {
   cBlockDataSheet* m_lpBlock[3] = {};
   cCharaDataSheet* m_lpChara[3] = {};
+  cItemDataSheet* m_lpItem[3] = {};
 };
 extern cDataSheetSlots DataSheetSlots;
 int DataSheetSlotOfMode(int mode);

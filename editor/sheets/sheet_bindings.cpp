@@ -282,6 +282,66 @@ cVector<cCtrlBinding<C>> CharaStatusRows() {
   return r;
 }
 
+using I = cEdItem;
+
+cVector<cCtrlBinding<I>> ItemBasicRows() {
+  const int f = 0;
+  cVector<cCtrlBinding<I>> r = {
+      Combo<I>(kIdInheritSource, &I::m_InheritKind, kNamesInheritSource, -1),
+      Combo<I>(kIdInheritParent, &I::m_InheritNo, kNamesParent, -1, 1),
+      Box<I>(1024, 0, f),
+      Text<I>(1002, &I::m_Name, 20, 0),
+      Box<I>(1025, 1, f),
+      Row<I>(1044, kBindList, 1),
+      Button<I>(1041, 1),
+      Button<I>(1042, 1),
+      Button<I>(1043, 1),
+      Combo<I>(1255, &I::m_CondType, &CondTypeNames, 1),
+      Check<I>(1051, &I::m_CondLatch, 1),
+      Box<I>(1026, 2, f),
+      Edit<I>(1040, 1045, &I::m_OffsetX, -640, 640, 2),
+      Box<I>(1027, 3, f),
+      Edit<I>(1048, 1049, &I::m_OffsetY, -640, 640, 3),
+      Box<I>(1028, 4, f),
+      Combo<I>(1254, &I::m_GraphicKind, &GraphicKindNames, 4),
+      Edit<I>(1036, 1037, &I::m_GraphicNo, 1, 119, 4),
+      Button<I>(1446, 4),
+      Edit<I>(1038, 1039, &I::m_Frame, 0, 999, 4),
+      Row<I>(1070, kBindPicture, -1),
+      Box<I>(1029, 5, f),
+      Edit<I>(1256, 1257, &I::m_Z, 0, 7, 5),
+      Box<I>(1030, 6, f),
+      Combo<I>(1258, &I::m_Transparent, &kOffOnNames, 6),
+      Box<I>(1031, 7, f),
+      Combo<I>(1260, &I::m_MarkShow, &MarkShowNames, 7),
+      Edit<I>(11040, 1047, &I::m_MarkNo, 0, 119, 7),
+      Button<I>(1445, 7),
+  };
+  Common(r);
+  return r;
+}
+
+cVector<cCtrlBinding<I>> ItemEffectRows() {
+  const int f = 8;
+  cVector<cCtrlBinding<I>> r = {
+      Box<I>(1024, 0, f),
+      Combo<I>(1266, &I::m_Giant, &GiantNames, 0, 1),
+      Box<I>(1025, 1, f),
+      Combo<I>(1265, &I::m_PickupType, &PickupTypeNames, 1),
+      Box<I>(1026, 2, f),
+      Check<I>(1177, &I::m_ShowOnPickup, 2),
+      Box<I>(1027, 3, f),
+      Combo<I>(kIdItemSound, &I::m_Sound, kNamesSound, 3),
+      Box<I>(1028, 4, f),
+      Row<I>(1095, kBindCmdList, 4),
+      Button<I>(1068, 4),
+      Button<I>(1070, 4),
+      Button<I>(1069, 4),
+  };
+  Common(r);
+  return r;
+}
+
 template <class Rec>
 cPageBindings<Rec> Page(int dialog, const cVector<cCtrlBinding<Rec>>& rows, int first_flag) {
   int boxes = 0;
@@ -310,6 +370,17 @@ const cPageBindings<cEdChara>& CharaGraphicBindings() {
 const cPageBindings<cEdChara>& CharaStatusBindings() {
   static const cVector<cCtrlBinding<C>> rows = CharaStatusRows();
   static const cPageBindings<C> page = Page(kIdCharaStatusPage, rows, 23);
+  return page;
+}
+
+const cPageBindings<cEdItem>& ItemBasicBindings() {
+  static const cVector<cCtrlBinding<I>> rows = ItemBasicRows();
+  static const cPageBindings<I> page = Page(kIdItemBasicPage, rows, 0);
+  return page;
+}
+const cPageBindings<cEdItem>& ItemEffectBindings() {
+  static const cVector<cCtrlBinding<I>> rows = ItemEffectRows();
+  static const cPageBindings<I> page = Page(kIdItemEffectPage, rows, 8);
   return page;
 }
 

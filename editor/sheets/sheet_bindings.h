@@ -24,6 +24,7 @@ enum eBindKind {
   kBindButton,
   kBindStatic,
   kBindPicture,
+  kBindCmdList,  // the item command list of the item's effect page
 };
 
 // Where a combo's texts come from when they are not a fixed table.
@@ -47,6 +48,7 @@ enum eNameSource {
   kNamesRightVars,      // the same for the right side
   kNamesStateEntries,   // status 2 entries by object
   kNamesStates,         // the chosen entry's states
+  kNamesSound,          // "なし", then the Sound entries (two-digit numbers)
   kNamesDialog,         // whatever the dialog supplies for the row's id (command dialogs)
 };
 
@@ -94,6 +96,7 @@ struct cPageBindings {
 };
 
 enum { kIdBlockPage = 137, kIdCharaBasicPage = 140, kIdCharaGraphicPage = 200, kIdCharaStatusPage = 143 };
+enum { kIdItemBasicPage = 202, kIdItemEffectPage = 203 };
 // Controls every page shares.
 enum {
   kIdCanvas = 1006,
@@ -109,6 +112,11 @@ const cPageBindings<cEdBlock>& BlockPageBindings();
 const cPageBindings<cEdChara>& CharaBasicBindings();
 const cPageBindings<cEdChara>& CharaGraphicBindings();
 const cPageBindings<cEdChara>& CharaStatusBindings();
+// The item sheet's pages: 202 (flags 0-7) and 203 (flags 8-12).
+const cPageBindings<cEdItem>& ItemBasicBindings();
+const cPageBindings<cEdItem>& ItemEffectBindings();
+// The sound combo of page 203 and the item's graphic-group flag.
+enum { kIdItemSound = 1131, kItemGraphicFlag = 4 };
 
 // The condition dialogs (196, 197, 218, 269, 274, 275, 219) by condition
 // kind 1..7 (null for any other kind), and the fields of the key condition

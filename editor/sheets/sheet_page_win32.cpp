@@ -10,6 +10,7 @@
 #include "editor/data/editor_globals.h"
 #include "editor/sheets/db_combo.h"
 #include "editor/sheets/graphic_picker_win32.h"
+#include "editor/sheets/item_command_win32.h"
 #include "editor/sheets/sheet_controls_win32.h"
 #include "editor/sheets/sheet_entry.h"
 #include "editor/shell/editor_shell_win32.h"
@@ -23,22 +24,30 @@ namespace {
 
 cEdBlock*& EditPointer(const cEdBlock*) { return StageEditState.m_lpEditBlock; }
 cEdChara*& EditPointer(const cEdChara*) { return StageEditState.m_lpEditChara; }
+cEdItem*& EditPointer(const cEdItem*) { return StageEditState.m_lpEditItem; }
 cVector<cEdBlock>& PaletteOf(const cEdBlock*, int kind) {
   return kind == kPaletteCommon ? CommonPalette.m_vBlockPal : EditStage.m_vBlockPal;
 }
 cVector<cEdChara>& PaletteOf(const cEdChara*, int kind) {
   return kind == kPaletteCommon ? CommonPalette.m_vCharaPal : EditStage.m_vCharaPal;
 }
+cVector<cEdItem>& PaletteOf(const cEdItem*, int kind) {
+  return kind == kPaletteCommon ? CommonPalette.m_vItemPal : EditStage.m_vItemPal;
+}
 void ParentNames(cVector<std::string>& out, const cVector<cEdBlock>& list) { MakeNumberedNames(out, list); }
 void ParentNames(cVector<std::string>& out, const cVector<cEdChara>& list) {
   MakeCharaPaletteNames(out, list);
 }
+void ParentNames(cVector<std::string>& out, const cVector<cEdItem>& list) { MakeNumberedNames(out, list); }
 int AppearPageKind(const cEdBlock*) { return kAppearBlockPage; }
 int AppearPageKind(const cEdChara*) { return kAppearCharaPage; }
+int AppearPageKind(const cEdItem*) { return kAppearItemPage; }
 int32_t& RememberedTab(const cEdBlock*) { return EditConfig.m_nBlockSheetTab; }
 int32_t& RememberedTab(const cEdChara*) { return EditConfig.m_nCharaSheetTab; }
+int32_t& RememberedTab(const cEdItem*) { return EditConfig.m_nItemSheetTab; }
 void DrawPreview(cDib& dib, const cEdBlock& r) { DrawBlockImage(dib, 0, 0, r, 0); }
 void DrawPreview(cDib& dib, const cEdChara& r) { DrawCharaImage(dib, 0, 0, r, 0); }
+void DrawPreview(cDib& dib, const cEdItem& r) { DrawItemImage(dib, 0, 0, r, 0); }
 void SheetClosed(const cEdBlock*) {
   if (CurStageEditWnd)
     CurStageEditWnd->OnBlockSheetClosed();
@@ -51,9 +60,16 @@ void SheetClosed(const cEdChara*) {
   else
     WndList.EnableAll(1);
 }
+void SheetClosed(const cEdItem*) {
+  if (CurStageEditWnd)
+    CurStageEditWnd->OnItemSheetClosed();
+  else
+    WndList.EnableAll(1);
+}
 // A character opened without flows gets one default flow (kept even when
 // the sheet is cancelled); blocks have none.
 void PrepareEdited(cEdBlock*) {}
+void PrepareEdited(cEdItem*) {}
 void PrepareEdited(cEdChara* r) {
   if (r) cFlowPageLists::PrepareBound(r->m_Flows);
 }
@@ -62,18 +78,33 @@ void ItemNames(cVector<std::string>& out, const cEdBlock& r) {
   if (r.m_ItemKind == kPaletteStage) MakeNumberedNames(out, EditStage.m_vItemPal);
 }
 void ItemNames(cVector<std::string>&, const cEdChara&) {}
+void ItemNames(cVector<std::string>&, const cEdItem&) {}
 int ActionOf(const cEdBlock& r) { return r.m_Action; }
 int ActionOf(const cEdChara&) { return -1; }
+int ActionOf(const cEdItem&) { return -1; }
 int ActionXOf(const cEdBlock& r) { return r.m_ActionX; }
 int ActionXOf(const cEdChara&) { return 0; }
+int ActionXOf(const cEdItem&) { return 0; }
 void SetActionX(cEdBlock& r, int x) { r.m_ActionX = x; }
 void SetActionX(cEdChara&, int) {}
+void SetActionX(cEdItem&, int) {}
 cGraphicRange GraphicRange(const cEdBlock& r) {
   return BlockGraphicRange(r.m_GraphicKind, Database.m_vBmpCharaExc.Size());
 }
 cGraphicRange GraphicRange(const cEdChara& r) {
   return CharaGraphicRange(r.m_GraphicKind, Database.m_vBmpCharaExc.Size());
 }
+// Items take the ranges of blocks.
+cGraphicRange GraphicRange(const cEdItem& r) {
+  return BlockGraphicRange(r.m_GraphicKind, Database.m_vBmpCharaExc.Size());
+}
+
+// Only items have an effect command list.
+void BindCommandList(cCtrlListParam<cEdCommand>& p, cEdItem& r) {
+  SetListParam(p, ItemCmdListSetup(), nullptr, &r.m_Commands, nullptr);
+}
+template <class R>
+void BindCommandList(cCtrlListParam<cEdCommand>&, R&) {}
 
 }  // namespace
 
@@ -139,7 +170,8 @@ cSheetPage<Rec>::cSheetPage(const cPageBindings<Rec>& table, cDataSheet<Rec>* sh
       m_lpDataSheet(sheet),
       m_nIndex(index),
       m_Bound(table),
-      m_CondPage(MakeAppearCondPage(AppearPageKind(static_cast<Rec*>(nullptr)))) {
+      m_CondPage(MakeAppearCondPage(AppearPageKind(static_cast<Rec*>(nullptr)))),
+      m_CmdPage(MakeItemCmdPage()) {
   const Rec* kind = nullptr;
   m_nMode = StageEditState.m_nEditMode;
   Rec* edited = EditPointer(kind);
@@ -201,13 +233,16 @@ void cSheetPage<Rec>::BindParams() {
             return &m_vCharaEffectNames;
           case kNamesEffect:
             return &m_vEffectNames;
+          case kNamesSound:
+            return &m_vSoundNames;
           default:
             return b.m_lpNames;
         }
       },
       [this](typename cBoundCtrls<Rec>::tListGroup& g) {
         SetListParam(g.m_Param, AppearCondListSetup(), nullptr, &m_Work.m_Conditions, nullptr);
-      });
+      },
+      [this](typename cBoundCtrls<Rec>::tCmdListGroup& g) { BindCommandList(g.m_Param, m_Work); });
 }
 
 template <class Rec>
@@ -225,6 +260,7 @@ void cSheetPage<Rec>::LoadEntry(const Rec& record) {
   AttachCtrlGroups(m_Bound.m_Checks);
   ShowWork();
   if (m_Bound.m_Lists.Size()) m_Bound.m_Lists[0].m_Ctrl.SetCurSel(0, 1);
+  if (CmdList()) CmdList()->SetCurSel(0, 1);
 }
 
 template <class Rec>
@@ -242,6 +278,11 @@ void cSheetPage<Rec>::RefreshNames() {
   FillDbCombo(m_vAnimeSetNames, Database.m_vAnimeSet, nullptr, 0, 2, 1);
   FillDbCombo(m_vCharaEffectNames, Database.m_vCharaEffect, "なし", 0, 3, 0);
   FillDbCombo(m_vEffectNames, Database.m_vEffect, "なし", 0, 2, 0);
+  if (FindBinding(m_Table, kIdItemSound)) {
+    m_vSoundNames.clear();
+    FillDbCombo(m_vSoundNames, Database.m_vSound, "なし", 0, 2, 0);
+    if (m_vSoundNames.empty()) m_vSoundNames.push_back("なし");
+  }
   // The lists whose texts change are filled again.
   m_Bound.RefillNamed();
 }
@@ -271,6 +312,7 @@ void cSheetPage<Rec>::ShowWork() {
   SetRanges();
   DataToCtrls();
   if (m_Bound.m_Lists.Size()) m_Bound.m_Lists[0].m_Ctrl.Fill();
+  if (CmdList()) CmdList()->Fill();
   const int numbered = m_nMode == kEditStageEntry || m_nMode == kEditCommonEntry;
   for (int id : {kIdStepPrev, kIdStepNext, kIdEntryNo}) ShowWindow(Item(id), numbered ? SW_SHOW : SW_HIDE);
   if (numbered) SetEntryNoText(Item(kIdEntryNo), StageEditState.m_nSelIndex);
@@ -317,8 +359,19 @@ void cSheetPage<Rec>::OnInitDialog(WPARAM wparam, LPARAM lparam) {
     };
     m_CondPage.LoadClipboard();
   }
+  if (cCtrlList<cEdCommand>* cmds = CmdList()) {
+    SetListCommands(*cmds, ItemCmdListSetup());
+    m_CmdPage.m_lpList = cmds;
+    m_lpCmdChooser = MakeItemCommandChooser(this, cmds);
+    m_CmdPage.m_lpDialog = m_lpCmdChooser.get();
+    m_CmdPage.m_fnChanged = [this] {
+      if (m_hSheet) SendMessageA(m_hSheet, PSM_CHANGED, reinterpret_cast<WPARAM>(m_hWnd), 0);
+    };
+    m_CmdPage.LoadClipboard();
+  }
   ShowWork();
   if (m_Bound.m_Lists.Size()) m_Bound.m_Lists[0].m_Ctrl.SetCurSel(0, 1);
+  if (CmdList()) CmdList()->SetCurSel(0, 1);
   m_bInitDone = 1;
   DrawPreviews();
 }
@@ -329,6 +382,7 @@ void cSheetPage<Rec>::OnCommand(WPARAM wparam, LPARAM lparam) {
   if (!m_bInitDone || m_bGuard) return;
   const uint32_t w = static_cast<uint32_t>(wparam);
   if (IsFirst() && m_Bound.m_Lists.Size() && m_CondPage.OnCommand(w)) return;
+  if (CmdList() && m_CmdPage.OnCommand(w)) return;
   for (const cCtrlHandler& h : m_Triggers) {
     if (!h.Matches(w)) continue;
     m_nLastId = LOWORD(wparam);
@@ -354,6 +408,8 @@ void cSheetPage<Rec>::OnChanged(int id) {
   ShowWork();
   // The other pages follow what this page changed in their groups.
   if (m_lpDataSheet) m_lpDataSheet->PropagateWorkingCopy(m_Work, m_nIndex);
+  // Choosing a sound lets the author hear it ("なし" plays nothing).
+  if (id == kIdItemSound && b) PlaySelectedSound(m_hWnd, &EditorMci, BoundValue(*b, m_Work));
 }
 
 template <class Rec>
@@ -402,15 +458,12 @@ LRESULT cSheetPage<Rec>::OnMessage(HWND hwnd, UINT message, WPARAM wparam, LPARA
         break;
     }
   }
-  if (message == WM_CONTEXTMENU && IsFirst() && m_Bound.m_Lists.Size()) {
-    cCtrlList<cEdCondition>& list = m_Bound.m_Lists[0].m_Ctrl;
-    POINT p = {GET_X_LPARAM(lparam), GET_Y_LPARAM(lparam)};
-    if (reinterpret_cast<HWND>(wparam) == list.m_hWnd && list.SelectAt(p)) {
-      TrackPopupMenu(list.m_hMenu);
-      RedrawList();
-      return TRUE;
-    }
+  if (message == WM_CONTEXTMENU) {
+    const bool popped = (IsFirst() && m_Bound.m_Lists.Size() && PopupOver(m_Bound.m_Lists[0].m_Ctrl, wparam, lparam)) ||
+                        (CmdList() && PopupOver(*CmdList(), wparam, lparam));
+    if (popped) return TRUE;
   }
+  if (message == WM_DESTROY && CmdList()) m_CmdPage.SaveClipboard();
   if (message == WM_CLOSE) {
     End(0);
     return TRUE;
@@ -420,6 +473,17 @@ LRESULT cSheetPage<Rec>::OnMessage(HWND hwnd, UINT message, WPARAM wparam, LPARA
     SheetClosed(static_cast<Rec*>(nullptr));
   }
   return DlgProc(hwnd, message, wparam, lparam);
+}
+
+// A right click over a row of the list selects it and opens its popup.
+template <class Rec>
+template <class T>
+bool cSheetPage<Rec>::PopupOver(cCtrlList<T>& list, WPARAM wparam, LPARAM lparam) {
+  POINT p = {GET_X_LPARAM(lparam), GET_Y_LPARAM(lparam)};
+  if (reinterpret_cast<HWND>(wparam) != list.m_hWnd || !list.SelectAt(p)) return false;
+  TrackPopupMenu(list.m_hMenu);
+  RedrawList();
+  return true;
 }
 
 template <class Rec>
@@ -457,5 +521,7 @@ void cSheetPage<Rec>::PickThunk(void* page) {
 
 template class cDataSheet<cEdBlock>;
 template class cDataSheet<cEdChara>;
+template class cDataSheet<cEdItem>;
 template class cSheetPage<cEdBlock>;
 template class cSheetPage<cEdChara>;
+template class cSheetPage<cEdItem>;

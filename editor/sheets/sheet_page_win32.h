@@ -3,8 +3,9 @@
 // (sheet_bindings.h) by one generic routine, enabling by sheet_rules.h, the
 // handler table m_Triggers, the inherit boxes, stepping with the arrows,
 // the property-sheet notifications with the working copy passed between
-// the pages, the commit on OK or Apply (first page) and the appearance
-// condition list of the first page on the shared clipboard.
+// the pages, the commit on OK or Apply (first page), the appearance
+// condition list of the first page and the item command list of the item's
+// effect page, each on its shared clipboard.
 //
 // Pages find their object through DLG_CLASS (the framework's procedure),
 // so no per-class instance slot is kept.
@@ -97,6 +98,8 @@ class cSheetPage : public cDlg {
   void Pick(int id);
   void Commit();
   void DrawPreviews();
+  template <class T>
+  bool PopupOver(cCtrlList<T>& list, WPARAM wparam, LPARAM lparam);
   cCtrl* Find(int id);
   static void ChangedThunk(void* page);
   static void PreviewThunk(void* page);
@@ -112,7 +115,14 @@ class cSheetPage : public cDlg {
   cBoundCtrls<Rec> m_Bound;  // the controls of m_Table
 
   // Texts of the combos whose names change.
-  cVector<std::string> m_vParentNames, m_vItemNames, m_vAnimeSetNames, m_vCharaEffectNames, m_vEffectNames;
+  cVector<std::string> m_vParentNames, m_vItemNames, m_vAnimeSetNames, m_vCharaEffectNames, m_vEffectNames,
+      m_vSoundNames;
   cItemListPage<cEdCondition> m_CondPage;
   std::unique_ptr<iRequestItemDialog<cEditRequest>> m_lpCondChooser;  // the list's chooser
+  cItemListPage<cEdCommand> m_CmdPage;                                 // item effect page only
+  std::unique_ptr<iRequestItemDialog<cEditRequest>> m_lpCmdChooser;
+
+ public:
+  // The item command list (1095) of the effect page, or null.
+  cCtrlList<cEdCommand>* CmdList() { return m_Bound.m_CmdLists.Size() ? &m_Bound.m_CmdLists[0].m_Ctrl : nullptr; }
 };

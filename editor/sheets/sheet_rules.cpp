@@ -41,6 +41,24 @@ void InheritCombos(cEnableList& out, int mode, int inherit_kind) {
 
 const cVector<int> kCondGroup = {1044, 1041, 1042, 1043, 1255, 1051};
 
+// Blocks and items: the graphic kind enables the frame and the picker, the
+// mark mode the mark number and its picker.
+void GraphicAndMarkEnables(cEnableList& out, int graphic_kind, int mark_show) {
+  const cGraphicRange g = BlockGraphicRange(graphic_kind, 0);
+  Require(out, 1038, g.m_bFrame);
+  Require(out, 1446, g.m_bPicker);
+  Require(out, 11040, mark_show != 0);
+  Require(out, 1445, mark_show != 0);
+}
+
+// Blocks and items: the graphic number and frame held to the kind's range.
+template <class Rec>
+void ClampBlockGraphic(Rec& r, int own_bmp_count) {
+  const cGraphicRange g = BlockGraphicRange(r.m_GraphicKind, own_bmp_count);
+  r.m_GraphicNo = static_cast<int16_t>(Clamp(r.m_GraphicNo, g.m_NoMin, g.m_NoMax));
+  if (g.m_bFrame) r.m_Frame = static_cast<int16_t>(Clamp(r.m_Frame, g.m_FrameMin, g.m_FrameMax));
+}
+
 }  // namespace
 
 cGraphicRange BlockGraphicRange(int kind, int own_bmp_count) {
@@ -86,11 +104,7 @@ void PageEnables(const cPageBindings<cEdBlock>& page, const cEdBlock& r, int mod
   out.clear();
   BaseEnables(page, r, out);
   InheritCombos(out, mode, r.m_InheritKind);
-  const cGraphicRange g = BlockGraphicRange(r.m_GraphicKind, 0);
-  Require(out, 1038, g.m_bFrame);
-  Require(out, 1446, g.m_bPicker);
-  Require(out, 11040, r.m_MarkShow != 0);
-  Require(out, 1445, r.m_MarkShow != 0);
+  GraphicAndMarkEnables(out, r.m_GraphicKind, r.m_MarkShow);
   const cActionRange& a = BlockActionRange(r.m_Action);
   Require(out, 1130, a.m_Min != 0 || a.m_Max != 0);
   Require(out, 12640, r.m_ItemKind != kPaletteNone);
@@ -132,13 +146,25 @@ void PageEnables(const cPageBindings<cEdChara>& page, const cEdChara& r, int mod
   }
 }
 
+// Items draw like blocks: the graphic kind sets the ranges of the cell and
+// of the frame and the picker's use; the mark mode enables the mark.
+void PageEnables(const cPageBindings<cEdItem>& page, const cEdItem& r, int mode, cEnableList& out) {
+  out.clear();
+  BaseEnables(page, r, out);
+  if (page.m_DialogId != kIdItemBasicPage) return;
+  InheritCombos(out, mode, r.m_InheritKind);
+  GraphicAndMarkEnables(out, r.m_GraphicKind, r.m_MarkShow);
+}
+
+void ApplyValueRules(const cPageBindings<cEdItem>& page, cEdItem& r, int own_bmp_count) {
+  if (r.m_InheritKind == kPaletteNone) std::fill(r.m_bbInherit.begin(), r.m_bbInherit.end(), 0);
+  if (page.m_DialogId == kIdItemBasicPage && !Flag(r.m_bbInherit, kItemGraphicFlag))
+    ClampBlockGraphic(r, own_bmp_count);
+}
+
 void ApplyValueRules(const cPageBindings<cEdBlock>& page, cEdBlock& r, int own_bmp_count) {
   if (r.m_InheritKind == kPaletteNone) std::fill(r.m_bbInherit.begin(), r.m_bbInherit.end(), 0);
-  if (!Flag(r.m_bbInherit, 2)) {
-    const cGraphicRange g = BlockGraphicRange(r.m_GraphicKind, own_bmp_count);
-    r.m_GraphicNo = static_cast<int16_t>(Clamp(r.m_GraphicNo, g.m_NoMin, g.m_NoMax));
-    if (g.m_bFrame) r.m_Frame = static_cast<int16_t>(Clamp(r.m_Frame, g.m_FrameMin, g.m_FrameMax));
-  }
+  if (!Flag(r.m_bbInherit, 2)) ClampBlockGraphic(r, own_bmp_count);
   (void)page;
 }
 

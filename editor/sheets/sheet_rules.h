@@ -45,6 +45,7 @@ enum { kPickSheetMarks = 4, kPickCells = 120 };
 using cEnableList = cVector<std::pair<int, int>>;
 void PageEnables(const cPageBindings<cEdBlock>& page, const cEdBlock& r, int mode, cEnableList& out);
 void PageEnables(const cPageBindings<cEdChara>& page, const cEdChara& r, int mode, cEnableList& out);
+void PageEnables(const cPageBindings<cEdItem>& page, const cEdItem& r, int mode, cEnableList& out);
 // The enabled state of one id in a list (-1 when the list lacks it).
 int EnabledOf(const cEnableList& list, int id);
 
@@ -55,6 +56,7 @@ int EnabledOf(const cEnableList& list, int id);
 // is not inherited).
 void ApplyValueRules(const cPageBindings<cEdBlock>& page, cEdBlock& r, int own_bmp_count);
 void ApplyValueRules(const cPageBindings<cEdChara>& page, cEdChara& r, int own_bmp_count);
+void ApplyValueRules(const cPageBindings<cEdItem>& page, cEdItem& r, int own_bmp_count);
 
 // Texts of the inherit source combo and of the block's item source combo
 // by edit mode.

@@ -30,7 +30,6 @@ INT_PTR RunBmpConvertDlg(cWnd* owner, cWndList* list, int flags) {
 }
 
 void OpenDefaultEntrySheet(cDlg* page, int kind) {
-  // Blocks and charas; the item sheet comes with its own window.
   OpenPaletteEntrySheet(kind, kEditDefaultEntry, 0, page);
 }
 
@@ -38,4 +37,5 @@ void CloseDefaultEntrySheets() {
   const int slot = DataSheetSlotOfMode(kEditDefaultEntry);
   SafeDelete(DataSheetSlots.m_lpBlock[slot]);
   SafeDelete(DataSheetSlots.m_lpChara[slot]);
+  SafeDelete(DataSheetSlots.m_lpItem[slot]);
 }

@@ -24,8 +24,7 @@ INT_PTR RunBmpConvertDlg(cWnd* owner, cWndList* list, int flags);
 
 // Buttons 1430-1432 of the project options: opens the data sheet of the
 // kind (0 block, 1 chara, 2 item) on the project's default entry in edit
-// mode 3, owned by the page (the item sheet comes with its own window;
-// until then 1432 does nothing).
+// mode 3, owned by the page.
 void OpenDefaultEntrySheet(cDlg* page, int kind);
 // Deletes the default-entry sheets the project options opened.
 void CloseDefaultEntrySheets();

@@ -19,6 +19,7 @@
 #include "editor/sheets/command_media_bindings.h"
 #include "editor/sheets/command_misc_bindings.h"
 #include "editor/sheets/condition_rules.h"
+#include "editor/sheets/item_command_table.h"
 #include "editor/sheets/key_cond_rules.h"
 #include "editor/sheets/sheet_bindings.h"
 
@@ -73,6 +74,7 @@ void CheckPage(const cPageBindings<Rec>& page, const std::string& name, std::set
         expected = "EDITTEXT";
         break;
       case kBindList:
+      case kBindCmdList:
         expected = "LISTBOX";
         break;
       case kBindButton:
@@ -104,6 +106,16 @@ TEST(SheetTemplatesTest, EveryTableIdIsInItsTemplateAndEveryInputIsBound) {
   CheckPage(CharaGraphicBindings(), "IDD_CHARA_GRAPHIC", {kIdCanvas});
   // EX and お金 are hidden and bound to nothing.
   CheckPage(CharaStatusBindings(), "IDD_CHARA_STATUS", {kIdCanvas, 1073, 1074, 1075, 1076});
+}
+
+TEST(SheetTemplatesTest, ItemPagesAndFlowChangeMatchTheirTables) {
+  // 1032 is the unused hidden box of page 1.
+  CheckPage(ItemBasicBindings(), "IDD_ITEM_BASIC", {kIdCanvas, 1032});
+  CheckPage(ItemEffectBindings(), "IDD_ITEM_EFFECT", {kIdCanvas});
+  CheckPage(ItemFlowDlgBindings(), "IDD_ITEM_CMD_FLOW", {kIdCanvas, kIdCondOk, kIdCondCancel});
+  std::map<int, std::string> chooser = TemplateControls("IDD_ITEM_CMD_CHOOSER");
+  for (int row = 1; row < kCmdChooserRows; ++row)
+    EXPECT_EQ(chooser[ItemCommandChooserRow(row).m_nCtrlId], "PUSHBUTTON") << row;
 }
 
 TEST(SheetTemplatesTest, ConditionAndKeyDialogsMatchTheirTables) {

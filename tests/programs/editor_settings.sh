@@ -161,15 +161,20 @@ rule_table "$PRJ" <<'ROWS'
 0|click|1373||1372=0,0
 0|click|1373||1372=1,0
 ROWS
-# The default block renamed in its data sheet (edit mode 3).
-drv click "$PRJ" 1430 >/dev/null
-if window_up ブロックデータ 100; then
-  drv text ブロックデータ 1002 デフォルト岩 >/dev/null
-  drv press ブロックデータ ok >/dev/null
-  window_gone ブロックデータ || fail "the block sheet stays after OK"
-else
-  fail "no block data sheet"
-fi
+# The default block (1430) and item (1432) renamed in their data sheets
+# (edit mode 3).
+rename_default() {  # rename_default BUTTON SHEET_TITLE NAME
+  drv click "$PRJ" "$1" >/dev/null
+  if window_up "$2" 100; then
+    drv text "$2" 1002 "$3" >/dev/null
+    drv press "$2" ok >/dev/null
+    window_gone "$2" || fail "$2 stays after OK"
+  else
+    fail "no $2 sheet"
+  fi
+}
+rename_default 1430 ブロックデータ デフォルト岩
+rename_default 1432 アイテムデータ デフォルト鍵
 # Unticked: block flag 1 of "ステージ", chara flag 1 of "コモン→配置", item
 # flag 0 of "ステージ→配置".
 batch >/dev/null <<ROWS
@@ -189,7 +194,7 @@ flip() {  # LINE-START FLAG: the before line with that flag flipped
   python3 -c 'import sys; l, i = sys.argv[1], int(sys.argv[2]); p = l.rindex(" ") + 1 + i; print(l[:p] + ("0" if l[p] == "1" else "1") + l[p + 1:])' "$line" "$2"
 }
 check "PrjOption.dat after OK" "$(diff "$work/prj.before" "$work/prj.after" | grep '^>' | tr '\n' '/')" \
-  "> auto 0/> game tools\\Game2.exe/> verup 2/> $(flip 'flags 0' 1)/> $(flip 'flags 4' 1)/> $(flip 'flags 8' 0)/> defblock デフォルト岩/"
+  "> auto 0/> game tools\\Game2.exe/> verup 2/> $(flip 'flags 0' 1)/> $(flip 'flags 4' 1)/> $(flip 'flags 8' 0)/> defblock デフォルト岩/> defitem デフォルト鍵/"
 
 # ---- 4. The conversion tool ----
 drv cmd "$stage_title" 40061 >/dev/null

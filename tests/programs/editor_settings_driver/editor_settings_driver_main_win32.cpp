@@ -82,6 +82,7 @@ int PrintPrj(const char* path) {
     std::printf("\n");
   }
   std::printf("defblock %s\n", o.m_DefBlock.m_Name.c_str());
+  std::printf("defitem %s\n", o.m_DefItem.m_Name.c_str());
   return 0;
 }
 

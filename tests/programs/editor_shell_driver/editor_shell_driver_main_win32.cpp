@@ -28,6 +28,7 @@
 //   seq STEP...       several modes in one start ("until MODE ..." retries a
 //                     mode for up to 5 s until it succeeds, "until-not" until
 //                     it fails); stops at the first failing step
+//   items FILE X Y    the placed item's name and commands in a stage file
 #include <windows.h>
 #include <commctrl.h>
 #include <prsht.h>
@@ -297,6 +298,21 @@ int FlowCommand(const std::string& mode, int argc, char** argv) {
     }
     return 0;
   }
+  // items FILE X Y: the item placed there, "N name", then one line per
+  // command: "C kind item-flag params… flows:N".
+  if (mode == "items" && argc > 4) {
+    DatSetVersion(kDataVersion, 0);
+    cEdStage stage;
+    if (!stage.Load(argv[2])) return 1;
+    const cEdItem& item = stage.m_vItemCells[stage.CellIndex(std::atoi(argv[3]), std::atoi(argv[4]))];
+    std::printf("N %s\n", item.m_Name.c_str());
+    for (const cEdCommand& c : item.m_Commands) {
+      std::printf("C %d %d", c.m_Kind, c.m_IsItemCommand);
+      for (int32_t p : c.m_Params) std::printf(" %d", p);
+      std::printf(" flows:%d\n", c.m_SubFlows.Size());
+    }
+    return 0;
+  }
   return 1;
 }
 }  // namespace
@@ -382,7 +398,7 @@ int RunMode(int argc, char** argv) {
     return w && SetForegroundWindow(w) ? 0 : 1;
   }
   if (mode == "sheet-tab" || mode == "sheet-post" || mode == "sheet-list" || mode.rfind("dlg-", 0) == 0 ||
-      mode == "flows" || mode == "flow-dialog")
+      mode == "flows" || mode == "flow-dialog" || mode == "items")
     return FlowCommand(mode, argc, argv);
   if (mode.rfind("sheet-", 0) == 0) return SheetCommand(mode, argc, argv);
   if (mode == "chara-names" && argc > 2) return PrintCharaNames(argv[2]);
