@@ -10,6 +10,7 @@
 #include "editor/sheets/data_sheets_resource.h"
 #include "editor/sheets/command_move_dlgs_win32.h"
 #include "editor/sheets/command_summon_dlgs_win32.h"
+#include "editor/sheets/command_shot_dlgs_win32.h"
 
 void (*CommandDialogOpened)(cDlg* dlg) = nullptr;
 
@@ -33,6 +34,9 @@ const cCommandDlgRow kCommandDlgRows[] = {
     {kCmdSummonBlock, MakeCommandDlg<cCmdBlockSummonDlg>},
     {kCmdSummonChara, MakeCommandDlg<cCmdCharaSummonDlg>},
     {kCmdSummonItem, MakeCommandDlg<cCmdItemSummonDlg>},
+    // Shot and sword.
+    {kCmdShot, MakeCommandDlg<cCmdShotDlg>},
+    {kCmdSword, MakeCommandDlg<cCmdSwordDlg>},
     // Flow, stage and status commands; graphic, effect, sound and code commands.
     {kCmdFlowOp, MakeCommandDlg<cMiscCommandDlg>},
     {kCmdStageClear, MakeCommandDlg<cMiscCommandDlg>},

@@ -71,3 +71,7 @@
 #define IDD_ITEM_EFFECT 203
 #define IDD_ITEM_CMD_CHOOSER 216
 #define IDD_ITEM_CMD_FLOW 217
+
+// Shot and sword command dialogs.
+#define IDD_CMD_SHOT 209
+#define IDD_CMD_SWORD 224

@@ -14,6 +14,7 @@
 #include "editor/sheets/data_sheets_resource.h"
 #include "editor/data/command_catalogue.h"
 #include "editor/sheets/command_chooser_table.h"
+#include "editor/sheets/command_shot_bindings.h"
 #include "editor/sheets/command_move_bindings.h"
 #include "editor/sheets/command_summon_bindings.h"
 #include "editor/sheets/command_media_bindings.h"
@@ -166,9 +167,10 @@ void AddIds(const cPageBindings<Rec>* page, std::set<int>& ids) {
 }
 
 // Each table of a command dialog against the template; the other tables'
-// controls count as bound.
-void CheckCommandDlg(const cCommandDlgTables& t, const std::string& name) {
-  const std::set<int> shared = {1006, 1001};
+// controls count as bound, and so do the dialog's own (by_hand).
+void CheckCommandDlg(const cCommandDlgTables& t, const std::string& name, const std::set<int>& by_hand = {}) {
+  std::set<int> shared = {1006, 1001};
+  shared.insert(by_hand.begin(), by_hand.end());
   std::set<int> others = shared;
   AddIds(t.m_pMove, others);
   AddIds(t.m_pShot, others);
@@ -265,6 +267,22 @@ TEST(SheetTemplatesTest, FlowStageStatusAndMediaCommandDialogsMatchTheirTables) 
   }
   for (const cColorSlider& s : kColorSliders)
     EXPECT_EQ(TemplateControls("IDD_CMD_SCREEN_COLOR")[s.m_Id], "CONTROL:TRACKBAR_CLASS") << s.m_Id;
+}
+
+// ---- The shot and sword command dialogs ----
+
+TEST(SheetTemplatesTest, ShotAndSwordDialogsMatchTheirTables) {
+  EXPECT_EQ(CommandChooserRow(kCmdShot).m_nDlgId, IDD_CMD_SHOT);
+  EXPECT_EQ(CommandChooserRow(kCmdSword).m_nDlgId, IDD_CMD_SWORD);
+  // The preview is the shot dialog's own.
+  CheckCommandDlg(ShotDlgTables(), "IDD_CMD_SHOT", {kIdShotPreview});
+  CheckCommandDlg(SwordDlgTables(), "IDD_CMD_SWORD");
+  for (const cCommandDlgTables* t : {&ShotDlgTables(), &SwordDlgTables()})
+    EXPECT_EQ(ParamRowOutside(*t->m_pCommand, 0), 0);
+  // The labels the formation and move type rename.
+  std::map<int, std::string> shot = TemplateControls("IDD_CMD_SHOT");
+  for (int id = kIdShotFormLabel0; id < kIdShotMoveLabel0 + 3; ++id) EXPECT_EQ(shot[id], "LTEXT") << id;
+  EXPECT_EQ(shot[kIdShotPreview], "CONTROL:\"Static\"");
 }
 
 }  // namespace
