@@ -1,34 +1,14 @@
 #include "demo/demo_commands_shot.h"
 
-#include <cstdio>
-
+#include "demo/demo_sheets.h"
 #include "editor/data/command_catalogue.h"
-#include "editor/data/common_palette.h"
-#include "editor/data/data_paths.h"
 #include "editor/data/prj_option.h"
 #include "editor/data/stage.h"
 
-int WriteShotCommandDemo(const std::string& root) {
-  const std::string folder = root.empty() ? std::string(".") : root;
-  const std::string path = folder + "\\data\\vesk\\Stage04." + ExtStage + "_" + DATA_VERSION_TEXT;
-  cEdPrjOption options;
-  const cEdPrjOption* saved = ProjectDefaults;
-  ProjectDefaults = &options;
-  cEdCommonPalette common;
-  const std::string common_path = folder + "\\" + PathCommonPalette;
-  if (!common.Load(common_path.c_str())) common.SetDefaults();
-  cEdStage stage;
-  cStagePaletteScope scope(stage);
-  PaletteLists.m_pCommonBlocks = &common.m_vBlockPal;
-  PaletteLists.m_pCommonCharas = &common.m_vCharaPal;
-  PaletteLists.m_pCommonItems = &common.m_vItemPal;
-  if (!stage.Load(path.c_str())) {
-    std::fprintf(stderr, "cannot read %s\n", path.c_str());
-    ProjectDefaults = saved;
-    return 0;
-  }
+namespace {
 
-  // Three columns of falling shots, 2 hbl apart, that sway as they fly.
+// Three columns of falling shots, 2 hbl apart, that sway as they fly.
+cEdCommand FallingShot() {
   cEdCommand shot = NewCommand(0, kCmdShot);
   shot.m_Time = 2;
   cEdShot& s = *shot.m_Shot;
@@ -45,27 +25,32 @@ int WriteShotCommandDemo(const std::string& root) {
   s.m_PassBlocks = 1;
   s.m_Power = 2;
   s.m_Impact = 2;
-  // A swing of sword type 0 that gives its own faction's power.
+  return shot;
+}
+
+// A swing of sword type 0, enlarged once.
+cEdCommand Swing() {
   cEdCommand sword = NewCommand(0, kCmdSword);
-  sword.m_Parallel = 0;
   sword.m_Shot->m_Power = 5;
   sword.m_Shot->m_Giant = 2;
   sword.m_Shot->m_Z = 3;
   sword.m_Shot->m_PassBlocks = sword.m_Shot->m_PassCharas = 1;
+  return sword;
+}
 
-  cEdChara c = options.m_DefChara;
-  c.m_Name = "射手と剣士";
-  c.m_GraphicNo = 3;
-  c.m_Control = 1;
-  cEdFlow flow;
-  flow.m_Commands.push_back(shot);
-  flow.m_Commands.push_back(sword);
-  c.m_Flows.push_back(flow);
-  stage.m_vCharaPal.push_back(c);
-  stage.PutChara(stage.CellIndex(kShotDemoX, kShotDemoY), stage.m_vCharaPal.back());
+}  // namespace
 
-  const int ok = stage.Save(path.c_str());
-  if (!ok) std::fprintf(stderr, "cannot write %s\n", path.c_str());
-  ProjectDefaults = saved;
-  return ok;
+int WriteShotCommandDemo(const std::string& root) {
+  return ExtendSheetDemoStage(root, [](cEdStage& stage, const cEdPrjOption& options) {
+    cEdChara c = options.m_DefChara;
+    c.m_Name = "射手と剣士";
+    c.m_GraphicNo = 3;
+    c.m_Control = 1;
+    cEdFlow flow;
+    flow.m_Commands.push_back(FallingShot());
+    flow.m_Commands.push_back(Swing());
+    c.m_Flows.push_back(flow);
+    stage.m_vCharaPal.push_back(c);
+    stage.PutChara(stage.CellIndex(kShotDemoX, kShotDemoY), stage.m_vCharaPal.back());
+  });
 }

@@ -13,6 +13,7 @@
 
 #include "demo/demo_combat.h"
 #include "demo/demo_commands_misc.h"
+#include "demo/demo_commands_shot.h"
 #include "demo/demo_conditions.h"
 #include "demo/demo_goal.h"
 #include "demo/demo_half_blend.h"
@@ -72,6 +73,7 @@ int main(int argc, char** argv) {
   if (!large && !WriteLooksStage(root.string())) return 1;
   if (!large && !WriteMiscCommandsDemo(root.string())) return 1;
   if (!large && !WriteDenseStage(root.string())) return 1;
+  if (!large && !WriteShotCommandDemo(root.string())) return 1;
   std::printf("%s project in %s: %d pictures, %d sounds\n", large ? "large" : "demo", root.string().c_str(),
               (int)pictures.size(), (int)sounds.size());
   return 0;

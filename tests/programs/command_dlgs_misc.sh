@@ -76,11 +76,6 @@ wait_until "drv dlg-open フローの操作" 50 || fail "no フローの操作"
 drv dlg-select フローの操作 1178 4 >/dev/null
 drv dlg-post フローの操作 1000 >/dev/null
 wait_until "! drv dlg-open フローの操作" 50 || fail "フローの操作 stayed open"
-drv sheet-press ok >/dev/null || fail "OK not pressed"
-wait_until '! drv sheet-get 1002 >/dev/null' 50 || fail "the sheet stayed open"
-before=$(stat -c %y data/vesk/Stage01.vesk_421)
-focus
-xdotool key ctrl+s
-wait_until '[ "$(stat -c %y data/vesk/Stage01.vesk_421)" != "$before" ]' 50 || fail "stage not saved"
+ok_sheet_and_save
 [ $status = 0 ] && echo "ok: every command dialog opened on the sample; a change saved"
 exit $status

@@ -87,12 +87,7 @@ else
   fail "no command chooser"
 fi
 
-drv sheet-press ok >/dev/null || fail "OK not pressed"
-wait_until '! drv sheet-get 1002 >/dev/null' 50 || fail "the sheet stayed open"
-before=$(stat -c %y data/vesk/Stage01.vesk_421)
-focus
-xdotool key ctrl+s
-wait_until '[ "$(stat -c %y data/vesk/Stage01.vesk_421)" != "$before" ]' 50 || fail "stage not saved"
+ok_sheet_and_save
 check "the saved flow holds ← + Z and a status condition" "$(drv flows "$S" 8 12 | head -n 1)" "F 0 keys:1=1,11=1, conds:4,"
 [ $status = 0 ] && echo "ok: a flow with a key condition and a status condition saved"
 

@@ -266,6 +266,8 @@ int FlowCommand(const std::string& mode, int argc, char** argv) {
     if (mode == "dlg-close") return PostMessageA(dlg, WM_CLOSE, 0, 0) ? 0 : 1;
     const int id = argc > 3 ? std::atoi(argv[3]) : 0;
     if (mode == "dlg-post") return PostMessageA(dlg, WM_COMMAND, MAKEWPARAM(id, BN_CLICKED), 0) ? 0 : 1;
+    // dlg-text TITLE ID TEXT: an edit's text, as typed.
+    if (mode == "dlg-text" && argc > 4) return SetDlgItemTextA(dlg, id, argv[4]) ? 0 : 1;
     if (mode == "dlg-select" && argc > 4) {
       SendDlgItemMessageA(dlg, id, CB_SETCURSEL, std::atoi(argv[4]), 0);
       return PostMessageA(dlg, WM_COMMAND, MAKEWPARAM(id, CBN_SELCHANGE),
@@ -274,6 +276,22 @@ int FlowCommand(const std::string& mode, int argc, char** argv) {
                  : 1;
     }
     return 1;
+  }
+  // commands FILE X Y: the commands of a placed character's flows, one line
+  // each: "C kind", for a shot or sword also "f FORMATION P0,P1,P2 m MOVE".
+  if (mode == "commands" && argc > 4) {
+    DatSetVersion(kDataVersion, 0);
+    cEdStage stage;
+    if (!stage.Load(argv[2])) return 1;
+    for (const cEdFlow& f : stage.m_vCharaCells[stage.CellIndex(std::atoi(argv[3]), std::atoi(argv[4]))].m_Flows)
+      for (const cEdCommand& c : f.m_Commands) {
+        std::printf("C %d", c.m_Kind);
+        if (const cEdShot* s = c.m_Shot.get())
+          std::printf(" f %d %d,%d,%d m %d", s->m_Formation, s->m_FormParams[0], s->m_FormParams[1],
+                      s->m_FormParams[2], s->m_MoveType);
+        std::printf("\n");
+      }
+    return 0;
   }
   if (mode == "flow-dialog") {  // "フローデータ" of an item command with 操作 "変更", ID C
     cVector<cEdFlow> flows(2);
@@ -398,7 +416,7 @@ int RunMode(int argc, char** argv) {
     return w && SetForegroundWindow(w) ? 0 : 1;
   }
   if (mode == "sheet-tab" || mode == "sheet-post" || mode == "sheet-list" || mode.rfind("dlg-", 0) == 0 ||
-      mode == "flows" || mode == "flow-dialog" || mode == "items")
+      mode == "flows" || mode == "commands" || mode == "flow-dialog" || mode == "items")
     return FlowCommand(mode, argc, argv);
   if (mode.rfind("sheet-", 0) == 0) return SheetCommand(mode, argc, argv);
   if (mode == "chara-names" && argc > 2) return PrintCharaNames(argv[2]);

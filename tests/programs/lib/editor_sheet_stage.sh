@@ -24,3 +24,14 @@ open_sheet_stage_editor() {
   sleep 0.3
 }
 focus() { xdotool windowfocus --sync "$win" 2>/dev/null || true; }
+# The sheet's OK, then Ctrl+S on the stage editor until Stage01's file
+# changes; fails the test where a step does not happen.
+ok_sheet_and_save() {
+  drv sheet-press ok >/dev/null || fail "OK not pressed"
+  wait_until '! drv sheet-get 1002 >/dev/null' 50 || fail "the sheet stayed open"
+  local before
+  before=$(stat -c %y data/vesk/Stage01.vesk_421)
+  focus
+  xdotool key ctrl+s
+  wait_until "[ \"\$(stat -c %y data/vesk/Stage01.vesk_421)\" != '$before' ]" 50 || fail "stage not saved"
+}
