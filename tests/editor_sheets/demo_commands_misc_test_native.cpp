@@ -15,28 +15,17 @@
 #include "editor/data/stage.h"
 #include "editor/sheets/command_media_bindings.h"
 #include "editor/sheets/command_misc_bindings.h"
+#include "tests/editor_sheets/sheet_demo_stage.h"
 
 namespace {
 
 TEST(DemoMiscCommands, TheSampleHoldsEveryKindAsItsDialogShowsIt) {
-  const std::filesystem::path root = std::filesystem::temp_directory_path() / "kv_demo_commands_misc";
-  std::filesystem::remove_all(root);
-  for (const char* f : {"data/vesk", "data/wyle", "bmp"}) std::filesystem::create_directories(root / f);
-  ASSERT_EQ(WriteSheetDemoStage(root.string()), 1);
-  // The stage's entries inherit from the common palette the demo wrote.
-  cEdCommonPalette common;
-  ASSERT_TRUE(common.Load((root.string() + "\\" + PathCommonPalette).c_str()));
-  const std::string path = root.string() + "\\data\\vesk\\Stage04." + ExtStage + "_" + DATA_VERSION_TEXT;
-  auto load = [&](cEdStage& stage) {
-    cStagePaletteScope scope(stage);
-    PaletteLists.m_pCommonBlocks = &common.m_vBlockPal;
-    PaletteLists.m_pCommonCharas = &common.m_vCharaPal;
-    PaletteLists.m_pCommonItems = &common.m_vItemPal;
-    return stage.Load(path.c_str());
-  };
+  cSheetDemoStage demo("kv_demo_commands_misc");
+  ASSERT_EQ(demo.WriteStage(), 1);
+  auto load = [&](cEdStage& stage) { return demo.Load(stage); };
   cEdStage before, stage;
   ASSERT_EQ(load(before), 1);
-  ASSERT_EQ(WriteMiscCommandsDemo(root.string()), 1);
+  ASSERT_EQ(WriteMiscCommandsDemo(demo.Root()), 1);
   ASSERT_EQ(load(stage), 1);
   // Appended after what was there.
   ASSERT_EQ(stage.m_vCharaPal.Size(), before.m_vCharaPal.Size() + 1);
