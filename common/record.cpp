@@ -120,10 +120,11 @@ void cRecord::Read(FILE* fp) {
   // Surplus fields (more than registered) take the size of field 0 each
   // and are skipped; refuse counts the file cannot hold.
   uint64_t need = 0;
+  const uint64_t left = n > 0 ? uint64_t(DatBytesLeft(fp)) : 0;
   for (uint32_t i = 0; i < n; ++i) {
     const cFieldDesc& f = i < uint32_t(m_Fields.Size()) ? m_Fields[i] : m_Fields[0];
     need += uint64_t(f.m_Size) * f.m_Count;
-    if (need > uint64_t(DatBytesLeft(fp))) {
+    if (need > left) {
       DatFailRead();
       n = 0;
       break;
