@@ -23,6 +23,7 @@
 #include "game/data/game_stage_load.h"
 #include "game/data/game_tables.h"
 #include "bench/large_stage.h"
+#include "demo/demo_large.h"
 
 namespace {
 
@@ -54,7 +55,24 @@ struct cBenchProject {
 
 cBenchProject& Project() {
   static cBenchProject project;
+  std::filesystem::current_path(std::filesystem::temp_directory_path() / "kv_game_load_bench");
   return project;
+}
+
+// The generator's large project, written once; the working folder while
+// its benchmark runs.
+bool EnterLargeProject() {
+  static const std::filesystem::path folder = [] {
+    const std::filesystem::path f = std::filesystem::temp_directory_path() / "kv_game_load_bench_large";
+    std::filesystem::remove_all(f);
+    DatSetVersion(kDataVersion, 0);
+    const bool ok = WriteLargeProject(f.string());
+    return ok ? f : std::filesystem::path();
+  }();
+  if (folder.empty()) return false;
+  std::filesystem::current_path(folder);
+  DatSetVersion(kDataVersion, 1);
+  return true;
 }
 
 void BM_GameLoadProjectData(benchmark::State& state) {
@@ -75,6 +93,21 @@ void BM_GameLoadProjectData(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_GameLoadProjectData)->Unit(benchmark::kMillisecond);
+
+// The large project's database and common palette, as the Game reads them.
+void BM_GameLoadLargeProjectData(benchmark::State& state) {
+  if (!EnterLargeProject()) return state.SkipWithError("large project not written");
+  cEdCommonPalette common;
+  cGameStage played;
+  ConnectGamePalettes(common, played);
+  for (auto _ : state) {
+    int ok = Database.Load();
+    ok &= LoadGameFile(common, "data\\CommonPalette.nwyle");
+    if (!ok) return state.SkipWithError("load failed");
+  }
+  state.counters["palette charas"] = double(common.m_vCharaPal.size());
+}
+BENCHMARK(BM_GameLoadLargeProjectData)->Unit(benchmark::kMillisecond);
 
 void BM_GameLoadLargeStage(benchmark::State& state) {
   cBenchProject& project = Project();

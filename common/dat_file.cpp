@@ -156,7 +156,29 @@ int DatReadBytes(FILE* fp, void* data, uint32_t size) {
   return 1;
 }
 
+const unsigned char* DatReadSpan(FILE* fp, uint32_t size) {
+  cReadState& s = ReadState(fp);
+  if (s.failed || size > s.size - s.pos || size > kReadAheadBytes) return nullptr;
+  size_t have = s.ahead_len - s.ahead_pos;
+  if (have < size) {
+    // The unread rest moves to the front of the block and the file fills it up.
+    if (!s.ahead) s.ahead.reset(new unsigned char[kReadAheadBytes]);
+    if (have) std::memmove(s.ahead.get(), s.ahead.get() + s.ahead_pos, have);
+    s.ahead_pos = 0;
+    s.ahead_len = have + std::fread(s.ahead.get() + have, 1, kReadAheadBytes - have, s.fp);
+    if (s.ahead_len < size) return nullptr;  // the file is shorter than its size said
+  }
+  const unsigned char* p = s.ahead.get() + s.ahead_pos;
+  s.ahead_pos += size;
+  s.pos += size;
+  return p;
+}
+
 int DatReadU32(FILE* fp, uint32_t& value) {
+  if (const unsigned char* p = DatReadSpan(fp, 4)) {
+    value = uint32_t(p[0]) | uint32_t(p[1]) << 8 | uint32_t(p[2]) << 16 | uint32_t(p[3]) << 24;
+    return 1;
+  }
   unsigned char b[4];
   int ok = DatReadBytes(fp, b, 4);
   value = uint32_t(b[0]) | uint32_t(b[1]) << 8 | uint32_t(b[2]) << 16 | uint32_t(b[3]) << 24;

@@ -39,6 +39,12 @@ int DatClose(FILE* fp);
 
 // Checked reading. Each returns 1 on success, 0 once the read has failed.
 int DatReadBytes(FILE* fp, void* data, uint32_t size);
+// Reads size bytes without copying them: a pointer to them in the read-ahead
+// block, valid until the next read of the file. Null, with nothing read and
+// the read not failed, when the read has failed already, fewer bytes are
+// left or the run is longer than the block; the caller then reads the bytes
+// with DatReadBytes, which fails as usual.
+const unsigned char* DatReadSpan(FILE* fp, uint32_t size);
 int DatReadU32(FILE* fp, uint32_t& value);
 int DatReadI32(FILE* fp, int32_t& value);
 // Reads a list count and checks that count elements of at least

@@ -29,24 +29,37 @@ void SkipBytes(FILE* fp, uint64_t size) {
 }  // namespace
 
 cRecord& cRecord::operator=(const cRecord& other) {
-  if (this != &other) RegisterFields(DatVersion);
+  if (this != &other) RegisterOnce(DatVersion);
   return *this;
 }
 
+void cRecord::RegisterOnce(int version) {
+  // During a base class's constructor typeid names that base, so a derived
+  // class registers its own lists again once it is complete.
+  const std::type_info& type = typeid(*this);
+  if (m_RegisteredVersion == version && m_pRegisteredType && *m_pRegisteredType == type) return;
+  RegisterFields(version);
+  m_RegisteredVersion = version;
+  m_pRegisteredType = &type;
+}
+
 void cRecord::ClearFields() {
+  // The storage stays for the next registration.
   m_Fields.clear();
   m_Strings.clear();
+  m_RegisteredVersion = -1;
+  m_pRegisteredType = nullptr;
 }
 
 void cRecord::Reset() {
-  RegisterFields(DatVersion);
+  RegisterOnce(DatVersion);
   for (const cFieldDesc& f : m_Fields) std::memset(f.m_pAddress, 0, size_t(f.m_Size) * f.m_Count);
   for (const cStringDesc& s : m_Strings) s.m_pString->clear();
 }
 
 void cRecord::CopyFrom(cRecord& other) {
-  RegisterFields(DatVersion);
-  other.RegisterFields(DatVersion);
+  RegisterOnce(DatVersion);
+  other.RegisterOnce(DatVersion);
   for (int i = 0; i < m_Fields.Size(); ++i) {
     const cFieldDesc& to = m_Fields[i];
     const cFieldDesc& from = other.m_Fields.At(i);
@@ -76,8 +89,8 @@ bool ElementsEqual(const cFieldDesc& a, const cFieldDesc& b) {
 }  // namespace
 
 int cRecord::Equals(cRecord& a, cRecord& b) {
-  a.RegisterFields(DatVersion);
-  b.RegisterFields(DatVersion);
+  a.RegisterOnce(DatVersion);
+  b.RegisterOnce(DatVersion);
   if (a.m_Fields.Size() != b.m_Fields.Size() || a.m_Strings.Size() != b.m_Strings.Size()) return 0;
   for (int i = 0; i < a.m_Fields.Size(); ++i)
     if (!ElementsEqual(a.m_Fields[i], b.m_Fields[i])) return 0;
@@ -97,7 +110,7 @@ void cRecord::StripCR() {
 }
 
 void cRecord::Read(FILE* fp) {
-  RegisterFields(DatFileVersion);
+  RegisterOnce(DatFileVersion);
   uint32_t n;
   DatReadU32(fp, n);
   if (n > 0 && m_Fields.empty()) {
@@ -107,10 +120,11 @@ void cRecord::Read(FILE* fp) {
   // Surplus fields (more than registered) take the size of field 0 each
   // and are skipped; refuse counts the file cannot hold.
   uint64_t need = 0;
+  const uint64_t left = n > 0 ? uint64_t(DatBytesLeft(fp)) : 0;
   for (uint32_t i = 0; i < n; ++i) {
     const cFieldDesc& f = i < uint32_t(m_Fields.Size()) ? m_Fields[i] : m_Fields[0];
     need += uint64_t(f.m_Size) * f.m_Count;
-    if (need > uint64_t(DatBytesLeft(fp))) {
+    if (need > left) {
       DatFailRead();
       n = 0;
       break;
@@ -118,6 +132,17 @@ void cRecord::Read(FILE* fp) {
   }
   const uint32_t registered = uint32_t(m_Fields.Size());
   if (n > registered) ReportSurplus(registered, sizeof(cFieldDesc));
+  // The usual case: every field registered, read as one run of the file.
+  const unsigned char* run = n > 0 && n <= registered ? DatReadSpan(fp, uint32_t(need)) : nullptr;
+  if (run) {
+    for (uint32_t i = 0; i < n; ++i) {
+      const cFieldDesc& f = m_Fields[i];
+      const size_t bytes = size_t(f.m_Size) * f.m_Count;
+      std::memcpy(f.m_pAddress, run, bytes);
+      run += bytes;
+    }
+    n = 0;
+  }
   for (uint32_t i = 0; i < n && DatReadOk(); ++i) {
     if (i >= registered) {  // surplus fields take the size of field 0 and are skipped
       SkipBytes(fp, uint64_t(n - i) * uint32_t(m_Fields[0].m_Size) * uint32_t(m_Fields[0].m_Count));
@@ -128,7 +153,7 @@ void cRecord::Read(FILE* fp) {
   }
   ReadStrings(fp);
   if (DatStripCR) StripCR();
-  if (DatVersion != DatFileVersion) RegisterFields(DatVersion);
+  if (DatVersion != DatFileVersion) RegisterOnce(DatVersion);
 }
 
 void cRecord::ReadStrings(FILE* fp) {
@@ -154,19 +179,23 @@ void cRecord::ReadStrings(FILE* fp) {
       DatFailRead();
       return;
     }
-    buffer.resize(length);
-    DatReadBytes(fp, buffer.data(), length);
-    const void* zero = std::memchr(buffer.data(), 0, length);
+    const char* text = reinterpret_cast<const char*>(DatReadSpan(fp, length));
+    if (!text) {
+      buffer.resize(length);
+      DatReadBytes(fp, buffer.data(), length);
+      text = buffer.data();
+    }
+    const void* zero = std::memchr(text, 0, length);
     if (!zero) {  // a string must end inside its own length
       DatFailRead();
       return;
     }
-    s->assign(buffer.data(), static_cast<const char*>(zero) - buffer.data());
+    s->assign(text, static_cast<const char*>(zero) - text);
   }
 }
 
 void cRecord::Write(FILE* fp) {
-  RegisterFields(DatVersion);
+  RegisterOnce(DatVersion);
   DatWriteU32(fp, static_cast<uint32_t>(m_Fields.size()));
   for (const cFieldDesc& f : m_Fields) DatWriteBytes(fp, f.m_pAddress, uint32_t(f.m_Size) * f.m_Count);
   WriteStrings(fp);

@@ -10,6 +10,7 @@
 #include <cstdio>
 #include <string>
 #include <type_traits>
+#include <typeinfo>
 
 #include "common/containers.h"
 #include "common/dat_file.h"
@@ -30,10 +31,11 @@ struct cStringDesc {
 class cRecord {
  public:
   cRecord() = default;
-  // A copy starts with empty descriptor lists: every operation that walks
-  // them registers the copy's own members first.
+  // A copy starts with empty, unregistered descriptor lists: the first
+  // operation that walks them registers the copy's own members.
   cRecord(const cRecord&) {}
-  // Re-registers the target's own members; the derived class copies the data.
+  // Keeps the target's own descriptor lists (registering them when they are
+  // not yet); the derived class copies the data.
   cRecord& operator=(const cRecord& other);
   // A move starts, or keeps, the target's own descriptor lists without
   // registering again: they can only describe its own members, and every
@@ -47,6 +49,12 @@ class cRecord {
   virtual void Prepare(int version) {}
   // Rebuilds both descriptor lists for version (begins with ClearFields).
   virtual void RegisterFields(int version) { ClearFields(); }
+  // Registers for version unless the lists already hold this object's own
+  // members at that version, registered by its complete class. The lists
+  // only ever point into their own object (copies start unregistered, moves
+  // keep the target's lists), and a registration depends on the version
+  // alone, so lists made once stay right until another version is asked.
+  void RegisterOnce(int version);
   // Reads the fixed part with DatFileVersion's registration; a derived
   // class's Read calls this first, then reads its own content and upgrades.
   virtual void Read(FILE* fp);
@@ -108,6 +116,10 @@ class cRecord {
 
   cVector<cFieldDesc> m_Fields;
   cVector<cStringDesc> m_Strings;
+  // What the lists were made for by RegisterOnce: -1 and null after
+  // ClearFields, so a direct RegisterFields call is never taken as cached.
+  int m_RegisteredVersion = -1;
+  const std::type_info* m_pRegisteredType = nullptr;
 };
 
 // ---- List conventions of record content ---------------------------------

@@ -17,7 +17,7 @@ enum { kMaxGraphicNo = 119 };
 }  // namespace
 
 cEdCommand::cEdCommand() {
-  RegisterFields(kDataVersion);
+  RegisterOnce(kDataVersion);
   Reset();
 }
 

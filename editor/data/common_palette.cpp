@@ -38,7 +38,7 @@ void ClearInheritFlags(List& list) {
 }  // namespace
 
 cEdCommonPalette::cEdCommonPalette() {
-  RegisterFields(kDataVersion);
+  RegisterOnce(kDataVersion);
   SetDefaults();
 }
 

@@ -5,7 +5,7 @@
 // ---- cEdCondition ---------------------------------------------------------
 
 cEdCondition::cEdCondition() {
-  RegisterFields(kDataVersion);
+  RegisterOnce(kDataVersion);
   Reset();
 }
 
@@ -79,7 +79,7 @@ bool cEdCondition::operator==(const cEdCondition& other) const {
 // ---- cEdKeyCondition ------------------------------------------------------
 
 cEdKeyCondition::cEdKeyCondition() {
-  RegisterFields(kDataVersion);
+  RegisterOnce(kDataVersion);
   Reset();
 }
 

@@ -65,7 +65,7 @@ void ShowError(const std::string& text) {
 }  // namespace
 
 cEdDatabase::cEdDatabase() {
-  RegisterFields(kDataVersion);
+  RegisterOnce(kDataVersion);
   SetDefaults();
 }
 

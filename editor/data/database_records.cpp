@@ -27,7 +27,7 @@ const char* const kSlotNames[kAnimeSetSlotCount] = {"立ち", "立ち移動", "�
 // ---- cEdAnimeFrame ---------------------------------------------------------
 
 cEdAnimeFrame::cEdAnimeFrame() {
-  RegisterFields(kDataVersion);
+  RegisterOnce(kDataVersion);
   Reset();
 }
 
@@ -48,7 +48,7 @@ bool cEdAnimeFrame::operator==(const cEdAnimeFrame& other) const { return FixedP
 // ---- cEdAnime --------------------------------------------------------------
 
 cEdAnime::cEdAnime() {
-  RegisterFields(kDataVersion);
+  RegisterOnce(kDataVersion);
   Reset();
 }
 
@@ -85,7 +85,7 @@ bool cEdAnime::operator==(const cEdAnime& other) const {
 // ---- cEdAnimeSet -----------------------------------------------------------
 
 cEdAnimeSet::cEdAnimeSet() {
-  RegisterFields(kDataVersion);
+  RegisterOnce(kDataVersion);
   Reset();
 }
 
@@ -138,7 +138,7 @@ bool cEdAnimeSet::operator==(const cEdAnimeSet& other) const {
 // ---- cEdBmpCharaExc --------------------------------------------------------
 
 cEdBmpCharaExc::cEdBmpCharaExc() {
-  RegisterFields(kDataVersion);
+  RegisterOnce(kDataVersion);
   Reset();
 }
 
@@ -168,7 +168,7 @@ bool cEdBmpCharaExc::operator==(const cEdBmpCharaExc& other) const { return Fixe
 // ---- cEdSwordPos -----------------------------------------------------------
 
 cEdSwordPos::cEdSwordPos() {
-  RegisterFields(kDataVersion);
+  RegisterOnce(kDataVersion);
   Reset();
 }
 
@@ -198,7 +198,7 @@ bool cEdSwordPos::operator==(const cEdSwordPos& other) const { return FixedParts
 // ---- cEdSwordType ----------------------------------------------------------
 
 cEdSwordType::cEdSwordType() {
-  RegisterFields(kDataVersion);
+  RegisterOnce(kDataVersion);
   Reset();
 }
 
@@ -244,7 +244,7 @@ int16_t SwordTime(const cEdSwordType& sword) {
 // ---- cEdEffectFrame --------------------------------------------------------
 
 cEdEffectFrame::cEdEffectFrame() {
-  RegisterFields(kDataVersion);
+  RegisterOnce(kDataVersion);
   Reset();
 }
 
@@ -264,7 +264,7 @@ bool cEdEffectFrame::operator==(const cEdEffectFrame& other) const { return Fixe
 // ---- cEdEffect -------------------------------------------------------------
 
 cEdEffect::cEdEffect() {
-  RegisterFields(kDataVersion);
+  RegisterOnce(kDataVersion);
   Reset();
 }
 
@@ -302,7 +302,7 @@ bool cEdEffect::operator==(const cEdEffect& other) const {
 // ---- cEdEffectKindEntry (cEdCharaEffect, cEdScrEffect) ---------------------
 
 cEdEffectKindEntry::cEdEffectKindEntry() {
-  RegisterFields(kDataVersion);
+  RegisterOnce(kDataVersion);
   Reset();
 }
 
@@ -325,7 +325,7 @@ bool cEdEffectKindEntry::operator==(const cEdEffectKindEntry& other) const {
 // ---- cEdFileEntry (cEdPicture, cEdSound, cEdBgm) ---------------------------
 
 cEdFileEntry::cEdFileEntry() {
-  RegisterFields(kDataVersion);
+  RegisterOnce(kDataVersion);
   Reset();
 }
 

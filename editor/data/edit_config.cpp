@@ -23,7 +23,7 @@ cEdWindowPos cEditConfig::*const kWindowPositions[kWndPosCount] = {
 // ---- Window placements -----------------------------------------------------
 
 cEdWindowPos::cEdWindowPos() {
-  RegisterFields(kDataVersion);
+  RegisterOnce(kDataVersion);
   Reset();
   m_bShow = 1;
 }
@@ -57,7 +57,7 @@ void cEdWindowPos::Set(int x, int y, int width, int height) {
 // ---- Editor settings -------------------------------------------------------
 
 cEditConfig::cEditConfig() {
-  RegisterFields(kDataVersion);
+  RegisterOnce(kDataVersion);
   SetDefaults();
 }
 

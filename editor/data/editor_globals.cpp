@@ -26,7 +26,7 @@
 #endif
 
 cEdNullRecord::cEdNullRecord() {
-  RegisterFields(kDataVersion);
+  RegisterOnce(kDataVersion);
   Reset();
 }
 

@@ -5,7 +5,7 @@
 int TestPlayFlowFilter = 0;
 
 cEdFlow::cEdFlow() {
-  RegisterFields(kDataVersion);
+  RegisterOnce(kDataVersion);
   Reset();
 }
 

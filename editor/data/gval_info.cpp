@@ -1,7 +1,7 @@
 #include "editor/data/gval_info.h"
 
 cEdValInfo::cEdValInfo() {
-  RegisterFields(kDataVersion);
+  RegisterOnce(kDataVersion);
   Reset();
 }
 

@@ -5,7 +5,7 @@
 // ---- cEdMove ---------------------------------------------------------------
 
 cEdMove::cEdMove() {
-  RegisterFields(kDataVersion);
+  RegisterOnce(kDataVersion);
   Reset();
 }
 
@@ -82,7 +82,7 @@ bool cEdMove::operator==(const cEdMove& other) const {
 // ---- cEdShot ---------------------------------------------------------------
 
 cEdShot::cEdShot() {
-  RegisterFields(kDataVersion);
+  RegisterOnce(kDataVersion);
   Reset();
 }
 

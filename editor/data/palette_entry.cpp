@@ -105,7 +105,7 @@ int PaletteCount(int entry_type, int kind) {
 // ---- cEdBlock ----------------------------------------------------------------
 
 cEdBlock::cEdBlock() : m_X(0), m_Y(0) {
-  RegisterFields(kDataVersion);
+  RegisterOnce(kDataVersion);
   Reset();
 }
 cEdBlock::cEdBlock(const cEdBlock& other) = default;
@@ -244,7 +244,7 @@ bool cEdBlock::operator==(const cEdBlock& other) const {
 // ---- cEdChara ----------------------------------------------------------------
 
 cEdChara::cEdChara() : m_X(0), m_Y(0) {
-  RegisterFields(kDataVersion);
+  RegisterOnce(kDataVersion);
   Reset();
 }
 cEdChara::cEdChara(const cEdChara& other) = default;
@@ -567,7 +567,7 @@ bool cEdChara::operator==(const cEdChara& other) const {
 // ---- cEdItem -----------------------------------------------------------------
 
 cEdItem::cEdItem() : m_X(0), m_Y(0) {
-  RegisterFields(kDataVersion);
+  RegisterOnce(kDataVersion);
   Reset();
 }
 cEdItem::cEdItem(const cEdItem& other) = default;

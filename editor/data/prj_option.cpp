@@ -14,7 +14,7 @@ int InheritGroupCount(int entry_type) {
 }
 
 cEdPrjOption::cEdPrjOption() {
-  RegisterFields(kDataVersion);
+  RegisterOnce(kDataVersion);
   SetDefaults();
 }
 

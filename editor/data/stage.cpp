@@ -16,7 +16,7 @@ const cEdPrjOption* ProjectDefaults = nullptr;
 
 // ---- cEdScreenEdge -------------------------------------------------------------
 
-cEdScreenEdge::cEdScreenEdge() { RegisterFields(kDataVersion); }
+cEdScreenEdge::cEdScreenEdge() { RegisterOnce(kDataVersion); }
 
 void cEdScreenEdge::RegisterFields(int version) {
   ClearFields();
@@ -51,7 +51,7 @@ bool cEdScreenEdge::operator==(const cEdScreenEdge& o) const {
 
 // ---- cEdBackground ---------------------------------------------------------------
 
-cEdBackground::cEdBackground() { RegisterFields(kDataVersion); }
+cEdBackground::cEdBackground() { RegisterOnce(kDataVersion); }
 
 void cEdBackground::RegisterFields(int version) {
   ClearFields();
@@ -134,7 +134,7 @@ void InheritFrom(cVector<Entry>& list, int kind) {
 // ---- cEdStage: fields and defaults ------------------------------------------------
 
 cEdStage::cEdStage() {
-  RegisterFields(kDataVersion);
+  RegisterOnce(kDataVersion);
   Reset();
 }
 

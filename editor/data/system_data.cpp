@@ -51,7 +51,7 @@ int DatReadStringList(FILE* fp, cVector<std::string>& list) {
 // ---- Sub-records -----------------------------------------------------------
 
 cEdSysStatusItem::cEdSysStatusItem() {
-  RegisterFields(kDataVersion);
+  RegisterOnce(kDataVersion);
   Reset();
 }
 
@@ -70,7 +70,7 @@ void cEdSysStatusItem::Read(FILE* fp) {
 }
 
 cEdSysValue::cEdSysValue() {
-  RegisterFields(kDataVersion);
+  RegisterOnce(kDataVersion);
   Reset();
   m_bbFlags.assign(kSysRankGenres, 0);
 }
@@ -91,7 +91,7 @@ void cEdSysValue::Write(FILE* fp) {
 }
 
 cEdSysLabel::cEdSysLabel() {
-  RegisterFields(kDataVersion);
+  RegisterOnce(kDataVersion);
   Reset();
   m_bShow = 1;
 }
@@ -103,7 +103,7 @@ void cEdSysLabel::RegisterFields(int) {
 }
 
 cEdSysLabel2::cEdSysLabel2() {
-  RegisterFields(kDataVersion);
+  RegisterOnce(kDataVersion);
   Reset();
 }
 
@@ -193,7 +193,7 @@ void InsertFixed(cVector<T>& list, int length, int i, const T& value) {
 }  // namespace
 
 cEdSystem::cEdSystem() {
-  RegisterFields(kDataVersion);
+  RegisterOnce(kDataVersion);
   SetDefaults();
 }
 

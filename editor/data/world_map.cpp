@@ -30,7 +30,7 @@ bool EventsEqual(const cVector<cEdWorldEvent>& a, const cVector<cEdWorldEvent>& 
 // ---- Chips, pages, events --------------------------------------------------
 
 cEdWorldChip::cEdWorldChip() {
-  RegisterFields(kDataVersion);
+  RegisterOnce(kDataVersion);
   Reset();
 }
 
@@ -44,7 +44,7 @@ void cEdWorldChip::RegisterFields(int) {
 }
 
 cEdWorldEventPage::cEdWorldEventPage() {
-  RegisterFields(kDataVersion);
+  RegisterOnce(kDataVersion);
   Reset();
 }
 
@@ -71,7 +71,7 @@ void cEdWorldEventPage::Read(FILE* fp) {
 }
 
 cEdWorldEvent::cEdWorldEvent() {
-  RegisterFields(kDataVersion);
+  RegisterOnce(kDataVersion);
   Reset();
   m_Pages.resize(1);
 }
@@ -96,7 +96,7 @@ void cEdWorldEvent::Write(FILE* fp) {
 // ---- The map ---------------------------------------------------------------
 
 cEdWorldMap::cEdWorldMap() {
-  RegisterFields(kDataVersion);
+  RegisterOnce(kDataVersion);
   SetDefaults();
 }
 

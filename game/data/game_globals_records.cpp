@@ -8,7 +8,7 @@
 // ---- Options -------------------------------------------------------------------
 
 cOptionData::cOptionData() {
-  RegisterFields(kDataVersion);
+  RegisterOnce(kDataVersion);
   Reset();
   m_nPalette = 0;
   m_bBgm = 1;
@@ -68,7 +68,7 @@ const std::string& RankingModeName(int mode) {
 // ---- Play state -----------------------------------------------------------------
 
 cStorySave::cStorySave() {
-  RegisterFields(kDataVersion);
+  RegisterOnce(kDataVersion);
   Reset();
 }
 
@@ -135,12 +135,12 @@ void cStorySave::ClearResultSums() { m_nSumRestTime = m_nSumClearTime = m_nSumRe
 // ---- Replays ----------------------------------------------------------------------
 
 cReplay::cReplay() {
-  RegisterFields(kDataVersion);
+  RegisterOnce(kDataVersion);
   Reset();
 }
 
 cReplay::cReplay(const cReplay& other) : cRecord(other) {
-  RegisterFields(kDataVersion);
+  RegisterOnce(kDataVersion);
   *this = other;
 }
 
@@ -218,7 +218,7 @@ int cReplay::Frames() const {
 // ---- Rankings -----------------------------------------------------------------------
 
 cRankEntry::cRankEntry() {
-  RegisterFields(kDataVersion);
+  RegisterOnce(kDataVersion);
   Reset();
 }
 void cRankEntry::RegisterFields(int) {
@@ -229,7 +229,7 @@ void cRankEntry::RegisterFields(int) {
 }
 
 cRankTable::cRankTable() {
-  RegisterFields(kDataVersion);
+  RegisterOnce(kDataVersion);
   ResetTable();
 }
 void cRankTable::RegisterFields(int) {
@@ -268,7 +268,7 @@ void cRankTable::Insert(const std::string& name, int value) {
 }
 
 cRankingData::cRankingData() {
-  RegisterFields(kDataVersion);
+  RegisterOnce(kDataVersion);
   Reset();
 }
 
@@ -283,7 +283,7 @@ void cRankingData::Reset() {
 // ---- Story-slot header -------------------------------------------------------------
 
 cIntRecord::cIntRecord() {
-  RegisterFields(kDataVersion);
+  RegisterOnce(kDataVersion);
   Reset();
 }
 void cIntRecord::RegisterFields(int) {

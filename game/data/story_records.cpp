@@ -1,7 +1,7 @@
 #include "game/data/story_records.h"
 
 cStoryText::cStoryText() {
-  RegisterFields(kDataVersion);
+  RegisterOnce(kDataVersion);
   Reset();
 }
 
@@ -12,7 +12,7 @@ void cStoryText::RegisterFields(int) {
 }
 
 cStoryPair::cStoryPair() {
-  RegisterFields(kDataVersion);
+  RegisterOnce(kDataVersion);
   Reset();
 }
 
@@ -23,7 +23,7 @@ void cStoryPair::RegisterFields(int) {
 }
 
 cStoryChara::cStoryChara() {
-  RegisterFields(kDataVersion);
+  RegisterOnce(kDataVersion);
   Reset();
 }
 

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <vector>
 
 #include "tests/support/test_support.h"
@@ -54,6 +55,52 @@ TEST_F(DatFileTest, ReadsOfEverySizeGiveTheFileInOrder) {
   EXPECT_EQ(DatReadU32(fp, value), 1);
   EXPECT_EQ(value, 0x06070809u);
   EXPECT_EQ(DatClose(fp), 1);
+}
+
+TEST_F(DatFileTest, SpansAndCopiesTogetherGiveTheFileInOrder) {
+  std::vector<uint8_t> file = Le32(kDataVersion);
+  const std::vector<uint8_t> body = Pattern(300000);
+  file.insert(file.end(), body.begin(), body.end());
+  WriteFileBytes("big.dat", file);
+  // Spans alternate with copies; several straddle a block's edge, so the
+  // unread rest must move to the block's front without losing a byte.
+  struct cStep {
+    bool span;
+    uint32_t size;
+  };
+  const cStep steps[] = {{true, 4}, {false, 3}, {true, 65000}, {true, 1000}, {false, 70000},
+                         {true, 65536}, {true, 7}, {false, 1}, {true, 40000}};
+  FILE* fp = DatOpenRead("big.dat");
+  ASSERT_NE(fp, nullptr);
+  size_t at = 0;
+  for (const cStep& step : steps) {
+    std::vector<uint8_t> got(step.size);
+    if (step.span) {
+      const unsigned char* p = DatReadSpan(fp, step.size);
+      ASSERT_NE(p, nullptr) << "at " << at;
+      got.assign(p, p + step.size);
+    } else {
+      ASSERT_EQ(DatReadBytes(fp, got.data(), step.size), 1);
+    }
+    ASSERT_TRUE(std::equal(got.begin(), got.end(), body.begin() + at)) << "at " << at;
+    at += step.size;
+    ASSERT_EQ(DatBytesLeft(fp), int64_t(body.size() - at));
+  }
+
+  // Runs a span cannot serve leave the read as it was, for DatReadBytes to
+  // read or fail.
+  const int64_t left = DatBytesLeft(fp);
+  EXPECT_EQ(DatReadSpan(fp, uint32_t(left) + 1), nullptr) << "past the end";
+  EXPECT_EQ(DatReadSpan(fp, 65537), nullptr) << "longer than a block";
+  EXPECT_EQ(DatReadOk(), 1);
+  EXPECT_EQ(DatBytesLeft(fp), left);
+  uint8_t next = 0;
+  ASSERT_EQ(DatReadBytes(fp, &next, 1), 1);
+  EXPECT_EQ(next, body[at]);
+  std::vector<uint8_t> too_long(static_cast<size_t>(left));
+  EXPECT_EQ(DatReadBytes(fp, too_long.data(), uint32_t(left)), 0);
+  EXPECT_EQ(DatReadSpan(fp, 1), nullptr) << "after a failed read";
+  EXPECT_EQ(DatClose(fp), 0);
 }
 
 }  // namespace

@@ -78,6 +78,29 @@ class cHolder : public cRecord {
   }
 };
 
+// A record registered once in its constructor, and a class derived from it
+// that adds a field of its own: the base constructor's registration must not
+// stand for the complete object.
+class cOnce : public cRecord {
+ public:
+  int32_t m_A = 0;
+  std::string m_Name;
+  cOnce() { RegisterOnce(kDataVersion); }
+  void RegisterFields(int) override {
+    ClearFields();
+    AddInt(&m_A);
+    AddString(&m_Name);
+  }
+};
+class cOnceMore : public cOnce {
+ public:
+  int32_t m_B = 0;
+  void RegisterFields(int version) override {
+    cOnce::RegisterFields(version);
+    AddInt(&m_B);
+  }
+};
+
 class cEmpty : public cRecord {
  public:
   cEmpty() { RegisterFields(kDataVersion); }
@@ -234,6 +257,73 @@ TEST_F(RecordTest, CopiesKeepDescriptorsOnTheirOwnMembers) {
   ASSERT_EQ(e.Load("moved.dat"), 1);
   EXPECT_EQ(e.m_Int, 3);
   EXPECT_EQ(e.m_Name, "x");
+}
+
+TEST_F(RecordTest, RegistrationsAreKeptOnlyWhileTheyFit) {
+  // The derived class's own field is written and read, though its base
+  // registered in the base constructor.
+  cOnceMore more;
+  more.m_A = 1;
+  more.m_B = 2;
+  ASSERT_EQ(more.Save("more.dat"), 1);
+  cOnceMore back;
+  ASSERT_EQ(back.Load("more.dat"), 1);
+  EXPECT_EQ(back.m_A, 1);
+  EXPECT_EQ(back.m_B, 2);
+  EXPECT_EQ(back.Fields().size(), 2u);
+
+  // A version-150 file registers the old layout; the current file read into
+  // the same record afterwards must use the current one again.
+  WriteFileBytes("old.dat", Cat({Le32(150), Le32(6), Le32(11), {2, 0}, {3}, {4}, {0, 0, 0, 0, 0, 0, 0, 0},
+                                 {0, 0, 0, 0, 0, 0}, Le32(0)}));
+  cSample s;
+  s.m_Late = 5;
+  ASSERT_EQ(s.Save("new.dat"), 1);
+  cSample r;
+  ASSERT_EQ(r.Load("old.dat"), 1);
+  r.m_Late = 0;
+  ASSERT_EQ(r.Load("new.dat"), 1);
+  EXPECT_EQ(r.m_Late, 5);
+
+  // A direct registration for another version is never taken for the
+  // current one: the next write registers again.
+  r.RegisterFields(150);
+  ASSERT_EQ(r.Save("again.dat"), 1);
+  EXPECT_EQ(ReadFileBytes("again.dat"), ReadFileBytes("new.dat"));
+}
+
+TEST_F(RecordTest, CopiedAndMovedRecordsWalkTheirOwnMembers) {
+  // Elements made by copying, moved as the list grows, then copy- and
+  // move-assigned: each still resets, compares, writes and reads its own
+  // members and nobody else's.
+  cSample proto;
+  proto.m_Int = 7;
+  proto.m_Name = "p";
+  cVector<cSample> list;
+  for (int i = 0; i < 40; ++i) {
+    list.push_back(proto);
+    if (i % 3 == 0) list.back().Reset();  // registered before the moves that follow
+    list.back().m_Int = i;
+  }
+  list[5] = list[6];
+  list[8] = std::move(list[9]);
+  list[8].m_Int = 88;
+  for (int i = 0; i < list.Size(); ++i) {
+    cSample& e = list[i];
+    ASSERT_EQ(e.Save("e.dat"), 1);
+    cSample back;
+    ASSERT_EQ(back.Load("e.dat"), 1);
+    EXPECT_EQ(back.m_Int, e.m_Int) << i;
+    EXPECT_TRUE(cRecord::Equals(back, e)) << i;
+    for (const cFieldDesc& f : e.Fields()) EXPECT_EQ(f.m_pOwner, &e) << i;
+  }
+  EXPECT_EQ(list[5].m_Int, 6);
+  EXPECT_EQ(list[6].m_Int, 6);
+  EXPECT_EQ(list[8].m_Int, 88);
+  EXPECT_EQ(proto.m_Int, 7);
+  list[7].Reset();
+  EXPECT_EQ(list[7].m_Int, 0);
+  EXPECT_EQ(list[10].m_Int, 10);
 }
 
 TEST_F(RecordTest, EqualsComparesEveryArrayElement) {
