@@ -16,33 +16,14 @@ set -euo pipefail
 wine_test_open "$@"
 
 drv() { run "$bin/editor_shell_driver.exe" "$@" 2>/dev/null | tr -d '\r' | iconv -f CP932 -t UTF-8; }
-shot() { import -window root "$artifacts/$1.png"; }
 
 open_sheet_stage_editor
-
-focus
-xdotool mousemove $((cx + 5 * 32 + 16)) $((cy + 5 * 32 + 16)); sleep 0.1
-xdotool click --repeat 2 --delay 80 3
-wait_until '[ "$(drv sheet-get 1002)" = "コマンド見本（フロー・演出）" ]' 100 || { fail "no sheet on the sample"; exit 1; }
-drv sheet-tab 3 >/dev/null || true
-wait_until 'drv sheet-get 1417 >/dev/null' 50 || { fail "no flow page"; exit 1; }
-drv sheet-list 1082 0 >/dev/null
-sleep 0.3
+open_chara_flow_page 5 5 コマンド見本（フロー・演出）
 
 # Row, template and caption of each stored command, in the flow's order.
 row=0
 while read -r id caption; do
-  # One driver start selects the row, presses 編集 and waits for the dialog;
-  # another cancels it and waits until it is gone.
-  if drv seq "sheet-list 1095 $row" "sheet-post 1070" "until dlg-open $caption" >/dev/null; then
-    sleep 0.3
-    shot "dlg${id}_command_$row"
-    drv seq "dlg-post $caption 1001" "until-not dlg-open $caption" >/dev/null || fail "$caption stayed open"
-    echo "ok: $id $caption"
-  else
-    fail "command $row: no dialog $caption"
-    drv dlg-close コマンド >/dev/null || true
-  fi
+  open_stored_command "$row" "$caption" "dlg${id}_command_$row" || true
   row=$((row + 1))
 done <<'LIST'
 225 フローの操作

@@ -21,31 +21,11 @@ check() {  # check WHAT GOT WANT
 X=14 Y=12  # where the demo places the character
 
 open_sheet_stage_editor
-
-focus
-xdotool mousemove $((cx + X * 32 + 16)) $((cy + Y * 32 + 16)); sleep 0.1
-xdotool click --repeat 2 --delay 80 3
-wait_until '[ "$(drv sheet-get 1002)" = "射手と剣士" ]' 100 || {
-  shot no_shooter_sheet
-  fail "no chara sheet on the shooter"
-  exit 1
-}
-drv sheet-tab 3 >/dev/null || true
-wait_until 'drv sheet-get 1417 >/dev/null' 50 || { fail "no flow page"; exit 1; }
-drv sheet-list 1082 0 >/dev/null
+open_chara_flow_page $X $Y 射手と剣士
 
 # The stored commands, each opened by 編集 and cancelled.
-open_stored() {  # open_stored ROW CAPTION SHOT
-  drv sheet-list 1095 "$1" >/dev/null
-  drv sheet-post 1070 >/dev/null
-  wait_until "drv dlg-open '$2'" 50 || { fail "no dialog $2 on row $1"; return 1; }
-  sleep 0.3
-  shot "$3"
-  drv dlg-post "$2" 1001 >/dev/null
-  wait_until "! drv dlg-open '$2'" 50 || fail "$2 stayed open"
-}
-open_stored 0 ショット dlg209_shot || true
-open_stored 1 ソード dlg224_sword || true
+open_stored_command 0 ショット dlg209_shot || true
+open_stored_command 1 ソード dlg224_sword || true
 
 # A new shot through the chooser: 落雷, 列の数 7.
 drv sheet-list 1095 1 >/dev/null

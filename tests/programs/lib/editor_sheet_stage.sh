@@ -35,3 +35,36 @@ ok_sheet_and_save() {
   xdotool key ctrl+s
   wait_until "[ \"\$(stat -c %y data/vesk/Stage01.vesk_421)\" != '$before' ]" 50 || fail "stage not saved"
 }
+# open_chara_flow_page X Y NAME: right double-clicks the character NAME
+# placed at cell (X, Y), shows its flow page (tab 4) and selects its first
+# flow; ends the test when the sheet or the page does not show.
+open_chara_flow_page() {
+  focus
+  xdotool mousemove $((cx + $1 * 32 + 16)) $((cy + $2 * 32 + 16)); sleep 0.1
+  xdotool click --repeat 2 --delay 80 3
+  wait_until "[ \"\$(drv sheet-get 1002)\" = '$3' ]" 100 || {
+    import -window root "$artifacts/no_sheet_$1_$2.png"
+    fail "no chara sheet on $3"
+    exit 1
+  }
+  drv sheet-tab 3 >/dev/null || true
+  wait_until 'drv sheet-get 1417 >/dev/null' 50 || { fail "no flow page"; exit 1; }
+  drv sheet-list 1082 0 >/dev/null
+  sleep 0.3
+}
+# open_stored_command ROW CAPTION SHOT: opens command ROW of the flow page's
+# command list by 編集 into the dialog CAPTION, keeps the screenshot SHOT in
+# artifacts/ and cancels the dialog (one driver start each way); fails the
+# test where the dialog does not open or close.
+open_stored_command() {
+  if drv seq "sheet-list 1095 $1" "sheet-post 1070" "until dlg-open $2" >/dev/null; then
+    sleep 0.3
+    import -window root "$artifacts/$3.png"
+    drv seq "dlg-post $2 1001" "until-not dlg-open $2" >/dev/null || { fail "$2 stayed open"; return 1; }
+    echo "ok: $2 opened on row $1"
+  else
+    fail "no dialog $2 on row $1"
+    drv dlg-close "$2" >/dev/null || true
+    return 1
+  fi
+}
