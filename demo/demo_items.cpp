@@ -59,10 +59,18 @@ int WriteItemDemoEntries(const std::string& root) {
     change.m_SubFlows.push_back(jump);
     gem.m_Commands = {change, ItemCommand(ItemKindOf(kCmdRunAnime))};
 
+    // A palette entry only (never placed, so no play runs it): one command
+    // of every item kind with its defaults, for the Editor's dialogs.
+    cEdItem sampler = options.m_DefItem;
+    sampler.m_Name = "アイテムコマンド見本";
+    sampler.m_GraphicNo = 4;
+    for (int kind = 1; kind < kItemCommandKindCount; ++kind) sampler.m_Commands.push_back(NewCommand(1, kind));
+
     if (stage.m_vItemPal.empty()) stage.m_vItemPal.push_back(cEdItem());
     stage.m_vItemPal.push_back(potion);
     stage.m_vItemPal.push_back(gem);
     const int first = stage.m_vItemPal.Size() - 2;
+    stage.m_vItemPal.push_back(sampler);
     stage.m_vItemCells[stage.CellIndex(4, 12)] = stage.m_vItemPal[first];
     stage.m_vItemCells[stage.CellIndex(22, 12)] = stage.m_vItemPal[first + 1];
   });
