@@ -211,11 +211,11 @@ void Set(cEnableList& list, std::initializer_list<int> ids, bool on) {
 }
 
 void SpeedGroupView(const cEdMove& m, cMoveDlgView& v) {
-  const int spec = m.m_SpeedType;
-  const bool ratio = spec == 2;
-  Set(v.m_Enable, {1113, 1115}, spec != 2);
-  Set(v.m_Enable, {1118, 1120}, spec != 1);
-  Set(v.m_Enable, {1122, 11240, 1131}, spec != 0);
+  const int speed_type = m.m_SpeedType;
+  const bool ratio = speed_type == 2;
+  Set(v.m_Enable, {1113, 1115}, speed_type != 2);
+  Set(v.m_Enable, {1118, 1120}, speed_type != 1);
+  Set(v.m_Enable, {1122, 11240, 1131}, speed_type != 0);
   Set(v.m_Show, {kIdMoveRatioLine, kIdMoveRatioNote}, ratio);
   if (ratio) v.m_RatioLine = MoveRatioLine(m.m_Distance, m.m_Speed, m.m_Unit);
   Set(v.m_Enable, {1139, 1141}, m.m_Inertia != 0);

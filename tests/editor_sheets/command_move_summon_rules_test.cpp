@@ -48,7 +48,7 @@ TEST(CommandMoveRules, NewCommandDefaults) {
     int kind;
     int time, parallel;
     bool move;
-    int max_speed, spec, speed, distance, radius;
+    int max_speed, speed_type, speed, distance, radius;
     std::vector<int32_t> params;
   } cases[] = {
       {1, 1, 0, false, 0, 0, 0, 0, 0, {}},
@@ -69,7 +69,7 @@ TEST(CommandMoveRules, NewCommandDefaults) {
     EXPECT_EQ(static_cast<bool>(cmd.m_Move), c.move) << c.kind;
     if (c.move) {
       EXPECT_EQ(cmd.m_Move->m_MaxSpeed, c.max_speed) << c.kind;
-      EXPECT_EQ(cmd.m_Move->m_SpeedType, c.spec) << c.kind;
+      EXPECT_EQ(cmd.m_Move->m_SpeedType, c.speed_type) << c.kind;
       EXPECT_EQ(cmd.m_Move->m_Speed, c.speed) << c.kind;
       EXPECT_EQ(cmd.m_Move->m_Distance, c.distance) << c.kind;
       EXPECT_EQ(cmd.m_Move->m_Radius, c.radius) << c.kind;
@@ -80,7 +80,7 @@ TEST(CommandMoveRules, NewCommandDefaults) {
 
 TEST(CommandMoveRules, SpeedGroupByTypeWithRatioLine) {
   struct Case {
-    int spec;
+    int speed_type;
     std::vector<int> on, off;
     bool ratio_shown;
   } cases[] = {
@@ -93,13 +93,13 @@ TEST(CommandMoveRules, SpeedGroupByTypeWithRatioLine) {
     for (const Case& c : cases) {
       cEdCommand cmd = NewOf(2);
       SetMoveNewDefaults(id, cmd);
-      cmd.m_Move->m_SpeedType = static_cast<int8_t>(c.spec);
+      cmd.m_Move->m_SpeedType = static_cast<int8_t>(c.speed_type);
       cmd.m_Move->m_Distance = 3;
       cmd.m_Move->m_Speed = 20;
       cmd.m_Move->m_CloneDistance = 40;  // clones do not count
       const cMoveDlgView v = MoveDlgView(id, cmd);
-      for (int on : c.on) EXPECT_EQ(EnabledOf(v.m_Enable, on), 1) << id << " " << c.spec << " " << on;
-      for (int off : c.off) EXPECT_EQ(EnabledOf(v.m_Enable, off), 0) << id << " " << c.spec << " " << off;
+      for (int on : c.on) EXPECT_EQ(EnabledOf(v.m_Enable, on), 1) << id << " " << c.speed_type << " " << on;
+      for (int off : c.off) EXPECT_EQ(EnabledOf(v.m_Enable, off), 0) << id << " " << c.speed_type << " " << off;
       EXPECT_EQ(EnabledOf(v.m_Show, kIdMoveRatioLine), c.ratio_shown ? 1 : 0);
       EXPECT_EQ(EnabledOf(v.m_Show, kIdMoveRatioNote), c.ratio_shown ? 1 : 0);
       EXPECT_EQ(v.m_RatioLine, c.ratio_shown ? "距離(dot)÷速度　＝　2.40 (※分身は無視)" : "");
@@ -170,13 +170,13 @@ TEST(CommandMoveRules, LineMoveDirectionRules) {
 }
 
 TEST(CommandMoveRules, CircleAndJumpRules) {
-  for (int spec : {0, 1}) {
+  for (int speed_type : {0, 1}) {
     cEdCommand cmd = NewOf(4);
     SetMoveNewDefaults(IDD_CMD_CIRCLE_MOVE, cmd);
-    cmd.m_Move->m_SpeedType = static_cast<int8_t>(spec);
+    cmd.m_Move->m_SpeedType = static_cast<int8_t>(speed_type);
     const cMoveDlgView v = MoveDlgView(IDD_CMD_CIRCLE_MOVE, cmd);
-    EXPECT_EQ(EnabledOf(v.m_Enable, 1113), spec == 0 ? 1 : 0);
-    EXPECT_EQ(EnabledOf(v.m_Enable, 1118), spec == 1 ? 1 : 0);
+    EXPECT_EQ(EnabledOf(v.m_Enable, 1113), speed_type == 0 ? 1 : 0);
+    EXPECT_EQ(EnabledOf(v.m_Enable, 1118), speed_type == 1 ? 1 : 0);
     EXPECT_TRUE(v.m_Show.empty()) << "circle moves have no ratio line";
     // No check on OK, even at speed 0.
     cmd.m_Move->m_Speed = 0;
@@ -193,7 +193,7 @@ TEST(CommandMoveRules, CircleAndJumpRules) {
 
 TEST(CommandMoveRules, RatioCheckOnlyBySpeedAndDistance) {
   struct Case {
-    int id, spec, distance, speed, unit;
+    int id, speed_type, distance, speed, unit;
     bool ok;
   } cases[] = {
       {IDD_CMD_LINE_MOVE, 2, 1, 200, 0, false},  // 0.08
@@ -208,7 +208,7 @@ TEST(CommandMoveRules, RatioCheckOnlyBySpeedAndDistance) {
   for (const Case& c : cases) {
     cEdCommand cmd = NewOf(2);
     SetMoveNewDefaults(c.id, cmd);
-    cmd.m_Move->m_SpeedType = static_cast<int8_t>(c.spec);
+    cmd.m_Move->m_SpeedType = static_cast<int8_t>(c.speed_type);
     cmd.m_Move->m_Distance = static_cast<int16_t>(c.distance);
     cmd.m_Move->m_Speed = static_cast<int16_t>(c.speed);
     cmd.m_Move->m_Unit = static_cast<int8_t>(c.unit);
