@@ -34,9 +34,8 @@ cVector<cEdFlow> ShuttleFlows() {
 }  // namespace
 
 int WriteCombatStage(const std::string& root) {
-  cEdPrjOption options;
-  const cEdPrjOption* saved = ProjectDefaults;
-  ProjectDefaults = &options;
+  cDemoDefaults defaults;
+  const cEdPrjOption& options = defaults.options;
   cEdStage stage;
   SetUpDemoPlayStage(stage, kWidth, "たたかいのステージ");
   PutDemoGround(stage, options, kPitFirst, kPitLast);
@@ -83,9 +82,5 @@ int WriteCombatStage(const std::string& root) {
   coin(25, 12);                           // carried by the weak enemy
   for (int x : {14, 16, 18}) coin(x, 9);  // in the rider's way
   for (int x : {28, 29}) coin(x, 12);
-  const std::string path = root + "\\data\\vesk\\Stage05." + ExtStage + "_" + DATA_VERSION_TEXT;
-  const bool ok = stage.Save(path.c_str());
-  ProjectDefaults = saved;
-  if (!ok) std::fprintf(stderr, "cannot write %s\n", path.c_str());
-  return ok ? 1 : 0;
+  return SaveDemoStage(stage, root, "Stage05") ? 1 : 0;
 }

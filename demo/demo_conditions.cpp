@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "common/dat_file.h"
+#include "demo/demo_stages.h"
 #include "editor/data/command_catalogue.h"
 #include "editor/data/common_palette.h"
 #include "editor/data/data_paths.h"
@@ -81,9 +82,8 @@ cVector<cEdFlow> GuardFlows() {
 
 int WriteConditionDemoStage(const std::string& root) {
   const std::string folder = root.empty() ? std::string(".") : root;
-  cEdPrjOption options;
-  const cEdPrjOption* saved = ProjectDefaults;
-  ProjectDefaults = &options;
+  cDemoDefaults defaults;
+  const cEdPrjOption& options = defaults.options;
   cEdCommonPalette common;
   const std::string common_path = folder + "\\" + PathCommonPalette;
   if (!common.Load(common_path.c_str())) common.SetDefaults();
@@ -156,9 +156,6 @@ int WriteConditionDemoStage(const std::string& root) {
   for (const auto& c : charas) stage.m_vCharaCells[stage.CellIndex(c[0], c[1])] = stage.m_vCharaPal[c[2]];
   stage.m_vItemCells[stage.CellIndex(6, 12)] = stage.m_vItemPal[1];
 
-  const std::string path = folder + "\\data\\vesk\\Stage07." + ExtStage + "_" + DATA_VERSION_TEXT;
-  const int ok = stage.Save(path.c_str());
-  if (!ok) std::fprintf(stderr, "cannot write %s\n", path.c_str());
-  ProjectDefaults = saved;
+  const bool ok = SaveDemoStage(stage, folder, "Stage07");
   return ok;
 }

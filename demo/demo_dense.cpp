@@ -4,9 +4,6 @@
 // status window and a wave over the whole screen for as long as it plays.
 #include "demo/demo_dense.h"
 
-#include <cstdio>
-#include <utility>
-
 #include "demo/demo_flows.h"
 #include "demo/demo_looks.h"
 #include "demo/demo_stages.h"
@@ -17,15 +14,6 @@
 
 namespace {
 enum { kWidth = 20, kHeight = 15, kCharas = 200, kShooters = 100 };
-
-cEdBackground Layer(const char* file, double speed_x, int auto_scroll, int front) {
-  cEdBackground b;
-  b.m_strFile = file;
-  b.m_dScrollX = speed_x;
-  b.m_bAutoScrollX = (uint8_t)auto_scroll;
-  b.m_bFront = (uint8_t)front;
-  return b;
-}
 
 // A harmless shot to the front each tenth; it flies 5 hbl (about five of
 // them in the air at once).
@@ -48,36 +36,16 @@ cEdFlow Always(std::initializer_list<cEdCommand> commands) {
   for (const cEdCommand& c : commands) f.m_Commands.push_back(c);
   return f;
 }
-}  // namespace
 
-int WriteDenseStage(const std::string& root) {
-  // "波（横）": 4 dots, 15 waves, run in a loop.
-  cVector<cEdScrEffect> effect_list;
-  cEdScrEffect wave;
-  wave.m_strName = "こみあいの波";
-  wave.m_nType = 6;
-  const int wave_params[5] = {10, 4, 4, 15, 0};
-  for (int i = 0; i < 5; ++i) wave.m_nParam[i] = wave_params[i];
-  const int effect = AppendDemoScrEffects(root, {wave}, effect_list);
-  if (effect < 0) {
-    std::fprintf(stderr, "cannot add the Dense stage's screen effect\n");
-    return 0;
-  }
-  // Made and saved against the list that holds the effect, so that its
-  // index stays.
-  std::swap(Database.m_vScrEffect, effect_list);
-  cEdPrjOption options;
-  const cEdPrjOption* saved = ProjectDefaults;
-  ProjectDefaults = &options;
-  cEdStage stage;
+// The stage; wave is the index of its screen effect.
+void BuildDenseStage(cEdStage& stage, const cEdPrjOption& options, int wave) {
   SetUpDemoPlayStage(stage, kWidth, "こみあったステージ");
   stage.m_bShowStatus = 1;
   stage.m_bTimeLimit = 1;
   stage.m_nTimeLimit = 999;
   // The layers of the Looks stage: hills, drifting clouds, grass in front.
-  stage.m_vBackgrounds = {Layer("bmp\\back\\LooksHills.bmp", 0.5, 0, 0),
-                          Layer("bmp\\back\\LooksClouds.bmp", 1, 1, 0),
-                          Layer("bmp\\back\\LooksFront.bmp", 1.5, 0, 1)};
+  stage.m_vBackgrounds = {DemoLayer(kLooksHills, 0.5), DemoLayer(kLooksClouds, 1, 1),
+                          DemoLayer(kLooksFront, 1.5, 0, 1)};
   // Every cell a block: passable ones of four graphics over a solid floor.
   PutDemoGround(stage, options, kWidth, kWidth);
   for (int y = 0; y < kHeight - 2; ++y)
@@ -89,7 +57,7 @@ int WriteDenseStage(const std::string& root) {
   cEdChara hero = DemoHero(options);
   hero.m_Faction = 0;
   hero.m_Flows.push_back(
-      Always({DemoCommand(kCmdRunScrEffect, {effect, 0, 1}), DemoCommand(kCmdWait, {}, 30000)}));
+      Always({DemoCommand(kCmdRunScrEffect, {wave, 0, 1}), DemoCommand(kCmdWait, {}, 30000)}));
   stage.PutChara(stage.CellIndex(0, kHeight - 3), hero);
   // 200 floating characters on the top ten rows; every other one fires.
   for (int placed = 0; placed < kCharas; ++placed) {
@@ -105,10 +73,11 @@ int WriteDenseStage(const std::string& root) {
     if (placed % 2 == 0 && placed / 2 < kShooters) c.m_Flows = {Always({Shot(31)})};
     stage.PutChara(stage.CellIndex(x, y), c);
   }
-  const std::string path = root + "\\data\\vesk\\Dense." + ExtStage + "_" + DATA_VERSION_TEXT;
-  const bool ok = stage.Save(path.c_str());
-  std::swap(Database.m_vScrEffect, effect_list);
-  ProjectDefaults = saved;
-  if (!ok) std::fprintf(stderr, "cannot write %s\n", path.c_str());
-  return ok ? 1 : 0;
+}
+}  // namespace
+
+int WriteDenseStage(const std::string& root) {
+  // "波（横）": 4 dots, 15 waves, run in a loop.
+  return WriteDemoStageWithScrEffects(root, "Dense", {DemoScrEffect("こみあいの波", 6, {10, 4, 4, 15, 0})},
+                                      BuildDenseStage);
 }

@@ -45,13 +45,6 @@ cEdItem Goal(const cEdPrjOption& options, int next) {
   return item;
 }
 
-bool Save(cEdStage& stage, const std::string& root, const char* name) {
-  const std::string path = root + "\\data\\vesk\\" + name + "." + ExtStage + "_" + DATA_VERSION_TEXT;
-  if (stage.Save(path.c_str())) return true;
-  std::fprintf(stderr, "cannot write %s\n", path.c_str());
-  return false;
-}
-
 // Ground, the hero at the left, coins on the way and the goal at the right.
 cEdStage GoalStage(const cEdPrjOption& options, const char* title, int next) {
   cEdStage stage;
@@ -72,9 +65,8 @@ cEdStage GoalStage(const cEdPrjOption& options, const char* title, int next) {
 }  // namespace
 
 int WriteGoalStages(const std::string& root) {
-  cEdPrjOption options;
-  const cEdPrjOption* saved = ProjectDefaults;
-  ProjectDefaults = &options;
+  cDemoDefaults defaults;
+  const cEdPrjOption& options = defaults.options;
   cEdStage goal = GoalStage(options, "ゴールのステージ", kClearEnd);
   // A die thrower of the hero's side on a ledge above the way.
   cEdChara dice = options.m_DefChara;
@@ -87,7 +79,7 @@ int WriteGoalStages(const std::string& root) {
   goal.PutChara(goal.CellIndex(16, 5), dice);
   cEdStage part1 = GoalStage(options, "ふたつのパート 1", kClearNextPart);
   cEdStage part2 = GoalStage(options, "ふたつのパート 2", kClearEnd);
-  const bool ok = Save(goal, root, "Stage06") && Save(part1, root, "Stage03-1") && Save(part2, root, "Stage03-2");
-  ProjectDefaults = saved;
+  const bool ok = SaveDemoStage(goal, root, "Stage06") && SaveDemoStage(part1, root, "Stage03-1") &&
+                  SaveDemoStage(part2, root, "Stage03-2");
   return ok ? 1 : 0;
 }

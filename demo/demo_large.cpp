@@ -22,8 +22,7 @@ int WriteLargeProject(const std::string& root) {
   common.m_vCharaPal = stage.m_vCharaPal;
   common.m_vItemPal = stage.m_vItemPal;
   const std::string palette = folder + "\\data\\CommonPalette.nwyle";
-  const std::string large = folder + "\\data\\vesk\\Large." + ExtStage + "_" + DATA_VERSION_TEXT;
-  if (!common.Save(palette.c_str()) || !stage.Save(large.c_str())) {
+  if (!common.Save(palette.c_str()) || !stage.Save(DemoStagePath(folder, "Large").c_str())) {
     std::fprintf(stderr, "cannot write the large project in %s\n", folder.c_str());
     return 0;
   }

@@ -22,14 +22,6 @@
 namespace {
 enum { kWidth = 60, kFrontW = 128, kFrontH = 480 };
 
-cEdBackground Layer(const char* file, double speed_x, double speed_y) {
-  cEdBackground b;
-  b.m_strFile = file;
-  b.m_dScrollX = speed_x;
-  b.m_dScrollY = speed_y;
-  return b;
-}
-
 bool Write(const std::string& root, const char* name, const cDemoCanvas& c) {
   return DemoWriteFile(root + "/bmp/back/" + name, c.BmpBytes(DemoPalette()));
 }
@@ -58,16 +50,6 @@ bool WritePictures(const std::string& root) {
   return Write(root, "LooksHills.bmp", hills) && Write(root, "LooksClouds.bmp", clouds) &&
          Write(root, "LooksFront.bmp", grass);
 }
-// A screen effect entry of kind with its five parameters.
-cEdScrEffect ScrEffect(const char* name, int kind, std::initializer_list<int> params) {
-  cEdScrEffect e;
-  e.m_strName = name;
-  e.m_nType = kind;
-  int i = 0;
-  for (int p : params) e.m_nParam[i++] = p;
-  return e;
-}
-
 // A flow of the hero run when the key (an index of the key conditions'
 // keys) is pressed.
 cEdFlow KeyFlow(int key, const cEdCommand& command) {
@@ -84,45 +66,53 @@ cEdFlow KeyFlow(int key, const cEdCommand& command) {
 enum { kKeyA = 15, kKeyS = 16, kKeyD = 17, kKeyF = 18 };
 }  // namespace
 
-int AppendDemoScrEffects(const std::string& root, const cVector<cEdScrEffect>& entries,
-                         cVector<cEdScrEffect>& list) {
-  const std::string path = root + "\\" + std::string(PathScrEffect);
-  if (!LoadDatabaseFile(list, path.c_str())) return -1;
-  const int first = list.Size();
-  for (const cEdScrEffect& e : entries) list.push_back(e);
-  return SaveDatabaseFile(list, path.c_str()) ? first : -1;
+cEdBackground DemoLayer(const char* file, double speed_x, int auto_scroll, int front) {
+  cEdBackground b;
+  b.m_strFile = file;
+  b.m_dScrollX = speed_x;
+  b.m_dScrollY = 0;
+  b.m_bAutoScrollX = (uint8_t)auto_scroll;
+  b.m_bFront = (uint8_t)front;
+  return b;
 }
 
-int WriteLooksStage(const std::string& root) {
-  if (!WritePictures(root)) {
-    std::fprintf(stderr, "cannot write the layer pictures\n");
-    return 0;
-  }
-  cVector<cEdScrEffect> effect_list;
-  // "円" from 96 to 95 dots over 3 s: 95 dots after its first frame (the
-  // sweep's end must differ from its start, or it never ends); "振動（横）"
-  // of 8 dots, 6 shakes in 1 s.
-  const int effects = AppendDemoScrEffects(
-      root, {ScrEffect("みための円", 10, {30, 96, 95, 0, 0}), ScrEffect("みための振動", 2, {10, 8, 6, 0, 0})},
-      effect_list);
-  if (effects < 0) {
-    std::fprintf(stderr, "cannot add the screen effects\n");
+cEdScrEffect DemoScrEffect(const char* name, int kind, std::initializer_list<int> params) {
+  cEdScrEffect e;
+  e.m_strName = name;
+  e.m_nType = kind;
+  int i = 0;
+  for (int p : params)
+    if (i < 5) e.m_nParam[i++] = p;
+  return e;
+}
+
+int WriteDemoStageWithScrEffects(const std::string& root, const char* name,
+                                 const cVector<cEdScrEffect>& effects,
+                                 const std::function<void(cEdStage&, const cEdPrjOption&, int)>& build) {
+  const std::string path = root + "\\" + std::string(PathScrEffect);
+  cVector<cEdScrEffect> list;
+  if (!LoadDatabaseFile(list, path.c_str())) return 0;
+  const int first = list.Size();
+  for (const cEdScrEffect& e : effects) list.push_back(e);
+  if (!SaveDatabaseFile(list, path.c_str())) {
+    std::fprintf(stderr, "cannot add the screen effects of %s\n", name);
     return 0;
   }
   // The stage is made and saved against the list that holds its effects,
   // so that placing and saving keep their indexes.
-  std::swap(Database.m_vScrEffect, effect_list);
-  cEdPrjOption options;
-  const cEdPrjOption* saved = ProjectDefaults;
-  ProjectDefaults = &options;
+  std::swap(Database.m_vScrEffect, list);
+  cDemoDefaults defaults;
   cEdStage stage;
-  stage.SetSize(kWidth, 15, 0, 0);
-  stage.m_strName = "みためのステージ";
-  stage.m_nFrameRate = 60;
-  stage.SetHitLevel(4);
-  stage.m_bShowStageX = 0;
-  stage.m_bShowReady = 0;
-  stage.m_bShowGameOver = 1;
+  build(stage, defaults.options, first);
+  const bool ok = SaveDemoStage(stage, root, name);
+  std::swap(Database.m_vScrEffect, list);
+  return ok ? 1 : 0;
+}
+
+namespace {
+// The Looks stage; effects is the index of its first screen effect.
+void BuildLooksStage(cEdStage& stage, const cEdPrjOption& options, int effects) {
+  SetUpDemoPlayStage(stage, kWidth, "みためのステージ");
   stage.m_bShowStatus = 1;
   stage.m_bTimeLimit = 1;
   stage.m_nTimeLimit = 120;
@@ -132,12 +122,8 @@ int WriteLooksStage(const std::string& root) {
   cEdBackground colour;
   colour.m_bUseColor = 1;
   colour.m_nColor = 201;  // (0, 170, 85) on the colour cube
-  cEdBackground hills = Layer("bmp\\back\\LooksHills.bmp", 0.5, 0);
-  cEdBackground clouds = Layer("bmp\\back\\LooksClouds.bmp", 1, 0);
-  clouds.m_bAutoScrollX = 1;
-  cEdBackground grass = Layer("bmp\\back\\LooksFront.bmp", 1.5, 0);
-  grass.m_bFront = 1;
-  stage.m_vBackgrounds = {colour, hills, clouds, grass};
+  stage.m_vBackgrounds = {colour, DemoLayer(kLooksHills, 0.5), DemoLayer(kLooksClouds, 1, 1),
+                          DemoLayer(kLooksFront, 1.5, 0, 1)};
   PutDemoGround(stage, options, kWidth, kWidth);
   auto put = [&](int x, int y, int graphic) -> cEdBlock& {
     cEdBlock& b = stage.m_vBlockCells[stage.CellIndex(x, y)];
@@ -177,10 +163,19 @@ int WriteLooksStage(const std::string& root) {
   hero.m_Flows.push_back(KeyFlow(kKeyS, DemoCommand(kCmdScreenColor, {255, 0, 0, 60, 0, 3, 0, 0})));
   hero.m_Flows.push_back(KeyFlow(kKeyD, DemoCommand(kCmdScreenColor, {0, 0, 0, 0, 1, 3, 0, 0})));
   stage.PutChara(stage.CellIndex(3, 10), hero);
-  const std::string path = root + "\\data\\vesk\\Looks." + ExtStage + "_" + DATA_VERSION_TEXT;
-  const bool ok = stage.Save(path.c_str());
-  std::swap(Database.m_vScrEffect, effect_list);
-  ProjectDefaults = saved;
-  if (!ok) std::fprintf(stderr, "cannot write %s\n", path.c_str());
-  return ok ? 1 : 0;
+}
+}  // namespace
+
+int WriteLooksStage(const std::string& root) {
+  if (!WritePictures(root)) {
+    std::fprintf(stderr, "cannot write the layer pictures\n");
+    return 0;
+  }
+  // "円" from 96 to 95 dots over 3 s: 95 dots after its first frame (the
+  // sweep's end must differ from its start, or it never ends); "振動（横）"
+  // of 8 dots, 6 shakes in 1 s.
+  return WriteDemoStageWithScrEffects(
+      root, "Looks",
+      {DemoScrEffect("みための円", 10, {30, 96, 95, 0, 0}), DemoScrEffect("みための振動", 2, {10, 8, 6, 0, 0})},
+      BuildLooksStage);
 }

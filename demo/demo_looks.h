@@ -1,8 +1,12 @@
 // The demo project's stage data\vesk\Looks (demo_looks.cpp).
 #pragma once
+#include <functional>
+#include <initializer_list>
 #include <string>
 
 #include "editor/data/database.h"
+#include "editor/data/prj_option.h"
+#include "editor/data/stage.h"
 
 // Writes the stage Looks and its layer pictures bmp\back\Looks*.bmp into
 // the project folder root: four background layers (a colour layer, a
@@ -14,8 +18,22 @@
 // The status window shows its five items by the project's defaults.
 // 1 when written.
 int WriteLooksStage(const std::string& root);
-// Appends entries to the project's screen effect list (the list as saved is
-// left in list, for saving a stage against it): the index of the first, or
-// -1 when the list could not be read or written.
-int AppendDemoScrEffects(const std::string& root, const cVector<cEdScrEffect>& entries,
-                         cVector<cEdScrEffect>& list);
+// The layer pictures that WriteLooksStage writes.
+constexpr const char* kLooksHills = "bmp\\back\\LooksHills.bmp";
+constexpr const char* kLooksClouds = "bmp\\back\\LooksClouds.bmp";
+constexpr const char* kLooksFront = "bmp\\back\\LooksFront.bmp";
+
+// A background layer showing file, scrolled at speed_x times the view
+// (or by itself when auto_scroll) and not at all upwards, in front of the
+// objects when front.
+cEdBackground DemoLayer(const char* file, double speed_x, int auto_scroll = 0, int front = 0);
+// A screen effect entry of kind with its (up to five) parameters.
+cEdScrEffect DemoScrEffect(const char* name, int kind, std::initializer_list<int> params);
+// Appends effects to the project's screen effect list, then writes the
+// stage data\vesk\<name> that build makes with the project defaults;
+// build gets the index of the first appended effect. The stage is saved
+// against the list that holds the effects, so that its indexes stay. 1 when
+// written.
+int WriteDemoStageWithScrEffects(const std::string& root, const char* name,
+                                 const cVector<cEdScrEffect>& effects,
+                                 const std::function<void(cEdStage&, const cEdPrjOption&, int)>& build);

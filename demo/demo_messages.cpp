@@ -136,9 +136,8 @@ int WriteMessagesStage(const std::string& root) {
     std::fprintf(stderr, "cannot write the Messages stage's database entries\n");
     return 0;
   }
-  cEdPrjOption options;
-  const cEdPrjOption* saved = ProjectDefaults;
-  ProjectDefaults = &options;
+  cDemoDefaults defaults;
+  const cEdPrjOption& options = defaults.options;
   cEdStage stage;
   stage.SetSize(30, 15, 0, 0);
   stage.m_strName = "メッセージのステージ";
@@ -194,7 +193,6 @@ int WriteMessagesStage(const std::string& root) {
                             Command(kCmdWait, {}, 10), Command(kCmdChangeGraphic, {1, 3, 0}),
                             Command(kCmdWait, {}, 10)})};
   stage.PutChara(stage.CellIndex(14, 6), flyer);
-  const std::string path = root + "\\data\\vesk\\Messages." + ExtStage + "_" + DATA_VERSION_TEXT;
   // The stage is saved against the lists that hold its entries, so that
   // the save keeps its database indexes.
   auto swap_lists = [&] {
@@ -204,9 +202,7 @@ int WriteMessagesStage(const std::string& root) {
     std::swap(Database.m_vAnime, db.m_vAnime);
   };
   swap_lists();
-  const bool ok = stage.Save(path.c_str());
+  const bool ok = SaveDemoStage(stage, root, "Messages");
   swap_lists();
-  ProjectDefaults = saved;
-  if (!ok) std::fprintf(stderr, "cannot write %s\n", path.c_str());
   return ok ? 1 : 0;
 }

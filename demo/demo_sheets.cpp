@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "common/dat_file.h"
+#include "demo/demo_stages.h"
 #include "editor/data/common_palette.h"
 #include "editor/data/data_paths.h"
 #include "editor/data/prj_option.h"
@@ -36,9 +37,8 @@ cEdChara Grouped(cEdChara c, int group) {
 
 int WriteSheetDemoStage(const std::string& root) {
   const std::string folder = root.empty() ? std::string(".") : root;
-  cEdPrjOption options;
-  const cEdPrjOption* saved = ProjectDefaults;
-  ProjectDefaults = &options;
+  cDemoDefaults defaults;
+  const cEdPrjOption& options = defaults.options;
   // Common entries the stage's entries inherit from.
   cEdCommonPalette common;
   const std::string common_path = folder + "\\" + PathCommonPalette;
@@ -52,7 +52,6 @@ int WriteSheetDemoStage(const std::string& root) {
   // tests count the common characters of a new project).
   const int guard_no = 1;
   if (!common.Save(common_path.c_str())) {
-    ProjectDefaults = saved;
     return 0;
   }
 
@@ -107,22 +106,20 @@ int WriteSheetDemoStage(const std::string& root) {
   const int charas[][3] = {{2, 12, 1}, {8, 12, 2}, {12, 12, 3}, {16, 12, 4}, {19, 9, 5}, {24, 8, 6}};
   for (const auto& c : charas) stage.m_vCharaCells[stage.CellIndex(c[0], c[1])] = stage.m_vCharaPal[c[2]];
 
-  const std::string path = folder + "\\data\\vesk\\Stage04." + ExtStage + "_" + DATA_VERSION_TEXT;
+  const std::string path = DemoStagePath(folder, "Stage04");
   const int ok = stage.Save(path.c_str());
   if (!ok) std::fprintf(stderr, "cannot write %s\n", path.c_str());
-  ProjectDefaults = saved;
   return ok;
 }
 
 int ExtendSheetDemoStage(const std::string& root,
                          const std::function<void(cEdStage& stage, const cEdPrjOption& options)>& add) {
   const std::string folder = root.empty() ? std::string(".") : root;
-  cEdPrjOption options;
-  const cEdPrjOption* saved = ProjectDefaults;
-  ProjectDefaults = &options;
+  cDemoDefaults defaults;
+  const cEdPrjOption& options = defaults.options;
   cEdCommonPalette common;
   if (!common.Load((folder + "\\" + PathCommonPalette).c_str())) common.SetDefaults();
-  const std::string path = folder + "\\data\\vesk\\Stage04." + ExtStage + "_" + DATA_VERSION_TEXT;
+  const std::string path = DemoStagePath(folder, "Stage04");
   cEdStage stage;
   cStagePaletteScope scope(stage);
   PaletteLists.m_pCommonBlocks = &common.m_vBlockPal;
@@ -135,6 +132,5 @@ int ExtendSheetDemoStage(const std::string& root,
     ok = stage.Save(path.c_str());
   }
   if (!ok) std::fprintf(stderr, "cannot extend %s\n", path.c_str());
-  ProjectDefaults = saved;
   return ok;
 }

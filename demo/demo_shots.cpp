@@ -85,9 +85,8 @@ int WriteShotStage(const std::string& root) {
     std::fprintf(stderr, "cannot write the explosion's sheet\n");
     return 0;
   }
-  cEdPrjOption options;
-  const cEdPrjOption* saved = ProjectDefaults;
-  ProjectDefaults = &options;
+  cDemoDefaults defaults;
+  const cEdPrjOption& options = defaults.options;
   cEdStage stage;
   SetUpDemoPlayStage(stage, kWidth, "ショットのステージ");
   stage.m_nEnemyInvTime = 10;
@@ -149,9 +148,6 @@ int WriteShotStage(const std::string& root) {
   s.m_Range = 60;  // the walker lives 6 s
   summoner.m_Flows = {Always({call, Wait(39)})};
   stage.PutChara(stage.CellIndex(35, 12), summoner);
-  const std::string path = root + "\\data\\vesk\\Stage08." + ExtStage + "_" + DATA_VERSION_TEXT;
-  const bool ok = stage.Save(path.c_str());
-  ProjectDefaults = saved;
-  if (!ok) std::fprintf(stderr, "cannot write %s\n", path.c_str());
+  const bool ok = SaveDemoStage(stage, root, "Stage08");
   return ok ? 1 : 0;
 }

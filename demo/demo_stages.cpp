@@ -218,23 +218,16 @@ int WriteDemoStages(const std::string& root) {
     system.m_bReplayKeys = 1;
     if (!system.Save(system_path.c_str())) return 0;
   }
-  cEdPrjOption options;
-  const cEdPrjOption* saved = ProjectDefaults;
-  ProjectDefaults = &options;
   int written = 0;
-  for (const cDemoStageDesc& desc : kStages) {
-    cEdStage stage;
-    BuildStage(stage, options, desc);
-    const std::string path =
-        folder + "\\data\\vesk\\" + desc.m_pFile + "." + ExtStage + "_" + DATA_VERSION_TEXT;
-    if (!stage.Save(path.c_str())) {
-      std::fprintf(stderr, "cannot write %s\n", path.c_str());
-      ProjectDefaults = saved;
-      return 0;
+  {
+    cDemoDefaults defaults;
+    for (const cDemoStageDesc& desc : kStages) {
+      cEdStage stage;
+      BuildStage(stage, defaults.options, desc);
+      if (!SaveDemoStage(stage, folder, desc.m_pFile)) return 0;
+      ++written;
     }
-    ++written;
   }
-  ProjectDefaults = saved;
   // The Editor opens on the first demo stage.
   cEditConfig config;
   config.m_strLastStage =
@@ -257,15 +250,20 @@ int WriteDemoStages(const std::string& root) {
 }
 
 int WriteLargeStage(const std::string& root) {
-  const std::string folder = root.empty() ? std::string(".") : root;
-  cEdPrjOption options;
-  const cEdPrjOption* saved = ProjectDefaults;
-  ProjectDefaults = &options;
+  cDemoDefaults defaults;
   cEdStage stage;
   bench::MakeLargeStage(stage);
-  const std::string path = folder + "\\data\\vesk\\Large." + ExtStage + "_" + DATA_VERSION_TEXT;
-  const bool ok = stage.Save(path.c_str());
-  ProjectDefaults = saved;
-  if (!ok) std::fprintf(stderr, "cannot write %s\n", path.c_str());
-  return ok ? 1 : 0;
+  return SaveDemoStage(stage, root, "Large") ? 1 : 0;
+}
+
+std::string DemoStagePath(const std::string& root, const std::string& name) {
+  const std::string folder = root.empty() ? std::string(".") : root;
+  return folder + "\\data\\vesk\\" + name + "." + ExtStage + "_" + DATA_VERSION_TEXT;
+}
+
+bool SaveDemoStage(cEdStage& stage, const std::string& root, const std::string& name) {
+  const std::string path = DemoStagePath(root, name);
+  if (stage.Save(path.c_str())) return true;
+  std::fprintf(stderr, "cannot write %s\n", path.c_str());
+  return false;
 }

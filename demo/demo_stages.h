@@ -2,9 +2,8 @@
 #pragma once
 #include <string>
 
+#include "editor/data/prj_option.h"
 #include "editor/data/stage.h"
-
-class cEdPrjOption;
 
 // Writes the data files of a new project into the project folder root and
 // the demo stages data\vesk\Stage01 (60 frames a second; the hero starts
@@ -32,3 +31,24 @@ void SetUpDemoPlayStage(cEdStage& stage, int width, const char* name);
 // Ground on the two bottom rows (13 and 14) of a stage, but for the columns
 // gap_first .. gap_last.
 void PutDemoGround(cEdStage& stage, const cEdPrjOption& options, int gap_first, int gap_last);
+
+// The project's default options, set as ProjectDefaults while the object
+// lives: the entries a demo stage places take their defaults from them.
+class cDemoDefaults {
+ public:
+  cDemoDefaults() : m_pSaved(ProjectDefaults) { ProjectDefaults = &options; }
+  ~cDemoDefaults() { ProjectDefaults = m_pSaved; }
+  cDemoDefaults(const cDemoDefaults&) = delete;
+  cDemoDefaults& operator=(const cDemoDefaults&) = delete;
+  cEdPrjOption options;
+
+ private:
+  const cEdPrjOption* m_pSaved;
+};
+
+// The stage file data\vesk\<name> of the current version in a project
+// folder (the current folder when root is empty).
+std::string DemoStagePath(const std::string& root, const std::string& name);
+// Saves stage as DemoStagePath(root, name): true when written, else prints
+// the path and false.
+bool SaveDemoStage(cEdStage& stage, const std::string& root, const std::string& name);

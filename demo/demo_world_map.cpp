@@ -21,9 +21,8 @@ enum { kChipSea = 0, kChipRoad = 5 };
 // A flat stage of 20 cells: the hero near the left edge, a high wall at
 // the right end; walking into the wall clears the stage.
 int WriteGoalStage(const std::string& folder, const char* file, const char* name) {
-  cEdPrjOption options;
-  const cEdPrjOption* saved = ProjectDefaults;
-  ProjectDefaults = &options;
+  cDemoDefaults defaults;
+  const cEdPrjOption& options = defaults.options;
   cEdStage stage;
   stage.SetSize(20, 15, 0, 0);
   stage.m_strName = name;
@@ -47,10 +46,7 @@ int WriteGoalStage(const std::string& folder, const char* file, const char* name
   goal.m_Commands.push_back(clear);
   hero.m_Flows.push_back(goal);
   stage.PutChara(stage.CellIndex(2, 12), hero);
-  const std::string path = folder + "\\data\\vesk\\" + file + "." + ExtStage + "_" + DATA_VERSION_TEXT;
-  const bool ok = stage.Save(path.c_str());
-  ProjectDefaults = saved;
-  if (!ok) std::fprintf(stderr, "cannot write %s\n", path.c_str());
+  const bool ok = SaveDemoStage(stage, folder, file);
   return ok ? 1 : 0;
 }
 
