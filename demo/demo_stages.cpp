@@ -255,15 +255,3 @@ int WriteLargeStage(const std::string& root) {
   bench::MakeLargeStage(stage);
   return SaveDemoStage(stage, root, "Large") ? 1 : 0;
 }
-
-std::string DemoStagePath(const std::string& root, const std::string& name) {
-  const std::string folder = root.empty() ? std::string(".") : root;
-  return folder + "\\data\\vesk\\" + name + "." + ExtStage + "_" + DATA_VERSION_TEXT;
-}
-
-bool SaveDemoStage(cEdStage& stage, const std::string& root, const std::string& name) {
-  const std::string path = DemoStagePath(root, name);
-  if (stage.Save(path.c_str())) return true;
-  std::fprintf(stderr, "cannot write %s\n", path.c_str());
-  return false;
-}

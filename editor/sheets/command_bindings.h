@@ -38,3 +38,10 @@ struct cJoinedPage {
   cJoinedPage(const cJoinedPage&) = delete;
   cJoinedPage& operator=(const cJoinedPage&) = delete;
 };
+
+// Row groups of the command's own fields that several dialogs join. Built
+// on first use, so a table of another file may join them while it is made.
+const tBindRows<cEdCommand>& CmdTimeRows();   // "並列実行", the time and the clone time
+const tBindRows<cEdCommand>& CmdAnimeRows();  // the anime list
+const tBindRows<cEdCommand>& CmdSoundRows();  // the sound list
+const tBindRows<cEdCommand>& CmdMuteRows();   // the off-screen sound box

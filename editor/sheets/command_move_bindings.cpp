@@ -17,21 +17,6 @@ using tMoveRows = tBindRows<cEdMove>;
 
 // ---- The command's own fields ----
 
-// "並列実行" and the execution time.
-const tCmdRows kTimeRows = {
-    {1117, kBindCheck, {.m_pU8 = &cEdCommand::m_Parallel}},
-    {1113, kBindEdit, {.m_pI16 = &cEdCommand::m_Time}, 1, 9999, 1114},
-    {1115, kBindEdit, {.m_pI16 = &cEdCommand::m_CloneTime}, -500, 500, 1116},
-};
-const tCmdRows kAnimeRows = {
-    {1263, kBindCombo, {.m_pI16 = &cEdCommand::m_Anime}, 0, 0, 0, nullptr, kNamesDialog},
-};
-const tCmdRows kSoundRows = {
-    {1131, kBindCombo, {.m_pI16 = &cEdCommand::m_Sound}, 0, 0, 0, nullptr, kNamesDialog},
-};
-const tCmdRows kMuteRows = {
-    {1435, kBindCheck, {.m_pU8 = &cEdCommand::m_OnScreenSound}},
-};
 const tCmdRows kTurnRows = {
     {1127, kBindCombo, {.m_nParam = 0}, 0, 0, 0, &TurnNames},
 };
@@ -139,41 +124,41 @@ struct cMoveDlgDef {
 // block is kept (with the values it has) but none of its fields is shown.
 cMoveDlgDef* Defs() {
   static cMoveDlgDef defs[] = {
-      {IDD_CMD_WAIT, {IDD_CMD_WAIT, {&kTimeRows}}, {IDD_CMD_WAIT, {}}, false, {}},
+      {IDD_CMD_WAIT, {IDD_CMD_WAIT, {&CmdTimeRows()}}, {IDD_CMD_WAIT, {}}, false, {}},
       {IDD_CMD_LINE_MOVE,
-       {IDD_CMD_LINE_MOVE, {&kTimeRows, &kAnimeRows}},
+       {IDD_CMD_LINE_MOVE, {&CmdTimeRows(), &CmdAnimeRows()}},
        {IDD_CMD_LINE_MOVE, {&kSpeedRows, &kInertiaRows, &kNoAnimeRows, &kLineRows}},
        true,
        {}},
       {IDD_CMD_GROUND_MOVE,
-       {IDD_CMD_GROUND_MOVE, {&kTimeRows, &kAnimeRows}},
+       {IDD_CMD_GROUND_MOVE, {&CmdTimeRows(), &CmdAnimeRows()}},
        {IDD_CMD_GROUND_MOVE, {&kSpeedRows, &kInertiaRows, &kNoAnimeRows}},
        true,
        {}},
       {IDD_CMD_CIRCLE_MOVE,
-       {IDD_CMD_CIRCLE_MOVE, {&kTimeRows, &kAnimeRows}},
+       {IDD_CMD_CIRCLE_MOVE, {&CmdTimeRows(), &CmdAnimeRows()}},
        {IDD_CMD_CIRCLE_MOVE, {&kCircleRows, &kNoAnimeRows}},
        true,
        {}},
       {IDD_CMD_CHARGE_MOVE,
-       {IDD_CMD_CHARGE_MOVE, {&kTimeRows, &kAnimeRows}},
+       {IDD_CMD_CHARGE_MOVE, {&CmdTimeRows(), &CmdAnimeRows()}},
        {IDD_CMD_CHARGE_MOVE, {&kSpeedRows, &kInertiaRows, &kNoAnimeRows, &kChargeRows}},
        true,
        {}},
       {IDD_CMD_HOMING_MOVE,
-       {IDD_CMD_HOMING_MOVE, {&kTimeRows, &kAnimeRows}},
+       {IDD_CMD_HOMING_MOVE, {&CmdTimeRows(), &CmdAnimeRows()}},
        {IDD_CMD_HOMING_MOVE, {&kSpeedRows, &kInertiaRows, &kNoAnimeRows, &kChargeRows, &kHomingRows}},
        true,
        {}},
       {IDD_CMD_AVOID_MOVE,
-       {IDD_CMD_AVOID_MOVE, {&kTimeRows, &kAnimeRows}},
+       {IDD_CMD_AVOID_MOVE, {&CmdTimeRows(), &CmdAnimeRows()}},
        {IDD_CMD_AVOID_MOVE, {&kSpeedRows, &kInertiaRows, &kNoAnimeRows, &kAvoidRows}},
        true,
        {}},
-      {IDD_CMD_NO_MOVE, {IDD_CMD_NO_MOVE, {&kTimeRows}}, {IDD_CMD_NO_MOVE, {}}, true, {}},
-      {IDD_CMD_TURN, {IDD_CMD_TURN, {&kTimeRows, &kTurnRows, &kAnimeRows, &kSoundRows}}, {IDD_CMD_TURN, {}}, false, {}},
+      {IDD_CMD_NO_MOVE, {IDD_CMD_NO_MOVE, {&CmdTimeRows()}}, {IDD_CMD_NO_MOVE, {}}, true, {}},
+      {IDD_CMD_TURN, {IDD_CMD_TURN, {&CmdTimeRows(), &kTurnRows, &CmdAnimeRows(), &CmdSoundRows()}}, {IDD_CMD_TURN, {}}, false, {}},
       {IDD_CMD_JUMP,
-       {IDD_CMD_JUMP, {&kJumpRows, &kAnimeRows, &kSoundRows, &kMuteRows}},
+       {IDD_CMD_JUMP, {&kJumpRows, &CmdAnimeRows(), &CmdSoundRows(), &CmdMuteRows()}},
        {IDD_CMD_JUMP, {}},
        false,
        {}},

@@ -16,17 +16,6 @@ namespace {
 using tCmdRows = tBindRows<cEdCommand>;
 using tShotRows = tBindRows<cEdShot>;
 
-// The command's fields every summon dialog shows: 並列実行, the time, and
-// "その他".
-const tCmdRows kCommandRows = {
-    {1117, kBindCheck, {.m_pU8 = &cEdCommand::m_Parallel}},
-    {1113, kBindEdit, {.m_pI16 = &cEdCommand::m_Time}, 1, 9999, 1114},
-    {1115, kBindEdit, {.m_pI16 = &cEdCommand::m_CloneTime}, -500, 500, 1116},
-    {1263, kBindCombo, {.m_pI16 = &cEdCommand::m_Anime}, 0, 0, 0, nullptr, kNamesDialog},
-    {1131, kBindCombo, {.m_pI16 = &cEdCommand::m_Sound}, 0, 0, 0, nullptr, kNamesDialog},
-    {1435, kBindCheck, {.m_pU8 = &cEdCommand::m_OnScreenSound}},
-};
-
 // "召喚位置": the formation edits are bound with 0..999 and take the
 // formation's ranges when it is set up.
 const tShotRows kPlaceRows = {
@@ -73,15 +62,15 @@ struct cSummonDlgDef {
 cSummonDlgDef* Defs() {
   static cSummonDlgDef defs[] = {
       {IDD_CMD_BLOCK_SUMMON,
-       {IDD_CMD_BLOCK_SUMMON, {&kCommandRows}},
+       {IDD_CMD_BLOCK_SUMMON, {&CmdTimeRows(), &CmdAnimeRows(), &CmdSoundRows(), &CmdMuteRows()}},
        {IDD_CMD_BLOCK_SUMMON, {&kPlaceRows, &kBlockRows, &kEntryRows}},
        {}},
       {IDD_CMD_CHARA_SUMMON,
-       {IDD_CMD_CHARA_SUMMON, {&kCommandRows}},
+       {IDD_CMD_CHARA_SUMMON, {&CmdTimeRows(), &CmdAnimeRows(), &CmdSoundRows(), &CmdMuteRows()}},
        {IDD_CMD_CHARA_SUMMON, {&kPlaceRows, &kEntryRows, &kLifeRows, &kCharaRows}},
        {}},
       {IDD_CMD_ITEM_SUMMON,
-       {IDD_CMD_ITEM_SUMMON, {&kCommandRows}},
+       {IDD_CMD_ITEM_SUMMON, {&CmdTimeRows(), &CmdAnimeRows(), &CmdSoundRows(), &CmdMuteRows()}},
        {IDD_CMD_ITEM_SUMMON, {&kPlaceRows, &kEntryRows, &kLifeRows}},
        {}},
   };
