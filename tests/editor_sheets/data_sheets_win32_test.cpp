@@ -17,15 +17,16 @@
 #include "editor/sheets/data_sheets_win32.h"
 #include "editor/sheets/graphic_picker_win32.h"
 #include "editor/shell/editor_shell_win32.h"
+#include "tests/editor_sheets/data_sheet_fixture_win32.h"
 #include "tests/editor_shell/shell_test_support.h"
 #include "tests/support/driven_requests_win32.h"
 
 namespace {
 
-class DataSheetsTest : public cShellTest {
+class DataSheetsTest : public cDataSheetTest {
  protected:
   void SetUp() override {
-    cShellTest::SetUp();
+    cDataSheetTest::SetUp();
     SysRecordedMessages().clear();
     EditStage.SetSize(8, 8, 0, 0);
     StageEditState.AllocHistory(EditStage);
@@ -48,7 +49,7 @@ class DataSheetsTest : public cShellTest {
     for (auto& s : DataSheetSlots.m_lpChara) SafeDelete(s);
     PumpDriven(&WndList);
     WndList.EnableAll(1);
-    cShellTest::TearDown();
+    cDataSheetTest::TearDown();
   }
 
   cBlockDataSheet* BlockSheet(int mode) { return DataSheetSlots.m_lpBlock[DataSheetSlotOfMode(mode)]; }
@@ -59,15 +60,8 @@ class DataSheetsTest : public cShellTest {
     PumpDriven(&WndList);
     return Sheet();
   }
-  cPropSheet* Sheet() {
+  cPropSheet* Sheet() override {
     return m_nKind == kEntryBlock ? static_cast<cPropSheet*>(BlockSheet(m_nMode)) : CharaSheet(m_nMode);
-  }
-  HWND Page(int i = 0) {
-    cPropSheet* s = Sheet();
-    if (!s) return nullptr;
-    s->SetCurPage(i);
-    PumpDriven(&WndList);
-    return s->m_Pages.InRange(i) ? s->m_Pages[i]->m_hWnd : nullptr;
   }
   void Click(HWND page, int id) {
     SendMessageA(page, WM_COMMAND, MAKEWPARAM(id, BN_CLICKED),
@@ -97,18 +91,6 @@ class DataSheetsTest : public cShellTest {
   static int Visible(HWND page, int id) { return IsWindowVisible(GetDlgItem(page, id)) ? 1 : 0; }
   static int Checked(HWND page, int id) {
     return SendDlgItemMessageA(page, id, BM_GETCHECK, 0, 0) == BST_CHECKED ? 1 : 0;
-  }
-  // OK, Apply or Cancel of the sheet; the window list deletes a closed sheet.
-  void Press(int button) {
-    if (cPropSheet* s = Sheet()) SendMessageA(s->m_hSheet, PSM_PRESSBUTTON, static_cast<WPARAM>(button), 0);
-    // The window list finds the closed sheet on the next message.
-    PumpDrivenUntil(
-        &WndList,
-        [&] {
-          PostThreadMessageA(GetCurrentThreadId(), WM_NULL, 0, 0);
-          return button == PSBTN_APPLYNOW || !Sheet();
-        },
-        2000);
   }
   void Close() {
     if (Sheet()) Press(PSBTN_CANCEL);

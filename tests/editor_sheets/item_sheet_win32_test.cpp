@@ -26,6 +26,7 @@
 #include "editor/sheets/data_sheets_win32.h"
 #include "editor/sheets/item_command_win32.h"
 #include "editor/shell/editor_shell_win32.h"
+#include "tests/editor_sheets/data_sheet_fixture_win32.h"
 #include "tests/editor_shell/shell_test_support.h"
 #include "tests/support/driven_requests_win32.h"
 
@@ -90,10 +91,10 @@ cEdCommand ItemCommand(int kind) {
   return c;
 }
 
-class ItemSheetTest : public cShellTest {
+class ItemSheetTest : public cDataSheetTest {
  protected:
   void SetUp() override {
-    cShellTest::SetUp();
+    cDataSheetTest::SetUp();
     InitCommonControls();
     SysRecordedMessages().clear();
     g_Steps.clear();
@@ -119,32 +120,15 @@ class ItemSheetTest : public cShellTest {
     for (auto& s : DataSheetSlots.m_lpItem) SafeDelete(s);
     PumpDriven(&WndList);
     WndList.EnableAll(1);
-    cShellTest::TearDown();
+    cDataSheetTest::TearDown();
   }
 
-  cItemDataSheet* Sheet() { return DataSheetSlots.m_lpItem[DataSheetSlotOfMode(m_nMode)]; }
+  cItemDataSheet* Sheet() override { return DataSheetSlots.m_lpItem[DataSheetSlotOfMode(m_nMode)]; }
   void Open(int mode, int index) {
     m_nMode = mode;
     ASSERT_EQ(OpenPaletteEntrySheet(kEntryItem, mode, index, nullptr), 1);
     PumpDriven(&WndList);
     ASSERT_NE(Sheet(), nullptr);
-  }
-  HWND Page(int i) {
-    cItemDataSheet* s = Sheet();
-    if (!s) return nullptr;
-    s->SetCurPage(i);
-    PumpDriven(&WndList);
-    return s->m_Pages.InRange(i) ? s->m_Pages[i]->m_hWnd : nullptr;
-  }
-  void Press(int button) {
-    if (cItemDataSheet* s = Sheet()) SendMessageA(s->m_hSheet, PSM_PRESSBUTTON, static_cast<WPARAM>(button), 0);
-    PumpDrivenUntil(
-        &WndList,
-        [&] {
-          PostThreadMessageA(GetCurrentThreadId(), WM_NULL, 0, 0);
-          return button == PSBTN_APPLYNOW || !Sheet();
-        },
-        2000);
   }
   // Runs the chooser on a command of its own, as the effect page's list does.
   int RunChooser(cEdCommand& cmd, int is_new) {
