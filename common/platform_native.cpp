@@ -2,6 +2,7 @@
 #include "common/platform.h"
 
 #include <dirent.h>
+#include <sys/mman.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -81,6 +82,28 @@ const cMemoryFile* MemoryFile(const char* path) {
   return it == g_MemoryFiles.end() ? nullptr : &it->second;
 }
 bool IsMemoryFile(const char* path) { return MemoryFile(path) != nullptr; }
+
+// A memory file opens as an anonymous in-memory file holding a copy of the
+// bytes. The readers turn stdio's buffering off and read in large blocks;
+// a real descriptor serves such a block with one read, where an unbuffered
+// fmemopen stream would go through the library one byte at a time.
+FILE* OpenMemoryFile(const cMemoryFile& file) {
+  const int fd = memfd_create("kv_memory_file", MFD_CLOEXEC);
+  if (fd < 0) return file.size ? fmemopen(const_cast<void*>(file.data), file.size, "rb") : std::fopen("/dev/null", "rb");
+  const char* p = static_cast<const char*>(file.data);
+  for (size_t left = file.size; left > 0;) {
+    const ssize_t n = write(fd, p, left);
+    if (n <= 0) {
+      close(fd);
+      return nullptr;
+    }
+    p += n;
+    left -= size_t(n);
+  }
+  FILE* fp = lseek(fd, 0, SEEK_SET) == 0 ? fdopen(fd, "rb") : nullptr;
+  if (!fp) close(fd);
+  return fp;
+}
 }  // namespace
 
 void SysSetMemoryFile(const char* path, const void* data, size_t size) {
@@ -93,8 +116,7 @@ void SysSetMemoryFile(const char* path, const void* data, size_t size) {
 
 FILE* SysOpenFile(const char* path, const char* mode) {
   if (const cMemoryFile* file = MemoryFile(path); file && mode[0] == 'r') {
-    // An empty buffer opens as an empty file does.
-    return file->size ? fmemopen(const_cast<void*>(file->data), file->size, "rb") : std::fopen("/dev/null", "rb");
+    return OpenMemoryFile(*file);
   }
   // Text and binary modes are the same here; "t" is not a POSIX mode letter.
   std::string m;

@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <cstdio>
+#include <cstring>
 #include <string>
 
 #include "common/platform.h"
@@ -14,16 +15,64 @@
 #include "editor/data/stage.h"
 #include "fuzz/scratch_path.h"
 
+namespace {
+
+// The reader builds three grids of row pitch x height cells before it reads
+// a placed entry, and each cell is a full entry. A stage file declaring a
+// large stage is just as small as one declaring a small stage (only placed
+// cells are stored), so the fuzzer would spend most of its time building
+// and freeing grids of megabytes. Inputs whose declared grid has more cells
+// than this are passed over; any width and any height up to the reader's
+// own limit stays reachable, only not both large at once.
+constexpr uint32_t kMostGridCells = 1024;
+
+uint32_t Le32At(const uint8_t* p) {
+  uint32_t v;
+  std::memcpy(&v, p, 4);
+  return v;
+}
+
+// The grid cells the stage file in bytes declares, found through the
+// stage's own field layout at the file's version (0 when the header does
+// not reach the size: the reader then fails before building grids).
+uint64_t DeclaredGridCells(const uint8_t* bytes, size_t size) {
+  if (size < 8) return 0;
+  static cEdStage probe;
+  probe.RegisterOnce(int(Le32At(bytes)));
+  const uint32_t stored = Le32At(bytes + 4);
+  size_t offset = 8;
+  int64_t width = -1, height = -1;
+  for (uint32_t i = 0; i < stored && i < uint32_t(probe.Fields().size()); ++i) {
+    const cFieldDesc& f = probe.Fields()[i];
+    const size_t bytes_of = size_t(f.m_Size) * size_t(f.m_Count);
+    if (offset + bytes_of > size) break;
+    if (f.m_pAddress == &probe.m_nWidth) width = int32_t(Le32At(bytes + offset));
+    if (f.m_pAddress == &probe.m_nHeight) height = int32_t(Le32At(bytes + offset));
+    offset += bytes_of;
+  }
+  if (width < 1 || height < 1 || width > kStageMaxSize || height > kStageMaxSize) return 0;
+  uint64_t pitch = 1;
+  while (pitch < uint64_t(width)) pitch <<= 1;
+  return pitch * uint64_t(height);
+}
+
+}  // namespace
+
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   static const std::string in = FuzzScratchPath("stage_fuzz", ".dat");
   static const std::string out = in + ".out";
   static cEdPrjOption options;
   if (size < 1) return 0;
+  const int target = data[0] & 3;
+  if ((target == 0 || target == 3) && DeclaredGridCells(data + 1, size - 1) > kMostGridCells) return -1;
   // The reader opens the name; its bytes come straight from the input.
   SysSetMemoryFile(in.c_str(), data + 1, size - 1);
 
   ProjectDefaults = (data[0] & 4) ? &options : nullptr;
-  cEdCommonPalette common;
+  // The common palette as a new project has it, set up once: doing it for
+  // every input would cost more than reading most inputs.
+  static const cEdCommonPalette fresh_common;
+  static cEdCommonPalette common;
   PaletteLists.m_pCommonBlocks = &common.m_vBlockPal;
   PaletteLists.m_pCommonCharas = &common.m_vCharaPal;
   PaletteLists.m_pCommonItems = &common.m_vItemPal;
@@ -37,11 +86,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     s.m_nWidth = s.m_nHeight = 0;
     return s;
   }();
-  // One stage for every input, reset from the empty one: its grids keep
-  // their storage, so an input pays for its cells, not for fresh memory.
-  static cEdStage stage;
-  stage = empty;
-  switch (data[0] & 3) {
+  // One stage for every input, reset from the empty one after each input:
+  // its grids keep their storage, so an input pays for its cells, not for
+  // fresh memory. Resetting at the end frees what the input made within its
+  // own run; libFuzzer runs an input again under the leak checker whenever
+  // it allocated more than it freed.
+  static cEdStage stage = empty;
+  switch (target) {
     case 0:
     case 3:
       if (stage.Load(in.c_str())) {
@@ -53,11 +104,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     case 1:
       common.Load(in.c_str());
       common.Save(out.c_str());
+      common = fresh_common;
       break;
     case 2:
       if (stage.LoadPaletteFile(in.c_str())) stage.Save(out.c_str());
       break;
   }
+  stage = empty;
   PaletteLists = cEdPaletteLists();
   ProjectDefaults = nullptr;
   return 0;
