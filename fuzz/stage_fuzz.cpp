@@ -33,21 +33,26 @@ uint32_t Le32At(const uint8_t* p) {
 }
 
 // The grid cells the stage file in bytes declares, found through the
-// stage's own field layout at the file's version (0 when the header does
-// not reach the size: the reader then fails before building grids).
+// stage's own field layout at the file's version. 0 when the reader fails
+// before it builds grids: fixed fields the file cannot hold, or no size.
 uint64_t DeclaredGridCells(const uint8_t* bytes, size_t size) {
   if (size < 8) return 0;
   static cEdStage probe;
   probe.RegisterOnce(int(Le32At(bytes)));
+  const cVector<cFieldDesc>& fields = probe.Fields();
+  if (fields.empty()) return 0;
   const uint32_t stored = Le32At(bytes + 4);
   size_t offset = 8;
   int64_t width = -1, height = -1;
-  for (uint32_t i = 0; i < stored && i < uint32_t(probe.Fields().size()); ++i) {
-    const cFieldDesc& f = probe.Fields()[i];
+  for (uint32_t i = 0; i < stored; ++i) {
+    // Fields past the registered ones take the size of field 0 and are
+    // skipped, as the reader does.
+    const bool registered = i < uint32_t(fields.size());
+    const cFieldDesc& f = registered ? fields[i] : fields[0];
     const size_t bytes_of = size_t(f.m_Size) * size_t(f.m_Count);
-    if (offset + bytes_of > size) break;
-    if (f.m_pAddress == &probe.m_nWidth) width = int32_t(Le32At(bytes + offset));
-    if (f.m_pAddress == &probe.m_nHeight) height = int32_t(Le32At(bytes + offset));
+    if (bytes_of > size - offset) return 0;
+    if (registered && f.m_pAddress == &probe.m_nWidth) width = int32_t(Le32At(bytes + offset));
+    if (registered && f.m_pAddress == &probe.m_nHeight) height = int32_t(Le32At(bytes + offset));
     offset += bytes_of;
   }
   if (width < 1 || height < 1 || width > kStageMaxSize || height > kStageMaxSize) return 0;
