@@ -411,7 +411,9 @@ void cEdSystem::FillShortLists() {
   for (cEdSysValue& ranking : m_Ranking)
     if (ranking.m_bbFlags.Size() < kSysRankGenres) short_list = true;
   if (!short_list) return;
-  const cEdSystem defaults;
+  // Made once: the defaults depend on nothing, and building them costs more
+  // than reading a short file.
+  static const cEdSystem defaults;
   auto fill = [](auto& list, const auto& from) {
     for (int i = list.Size(); i < from.Size(); ++i) list.push_back(from[i]);
   };
