@@ -6,13 +6,13 @@
 
 #include <cstdint>
 #include <cstdio>
-#include <cstring>
 #include <string>
 
 #include "common/platform.h"
 #include "editor/data/common_palette.h"
 #include "editor/data/prj_option.h"
 #include "editor/data/stage.h"
+#include "fuzz/declared_field.h"
 #include "fuzz/scratch_path.h"
 
 namespace {
@@ -26,35 +26,14 @@ namespace {
 // own limit stays reachable, only not both large at once.
 constexpr uint32_t kMostGridCells = 1024;
 
-uint32_t Le32At(const uint8_t* p) {
-  uint32_t v;
-  std::memcpy(&v, p, 4);
-  return v;
-}
-
-// The grid cells the stage file in bytes declares, found through the
-// stage's own field layout at the file's version. 0 when the reader fails
-// before it builds grids: fixed fields the file cannot hold, or no size.
+// The grid cells of the stage file in bytes, as the reader will build
+// them: 0 when the reader fails before building grids.
 uint64_t DeclaredGridCells(const uint8_t* bytes, size_t size) {
-  if (size < 8) return 0;
   static cEdStage probe;
-  probe.RegisterOnce(int(Le32At(bytes)));
-  const cVector<cFieldDesc>& fields = probe.Fields();
-  if (fields.empty()) return 0;
-  const uint32_t stored = Le32At(bytes + 4);
-  size_t offset = 8;
-  int64_t width = -1, height = -1;
-  for (uint32_t i = 0; i < stored; ++i) {
-    // Fields past the registered ones take the size of field 0 and are
-    // skipped, as the reader does.
-    const bool registered = i < uint32_t(fields.size());
-    const cFieldDesc& f = registered ? fields[i] : fields[0];
-    const size_t bytes_of = size_t(f.m_Size) * size_t(f.m_Count);
-    if (bytes_of > size - offset) return 0;
-    if (registered && f.m_pAddress == &probe.m_nWidth) width = int32_t(Le32At(bytes + offset));
-    if (registered && f.m_pAddress == &probe.m_nHeight) height = int32_t(Le32At(bytes + offset));
-    offset += bytes_of;
-  }
+  int32_t width, height;
+  if (!DeclaredInt32(probe, &probe.m_nWidth, bytes, size, width) ||
+      !DeclaredInt32(probe, &probe.m_nHeight, bytes, size, height))
+    return 0;
   if (width < 1 || height < 1 || width > kStageMaxSize || height > kStageMaxSize) return 0;
   uint64_t pitch = 1;
   while (pitch < uint64_t(width)) pitch <<= 1;
