@@ -10,6 +10,9 @@ long DDBltFast(DDSURFACEDATA* lpDest, int x, int y, int nWidth, int nHeight, DDS
 // The pixels the blits and fills were asked to write since it was last set
 // to 0 (their rectangles' areas, before clipping); for the benchmarks.
 extern uint64_t DDPixelsWritten;
+// The blits and fills asked for since it was last set to 0; for the
+// benchmarks.
+extern uint64_t DDDrawCalls;
 // Stretches (sx, sy, sw, sh) onto (x, y, w, h); a negative source width or
 // height mirrors the picture (Direct3D only).
 long DDBlt(DDSURFACEDATA* lpDest, int x, int y, int nWidth, int nHeight, DDSURFACEDATA* lpSrc, int sx, int sy,

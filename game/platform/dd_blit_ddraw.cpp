@@ -13,6 +13,7 @@ long DDBltFastDD(DDSURFACEDATA* lpDest, int x, int y, int w, int h, DDSURFACEDAT
   IDirectDrawSurface7* dst = SurfaceOf(lpDest);
   IDirectDrawSurface7* src = SurfaceOf(lpSrc);
   if (!dst || !src) return DDERR_INVALIDPARAMS;
+  DDTouchSurface(lpDest);
   DDClipRect s;
   if (!ClipBltFast(x, y, s, w, h, sx, sy, lpSrc->nWidth, lpSrc->nHeight, lpDest->nWidth, lpDest->nHeight))
     return DD_OK;
@@ -25,6 +26,7 @@ long DDBltDD(DDSURFACEDATA* lpDest, int x, int y, int w, int h, DDSURFACEDATA* l
   IDirectDrawSurface7* dst = SurfaceOf(lpDest);
   IDirectDrawSurface7* src = SurfaceOf(lpSrc);
   if (!dst || !src) return DDERR_INVALIDPARAMS;
+  DDTouchSurface(lpDest);
   DDClipRect d, s;
   if (!ClipBltStretch(d, s, x, y, w, h, sx, sy, sw, sh, lpSrc->nWidth, lpSrc->nHeight, lpDest->nWidth,
                       lpDest->nHeight))

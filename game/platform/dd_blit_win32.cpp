@@ -9,9 +9,11 @@ void DDMirrorOf(DDSURFACEDATA** lplpSD) {
 }
 
 uint64_t DDPixelsWritten = 0;
+uint64_t DDDrawCalls = 0;
 
 namespace {
 void CountPixels(int w, int h) {
+  ++DDDrawCalls;
   if (w > 0 && h > 0) DDPixelsWritten += uint64_t(w) * uint64_t(h);
 }
 }  // namespace
@@ -99,6 +101,7 @@ int DDFillSurface_UnPal(DDSURFACEDATA* lpSD, int x, int y, int nWidth, int nHeig
     return hr;
   }
   if (!lpSD->lpDDS || !lpSD->lpDDS->lpSurface) return 0;
+  DDTouchSurface(lpSD);
   DDClipRect r;
   if (!ClipFillRect(r, x, y, nWidth, nHeight, lpSD->nWidth, lpSD->nHeight)) return 0;
   RECT rc = {r.left, r.top, r.right, r.bottom};
@@ -192,6 +195,7 @@ long cLockSurface::Unlock() {
       break;
     case 3:
       result = sd->lpDDS->lpSurface->Unlock(nullptr);
+      DDTouchSurface(sd);
       break;
     default:
       break;

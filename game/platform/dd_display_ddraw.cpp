@@ -117,7 +117,11 @@ int DDInitWindow(HWND__* hWnd) {
     s->nHeight = h;
   }
   Display.Primary.nMemKind = 0;
-  Display.BackBuffer.nMemKind = 0;
+  // A window draws into a back buffer in system memory, shown by one copy a
+  // frame: the frame's many small blits are cheaper there (a video-memory
+  // back buffer makes each of them a round trip through the display
+  // driver), and such a surface is never lost.
+  Display.BackBuffer.nMemKind = 1;
   Display.FadeWork.nMemKind = 1;
   HDC dc = GetDC(hWnd);
   Display.nDesktopBpp = GetDeviceCaps(dc, BITSPIXEL);

@@ -59,6 +59,7 @@ bool DDRestore() {
   }
   IDirectDrawSurface7* primary = Display.Primary.lpDDS ? Display.Primary.lpDDS->lpSurface : nullptr;
   if (!IsLost(primary)) return true;
+  ++DDSurfaceEpoch;
   primary->Restore();
   IDirectDrawSurface7* back = Display.BackBuffer.lpDDS ? Display.BackBuffer.lpDDS->lpSurface : nullptr;
   if (IsLost(back)) back->Restore();

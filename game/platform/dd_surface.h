@@ -58,6 +58,13 @@ DDSURFACEDESCRIPTOR SetSurfaceDesc(const char* szName, int bColorKey, int nMemKi
                                    int nBlankH);
 
 enum { kStdSurfaceCount = 69, kFontCount = 4 };
+
+// Grows whenever a picture loaded from a bitmap may have changed (a surface
+// made, loaded, restored, released, locked or drawn into), so that what was
+// drawn from such pictures and kept can be drawn again (DirectDraw).
+extern unsigned DDSurfaceEpoch;
+// Grows DDSurfaceEpoch when lpSD holds a picture loaded from a bitmap.
+void DDTouchSurface(const DDSURFACEDATA* lpSD);
 // Builds the 69 standard descriptors (bitmaps of the bmp folder, blank work
 // surfaces); called once when the program starts.
 void InitSurfaceDescTable(DDSURFACEDESCRIPTOR* table);

@@ -12,6 +12,11 @@
 
 bool DDCreateOffScreenDD(DDSURFACEDATA* lpSD, int nWidth, int nHeight, int bColorKey, int nMemKind) {
   DDAllocSurfaceData(lpSD);
+  // Beside a system-memory back buffer every surface goes to system memory
+  // too: their blits then stay on the CPU instead of crossing to the display
+  // driver and back.
+  if (Display.BackBuffer.nMemKind == 1) nMemKind = 1;
+  ++DDSurfaceEpoch;
   DDSURFACEDESC2 sd = {};
   sd.dwSize = sizeof sd;
   sd.dwFlags = DDSD_CAPS | DDSD_HEIGHT | DDSD_WIDTH;
@@ -69,6 +74,7 @@ bool DDLoadBitmapToSurface(DDSURFACEDATA* lpSD, const char* szFile, int nBpp, in
                            int nCellH) {
   if (DDIsD3D() || !szFile || !*szFile) return true;
   if (!lpSD->lpDDS || !lpSD->lpDDS->lpSurface) return false;
+  ++DDSurfaceEpoch;
   HBITMAP bmp = DDLoadBitmapFile(szFile);
   if (!bmp) return false;
   DIBSECTION ds = {};
@@ -140,6 +146,7 @@ bool DDLoadBitmapToSurface(DDSURFACEDATA* lpSD, const char* szFile, int nBpp, in
 }
 
 void DDFreeSurfaceDD(DDSURFACEDATA* lpSD) {
+  ++DDSurfaceEpoch;
   DDDRAWDATA* part = lpSD->lpDDS;
   if (part->lpSurface) part->lpSurface->Release();
   delete[] part->lpIndexImage;

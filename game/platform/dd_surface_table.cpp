@@ -6,6 +6,11 @@
 
 cDisplayState Display;
 unsigned char DDPaletteBuffer[256][4];
+unsigned DDSurfaceEpoch = 0;
+
+void DDTouchSurface(const DDSURFACEDATA* lpSD) {
+  if (lpSD && lpSD->szFileName[0] && std::strcmp(lpSD->szFileName, "E") != 0) ++DDSurfaceEpoch;
+}
 
 DDSURFACEDESCRIPTOR SetSurfaceDesc(const char* szName, int bColorKey, int nMemKind, int bTwinOnly,
                                    int bIndexImage, int bOptional, int nCellW, int nCellH, int nBlankW,

@@ -181,6 +181,7 @@ void cFont::Draw(DDSURFACEDATA* lpDest, int x, int y, const char* text, int bNoS
   }
   if (!lpDest->lpDDS || !lpDest->lpDDS->lpSurface) return;
   HDC dc = nullptr;
+  DDTouchSurface(lpDest);
   if (FAILED(lpDest->lpDDS->lpSurface->GetDC(&dc))) return;
   HGDIOBJ old = SelectObject(dc, reinterpret_cast<HFONT>(hFont));
   SetBkMode(dc, TRANSPARENT);

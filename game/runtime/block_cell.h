@@ -2,8 +2,10 @@
 // entry placed there and the latch of its appearance conditions.
 #pragma once
 #include <cstdint>
+#include <vector>
 
 #include "editor/data/palette_entry.h"
+#include "game/runtime/block_cache.h"
 
 struct cBlockCell {
   cEdBlock m_Block;        // the placed block entry (graphic 0: empty)
@@ -19,4 +21,6 @@ struct cBlockCell {
   // Draws the cell's graphic and, when its mark is shown, its mark with
   // the top-left corner at (x, y) of the frame (block_draw.cpp).
   void Draw(int x, int y) const;
+  // Appends the copies Draw makes (graphic, then mark) to blits.
+  void Collect(int x, int y, std::vector<cBlockBlt>& blits) const;
 };

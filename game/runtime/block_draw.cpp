@@ -2,6 +2,7 @@
 // with its graphic and its mark, drawn through look_platform.h.
 #include "game/data/game_globals.h"
 #include "game/runtime/background_layers.h"
+#include "game/runtime/block_cache.h"
 #include "game/runtime/block_cell.h"
 #include "game/runtime/graphic_source.h"
 #include "game/runtime/look_platform.h"
@@ -13,19 +14,27 @@ enum { kMarkSheet = 43, kBlockRows = 16, kBlockColumns = 21 };
 }  // namespace
 
 void cBlockCell::Draw(int x, int y) const {
+  std::vector<cBlockBlt> blits;
+  Collect(x, y, blits);
+  for (const cBlockBlt& b : blits)
+    LookBltFast(kLookFrame, b.x, b.y, 32, 32, b.table, b.surface, b.sx, b.sy, 1);
+}
+
+void cBlockCell::Collect(int x, int y, std::vector<cBlockBlt>& blits) const {
   const cGraphicSource src =
       GetGraphicSource(0, m_Block.m_GraphicKind, m_nGraphic, m_Block.m_Frame, nullptr, 0);
-  if (src.HasSurface())
-    LookBltFast(kLookFrame, x, y, 32, 32, src.m_nTable, src.m_nSurface[0], src.m_nX, src.m_nY, 1);
+  if (src.HasSurface()) blits.push_back({x, y, src.m_nTable, src.m_nSurface[0], src.m_nX, src.m_nY});
   if (m_Block.m_MarkShow != 1) return;
   const int mark = m_Block.m_MarkNo;
   if (mark < 0) return;
-  LookBltFast(kLookFrame, x, y, 32, 32, kSourceSystem, kMarkSheet, (mark / 15) * 32, (mark % 15) * 32, 1);
+  blits.push_back({x, y, kSourceSystem, kMarkSheet, (mark / 15) * 32, (mark % 15) * 32});
 }
 
 void cPlayScene::DrawBlocks(int front) {
   const int x0 = TruncToInt(m_ScrollX.m_dPos), y0 = TruncToInt(m_ScrollY.m_dPos);
   const int first_column = x0 >> 5, first_row = y0 >> 5;
+  std::vector<cBlockBlt>& blits = m_vBlockBlits;
+  blits.clear();
   for (int r = 0; r < kBlockRows; ++r) {
     const int row = first_row + r;
     if (row < 0 || row >= m_ScrollY.m_nCells) continue;
@@ -38,7 +47,13 @@ void cPlayScene::DrawBlocks(int front) {
       if (cell.m_nGraphic == 0 || (cell.m_Block.m_Front != 0) != (front != 0)) continue;
       // The conditions are checked in drawing too: a once-true one latches here.
       if (!CheckBlockConditions(cell) || cell.m_Block.m_Transparent) continue;
-      cell.Draw(32 * c - (x0 & 31), 32 * r - (y0 & 31));
+      cell.Collect(32 * c, 32 * r, blits);
     }
   }
+  // The cells' corners are relative to the first visible cell; the frame
+  // shows it cut by the view's offset within a cell.
+  const int ox = -(x0 & 31), oy = -(y0 & 31);
+  if (m_BlockCache[front ? 1 : 0].Draw(front ? 1 : 0, blits, ox, oy)) return;
+  for (const cBlockBlt& b : blits)
+    LookBltFast(kLookFrame, b.x + ox, b.y + oy, 32, 32, b.table, b.surface, b.sx, b.sy, 1);
 }

@@ -36,6 +36,25 @@ void LookCircleBlt(int target, int cx, int cy, int r, int source, int scx, int s
 // Natively: LookCreateSurface fails for that surface number.
 void LookFailCreate(int surface);
 
+// ---- The block cells' cache (block_cache.cpp) ----
+// 1 when the platform keeps a w x h surface for side `side` (0 behind, 1 in
+// front) between frames (DirectDraw does, making it blank on first use),
+// with in *epoch a number that changes whenever that surface or the
+// pictures drawn into it may have changed (made again, loaded, restored);
+// 0 when the blocks are drawn straight to the frame.
+int LookCacheReady(int side, int w, int h, unsigned* epoch);
+// Fills the cache of side with the transparent colour.
+void LookCacheClear(int side);
+// As LookBltFast, keyed, into the cache of side.
+void LookCacheBlt(int side, int x, int y, int w, int h, int table, int surface, int sx, int sy);
+// The whole cache of side, keyed, onto the frame at (x, y).
+void LookCacheDraw(int side, int x, int y);
+// Releases the caches' surfaces (with the play scene's surfaces).
+void LookReleaseCaches();
+// Natively: whether LookCacheReady offers caches (off after LookRecording)
+// and the epoch it reports.
+void LookSetCache(int on, unsigned epoch);
+
 // ---- The screen effect and the screen colour (screen_effect.cpp) ----
 // Draws the frame into the display's virtual back buffer (on 1) so that a
 // screen effect can read it back, or puts that buffer back onto the real
@@ -94,8 +113,9 @@ void LookFailBitmap(const std::string& file);
 // Natively: the calls in order ("blt -1 0 0 640 20 46 0 0 0": target, x, y,
 // w, h, surface (a character bitmap n as 1000 + n), sx, sy, keyed; "fill",
 // "text 1 40 3 ...", "number ...", "bitmaps 0 8", "load 0 3 file placement
-// no-vb optional mirror", "link 0 2 0") while recording is on; switching it on or
-// off empties the record.
+// no-vb optional mirror", "link 0 2 0", the cache's "cache-clear 0",
+// "cache-blt 0 x y w h surface sx sy" and "cache-draw 0 x y") while recording
+// is on; switching it on or off empties the record.
 std::vector<std::string>& LookRecord();
 void LookRecording(bool on);
 // Natively: the size a surface reports (0 x 0: empty). Cleared by

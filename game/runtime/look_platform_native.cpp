@@ -11,6 +11,8 @@
 namespace {
 bool Recording = false;
 int Direct3D = 0, Bpp = 8;
+int CacheOn = 0;
+unsigned CacheEpoch = 0;
 std::map<std::pair<int, int>, std::pair<int, int>>& Sizes() {
   static std::map<std::pair<int, int>, std::pair<int, int>> sizes;
   return sizes;
@@ -45,6 +47,8 @@ void LookRecording(bool on) {
   FailingSurfaces().clear();
   Direct3D = 0;
   Bpp = 8;
+  CacheOn = 0;
+  CacheEpoch = 0;
 }
 
 void LookSetSurfaceSize(int table, int surface, int w, int h) { Sizes()[{table, surface}] = {w, h}; }
@@ -133,4 +137,19 @@ int LookBitsPerPixel() { return Direct3D ? 32 : Bpp; }
 void LookSetDisplayMode(int direct3d, int bpp) {
   Direct3D = direct3d;
   Bpp = bpp;
+}
+
+int LookCacheReady(int, int, int, unsigned* epoch) {
+  *epoch = CacheEpoch;
+  return CacheOn;
+}
+void LookCacheClear(int side) { Add("cache-clear", {side}); }
+void LookCacheBlt(int side, int x, int y, int w, int h, int table, int surface, int sx, int sy) {
+  Add("cache-blt", {side, x, y, w, h, table ? 1000 + surface : surface, sx, sy});
+}
+void LookCacheDraw(int side, int x, int y) { Add("cache-draw", {side, x, y}); }
+void LookReleaseCaches() {}
+void LookSetCache(int on, unsigned epoch) {
+  CacheOn = on;
+  CacheEpoch = epoch;
 }

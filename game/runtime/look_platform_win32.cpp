@@ -150,6 +150,57 @@ void LookCircleBlt(int target, int cx, int cy, int r, int source, int scx, int s
 
 void LookFailCreate(int) {}
 
+// ---- The block cells' cache ----
+namespace {
+DDSURFACEDATA BlockCaches[2];
+IDirectDraw7* BlockCacheOwner[2];  // the DirectDraw object each cache was made with
+}  // namespace
+
+int LookCacheReady(int side, int w, int h, unsigned* epoch) {
+  // Direct3D batches the cells' quads instead.
+  if (side < 0 || side > 1 || !Display.bInitialized || DDIsD3D() || !Display.lpDD) return 0;
+  DDSURFACEDATA& cache = BlockCaches[side];
+  const bool made = cache.lpDDS && cache.lpDDS->lpSurface && BlockCacheOwner[side] == Display.lpDD;
+  if (!made || cache.nWidth != w || cache.nHeight != h) {
+    if (made) DDReleaseSurface(&cache);
+    cache = DDSURFACEDATA();
+    // In system memory, where it is never lost and the CPU copies it.
+    if (!DDCreateOffScreen(&cache, w, h, 1, 1, 0, 0)) {
+      DDReleaseSurface(&cache);
+      cache = DDSURFACEDATA();
+      return 0;
+    }
+    BlockCacheOwner[side] = Display.lpDD;
+  }
+  *epoch = DDSurfaceEpoch;
+  return 1;
+}
+
+void LookCacheClear(int side) {
+  DDSURFACEDATA& cache = BlockCaches[side];
+  DDFillSurface_UnPal(&cache, 0, 0, cache.nWidth, cache.nHeight, DDEffectTransparent());
+}
+
+void LookCacheBlt(int side, int x, int y, int w, int h, int table, int surface, int sx, int sy) {
+  DDSURFACEDATA* src = GraphicSurface(table, surface);
+  if (HasPicture(src)) DDBltFast(&BlockCaches[side], x, y, w, h, src, sx, sy, 1);
+}
+
+void LookCacheDraw(int side, int x, int y) {
+  DDSURFACEDATA& cache = BlockCaches[side];
+  if (Display.bInitialized) DDBltFast(&Display.BackBuffer, x, y, cache.nWidth, cache.nHeight, &cache, 0, 0, 1);
+}
+
+void LookReleaseCaches() {
+  for (int side = 0; side < 2; ++side) {
+    if (BlockCaches[side].lpDDS && BlockCacheOwner[side] == Display.lpDD) DDReleaseSurface(&BlockCaches[side]);
+    BlockCaches[side] = DDSURFACEDATA();
+    BlockCacheOwner[side] = nullptr;
+  }
+}
+
+void LookSetCache(int, unsigned) {}
+
 // ---- The screen effect and the screen colour ----
 namespace {
 DDSURFACEDATA* Frame() { return Display.bInitialized ? &Display.BackBuffer : nullptr; }

@@ -11,6 +11,7 @@
 #include "game/platform/dd_blit.h"
 #include "game/platform/dd_display.h"
 #include "game/platform/dd_effect.h"
+#include "game/runtime/look_platform.h"
 #include "game/runtime/play_platform.h"
 #include "game/runtime/play_scene.h"
 #include "game/runtime/scene_frame.h"
@@ -176,6 +177,7 @@ void PlayReleaseSurfaces() {
   SceneSurfaces.clear();
   SceneSurfaceDescs.clear();
   PlayReleaseStageSurfaces();
+  LookReleaseCaches();
 }
 
 void PlayRestorePalette() {

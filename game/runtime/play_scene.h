@@ -16,6 +16,7 @@
 #include <string>
 
 #include "common/containers.h"
+#include "game/runtime/block_cache.h"
 #include "game/runtime/effect_obj.h"
 #include "game/runtime/scene.h"
 #include "game/runtime/screen_color.h"
@@ -297,6 +298,10 @@ class cPlayScene : public cScene {
   std::list<cEffectObj> m_lstEffect;
   std::list<cPictureObj> m_lstPicture;
   cScrEffectRun m_ScrEffect;
+  // The block cells behind (0) and in front (1) kept drawn between frames,
+  // and the copies of the side being drawn (block_draw.cpp).
+  cBlockCache m_BlockCache[2];
+  std::vector<cBlockBlt> m_vBlockBlits;
   cVector<uint8_t> m_vLayerVisible;  // the stage's background layers shown now
   // An item's command list that runs: how deep such lists nest (0: none),
   // and whether one of its messages is open, so that the messages after

@@ -2,6 +2,7 @@
 // tiling, the back and front layer passes with their auto-scroll, the block
 // cells under the view with marks and conditions, the status window's
 // layout and fills, the time display and its warning sound.
+#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -244,6 +245,87 @@ TEST_F(StageLooksTest, BlocksOfTheBorderAndOutsideTheGrid) {
   LookRecord().clear();
   Scene().DrawBlocks(0);
   EXPECT_EQ(Lines{"blt -1 40 0 32 32 2 0 96 1"}, LookRecord());
+}
+
+// A platform that keeps the block cells in a surface (DirectDraw) must show
+// the same picture as the cells drawn straight, and draw them again into it
+// only when they change.
+TEST_F(StageLooksTest, BlockCacheShowsTheCellsDrawnStraightAndRedrawsOnlyOnChange) {
+  cGameStage s = test_stage::Make(30, 20);
+  for (int y = 0; y < 12; ++y)
+    for (int x = 0; x < 25; ++x) {
+      cEdBlock& b = test_stage::Block(s, x, y, 0, -1, 1 + (3 * x + y) % 5);
+      if ((x + y) % 7 == 0) {
+        b.m_MarkShow = 1;
+        b.m_MarkNo = x % 15;
+      }
+    }
+  test_stage::Hero(s, 5, 14);
+  Start(s);
+  auto draw = [&](double x, double y) {
+    Scene().m_ScrollX.m_dPos = x;
+    Scene().m_ScrollY.m_dPos = y;
+    LookRecord().clear();
+    Scene().DrawBlocks(0);
+    return LookRecord();
+  };
+  // The cache's copies as the straight blits they stand for, at the place
+  // of its last "cache-draw".
+  auto shown = [](const Lines& kept, const Lines& drawn) {
+    int ox = 0, oy = 0;
+    for (const std::string& l : drawn) std::sscanf(l.c_str(), "cache-draw 0 %d %d", &ox, &oy);
+    Lines out;
+    for (const std::string& l : kept) {
+      int x, y, w, h, surface, sx, sy;
+      if (std::sscanf(l.c_str(), "cache-blt 0 %d %d %d %d %d %d %d", &x, &y, &w, &h, &surface, &sx, &sy) == 7)
+        out.push_back("blt -1 " + std::to_string(x + ox) + " " + std::to_string(y + oy) + " " +
+                      std::to_string(w) + " " + std::to_string(h) + " " + std::to_string(surface) + " " +
+                      std::to_string(sx) + " " + std::to_string(sy) + " 1");
+    }
+    return out;
+  };
+  struct Step {
+    const char* what;
+    double x, y;
+    unsigned epoch;
+    int mark;      // a mark shown on the first visible cell from this step (-1: none)
+    bool refill;   // the cache is drawn again
+  } steps[] = {
+      {"first frame", 328.9, 324, 1, -1, true},
+      {"same view", 328.9, 324, 1, -1, false},
+      {"moved within a cell", 333.2, 330, 1, -1, false},
+      {"moved by a cell", 365, 330, 1, -1, true},
+      {"pictures reloaded", 365, 330, 2, -1, true},
+      {"a cell's look changed", 365, 330, 2, 9, true},
+      {"nothing changed since", 365, 330, 2, -1, false},
+  };
+  Lines kept;
+  for (const Step& step : steps) {
+    SCOPED_TRACE(step.what);
+    if (step.mark >= 0) {
+      cEdBlock& b = StageBlocks[Scene().CellKey(step.x, step.y)].m_Block;
+      b.m_MarkShow = 1;
+      b.m_MarkNo = step.mark;
+    }
+    LookSetCache(0, 0);
+    const Lines straight = draw(step.x, step.y);
+    ASSERT_GE(straight.size(), (size_t)kBlockCacheMinBlits);
+    LookSetCache(1, step.epoch);
+    const Lines cached = draw(step.x, step.y);
+    ASSERT_FALSE(cached.empty());
+    EXPECT_EQ(step.refill, cached[0] == "cache-clear 0");
+    if (step.refill) kept = cached;
+    EXPECT_EQ("cache-draw", cached.back().substr(0, 10));
+    EXPECT_EQ(step.refill ? straight.size() + 2 : 1u, cached.size());
+    EXPECT_EQ(straight, shown(kept, cached));
+  }
+  // Few cells, or no cache (Direct3D): straight to the frame.
+  LookSetCache(0, 0);
+  const Lines straight = draw(32 * 30, 320 + 32 * 8);
+  ASSERT_FALSE(straight.empty());
+  ASSERT_LT(straight.size(), (size_t)kBlockCacheMinBlits);
+  LookSetCache(1, 2);
+  EXPECT_EQ(straight, draw(32 * 30, 320 + 32 * 8));
 }
 
 TEST(HudLayout, WidthsAndGaps) {

@@ -7,8 +7,10 @@
 # P), each from the start of its drawing to the end of its present. Prints
 # the median and 99th percentile of the stage's frames and whether they
 # meet median <= 1.5 x E + P and 99th percentile <= 8.3 ms (120 frames a
-# second). Fails only when the stage was not what it should be or a run
-# failed: the figures depend on the machine's load.
+# second), then each mode's frame step by step (layers, blocks, objects,
+# shots, screen effect, status window: milliseconds and blits and fills).
+# Fails only when the stage was not what it should be or a run failed: the
+# figures depend on the machine's load.
 # Usage: game_dense.sh BUILD_DIR SOURCE_DIR
 set -euo pipefail
 . "$2/tests/programs/lib/game_wine.sh"
@@ -33,4 +35,6 @@ while read -r _ mode _ charas _ shots _ effect _ frames _ median _ p99 _ empty _
     "empty frame E $empty ms; $copies whole-screen copies $copied ms; without the screen effect $plain ms; $verdict"
 done <bench.txt
 [ "$(wc -l <bench.txt)" -eq 2 ] || fail "expected two runs, got $(wc -l <bench.txt)"
+# Each mode's frame step by step: milliseconds and blits and fills a frame.
+[ -f bench.txt.steps ] && sed 's/^/  /' bench.txt.steps
 exit $status

@@ -15,6 +15,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <functional>
+#include <string>
 #include <vector>
 
 #include "common/platform_win32.h"
@@ -22,6 +23,7 @@
 #include "game/platform/dd_blit.h"
 #include "game/platform/dd_display.h"
 #include "game/runtime/look_platform.h"
+#include "game/runtime/play_platform.h"
 #include "game/runtime/play_scene.h"
 #include "game/runtime/scene.h"
 #include "game/runtime/stage_objects.h"
@@ -68,6 +70,44 @@ cFigures Time(int frames, const std::function<void()>& draw) {
   f.p99 = ms[std::min(ms.size() - 1, ms.size() * 99 / 100)];
   return f;
 }
+// The stage's frame step by step, as cPlayScene::Draw orders them in the
+// play phase: each step's median milliseconds and its blits and fills per
+// frame. The shots are timed on their own after the objects (which include
+// them), so "charas" is the objects without the shots.
+void TimeSteps(cPlayScene& scene, int frames, FILE* fp) {
+  struct cStep {
+    const char* name;
+    std::function<void()> draw;
+    std::vector<double> ms;
+    uint64_t calls = 0;
+  };
+  std::vector<cStep> steps = {
+      {"layers", [&] { scene.ScrollBackgrounds(), PlayDrawLayers(0, 0); }},
+      {"blocks", [&] { scene.DrawPictures(0, 0), PlayDrawBlocks(0); }},
+      {"objects", [&] { scene.DrawObjects(-1, 0); }},
+      {"shots", [&] { scene.DrawShots(-1, 1); }},
+      {"front", [&] { PlayDrawLayers(1, 0), PlayDrawBlocks(1); }},
+      {"effects", [&] { scene.DrawPictures(1, 0), scene.DrawEffects(0), scene.DrawTexts(0); }},
+      {"screen-effect", [&] { scene.RunScreenEffect(0); }},
+      {"status", [&] { PlayDrawStatus(0); }},
+      {"end", [&] { PlayDrawEnd(), scene.ApplyScreenColor(0), PlayDrawPhase(); }},
+  };
+  for (int i = 0; i < frames; ++i) {
+    Pump();
+    PlayDrawBegin(scene.m_ScrEffect.Running());
+    for (cStep& step : steps) {
+      const uint64_t calls = DDDrawCalls;
+      const double start = Now();
+      step.draw();
+      step.ms.push_back(Now() - start);
+      step.calls += DDDrawCalls - calls;
+    }
+    Present();
+  }
+  for (const cStep& step : steps)
+    std::fprintf(fp, "%s %.2f ms %llu calls\n", step.name, Median(step.ms),
+                 (unsigned long long)(step.calls / (uint64_t)frames));
+}
 }  // namespace
 
 int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int) {
@@ -89,13 +129,19 @@ int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int) {
     if (!SceneManager.Frame()) break;
     if (PlayScene && PlayScene->m_nPhase == kPhasePlay) ++played;
   }
-  if (!PlayScene || played < 120) return 5;
+  if (!PlayScene || played < 120) {
+    std::fprintf(stderr, "the stage did not play: %d frames, phase %d\n", played,
+                 PlayScene ? PlayScene->m_nPhase : -1);
+    return 5;
+  }
   cPlayScene& scene = *PlayScene;
   const int charas = (int)CharaList.size(), shots = (int)scene.m_lstShot.size();
   const int effect = scene.m_ScrEffect.Running();
   DDPixelsWritten = 0;
+  DDDrawCalls = 0;
   const cFigures dense = Time(frames, [&] { scene.Draw(1, 0, 0, 1); });
   const double pixels = double(DDPixelsWritten) / frames;
+  const double calls = double(DDDrawCalls) / frames;
   // The same without the screen effect, to tell its share.
   const cScrEffectRun running = scene.m_ScrEffect;
   scene.m_ScrEffect = cScrEffectRun();
@@ -117,6 +163,13 @@ int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int) {
                  "copied %.2f without-effect %.2f drawing %.2f\n",
                  DDIsD3D() ? "d3d9" : "ddraw", charas, shots, effect, frames, dense.median, dense.p99,
                  empty.median, copies, copied.median, plain.median, dense.draw);
+    std::fclose(fp);
+  }
+  // The steps' breakdown beside the figures, in OUT.steps.
+  const std::string steps_file = std::string(out) + ".steps";
+  if (FILE* fp = std::fopen(steps_file.c_str(), "ab")) {
+    std::fprintf(fp, "mode %s: %.0f blits and fills a frame\n", DDIsD3D() ? "d3d9" : "ddraw", calls);
+    TimeSteps(scene, std::min(frames, 200), fp);
     std::fclose(fp);
   }
   UnInitGame();
