@@ -51,14 +51,19 @@ void DDDrawNumber(DDSURFACEDATA* lpDest, int x, int y, int nCellW, int nCellH, D
 void DDWaveBlt(DDSURFACEDATA* lpDest, int x, int y, int nWidth, int nHeight, int nCycles, double dAmplitude,
                int nPhase, DDSURFACEDATA* lpSrc, int sx, int sy, int nFlags, int bVertical) {
   if (!lpDest || !lpSrc) return;
-  cDisplaySink sink(lpDest, lpSrc);
+  cDisplaySink display(lpDest, lpSrc);
+  // DirectDraw copies a run of rows with one shift as one rectangle.
+  cJoiningBlitSink joined(display);
+  cBlitSink& sink = DDIsD3D() ? static_cast<cBlitSink&>(display) : joined;
   EffWave(sink, x, y, nWidth, nHeight, nCycles, dAmplitude, nPhase, sx, sy, nFlags, bVertical != 0);
 }
 
 void DDSplitBlt(DDSURFACEDATA* lpDest, int x, int y, int nWidth, int nHeight, int nStrip, int nShift,
                 DDSURFACEDATA* lpSrc, int sx, int sy, int nFlags, int bVertical) {
   if (!lpDest || !lpSrc) return;
-  cDisplaySink sink(lpDest, lpSrc);
+  cDisplaySink display(lpDest, lpSrc);
+  cJoiningBlitSink joined(display);
+  cBlitSink& sink = DDIsD3D() ? static_cast<cBlitSink&>(display) : joined;
   EffSplit(sink, x, y, nWidth, nHeight, nStrip, nShift, sx, sy, nFlags, bVertical != 0);
 }
 

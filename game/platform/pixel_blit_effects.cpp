@@ -164,3 +164,47 @@ void EffCircle(cBlitSink& sink, int cx, int cy, int half_w, int half_h, int r, i
     sink.BltFast(Sat(dst), Sat(L(cy) + i), Sat(len), 1, 0, Sat(src), Sat(L(scy) + i), flags);
   }
 }
+
+void cJoiningBlitSink::BltFast(int x, int y, int w, int h, int source, int sx, int sy, int flags) {
+  // A negative source corner moves to 0 while the destination point stays,
+  // which a joined rectangle would do otherwise than its parts: only copies
+  // from within the source's first quadrant are joined.
+  if (m_bPending && source == m_Source && flags == m_Flags && w > 0 && h > 0 && sx >= 0 && sy >= 0) {
+    // The next rows of the same columns: shift and width alike.
+    if (x == m_X && w == m_W && sx == m_SX && L(m_Y) + m_H == y && L(m_SY) + m_H == sy &&
+        L(m_H) + h <= INT_MAX) {
+      m_H += h;
+      return;
+    }
+    // The next columns of the same rows.
+    if (y == m_Y && h == m_H && sy == m_SY && L(m_X) + m_W == x && L(m_SX) + m_W == sx &&
+        L(m_W) + w <= INT_MAX) {
+      m_W += w;
+      return;
+    }
+  }
+  Flush();
+  if (w <= 0 || h <= 0 || sx < 0 || sy < 0) {
+    m_Next.BltFast(x, y, w, h, source, sx, sy, flags);
+    return;
+  }
+  m_bPending = true;
+  m_X = x, m_Y = y, m_W = w, m_H = h, m_Source = source, m_SX = sx, m_SY = sy, m_Flags = flags;
+}
+
+void cJoiningBlitSink::Blt(int x, int y, int w, int h, int source, int sx, int sy, int sw, int sh,
+                           int flags) {
+  Flush();
+  m_Next.Blt(x, y, w, h, source, sx, sy, sw, sh, flags);
+}
+
+void cJoiningBlitSink::FillRect(int x, int y, int w, int h, int colour) {
+  Flush();
+  m_Next.FillRect(x, y, w, h, colour);
+}
+
+void cJoiningBlitSink::Flush() {
+  if (!m_bPending) return;
+  m_bPending = false;
+  m_Next.BltFast(m_X, m_Y, m_W, m_H, m_Source, m_SX, m_SY, m_Flags);
+}

@@ -19,6 +19,28 @@ class cBlitSink {
   virtual void FillRect(int x, int y, int w, int h, int colour) = 0;
 };
 
+// Hands the blits on to another sink, joining each same-size copy that
+// continues the one before it (the next rows of the same columns, or the
+// next columns of the same rows, from the same source, with the same flags
+// and the same shift) into one copy of the joined rectangle. The picture is
+// the same; a wave or split strip of 480 single rows becomes a copy per run
+// of equal shifts. Stretches and fills go on in their order. Call Flush
+// (or let it go out of scope) before the destination is read.
+class cJoiningBlitSink : public cBlitSink {
+ public:
+  explicit cJoiningBlitSink(cBlitSink& next) : m_Next(next) {}
+  ~cJoiningBlitSink() override { Flush(); }
+  void BltFast(int x, int y, int w, int h, int source, int sx, int sy, int flags) override;
+  void Blt(int x, int y, int w, int h, int source, int sx, int sy, int sw, int sh, int flags) override;
+  void FillRect(int x, int y, int w, int h, int colour) override;
+  void Flush();
+
+ private:
+  cBlitSink& m_Next;
+  bool m_bPending = false;
+  int m_X = 0, m_Y = 0, m_W = 0, m_H = 0, m_Source = 0, m_SX = 0, m_SY = 0, m_Flags = 0;
+};
+
 // A frame of thickness t inside the rectangle: top, bottom, left, right bars.
 void EffFrameRect(cBlitSink& sink, int x, int y, int w, int h, int t, int colour);
 // The source's top-left w x h area (flags 0) with a frame of thickness t

@@ -188,12 +188,14 @@ void LookCacheBlt(int side, int x, int y, int w, int h, int table, int surface, 
 
 void LookCacheDraw(int side, int x, int y) {
   DDSURFACEDATA& cache = BlockCaches[side];
-  if (Display.bInitialized) DDBltFast(&Display.BackBuffer, x, y, cache.nWidth, cache.nHeight, &cache, 0, 0, 1);
+  if (Display.bInitialized)
+    DDBltFast(&Display.BackBuffer, x, y, cache.nWidth, cache.nHeight, &cache, 0, 0, 1);
 }
 
 void LookReleaseCaches() {
   for (int side = 0; side < 2; ++side) {
-    if (BlockCaches[side].lpDDS && BlockCacheOwner[side] == Display.lpDD) DDReleaseSurface(&BlockCaches[side]);
+    if (BlockCaches[side].lpDDS && BlockCacheOwner[side] == Display.lpDD)
+      DDReleaseSurface(&BlockCaches[side]);
     BlockCaches[side] = DDSURFACEDATA();
     BlockCacheOwner[side] = nullptr;
   }

@@ -262,6 +262,88 @@ TEST(BufferBlits, ClippingLikeTheDirectDrawPath) {
   EXPECT_EQ(d3.Get(3, 0), 0u);
 }
 
+TEST(JoiningSink, JoinsRunsOfRowsOrColumnsAndKeepsTheOrder) {
+  cOp stretch = {'B', 0, 0, 4, 4, 0, 0, 0, 2, 2, 0};
+  struct Case {
+    const char* what;
+    std::vector<cOp> in, out;
+  } cases[] = {
+      {"rows with one shift",
+       {Fast(3, 0, 8, 1, 0, 0), Fast(3, 1, 8, 1, 0, 1), Fast(3, 2, 8, 2, 0, 2)},
+       {Fast(3, 0, 8, 4, 0, 0)}},
+      {"columns with one shift", {Fast(0, 5, 1, 9, 0, 0), Fast(1, 5, 1, 9, 1, 0)}, {Fast(0, 5, 2, 9, 0, 0)}},
+      {"the shift changes",
+       {Fast(3, 0, 8, 1, 0, 0), Fast(2, 1, 8, 1, 0, 1), Fast(2, 2, 8, 1, 0, 2)},
+       {Fast(3, 0, 8, 1, 0, 0), Fast(2, 1, 8, 2, 0, 1)}},
+      {"a gap between rows",
+       {Fast(0, 0, 8, 1, 0, 0), Fast(0, 2, 8, 1, 0, 2)},
+       {Fast(0, 0, 8, 1, 0, 0), Fast(0, 2, 8, 1, 0, 2)}},
+      {"another flag or source",
+       {Fast(0, 0, 8, 1, 0, 0), Fast(0, 1, 8, 1, 0, 1, 1), Fast(0, 2, 8, 1, 0, 2, 1, 1)},
+       {Fast(0, 0, 8, 1, 0, 0), Fast(0, 1, 8, 1, 0, 1, 1), Fast(0, 2, 8, 1, 0, 2, 1, 1)}},
+      {"a negative source corner",
+       {Fast(0, 0, 8, 1, 0, -1), Fast(0, 1, 8, 1, 0, 0)},
+       {Fast(0, 0, 8, 1, 0, -1), Fast(0, 1, 8, 1, 0, 0)}},
+      {"fills and stretches between",
+       {Fast(0, 0, 8, 1, 0, 0), Fill(0, 0, 2, 2, 5), Fast(0, 1, 8, 1, 0, 1), stretch},
+       {Fast(0, 0, 8, 1, 0, 0), Fill(0, 0, 2, 2, 5), Fast(0, 1, 8, 1, 0, 1), stretch}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    cRecordSink out;
+    {
+      cJoiningBlitSink joined(out);
+      for (const cOp& o : c.in) {
+        if (o.kind == 'F') joined.BltFast(o.x, o.y, o.w, o.h, o.source, o.sx, o.sy, o.flags);
+        if (o.kind == 'R') joined.FillRect(o.x, o.y, o.w, o.h, o.flags);
+        if (o.kind == 'B') joined.Blt(o.x, o.y, o.w, o.h, o.source, o.sx, o.sy, o.sw, o.sh, o.flags);
+      }
+    }
+    EXPECT_EQ(out.m_Ops, c.out);
+  }
+}
+
+// Joined, the wave and the split strips draw the same picture with fewer
+// copies, also where they hang over the destination's edges.
+TEST(JoiningSink, WaveAndSplitDrawTheSamePicture) {
+  struct Case {
+    const char* what;
+    int x, y, kind;
+    bool vertical;
+  } cases[] = {
+      {"wave across", 0, 0, 0, false},
+      {"wave down", 0, 0, 0, true},
+      {"wave over the edges", -5, -7, 0, false},
+      {"split across", 0, 0, 1, false},
+      {"split down", 3, -4, 1, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    cTestImage src(64, 48, 32), plain(64, 48, 32, 1), joined(64, 48, 32, 1);
+    src.Pattern();
+    cBufferBlitSink to_plain(plain, src, src, 0), to_joined(joined, src, src, 0);
+    cRecordSink count;
+    auto draw = [&](cBlitSink& sink) {
+      if (c.kind == 0)
+        EffWave(sink, c.x, c.y, 64, 48, 1, 3.0, 30, 0, 0, 0, c.vertical);
+      else
+        EffSplit(sink, c.x, c.y, 64, 48, 4, 6, 0, 0, 0, c.vertical);
+    };
+    draw(to_plain);
+    {
+      cJoiningBlitSink j(to_joined);
+      draw(j);
+    }
+    {
+      cJoiningBlitSink j(count);
+      draw(j);
+    }
+    EXPECT_EQ(plain.m_Bytes, joined.m_Bytes);
+    // A wave has a copy per row (column) unjoined.
+    if (c.kind == 0) EXPECT_LT(count.m_Ops.size(), c.vertical ? 64u : 48u);
+  }
+}
+
 TEST(WaveIntoBuffers, AmplitudeZeroDrawsThePictureUnchanged) {
   cTestImage src(32, 24, 16), dst(32, 24, 16, 1);
   src.Pattern();

@@ -288,15 +288,15 @@ TEST_F(StageLooksTest, BlockCacheShowsTheCellsDrawnStraightAndRedrawsOnlyOnChang
     const char* what;
     double x, y;
     unsigned epoch;
-    int mark;      // a mark shown on the first visible cell from this step (-1: none)
-    bool refill;   // the cache is drawn again
+    int mark;     // a mark shown on the first visible cell from this step (-1: none)
+    bool refill;  // the cache is drawn again
   } steps[] = {
-      {"first frame", 328.9, 324, 1, -1, true},
-      {"same view", 328.9, 324, 1, -1, false},
-      {"moved within a cell", 333.2, 330, 1, -1, false},
-      {"moved by a cell", 365, 330, 1, -1, true},
-      {"pictures reloaded", 365, 330, 2, -1, true},
-      {"a cell's look changed", 365, 330, 2, 9, true},
+      {"first frame", 328.9, 324, 1, -1, true},           // an empty cache
+      {"same view", 328.9, 324, 1, -1, false},            // one copy
+      {"moved within a cell", 333.2, 330, 1, -1, false},  // the copy moves
+      {"moved by a cell", 365, 330, 1, -1, true},         // other cells
+      {"pictures reloaded", 365, 330, 2, -1, true},       // another epoch
+      {"a cell's look changed", 365, 330, 2, 9, true},    // a mark more
       {"nothing changed since", 365, 330, 2, -1, false},
   };
   Lines kept;
