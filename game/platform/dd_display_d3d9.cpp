@@ -198,7 +198,15 @@ bool DDMapBackBuffer(DDSURFACEDATA** lplpSD) {
 
 void DDCopyVirBackBuffer(DDSURFACEDATA* lpDest, DDSURFACEDATA* lpSrc) {
   DDSTATE* st = Display.lpState;
-  if (!st) return;
+  if (!st || !lpDest || !lpSrc) return;
+  // The frame as it is, copied on the device; a textured quad only when the
+  // device cannot.
+  if (lpDest->lpDT && lpSrc->lpDT && lpSrc->lpDT->lpTexture &&
+      DDCopyOnDevice(DDRenderSurface(lpDest), lpDest->nWidth, lpDest->nHeight, 0, 0, lpSrc->nWidth,
+                     lpSrc->nHeight, DDRenderSurface(lpSrc), lpSrc->nWidth, lpSrc->nHeight, 0, 0)) {
+    DDPixelsWritten += uint64_t(lpSrc->nWidth) * uint64_t(lpSrc->nHeight);
+    return;
+  }
   st->bCopyingVir = 1;
   DDBltFast(lpDest, 0, 0, lpSrc->nWidth, lpSrc->nHeight, lpSrc, 0, 0, 0);
   st->bCopyingVir = 0;

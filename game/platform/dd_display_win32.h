@@ -112,6 +112,12 @@ void DDFreeSurfaceD3D(DDSURFACEDATA* lpSD);
 void DDFreeSurfaceDD(DDSURFACEDATA* lpSD);
 long DDBltD3D(DDSURFACEDATA* lpDest, int x, int y, int w, int h, DDSURFACEDATA* lpSrc, int sx, int sy, int sw,
               int sh, int nFlags);
+long DDCopyRectD3D(DDSURFACEDATA* lpDest, int x, int y, int w, int h, DDSURFACEDATA* lpSrc, int sx, int sy);
+// Copies (sx, sy, w, h) of source to (x, y) of dest on the device
+// (StretchRect, no filtering), clipped to dest; false, with nothing done,
+// when the source rectangle is not inside the source or the device refuses.
+bool DDCopyOnDevice(IDirect3DSurface9* dest, int dest_w, int dest_h, int x, int y, int w, int h,
+                    IDirect3DSurface9* source, int source_w, int source_h, int sx, int sy);
 long DDBltDD(DDSURFACEDATA* lpDest, int x, int y, int w, int h, DDSURFACEDATA* lpSrc, int sx, int sy, int sw,
              int sh, int nFlags);
 long DDBltFastDD(DDSURFACEDATA* lpDest, int x, int y, int w, int h, DDSURFACEDATA* lpSrc, int sx, int sy,
