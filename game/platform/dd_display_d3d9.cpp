@@ -94,7 +94,8 @@ int DDInitD3D(HWND__* hWnd, int nWidth, int nHeight, int nBpp, int nBackBufferMo
   pp.PresentationInterval = Display.bVSync ? D3DPRESENT_INTERVAL_DEFAULT : D3DPRESENT_INTERVAL_IMMEDIATE;
   st->d3dpp = pp;
 
-  if (!CreateDevice(hWnd, &pp)) {
+  const bool refused = DDTestFailStep && DDTestFailStep("A8R8G8B8 back buffer");
+  if (refused || !CreateDevice(hWnd, &pp)) {
     // The display's own format, which every device takes.
     st->fmtBackBuffer = D3DFMT_X8R8G8B8;
     st->d3dpp.BackBufferFormat = st->d3dpp.AutoDepthStencilFormat = st->fmtBackBuffer;

@@ -90,7 +90,8 @@ void DDRestoreTarget();
 // Tests only: when set and it returns nonzero for a step's name
 // ("GetSurfaceLevel", "CreateOffscreenPlainSurface", "D3DXCreateTexture",
 // "D3DXCreateTextureFromFileEx"), that step of a Direct3D surface creation
-// fails after its object was made, as a driver might.
+// fails after its object was made, as a driver might; "A8R8G8B8 back
+// buffer" makes the device refuse that back buffer format.
 extern int (*DDTestFailStep)(const char* step);
 // Frames in flight (Direct3D): DDFlip waits, sleeping (at most 100 ms), until
 // the previous frame's commands are done before it presents the next, and
