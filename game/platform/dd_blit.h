@@ -17,6 +17,14 @@ extern uint64_t DDDrawCalls;
 // height mirrors the picture (Direct3D only).
 long DDBlt(DDSURFACEDATA* lpDest, int x, int y, int nWidth, int nHeight, DDSURFACEDATA* lpSrc, int sx, int sy,
            int sw, int sh, int nFlags);
+// An exact copy of (sx, sy, w, h) to (x, y), clipped to the destination:
+// DDBltFast with flag 0 in DirectDraw. In Direct3D the texels go over as
+// they are, alpha included, copied on the device when both are render
+// targets and the source rectangle lies inside the source (else a blit
+// with flag 0 draws it): no textured pass, which costs a software renderer
+// many times more.
+long DDCopyRect(DDSURFACEDATA* lpDest, int x, int y, int nWidth, int nHeight, DDSURFACEDATA* lpSrc, int sx,
+                int sy);
 // As DDBlt / DDBltFast with a vertex colour and colour operation for one call.
 void DDBltAlpha(DDSURFACEDATA* lpDest, int x, int y, int nWidth, int nHeight, DDSURFACEDATA* lpSrc, int sx,
                 int sy, int sw, int sh, int nFlags, const int* lpAlpha);

@@ -1,5 +1,6 @@
 // Direct3D blits: one textured quad into the destination's render-target
-// texture, queued for the batch (dd_quad_batch_d3d9.cpp).
+// texture, queued for the batch (dd_quad_batch_d3d9.cpp); exact copies
+// between render targets on the device.
 #include "common/log.h"
 #include "game/platform/dd_blit.h"
 #include "game/platform/dd_display_win32.h"
@@ -61,4 +62,34 @@ long DDBltD3D(DDSURFACEDATA* lpDest, int x, int y, int w, int h, DDSURFACEDATA* 
   }
   DDQueueQuad(target, sdt->lpTexture, sdt->lpSurface, mode, st->nColorOp, st->nAlphaOp, key, quad);
   return D3D_OK;
+}
+
+bool DDCopyOnDevice(IDirect3DSurface9* dest, int dest_w, int dest_h, int x, int y, int w, int h,
+                    IDirect3DSurface9* source, int source_w, int source_h, int sx, int sy) {
+  if (!dest || !source || dest == source || w <= 0 || h <= 0) return false;
+  // A quad samples a source rectangle reaching outside with wrapping: only
+  // one inside is the same picture.
+  if (sx < 0 || sy < 0 || sx > source_w - w || sy > source_h - h) return false;
+  const int left = x < 0 ? -x : 0, top = y < 0 ? -y : 0;
+  const int right = x > dest_w - w ? dest_w - x : w, bottom = y > dest_h - h ? dest_h - y : h;
+  if (left >= right || top >= bottom) return true;  // nothing of it lands on dest
+  const RECT from = {sx + left, sy + top, sx + right, sy + bottom};
+  const RECT to = {x + left, y + top, x + right, y + bottom};
+  // What is queued comes first.
+  DDFlushQuads();
+  return SUCCEEDED(Display.lpDevice->StretchRect(source, &from, dest, &to, D3DTEXF_NONE));
+}
+
+long DDCopyRectD3D(DDSURFACEDATA* lpDest, int x, int y, int w, int h, DDSURFACEDATA* lpSrc, int sx, int sy) {
+  if (!lpDest || !lpSrc) return 0;
+  DDSURFACEDATA *dest = lpDest, *src = lpSrc;
+  DDMirrorOf(&dest);
+  DDMirrorOf(&src);
+  DDMapBackBuffer(&dest);
+  DDMapBackBuffer(&src);
+  if (dest->lpDT && dest->lpDT->bRenderTarget && src->lpDT && src->lpDT->bRenderTarget && src->lpDT->lpTexture &&
+      DDCopyOnDevice(DDRenderSurface(dest), dest->nWidth, dest->nHeight, x, y, w, h, DDRenderSurface(src),
+                     src->nWidth, src->nHeight, sx, sy))
+    return D3D_OK;
+  return DDBltD3D(lpDest, x, y, w, h, lpSrc, sx, sy, w, h, 0);
 }

@@ -32,6 +32,13 @@ long DDBlt(DDSURFACEDATA* lpDest, int x, int y, int nWidth, int nHeight, DDSURFA
   return DDBltDD(lpDest, x, y, nWidth, nHeight, lpSrc, sx, sy, sw, sh, nFlags);
 }
 
+long DDCopyRect(DDSURFACEDATA* lpDest, int x, int y, int nWidth, int nHeight, DDSURFACEDATA* lpSrc, int sx,
+                int sy) {
+  if (!DDIsD3D()) return DDBltFast(lpDest, x, y, nWidth, nHeight, lpSrc, sx, sy, 0);
+  CountPixels(nWidth, nHeight);
+  return DDCopyRectD3D(lpDest, x, y, nWidth, nHeight, lpSrc, sx, sy);
+}
+
 void DDSetAlpha(uint32_t dwDiffuse) {
   if (Display.lpState) Display.lpState->dwDiffuse = dwDiffuse;
 }

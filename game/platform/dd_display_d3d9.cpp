@@ -11,6 +11,26 @@ namespace {
 void InitFixedRecord(DDSURFACEDATA& sd) {
   if (!sd.lpDT) sd.lpDT = new DDTEXDATA();
 }
+
+// The device with hardware vertex processing, else software; false when
+// neither can be made with these parameters.
+bool CreateDevice(HWND__* hWnd, D3DPRESENT_PARAMETERS* lpParams) {
+  const D3DPRESENT_PARAMETERS asked = *lpParams;
+  if (SUCCEEDED(Display.lpD3D->CreateDevice(0, D3DDEVTYPE_HAL, hWnd, D3DCREATE_HARDWARE_VERTEXPROCESSING,
+                                            lpParams, &Display.lpDevice))) {
+    LogBoth("Device HAL-HARD");
+    return true;
+  }
+  *lpParams = asked;
+  if (SUCCEEDED(Display.lpD3D->CreateDevice(0, D3DDEVTYPE_HAL, hWnd, D3DCREATE_SOFTWARE_VERTEXPROCESSING,
+                                            lpParams, &Display.lpDevice))) {
+    LogBoth("Device HAL-SOFT");
+    return true;
+  }
+  *lpParams = asked;
+  Display.lpDevice = nullptr;
+  return false;
+}
 }  // namespace
 
 bool DDCreateVertexBuffer(DDTEXDATA* lpDT) {
@@ -39,8 +59,10 @@ int DDInitD3D(HWND__* hWnd, int nWidth, int nHeight, int nBpp, int nBackBufferMo
 
   bool windowed = Display.nWindowMode == 1;
   UINT bw = windowed ? 0 : nWidth, bh = windowed ? 0 : nHeight;
-  // Direct3D always draws at 32 bits per pixel.
-  st->fmtBackBuffer = D3DFMT_X8R8G8B8;
+  // Direct3D always draws at 32 bits per pixel. The back buffer has the
+  // pictures' format where the device allows it: the virtual back buffer
+  // then goes onto it as a plain copy, not a conversion.
+  st->fmtBackBuffer = D3DFMT_A8R8G8B8;
   st->fmtTexture = D3DFMT_A8R8G8B8;
   Display.PixelFormat = PixelFormatD3D();
 
@@ -72,17 +94,13 @@ int DDInitD3D(HWND__* hWnd, int nWidth, int nHeight, int nBpp, int nBackBufferMo
   pp.PresentationInterval = Display.bVSync ? D3DPRESENT_INTERVAL_DEFAULT : D3DPRESENT_INTERVAL_IMMEDIATE;
   st->d3dpp = pp;
 
-  if (SUCCEEDED(Display.lpD3D->CreateDevice(0, D3DDEVTYPE_HAL, hWnd, D3DCREATE_HARDWARE_VERTEXPROCESSING, &pp,
-                                            &Display.lpDevice))) {
-    LogBoth("Device HAL-HARD");
-  } else {
+  const bool refused = DDTestFailStep && DDTestFailStep("A8R8G8B8 back buffer");
+  if (refused || !CreateDevice(hWnd, &pp)) {
+    // The display's own format, which every device takes.
+    st->fmtBackBuffer = D3DFMT_X8R8G8B8;
+    st->d3dpp.BackBufferFormat = st->d3dpp.AutoDepthStencilFormat = st->fmtBackBuffer;
     pp = st->d3dpp;
-    if (FAILED(Display.lpD3D->CreateDevice(0, D3DDEVTYPE_HAL, hWnd, D3DCREATE_SOFTWARE_VERTEXPROCESSING, &pp,
-                                           &Display.lpDevice))) {
-      Display.lpDevice = nullptr;
-      return 0;
-    }
-    LogBoth("Device HAL-SOFT");
+    if (!CreateDevice(hWnd, &pp)) return 0;
   }
   st->bDeviceReady = 1;
   DDSetDefaultStates();
@@ -198,7 +216,15 @@ bool DDMapBackBuffer(DDSURFACEDATA** lplpSD) {
 
 void DDCopyVirBackBuffer(DDSURFACEDATA* lpDest, DDSURFACEDATA* lpSrc) {
   DDSTATE* st = Display.lpState;
-  if (!st) return;
+  if (!st || !lpDest || !lpSrc) return;
+  // The frame as it is, copied on the device; a textured quad only when the
+  // device cannot.
+  if (lpDest->lpDT && lpSrc->lpDT && lpSrc->lpDT->lpTexture &&
+      DDCopyOnDevice(DDRenderSurface(lpDest), lpDest->nWidth, lpDest->nHeight, 0, 0, lpSrc->nWidth,
+                     lpSrc->nHeight, DDRenderSurface(lpSrc), lpSrc->nWidth, lpSrc->nHeight, 0, 0)) {
+    DDPixelsWritten += uint64_t(lpSrc->nWidth) * uint64_t(lpSrc->nHeight);
+    return;
+  }
   st->bCopyingVir = 1;
   DDBltFast(lpDest, 0, 0, lpSrc->nWidth, lpSrc->nHeight, lpSrc, 0, 0, 0);
   st->bCopyingVir = 0;

@@ -232,8 +232,12 @@ void DDBeginScene() {
 
 void DDEndScene() {
   DDSTATE* st = Display.lpState;
-  if (!st || !st->bSceneBegun || !Display.lpDevice) return;
+  if (!st || !Display.lpDevice) return;
+  // Queued quads belong to this scene even when nothing else opened it: a
+  // frame made of blits alone opens it here, so that they are drawn before
+  // the present and not into the next frame.
   DDFlushQuads();
+  if (!st->bSceneBegun) return;
   Display.lpDevice->EndScene();
   st->bSceneBegun = 0;
 }

@@ -90,7 +90,8 @@ void DDRestoreTarget();
 // Tests only: when set and it returns nonzero for a step's name
 // ("GetSurfaceLevel", "CreateOffscreenPlainSurface", "D3DXCreateTexture",
 // "D3DXCreateTextureFromFileEx"), that step of a Direct3D surface creation
-// fails after its object was made, as a driver might.
+// fails after its object was made, as a driver might; "A8R8G8B8 back
+// buffer" makes the device refuse that back buffer format.
 extern int (*DDTestFailStep)(const char* step);
 // Frames in flight (Direct3D): DDFlip waits, sleeping (at most 100 ms), until
 // the previous frame's commands are done before it presents the next, and
@@ -112,6 +113,12 @@ void DDFreeSurfaceD3D(DDSURFACEDATA* lpSD);
 void DDFreeSurfaceDD(DDSURFACEDATA* lpSD);
 long DDBltD3D(DDSURFACEDATA* lpDest, int x, int y, int w, int h, DDSURFACEDATA* lpSrc, int sx, int sy, int sw,
               int sh, int nFlags);
+long DDCopyRectD3D(DDSURFACEDATA* lpDest, int x, int y, int w, int h, DDSURFACEDATA* lpSrc, int sx, int sy);
+// Copies (sx, sy, w, h) of source to (x, y) of dest on the device
+// (StretchRect, no filtering), clipped to dest; false, with nothing done,
+// when the source rectangle is not inside the source or the device refuses.
+bool DDCopyOnDevice(IDirect3DSurface9* dest, int dest_w, int dest_h, int x, int y, int w, int h,
+                    IDirect3DSurface9* source, int source_w, int source_h, int sx, int sy);
 long DDBltDD(DDSURFACEDATA* lpDest, int x, int y, int w, int h, DDSURFACEDATA* lpSrc, int sx, int sy, int sw,
              int sh, int nFlags);
 long DDBltFastDD(DDSURFACEDATA* lpDest, int x, int y, int w, int h, DDSURFACEDATA* lpSrc, int sx, int sy,

@@ -6,9 +6,11 @@
 #include "game/platform/dd_effect.h"
 #include "game/platform/dd_effect_win32.h"
 #include "game/platform/dd_palette.h"
+#include "game/platform/pixel_blit_effects.h"
 #include "game/platform/pixel_palette.h"
 #include "game/runtime/graphic_source.h"
 #include "game/runtime/look_platform.h"
+#include "game/runtime/screen_effect.h"
 #include "game/runtime/stage_graphics.h"
 
 DDSURFACEDATA* GraphicSurface(int table, int number) {
@@ -31,7 +33,14 @@ DDSURFACEDATA* Target(int target) {
 void LookBltFast(int target, int x, int y, int w, int h, int table, int surface, int sx, int sy, int keyed) {
   DDSURFACEDATA* dest = Target(target);
   DDSURFACEDATA* src = GraphicSurface(table, surface);
-  if (dest && HasPicture(src)) DDBltFast(dest, x, y, w, h, src, sx, sy, keyed);
+  if (!dest || !HasPicture(src)) return;
+  // The screen effects' work surfaces hold a copy of the frame: copied back
+  // opaque, it goes over as it is.
+  if (target == kLookFrame && table == kSourceSystem && !keyed &&
+      (surface == kScrWorkSurface || surface == kScrWorkSurface2))
+    DDCopyRect(dest, x, y, w, h, src, sx, sy);
+  else
+    DDBltFast(dest, x, y, w, h, src, sx, sy, keyed);
 }
 
 void LookFillRect(int target, int x, int y, int w, int h, int colour) {
@@ -210,6 +219,29 @@ DDSURFACEDATA* Work(int surface) {
   DDSURFACEDATA* s = GraphicSurface(kSourceSystem, surface);
   return HasPicture(s) ? s : nullptr;
 }
+
+// The bands and rows of a split or wave cut from the work copy of the
+// frame: the opaque ones go over as they are (in Direct3D each row would
+// otherwise be a textured pass of its own, at the cost of several rows).
+class cWorkCopySink : public cBlitSink {
+ public:
+  cWorkCopySink(DDSURFACEDATA* frame, DDSURFACEDATA* work) : m_lpFrame(frame), m_lpWork(work) {}
+  void BltFast(int x, int y, int w, int h, int, int sx, int sy, int flags) override {
+    if (flags == 0)
+      DDCopyRect(m_lpFrame, x, y, w, h, m_lpWork, sx, sy);
+    else
+      DDBltFast(m_lpFrame, x, y, w, h, m_lpWork, sx, sy, flags);
+  }
+  void Blt(int x, int y, int w, int h, int, int sx, int sy, int sw, int sh, int flags) override {
+    DDBlt(m_lpFrame, x, y, w, h, m_lpWork, sx, sy, sw, sh, flags);
+  }
+  void FillRect(int x, int y, int w, int h, int colour) override {
+    DDFillRect(m_lpFrame, x, y, w, h, static_cast<uint32_t>(colour));
+  }
+
+ private:
+  DDSURFACEDATA *m_lpFrame, *m_lpWork;
+};
 }  // namespace
 
 void LookUseVirtualFrame(int on) {
@@ -221,7 +253,7 @@ void LookUseVirtualFrame(int on) {
 void LookCopyFrame(int surface) {
   DDSURFACEDATA* frame = Frame();
   DDSURFACEDATA* work = Work(surface);
-  if (frame && work) DDBltFast(work, 0, 0, 640, 480, frame, 0, 0, 0);
+  if (frame && work) DDCopyRect(work, 0, 0, 640, 480, frame, 0, 0);
 }
 
 void LookStretchBlt(int target, int x, int y, int w, int h, int source, int sx, int sy, int sw, int sh,
@@ -234,13 +266,17 @@ void LookStretchBlt(int target, int x, int y, int w, int h, int source, int sx, 
 void LookSplitBlt(int band, int shift, int source, int vertical) {
   DDSURFACEDATA* frame = Frame();
   DDSURFACEDATA* src = Work(source);
-  if (frame && src) DDSplitBlt(frame, 0, 0, 640, 480, band, shift, src, 0, 0, 0, vertical);
+  if (!frame || !src) return;
+  cWorkCopySink sink(frame, src);
+  EffSplit(sink, 0, 0, 640, 480, band, shift, 0, 0, 0, vertical != 0);
 }
 
 void LookWaveBlt(int waves, double amplitude, int phase, int source, int vertical) {
   DDSURFACEDATA* frame = Frame();
   DDSURFACEDATA* src = Work(source);
-  if (frame && src) DDWaveBlt(frame, 0, 0, 640, 480, waves, amplitude, phase, src, 0, 0, 0, vertical);
+  if (!frame || !src) return;
+  cWorkCopySink sink(frame, src);
+  EffWave(sink, 0, 0, 640, 480, waves, amplitude, phase, 0, 0, 0, vertical != 0);
 }
 
 void LookRotationBlt(int angle, int source) {

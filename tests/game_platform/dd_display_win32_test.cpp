@@ -383,6 +383,75 @@ TEST_P(DisplayScene, OpaqueCopyOfAKeyedPicture) {
   EXPECT_EQ(DDRestoreList().size(), listed);
 }
 
+// DDCopyRect puts every pixel of the source rectangle where it belongs, the
+// transparent ones too, clipped to the destination, into the back buffer
+// and (Direct3D) into the virtual back buffer that is then shown; a source
+// rectangle reaching outside its picture is drawn as the opaque blit draws
+// it.
+TEST_P(DisplayScene, ExactCopies) {
+  std::string why;
+  if (!Start(why)) GTEST_SKIP() << why;
+  LoadProject();
+  if (HasFatalFailure()) return;
+  DDSURFACEDATA src;
+  ASSERT_TRUE(DDCreateOffScreen(&src, 640, 480, 0, 0, 0, 0));
+  DDFillSurface(&src, kRed);
+  for (int x = 0; x < 640; x += 64) DDFillRect(&src, x, 0, 32, 480, kGreen);
+  for (int y = 0; y < 480; y += 48) DDFillRect(&src, 0, y, 640, 16, kBlue);
+  DDFillRect(&src, 500, 300, 20, 30, kWhite);
+  DDFillRect(&src, 100, 100, 50, 50, kKey);  // the transparent colour
+  Readback pattern;
+  {
+    cLockSurface lock;
+    ASSERT_TRUE(lock.Lock(&src, Bpp()));
+    pattern.px.resize(640 * 480);
+    for (int y = 0; y < 480; ++y)
+      for (int x = 0; x < 640; ++x) pattern.px[y * 640 + x] = lock.Pixel(x, y) & Mask();
+  }
+  DDSURFACEDATA* bb = &Display.BackBuffer;
+  const uint32_t black = Colour(kBlack);
+  struct Case {
+    const char* what;
+    int x, y, w, h, sx, sy;
+    bool virtual_frame;
+  } cases[] = {
+      {"whole", 0, 0, 640, 480, 0, 0, false},
+      {"hanging off left and top", -37, -21, 640, 480, 0, 0, false},
+      {"hanging off right and bottom", 600, 450, 100, 60, 10, 20, false},
+      {"one row", 5, 7, 100, 1, 3, 200, false},
+      {"outside", 700, 0, 10, 10, 0, 0, false},
+      {"a shifted row into the virtual frame", -13, 30, 640, 1, 0, 30, true},
+      {"whole into the virtual frame", 0, 0, 640, 480, 0, 0, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    if (c.virtual_frame) DDUseVirBackBuffer(1);
+    DDFillSurface(bb, kBlack);
+    DDCopyRect(bb, c.x, c.y, c.w, c.h, &src, c.sx, c.sy);
+    if (c.virtual_frame) DDUseVirBackBuffer(0);
+    Readback rb;
+    ASSERT_TRUE(ReadBackBuffer(rb, Bpp(), Mask()));
+    int wrong = 0, first = -1;
+    for (int y = 0; y < 480; ++y)
+      for (int x = 0; x < 640; ++x) {
+        const bool inside = x >= c.x && x < c.x + c.w && y >= c.y && y < c.y + c.h;
+        const uint32_t expected = inside ? pattern.At(x - c.x + c.sx, y - c.y + c.sy) : black;
+        if (rb.At(x, y) != expected && wrong++ == 0) first = y * 640 + x;
+      }
+    EXPECT_EQ(wrong, 0) << "first at " << first % 640 << "," << first / 640;
+  }
+  // Reaching past the source's right edge: as DDBltFast with flag 0.
+  Readback blitted, copied;
+  DDFillSurface(bb, kBlack);
+  DDBltFast(bb, 40, 40, 200, 100, &src, 500, 0, 0);
+  ASSERT_TRUE(ReadBackBuffer(blitted, Bpp(), Mask()));
+  DDFillSurface(bb, kBlack);
+  DDCopyRect(bb, 40, 40, 200, 100, &src, 500, 0);
+  ASSERT_TRUE(ReadBackBuffer(copied, Bpp(), Mask()));
+  EXPECT_TRUE(blitted.px == copied.px);
+  DDFreeSurface(&src);
+}
+
 TEST_P(DisplayScene, MissingPicturesAndListedSurfaces) {
   std::string why;
   if (!Start(why)) GTEST_SKIP() << why;

@@ -156,6 +156,38 @@ TEST_F(Recovery, DirectDrawRestoreWithNothingLostTouchesNothing) {
 const char* g_FailStep = nullptr;
 int FailNamedStep(const char* step) { return g_FailStep && std::strcmp(step, g_FailStep) == 0; }
 
+// The back buffer has the pictures' format with alpha; a device that
+// refuses it gets the display's own format, and the frame, the virtual back
+// buffer's copy onto it and the reset work as before.
+TEST_F(Recovery, BackBufferFormatAndItsFallback) {
+  for (bool refuse : {false, true}) {
+    SCOPED_TRACE(refuse ? "refused" : "taken");
+    g_FailStep = refuse ? "A8R8G8B8 back buffer" : nullptr;
+    DDTestFailStep = FailNamedStep;
+    const bool started = StartMode(1);
+    DDTestFailStep = nullptr;
+    g_FailStep = nullptr;
+    if (!started) GTEST_SKIP() << m_Skip;
+    EXPECT_EQ(Display.lpState->fmtBackBuffer, refuse ? D3DFMT_X8R8G8B8 : D3DFMT_A8R8G8B8);
+    for (int pass = 0; pass < 2; ++pass) {
+      SCOPED_TRACE(pass == 0 ? "started" : "after a reset");
+      DDFillSurface(&m_Table[67], kGreen);
+      DDUseVirBackBuffer(1);
+      DrawScene();
+      DDUseVirBackBuffer(0);
+      cReadback rb;
+      ASSERT_TRUE(ReadBackBuffer(rb));
+      EXPECT_EQ(rb.At(102, 110), Colour(kRed));
+      EXPECT_EQ(rb.At(120, 110), Colour(kBlue));
+      EXPECT_EQ(rb.At(310, 110), Colour(kGreen));
+      EXPECT_EQ(DDFlip(), 1);
+      if (pass == 0) EXPECT_EQ(RequestFromAnotherThread(), 1);
+    }
+    DDUnInit();
+    for (DDSURFACEDATA& d : m_Table) d = DDSURFACEDATA();
+  }
+}
+
 // A surface creation that fails after its texture was made releases it: a
 // texture left behind outside the restore list would make every later
 // Reset fail. Each failing step is forced through the test hook (Wine does

@@ -14,6 +14,7 @@
 #include "game/platform/dd_blit.h"
 #include "game/platform/dd_display.h"
 #include "game/platform/dd_display_win32.h"
+#include "game/platform/pixel_blit.h"
 #include "game/runtime/look_platform.h"
 #include "game/runtime/play_scene.h"
 #include "game/runtime/screen_effect.h"
@@ -175,6 +176,38 @@ TEST_P(ScreenEffectsTest, EachKindOverAKnownScene) {
     }
     EXPECT_GT(changed, 1000);
     EXPECT_LT(greys, (int)rb.px.size() / 2);
+  }
+  // The bands and waves exactly: every row or column of the scene where the
+  // arithmetic puts it, colour 16 where none lands.
+  const int split_x = ScrSplitBand(480, 15), split_y = ScrSplitBand(640, 20);
+  struct cExact {
+    int kind;
+    std::initializer_list<int> params;
+    double value;
+    void (*expect)(cBlitSink& sink);
+  } exact[] = {
+      {4, {10, 0, 640, 15}, 40, nullptr},
+      {5, {10, 0, 480, 20}, 40, nullptr},
+      {6, {10, 0, 640, 4}, 30, [](cBlitSink& k) { EffWave(k, 0, 0, 640, 480, 4, 30, 0, 0, 0, 0, false); }},
+      {7, {10, 0, 480, 4}, 30, [](cBlitSink& k) { EffWave(k, 0, 0, 640, 480, 4, 30, 0, 0, 0, 0, true); }},
+  };
+  for (const cExact& e : exact) {
+    SCOPED_TRACE(e.kind);
+    cReadback rb, want;
+    Run(e.kind, e.params, e.value, 0, rb);
+    if (HasFatalFailure()) return;
+    want.px.assign(plain.px.size(), grey);
+    cPixelBuffer to{reinterpret_cast<uint8_t*>(want.px.data()), 640, 640, 480, 32};
+    cPixelBuffer from{reinterpret_cast<uint8_t*>(plain.px.data()), 640, 640, 480, 32};
+    cBufferBlitSink sink(to, from, from, 0);
+    if (e.expect)
+      e.expect(sink);
+    else
+      EffSplit(sink, 0, 0, 640, 480, e.kind == 4 ? split_x : split_y, 40, 0, 0, 0, e.kind == 5);
+    int wrong = 0, first = -1;
+    for (size_t i = 0; i < rb.px.size(); ++i)
+      if (rb.px[i] != want.px[i] && wrong++ == 0) first = (int)i;
+    EXPECT_EQ(wrong, 0) << "first at " << first % 640 << "," << first / 640;
   }
 }
 
