@@ -267,7 +267,8 @@ void LookSplitBlt(int band, int shift, int source, int vertical) {
   DDSURFACEDATA* frame = Frame();
   DDSURFACEDATA* src = Work(source);
   if (!frame || !src) return;
-  cWorkCopySink sink(frame, src);
+  cWorkCopySink copies(frame, src);
+  cJoiningBlitSink sink(copies);  // a run of equally shifted bands as one copy
   EffSplit(sink, 0, 0, 640, 480, band, shift, 0, 0, 0, vertical != 0);
 }
 
@@ -275,7 +276,8 @@ void LookWaveBlt(int waves, double amplitude, int phase, int source, int vertica
   DDSURFACEDATA* frame = Frame();
   DDSURFACEDATA* src = Work(source);
   if (!frame || !src) return;
-  cWorkCopySink sink(frame, src);
+  cWorkCopySink copies(frame, src);
+  cJoiningBlitSink sink(copies);  // a run of equally shifted rows as one copy
   EffWave(sink, 0, 0, 640, 480, waves, amplitude, phase, 0, 0, 0, vertical != 0);
 }
 
