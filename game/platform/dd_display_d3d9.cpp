@@ -6,6 +6,7 @@
 #include "game/platform/dd_blit.h"
 #include "game/platform/dd_display_win32.h"
 #include "game/platform/dd_text.h"
+#include "game/platform/start_timing.h"
 
 namespace {
 void InitFixedRecord(DDSURFACEDATA& sd) {
@@ -24,7 +25,9 @@ bool DDCreateVertexBuffer(DDTEXDATA* lpDT) {
 }
 
 int DDInitD3D(HWND__* hWnd, int nWidth, int nHeight, int nBpp, int nBackBufferMode) {
+  cStepTimer create_timer("Direct3D created");
   Display.lpD3D = Direct3DCreate9(D3D_SDK_VERSION);
+  create_timer.Stop();
   if (!Display.lpD3D) {
     LogBoth("Direct3DCreate9 Err");
     return 0;
@@ -45,6 +48,7 @@ int DDInitD3D(HWND__* hWnd, int nWidth, int nHeight, int nBpp, int nBackBufferMo
   Display.PixelFormat = PixelFormatD3D();
 
   UINT refresh = windowed ? 0 : 60;
+  cStepTimer mode_timer("Display frequency set");
   if (windowed && Display.bVSync) {
     DEVMODEA dm = {};
     dm.dmSize = sizeof dm;
@@ -72,6 +76,8 @@ int DDInitD3D(HWND__* hWnd, int nWidth, int nHeight, int nBpp, int nBackBufferMo
   pp.PresentationInterval = Display.bVSync ? D3DPRESENT_INTERVAL_DEFAULT : D3DPRESENT_INTERVAL_IMMEDIATE;
   st->d3dpp = pp;
 
+  mode_timer.Stop();
+  cStepTimer device_timer("Direct3D device created");
   if (SUCCEEDED(Display.lpD3D->CreateDevice(0, D3DDEVTYPE_HAL, hWnd, D3DCREATE_HARDWARE_VERTEXPROCESSING, &pp,
                                             &Display.lpDevice))) {
     LogBoth("Device HAL-HARD");
@@ -84,7 +90,9 @@ int DDInitD3D(HWND__* hWnd, int nWidth, int nHeight, int nBpp, int nBackBufferMo
     }
     LogBoth("Device HAL-SOFT");
   }
+  device_timer.Stop();
   st->bDeviceReady = 1;
+  cStepTimer surfaces_timer("Direct3D surfaces created");
   DDSetDefaultStates();
   DDResetAlpha();
   DDResetBlendMode();

@@ -10,6 +10,7 @@
 #include "common/strings.h"
 #include "game/platform/dd_blit.h"
 #include "game/platform/dd_display_win32.h"
+#include "game/platform/start_timing.h"
 
 cList<DDSURFACEDATA*>& DDRestoreList() {
   // Never destroyed, like the font list: records of static lifetime may be
@@ -119,6 +120,10 @@ bool DDLoadSurfaces(DDSURFACEDATA* lpTable, const int* lpRows, int nCount) {
     DDSURFACEDATA* sd = &lpTable[r];
     DDReleaseSurface(sd);
     const DDSURFACEDESCRIPTOR& d = Display.lpDescTable[r];
+    // A picture that takes long to load is named in the report log.
+    char step[kSurfacePathSize + 16];
+    std::snprintf(step, sizeof step, "Bitmap %s", d.szName);
+    cStepTimer timer(step, 20);
     if (std::strcmp(d.szName, "E") == 0) {
       if (!DDCreateOffScreen(sd, d.nBlankW, d.nBlankH, d.bColorKey, d.nMemKind, d.bTwinOnly, 0)) {
         DDReleaseSurface(sd);  // a row that failed holds nothing
