@@ -20,6 +20,9 @@
 
 namespace {
 
+// The Game's default face, in Shift-JIS.
+const char kFace[] = "\x82\x6c\x82\x72 \x83\x53\x83\x56\x83\x62\x83\x4e";
+
 LARGE_INTEGER Frequency() {
   LARGE_INTEGER f;
   QueryPerformanceFrequency(&f);
@@ -98,12 +101,24 @@ int RunD3D9(HWND hwnd) {
   dev->Present(nullptr, nullptr, nullptr, nullptr);
   Step("first frame presented");
   std::printf("%-28s %6u ms after the process began\n", "first frame shown", (unsigned)ProcessUptimeMs());
+  // The system's font list is made on the first use of any font: measured
+  // apart from the drawing of the digits.
+  HFONT gdi_font = CreateFontA(16, 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE, SHIFTJIS_CHARSET, OUT_DEFAULT_PRECIS,
+                               CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY, 0, kFace);
+  HDC mem = CreateCompatibleDC(nullptr);
+  HGDIOBJ old = SelectObject(mem, gdi_font);
+  SIZE size;
+  GetTextExtentPoint32A(mem, "0", 1, &size);
+  SelectObject(mem, old);
+  DeleteDC(mem);
+  DeleteObject(gdi_font);
+  Step("first font used (GDI)");
   ID3DXFont* font = nullptr;
   ID3DXSprite* sprite = nullptr;
   D3DXFONT_DESCA fd = {};
   fd.Height = 16;
   fd.CharSet = SHIFTJIS_CHARSET;
-  std::snprintf(fd.FaceName, sizeof fd.FaceName, "%s", "\x82\x6c\x82\x72 \x83\x53\x83\x56\x83\x62\x83\x4e");
+  std::snprintf(fd.FaceName, sizeof fd.FaceName, "%s", kFace);
   D3DXCreateFontIndirectA(dev, &fd, &font);
   D3DXCreateSprite(dev, &sprite);
   Step("font and sprite created");
@@ -171,7 +186,7 @@ int RunDDraw(HWND hwnd) {
   Step("first frame presented");
   std::printf("%-28s %6u ms after the process began\n", "first frame shown", (unsigned)ProcessUptimeMs());
   HFONT font = CreateFontA(16, 8, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE, SHIFTJIS_CHARSET, OUT_DEFAULT_PRECIS,
-                           CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY, 0, "\x82\x6c\x82\x72 \x83\x53\x83\x56\x83\x62\x83\x4e");
+                           CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY, 0, kFace);
   HDC dc = nullptr;
   if (SUCCEEDED(back->GetDC(&dc))) {
     HGDIOBJ old = SelectObject(dc, font);
