@@ -210,38 +210,34 @@ bool InitGame(const char* cmd_line, int show) {
   }
   if (DDIsD3D()) LinkSurfaceRecords();
   LogStartStep("Display set up");
-  {
-    cStepTimer t("Display report made");
-    LogDisplayReport();
-  }
+  LogDisplayReport();
   LogStartStep("Display report");
   EcLogf("DDInit成功");
   // The palette: every mode converts palette numbers through it.
   const bool paletted = DDIsD3D() || Display.nBpp == 8;
-  {
-    cStepTimer t("Palette and key colour");
-    if (!DDLoadPaletteFromFile(DDPaletteBuffer, SystemSurfaceDescs, WindowModeOn) && paletted) {
-      EcLogf("DDLoadPaletteFromFile失敗");
+  cStepTimer palette_timer("Palette and key colour");
+  if (!DDLoadPaletteFromFile(DDPaletteBuffer, SystemSurfaceDescs, WindowModeOn) && paletted) {
+    EcLogf("DDLoadPaletteFromFile失敗");
+    return false;
+  }
+  std::memcpy(DDBasePalette, DDPaletteBuffer, sizeof DDBasePalette);
+  if (SystemData.m_nColorDepth == 0) {
+    if (!DDSetTransmit(SystemSurfaceDescs)) {
+      EcLogf("DDSetTransmit失敗");
       return false;
     }
-    std::memcpy(DDBasePalette, DDPaletteBuffer, sizeof DDBasePalette);
-    if (SystemData.m_nColorDepth == 0) {
-      if (!DDSetTransmit(SystemSurfaceDescs)) {
-        EcLogf("DDSetTransmit失敗");
-        return false;
-      }
+  } else {
+    DDSetTransmitColor(SystemData.m_cTransR, SystemData.m_cTransG, SystemData.m_cTransB);
+  }
+  if (!DDIsD3D()) {
+    if (WindowModeOn || !vsync) {
+      PresentByCopy = 1;
     } else {
-      DDSetTransmitColor(SystemData.m_cTransR, SystemData.m_cTransG, SystemData.m_cTransB);
-    }
-    if (!DDIsD3D()) {
-      if (WindowModeOn || !vsync) {
-        PresentByCopy = 1;
-      } else {
-        DWORD hz = 0;
-        PresentByCopy = (Display.lpDD && Display.lpDD->GetMonitorFrequency(&hz) == DD_OK && hz < 60) ? 1 : 0;
-      }
+      DWORD hz = 0;
+      PresentByCopy = (Display.lpDD && Display.lpDD->GetMonitorFrequency(&hz) == DD_OK && hz < 60) ? 1 : 0;
     }
   }
+  palette_timer.Stop();
   const int debug_row = 1;
   if (!DDLoadSurfaces(SystemSurfaces, &debug_row, 1)) return false;
   LogStartStep("Bitmaps loaded");
