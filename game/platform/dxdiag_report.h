@@ -15,6 +15,7 @@ int LogDxDiagReport();
 // when the worker started; 0 in DirectDraw mode or while one still runs.
 // The Game starts it once its first frame is shown.
 int StartDxDiagReport();
-// Waits for the worker of StartDxDiagReport, if any (DDUnInit does, before
-// the Direct3D object goes).
+// Waits up to 200 ms for the worker of StartDxDiagReport, if any,
+// and then stops it from writing (DDUnInit does: a closing program never
+// waits for the whole report).
 void FinishDxDiagReport();

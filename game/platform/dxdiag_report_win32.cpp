@@ -6,6 +6,9 @@
 
 #include <cstdarg>
 #include <cstdio>
+#include <chrono>
+#include <condition_variable>
+#include <mutex>
 #include <string>
 #include <thread>
 
@@ -144,7 +147,16 @@ void LogReport(const cReportText& report) {
   Log("%s", report.text.substr(0, report.text.size() - 1).c_str());
 }
 
-std::thread ReportThread;
+// A report being made on a worker thread. Once abandoned, the worker no
+// longer writes to the log; the job is never freed, since an abandoned
+// worker may still hold it.
+struct cReportJob {
+  std::mutex lock;
+  std::condition_variable finished;
+  bool done = false;
+  bool abandoned = false;
+};
+cReportJob* RunningJob = nullptr;
 }  // namespace
 
 int LogDxDiagReport() {
@@ -156,22 +168,38 @@ int LogDxDiagReport() {
 }
 
 int StartDxDiagReport() {
-  if (!DDIsD3D() || ReportThread.joinable()) return 0;
+  if (!DDIsD3D() || RunningJob) return 0;
   IDirect3D9* d3d = Display.lpD3D;
-  if (d3d) d3d->AddRef();  // the display may be set up again meanwhile
+  if (d3d) d3d->AddRef();  // the display may be set up again or end meanwhile
+  cReportJob* job = new cReportJob();
   try {
-    ReportThread = std::thread([d3d] {
+    std::thread([job, d3d] {
       cReportText report;
-      if (MakeReport(d3d, report)) LogReport(report);
+      const bool made = MakeReport(d3d, report);
+      {
+        std::lock_guard<std::mutex> hold(job->lock);
+        if (made && !job->abandoned) LogReport(report);
+        job->done = true;
+        job->finished.notify_all();
+      }
       if (d3d) d3d->Release();
-    });
+    }).detach();
   } catch (...) {
     if (d3d) d3d->Release();
+    delete job;
     return 0;
   }
+  RunningJob = job;
   return 1;
 }
 
 void FinishDxDiagReport() {
-  if (ReportThread.joinable()) ReportThread.join();
+  cReportJob* job = RunningJob;
+  if (!job) return;
+  RunningJob = nullptr;
+  std::unique_lock<std::mutex> hold(job->lock);
+  // A program closed right after its first frame does not wait long for
+  // its report: after a fifth of a second the report is dropped.
+  job->finished.wait_for(hold, std::chrono::milliseconds(200), [job] { return job->done; });
+  job->abandoned = true;
 }
