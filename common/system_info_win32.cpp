@@ -75,9 +75,10 @@ double GetCpuClock() {
   QueryPerformanceCounter(&second);
   unsigned long long tsc0 = __rdtsc();
   QueryPerformanceFrequency(&freq);
-  // 100 ms by the performance counter give the clock to well under one
-  // megahertz; a whole second of busy waiting would hold up every start.
-  const LONGLONG until = second.QuadPart + freq.QuadPart / 10;
+  // 20 ms by the performance counter give the clock to about one megahertz
+  // (the report's unit); every millisecond of busy waiting here holds up
+  // the start of both programs.
+  const LONGLONG until = second.QuadPart + freq.QuadPart / 50;
   do {
     QueryPerformanceCounter(&last);
   } while (last.QuadPart < until);

@@ -8,9 +8,17 @@
 # report log's "Time : First play frame" line, the same time as the Game
 # measured it from its process creation, its project and stage loading, and
 # from its start-up step lines: when the display and its report were ready,
-# the fonts with their digit pictures, and the play scene's bitmaps. The in-game times of every run follow in brackets: on a
-# shared machine they spread widely.
+# the fonts with their digit pictures, and the play scene's bitmaps, and the
+# processor time the Game had used by its first play frame (all threads: on
+# a busy machine it varies far less than the wall times). The in-game times
+# of every run follow in brackets: on a shared machine they spread widely.
+# Then the floor: start_floor, a minimal program doing only what a start-up
+# cannot avoid (window, Direct3D device, one frame, one font, one picture),
+# with the median of its steps; the report log of each start names the
+# Game's own steps ("Time : <step> N ms").
 # Usage: startup-bench.sh [RUNS]   (needs build/windows; run by bench.sh)
+# STARTUP_BIN=FOLDER times the Game.exe and Vox.dll of another build (for a
+# before-and-after comparison); the floor program is always this tree's.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 if [ -z "${DISPLAY:-}" ]; then
@@ -20,7 +28,7 @@ runs=${1:-5}
 limit_s=${STARTUP_LIMIT_S:-60}  # a start that shows no play frame by then counts as failed
 win=$root/build/windows
 [ -f "$win/build.ninja" ] || "$root/scripts/build.sh" windows >/dev/null
-cmake --build "$win" --target Game.exe Vox >/dev/null
+cmake --build "$win" --target Game.exe Vox start_floor >/dev/null
 generator=$root/build/native/demo/make_demo_project
 [ -x "$generator" ] || { "$root/scripts/build.sh" native >/dev/null; }
 prefix=$win/wineprefix
@@ -29,7 +37,8 @@ rm -rf "$work"
 mkdir -p "$work"
 "$generator" "$work/demo" >/dev/null
 "$generator" --large "$work/large" >/dev/null
-for p in demo large; do cp "$win/bin/Game.exe" "$win/bin/Vox.dll" "$work/$p/"; done
+bin=${STARTUP_BIN:-$win/bin}
+for p in demo large; do cp "$bin/Game.exe" "$bin/Vox.dll" "$work/$p/"; done
 
 export WINEPREFIX=$prefix
 wineserver -p 2>/dev/null || true  # one server for every start, as on a desktop
@@ -37,6 +46,7 @@ game=
 trap '[ -n "$game" ] && kill -KILL "$game" 2>/dev/null; wineserver -k 2>/dev/null || true' EXIT
 now_ms() { echo $(($(date +%s%N) / 1000000)); }
 field() { tr -d '\r' <Report_Game.txt | sed -n "s/^Time : $1 \([0-9]*\) ms.*/\1/p" | head -n 1; }
+cpu() { tr -d '\r' <Report_Game.txt | sed -n "s/^Time : $1 [0-9]* ms (CPU \([0-9]*\) ms).*/\1/p" | head -n 1; }
 median() { sort -n | awk '{ v[NR] = $1 } END { if (NR == 0) print "?"; else print v[int((NR + 1) / 2)] }'; }
 
 # One start: prints "wall first project stage" in milliseconds.
@@ -66,12 +76,12 @@ start_once() {
   local shown=$(field 'Display report') bmp=$(field 'Bitmaps loaded') fonts=$(field 'Fonts made')
   local sound=$(field 'Sound set up') set=$(field 'Play bitmaps loaded')
   echo "$((t1 - t0)) $(field 'First play frame') $(field Project) $(field Stage) ${shown:-?}" \
-    "$((${fonts:-0} - ${bmp:-0})) $((${set:-0} - ${sound:-0}))"
+    "$((${fonts:-0} - ${bmp:-0})) $((${set:-0} - ${sound:-0})) $(cpu 'First play frame')"
 }
 
 echo "start-up to the first play frame, median of $runs (load: $(cut -d' ' -f1-3 /proc/loadavg))"
-printf '%-8s %10s %12s %10s %10s %10s %10s %10s\n' project "wall ms" "in-game ms" "project" "stage" \
-  "display" "fonts" "play bmp"
+printf '%-8s %10s %12s %10s %10s %10s %10s %10s %10s\n' project "wall ms" "in-game ms" "project" "stage" \
+  "display" "fonts" "play bmp" "CPU ms"
 for p in demo large; do
   cd "$work/$p"
   stage='data\vesk\Stage01.vesk_421'
@@ -85,7 +95,19 @@ for p in demo large; do
   : >times.txt
   for _ in $(seq 1 "$runs"); do start_once "$stage" >>times.txt; done
   printf '%-8s' "$p"
-  for column in 1 2 3 4 5 6 7; do printf ' %10s' "$(cut -d' ' -f$column times.txt | median)"; done
+  for column in 1 2 3 4 5 6 7 8; do printf ' %10s' "$(cut -d' ' -f$column times.txt | median)"; done
   printf '  (%s ms)\n' "$(cut -d' ' -f2 times.txt | sort -n | tr '\n' ' ' | sed 's/ $//')"
 done
 echo "goal on the large project: first frame under 1000 ms, of which loading under 200 ms"
+
+# The floor on this system, median of RUNS starts of start_floor.
+cd "$work"
+floor=$win/game/platform/start_floor.exe
+for _ in $(seq 1 "$runs"); do
+  timeout 60 "$root/scripts/wine-run.sh" "$prefix" "$floor" d3d9 2>/dev/null | tr -d '\r' >>floor.txt || true
+done
+echo "floor (start_floor d3d9, median of $runs, ms):"
+sed -n 's/^\(.*[^ ]\)  *\([0-9][0-9]*\) ms.*/\1|\2/p' floor.txt | awk -F'|' '!seen[$1]++ { print $1 }' |
+  while IFS= read -r step; do
+    printf '  %-28s %6s\n' "$step" "$(grep -F "$step " floor.txt | sed -n 's/.* \([0-9][0-9]*\) ms.*/\1/p' | median)"
+  done

@@ -44,6 +44,8 @@ bool DDShowGDI(int bShow);
 // mode (no box shown). DDInit makes every MsgBox of the program go through it
 // while the display is full screen (MsgBoxDisplayHook); DDUnInit undoes that.
 int DDMessageBox(const char* szText, const char* szCaption, unsigned uStyle);
+// The display lines of the report log (the DirectX diagnostics follow
+// later: StartDxDiagReport).
 bool LogDisplayReport();
 
 // The two halves of a lost Direct3D device's recovery, each called from one

@@ -6,6 +6,7 @@
 #include "game/platform/dd_blit.h"
 #include "game/platform/dd_display_win32.h"
 #include "game/platform/dd_text.h"
+#include "game/platform/start_timing.h"
 
 namespace {
 void InitFixedRecord(DDSURFACEDATA& sd) {
@@ -44,7 +45,9 @@ bool DDCreateVertexBuffer(DDTEXDATA* lpDT) {
 }
 
 int DDInitD3D(HWND__* hWnd, int nWidth, int nHeight, int nBpp, int nBackBufferMode) {
+  cStepTimer create_timer("Direct3D created");
   Display.lpD3D = Direct3DCreate9(D3D_SDK_VERSION);
+  create_timer.Stop();
   if (!Display.lpD3D) {
     LogBoth("Direct3DCreate9 Err");
     return 0;
@@ -67,6 +70,7 @@ int DDInitD3D(HWND__* hWnd, int nWidth, int nHeight, int nBpp, int nBackBufferMo
   Display.PixelFormat = PixelFormatD3D();
 
   UINT refresh = windowed ? 0 : 60;
+  cStepTimer mode_timer("Display frequency set");
   if (windowed && Display.bVSync) {
     DEVMODEA dm = {};
     dm.dmSize = sizeof dm;
@@ -94,6 +98,8 @@ int DDInitD3D(HWND__* hWnd, int nWidth, int nHeight, int nBpp, int nBackBufferMo
   pp.PresentationInterval = Display.bVSync ? D3DPRESENT_INTERVAL_DEFAULT : D3DPRESENT_INTERVAL_IMMEDIATE;
   st->d3dpp = pp;
 
+  mode_timer.Stop();
+  cStepTimer device_timer("Direct3D device created");
   const bool refused = DDTestFailStep && DDTestFailStep("A8R8G8B8 back buffer");
   if (refused || !CreateDevice(hWnd, &pp)) {
     // The display's own format, which every device takes.
@@ -102,7 +108,9 @@ int DDInitD3D(HWND__* hWnd, int nWidth, int nHeight, int nBpp, int nBackBufferMo
     pp = st->d3dpp;
     if (!CreateDevice(hWnd, &pp)) return 0;
   }
+  device_timer.Stop();
   st->bDeviceReady = 1;
+  cStepTimer surfaces_timer("Direct3D surfaces created");
   DDSetDefaultStates();
   DDResetAlpha();
   DDResetBlendMode();

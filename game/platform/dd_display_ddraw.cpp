@@ -5,6 +5,7 @@
 #include "common/log.h"
 #include "game/platform/dd_palette.h"
 #include "game/platform/dd_display_win32.h"
+#include "game/platform/start_timing.h"
 
 namespace {
 void AllocDDPart(DDSURFACEDATA& sd) {
@@ -54,12 +55,14 @@ int DDInitFullScreen(HWND__* hWnd, int nWidth, int nHeight, int nBpp, int nBackB
     return 2;
   }
   HRESULT hr;
+  cStepTimer mode_timer("Display mode set");
   if (Display.bUseRefreshRate) {
     hr = Display.lpDD->SetDisplayMode(nWidth, nHeight, nBpp, Display.nRefreshRate, 0);
     if (FAILED(hr)) hr = Display.lpDD->SetDisplayMode(nWidth, nHeight, nBpp, 0, 0);
   } else {
     hr = Display.lpDD->SetDisplayMode(nWidth, nHeight, nBpp, 0, 0);
   }
+  mode_timer.Stop();
   if (FAILED(hr)) {
     LogBoth("SetDisplayMode Err");
     return 3;
@@ -126,6 +129,7 @@ int DDInitWindow(HWND__* hWnd) {
   HDC dc = GetDC(hWnd);
   Display.nDesktopBpp = GetDeviceCaps(dc, BITSPIXEL);
   ReleaseDC(hWnd, dc);
+  cStepTimer create_timer("DirectDraw created");
 
   if (FAILED(
           DirectDrawCreateEx(nullptr, reinterpret_cast<void**>(&Display.lpDD), IID_IDirectDraw7, nullptr))) {
@@ -133,6 +137,8 @@ int DDInitWindow(HWND__* hWnd) {
     LogBoth("DirectDrawCreateEx Err");
     return 1;
   }
+  create_timer.Stop();
+  cStepTimer coop_timer("DirectDraw cooperative level");
   if (FAILED(Display.lpDD->SetCooperativeLevel(hWnd, DDSCL_NORMAL))) {
     LogBoth("SetCooperativeLevel Err");
     return 2;
@@ -141,6 +147,8 @@ int DDInitWindow(HWND__* hWnd) {
   sd.dwSize = sizeof sd;
   sd.dwFlags = DDSD_CAPS;
   sd.ddsCaps.dwCaps = DDSCAPS_PRIMARYSURFACE;
+  coop_timer.Stop();
+  cStepTimer surf_timer("DirectDraw surfaces created");
   AllocDDPart(Display.Primary);
   if (FAILED(Display.lpDD->CreateSurface(&sd, &Display.Primary.lpDDS->lpSurface, nullptr))) {
     Display.Primary.lpDDS->lpSurface = nullptr;
@@ -161,6 +169,8 @@ int DDInitWindow(HWND__* hWnd) {
   } else {
     DDGetPixelFormat(&Display.PixelFormat);
   }
+  surf_timer.Stop();
+  cStepTimer clip_timer("DirectDraw clipper");
   if (FAILED(Display.lpDD->CreateClipper(0, &Display.lpClipper, nullptr))) {
     Display.lpClipper = nullptr;
     LogBoth("CreateClipper Err");

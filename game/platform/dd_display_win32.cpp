@@ -127,6 +127,7 @@ void ReleaseFixedRecord(DDSURFACEDATA& sd) { DDFreeSurface(&sd); }
 }  // namespace
 
 void DDUnInit() {
+  FinishDxDiagReport();
   if (Display.lpDD) {
     for (int i = 0; i < Display.nSurfaces && Display.lpSDTable; ++i) DDReleaseSurface(&Display.lpSDTable[i]);
     if (Display.lpClipper) {
@@ -219,7 +220,6 @@ bool LogDisplayReport() {
     Display.lpDD->GetMonitorFrequency(&rate);
     Log("RR : %u", static_cast<unsigned>(rate));
   }
-  LogDxDiagReport();  // Direct3D mode only; does nothing otherwise
   return true;
 }
 

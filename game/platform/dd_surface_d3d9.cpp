@@ -3,7 +3,9 @@
 #include <cstdio>
 #include <cstring>
 
+#include "common/bmp_file.h"
 #include "common/log.h"
+#include "game/platform/bmp_argb.h"
 #include "game/platform/dd_blit.h"
 #include "game/platform/dd_display_win32.h"
 
@@ -85,6 +87,21 @@ void ClearSurface(IDirect3DSurface9* s, D3DCOLOR colour) {
   DDRestoreTarget();
 }
 
+// Fills level 0 of a new texture with the picture: the texels go into the
+// record's system-memory copy, and from there to the texture in one
+// update. False when the texture is not the picture's size and format
+// (a device that rounds texture sizes: the caller loads the file the
+// general way, which stretches it).
+bool FillFromPicture(DDTEXDATA* dt, const cBmpImage& image, D3DCOLOR key) {
+  const D3DSURFACE_DESC& d = dt->desc;
+  if (int(d.Width) != image.m_Width || int(d.Height) != image.m_Height || d.Format != D3DFMT_A8R8G8B8) return false;
+  D3DLOCKED_RECT lr;
+  if (FAILED(dt->lpSystemSurface->LockRect(&lr, nullptr, 0))) return false;
+  BmpToArgb(image, key & 0x00FFFFFF, static_cast<uint32_t*>(lr.pBits), size_t(lr.Pitch) / 4);
+  dt->lpSystemSurface->UnlockRect();
+  return SUCCEEDED(Display.lpDevice->UpdateSurface(dt->lpSystemSurface, nullptr, dt->lpSurface, nullptr));
+}
+
 void CopyName(char* dst, const char* src) {
   if (dst == src) return;
   std::snprintf(dst, kSurfacePathSize, "%s", src ? src : "");
@@ -162,8 +179,13 @@ int DDCreateFromFileD3D(DDSURFACEDATA* lpSD, const char* szFile, int bColorKey, 
   } else {
     DropTexture(dt, 1);
   }
-  int file_w = 0, file_h = 0;
-  if (!DDBitmapFileSize(szFile, &file_w, &file_h)) {
+  // 8-bit and 24-bit uncompressed pictures (all the Game's own) are read
+  // and converted here in one pass; D3DX takes the rest. Its general path
+  // decodes the file several times over, and took most of the start-up.
+  cBmpImage image;
+  const bool decoded = !bSizeOnly && BmpLoadFile(szFile, image) == BMP_OK;
+  int file_w = image.m_Width, file_h = image.m_Height;
+  if (!decoded && !DDBitmapFileSize(szFile, &file_w, &file_h)) {
     if (*szFile) EcLogf("LoadImage Err %s", szFile);
     return 8;
   }
@@ -173,21 +195,40 @@ int DDCreateFromFileD3D(DDSURFACEDATA* lpSD, const char* szFile, int bColorKey, 
     lpSD->nHeight = file_h;
   } else {
     D3DCOLOR key = D3DCOLOR_ARGB(255, st->bKeyRed, st->bKeyGreen, st->bKeyBlue);
-    HRESULT hr = Checked("D3DXCreateTextureFromFileEx",
-                         D3DXCreateTextureFromFileExA(Display.lpDevice, szFile, file_w, file_h, 1,
-                                                      D3DUSAGE_RENDERTARGET, st->fmtTexture, D3DPOOL_DEFAULT,
-                                                      D3DX_DEFAULT, D3DX_DEFAULT, key, nullptr, nullptr,
-                                                      &dt->lpTexture),
-                         &dt->lpTexture);
-    if (FAILED(hr)) {
-      EcLogf("D3DXCreateTextureFromFileEx Err %x", static_cast<unsigned>(hr));
-      ReportTextureFailure(hr);
-      DropTexture(dt, bRecreate);
-      return hr;
+    HRESULT hr = E_FAIL;
+    bool filled = false;
+    if (decoded) {
+      hr = Checked("D3DXCreateTextureFromFileEx",
+                   D3DXCreateTexture(Display.lpDevice, file_w, file_h, 1, D3DUSAGE_RENDERTARGET, st->fmtTexture,
+                                     D3DPOOL_DEFAULT, &dt->lpTexture),
+                   &dt->lpTexture);
+      if (SUCCEEDED(hr)) {
+        if (!TakeLevelZero(dt, &hr)) {
+          DropTexture(dt, bRecreate);
+          return hr;
+        }
+        filled = FillFromPicture(dt, image, key);
+        if (!filled) DropTexture(dt, 1);  // the general way below, into a texture of its own
+      }
     }
-    if (!TakeLevelZero(dt, &hr)) {
-      DropTexture(dt, bRecreate);
-      return hr;
+    if (!filled) {
+      if (!decoded || SUCCEEDED(hr))
+        hr = Checked("D3DXCreateTextureFromFileEx",
+                     D3DXCreateTextureFromFileExA(Display.lpDevice, szFile, file_w, file_h, 1,
+                                                  D3DUSAGE_RENDERTARGET, st->fmtTexture, D3DPOOL_DEFAULT,
+                                                  D3DX_DEFAULT, D3DX_DEFAULT, key, nullptr, nullptr,
+                                                  &dt->lpTexture),
+                     &dt->lpTexture);
+      if (FAILED(hr)) {
+        EcLogf("D3DXCreateTextureFromFileEx Err %x", static_cast<unsigned>(hr));
+        ReportTextureFailure(hr);
+        DropTexture(dt, bRecreate);
+        return hr;
+      }
+      if (!TakeLevelZero(dt, &hr)) {
+        DropTexture(dt, bRecreate);
+        return hr;
+      }
     }
     lpSD->nWidth = static_cast<int>(dt->desc.Width);
     lpSD->nHeight = static_cast<int>(dt->desc.Height);

@@ -2,14 +2,18 @@
 // release, the palette picture and the transparent colour.
 #include <cstdio>
 #include <cstring>
+#include <vector>
 
+#include "common/bmp_file.h"
 #include "common/log.h"
 #include "common/msg_box.h"
 #include "common/out_of_memory.h"
 #include "common/platform.h"
 #include "common/strings.h"
+#include "game/platform/bmp_argb.h"
 #include "game/platform/dd_blit.h"
 #include "game/platform/dd_display_win32.h"
+#include "game/platform/start_timing.h"
 
 cList<DDSURFACEDATA*>& DDRestoreList() {
   // Never destroyed, like the font list: records of static lifetime may be
@@ -119,6 +123,10 @@ bool DDLoadSurfaces(DDSURFACEDATA* lpTable, const int* lpRows, int nCount) {
     DDSURFACEDATA* sd = &lpTable[r];
     DDReleaseSurface(sd);
     const DDSURFACEDESCRIPTOR& d = Display.lpDescTable[r];
+    // A picture that takes long to load is named in the report log.
+    char step[kSurfacePathSize + 16];
+    std::snprintf(step, sizeof step, "Bitmap %s", d.szName);
+    cStepTimer timer(step, 20);
     if (std::strcmp(d.szName, "E") == 0) {
       if (!DDCreateOffScreen(sd, d.nBlankW, d.nBlankH, d.bColorKey, d.nMemKind, d.bTwinOnly, 0)) {
         DDReleaseSurface(sd);  // a row that failed holds nothing
@@ -222,6 +230,21 @@ void LinkSurfaceRecords() {
   t[68].lpTwin = &t[67];
 }
 
+namespace {
+// Direct3D: the palette picture's texels as a texture of it holds them,
+// read without making one (a texture and its read-back cost far more than
+// the small picture). False outside Direct3D or for a file our reader does
+// not take; the caller then goes through a texture.
+bool PalettePictureTexels(const char* name, cBmpImage& image, std::vector<uint32_t>& texels) {
+  const DDSTATE* st = Display.lpState;
+  if (!DDIsD3D() || !st || BmpLoadFile(name, image) != BMP_OK) return false;
+  texels.resize(size_t(image.m_Width) * size_t(image.m_Height));
+  BmpToArgb(image, uint32_t(st->bKeyRed) << 16 | uint32_t(st->bKeyGreen) << 8 | st->bKeyBlue, texels.data(),
+            size_t(image.m_Width));
+  return !texels.empty();
+}
+}  // namespace
+
 bool DDLoadPaletteFromFile(unsigned char (*palette)[4], const DDSURFACEDESCRIPTOR* lpDesc, int nWindowMode) {
   HBITMAP bmp = DDLoadBitmapFile(lpDesc->szName);
   if (!bmp) return false;
@@ -244,6 +267,17 @@ bool DDLoadPaletteFromFile(unsigned char (*palette)[4], const DDSURFACEDESCRIPTO
   }
   // Above 8 bits the colours are read back from the picture's pixels, in
   // the byte order the mode's conversions expect.
+  cBmpImage image;
+  std::vector<uint32_t> texels;
+  if (PalettePictureTexels(lpDesc->szName, image, texels)) {
+    cPixelBuffer picture;
+    picture.lpBits = reinterpret_cast<uint8_t*>(texels.data());
+    picture.nPitch = picture.nWidth = image.m_Width;
+    picture.nHeight = image.m_Height;
+    picture.nBpp = 32;
+    ReadPaletteImagePixels(palette, picture, true, Display.PixelFormat);
+    return true;
+  }
   DDSURFACEDATA tmp;
   if (DDCreateFromFile(&tmp, lpDesc->szName, 0, Display.nBpp, 1, 0, 0, 0, 0, 0) == 0) {
     cLockSurface lock;
@@ -257,6 +291,13 @@ bool DDLoadPaletteFromFile(unsigned char (*palette)[4], const DDSURFACEDESCRIPTO
 }
 
 bool DDSetTransmit(const DDSURFACEDESCRIPTOR* lpDesc) {
+  cBmpImage image;
+  std::vector<uint32_t> texels;
+  if (PalettePictureTexels(lpDesc->szName, image, texels)) {
+    const uint32_t first = texels[0];
+    DDSetTransmitColor((first >> 16) & 0xFF, (first >> 8) & 0xFF, first & 0xFF);
+    return true;
+  }
   DDSURFACEDATA tmp;
   if (DDCreateFromFile(&tmp, lpDesc->szName, 0, Display.nBpp, 1, 0, 0, 0, 0, 0) != 0) {
     EcLogf("%s 生成失敗！", lpDesc->szName);

@@ -11,6 +11,7 @@
 #include "game/platform/dd_blit.h"
 #include "game/platform/dd_display.h"
 #include "game/platform/dd_effect.h"
+#include "game/platform/start_timing.h"
 #include "game/runtime/look_platform.h"
 #include "game/runtime/play_platform.h"
 #include "game/runtime/play_scene.h"
@@ -146,7 +147,7 @@ int PlayLoadSurfaces(int full) {
   static bool timed = false;
   if (full && !timed) {
     timed = true;
-    Log("Time : Play bitmaps loaded %u ms", (unsigned)ProcessUptimeMs());
+    LogStartStep("Play bitmaps loaded");
   }
   return 1;
 }

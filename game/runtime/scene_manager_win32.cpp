@@ -19,8 +19,10 @@
 #include "game/platform/dd_recover.h"
 #include "game/platform/dd_display_win32.h"
 #include "game/platform/dd_text.h"
+#include "game/platform/dxdiag_report.h"
 #include "game/platform/game_common.h"
 #include "game/platform/key_config.h"
+#include "game/platform/start_timing.h"
 #include "game/runtime/play_platform.h"
 #include "game/runtime/play_scene.h"
 #include "game/runtime/scene.h"
@@ -178,10 +180,17 @@ int cSceneManager::Frame() {
     Fonts[1].PrintfBox(&Display.BackBuffer, 495, 463, 0, 0, "%s", text);
   }
   PresentFrame();
+  // The DirectX diagnostics of the report wait for the first frame: made
+  // earlier, they hold up the device (and the start-up) for their whole run.
+  static bool report_started = false;
+  if (!report_started) {
+    report_started = true;
+    StartDxDiagReport();
+  }
   static bool play_shown = false;
   if (!play_shown && m_nScene == kScenePlay) {
     play_shown = true;
-    Log("Time : First play frame %u ms", (unsigned)ProcessUptimeMs());
+    LogStartStep("First play frame");
   }
   return 1;
 }

@@ -28,6 +28,7 @@
 #include "game/platform/ds_sound.h"
 #include "game/platform/game_common.h"
 #include "game/platform/key_config.h"
+#include "game/platform/start_timing.h"
 #include "game/runtime/play_scene.h"
 #include "game/runtime/scene.h"
 #include "game/runtime/scene_frame.h"
@@ -68,10 +69,6 @@ bool CheckScreenMode(int* show) {
   if (out.bMaximize) *show = SW_SHOWMAXIMIZED;
   return true;
 }
-
-// "Time : <step> N ms": how long after the process began a start-up step
-// ended, for the start-up benchmark.
-void LogStartStep(const char* step) { Log("Time : %s %u ms", step, (unsigned)ProcessUptimeMs()); }
 
 // The sound tables and DirectSound; a Game without a sound output plays
 // silently (DS_Init has said why in the report log).
@@ -186,7 +183,10 @@ bool InitGame(const char* cmd_line, int show) {
   // Closed from an error box's message loop: no display for a window gone.
   if (GameCloseAsked || !hMainWnd) return false;
 
-  ShowWindow(hMainWnd, show);
+  {
+    cStepTimer t("Window shown");
+    ShowWindow(hMainWnd, show);
+  }
   InitCommonControls();
   GameWnd.Attach(hMainWnd);
   SetWindowTextA(hMainWnd, SystemData.m_strTitle.c_str());
@@ -215,6 +215,7 @@ bool InitGame(const char* cmd_line, int show) {
   EcLogf("DDInit成功");
   // The palette: every mode converts palette numbers through it.
   const bool paletted = DDIsD3D() || Display.nBpp == 8;
+  cStepTimer palette_timer("Palette and key colour");
   if (!DDLoadPaletteFromFile(DDPaletteBuffer, SystemSurfaceDescs, WindowModeOn) && paletted) {
     EcLogf("DDLoadPaletteFromFile失敗");
     return false;
@@ -236,6 +237,7 @@ bool InitGame(const char* cmd_line, int show) {
       PresentByCopy = (Display.lpDD && Display.lpDD->GetMonitorFrequency(&hz) == DD_OK && hz < 60) ? 1 : 0;
     }
   }
+  palette_timer.Stop();
   const int debug_row = 1;
   if (!DDLoadSurfaces(SystemSurfaces, &debug_row, 1)) return false;
   LogStartStep("Bitmaps loaded");
@@ -243,17 +245,29 @@ bool InitGame(const char* cmd_line, int show) {
   const char* face = FontFaceName(SystemData.m_nFont);
   for (int i = 0; i < kFontCount; ++i)
     if (*face) std::snprintf(FontSettings[i].szFace, sizeof FontSettings[i].szFace, "%s", face);
-  if (!CreateFonts(Fonts, FontSettings, kFontCount)) return false;
+  {
+    cStepTimer t("Fonts created");
+    if (!CreateFonts(Fonts, FontSettings, kFontCount)) return false;
+  }
   Fonts[1].bSymbols = SystemData.m_bSymbol;
   Fonts[1].bCentre = SystemData.m_bEvenSpacing;
-  if (!CreateDigitSurfaces(DigitSurfaces, DigitSurfaceDescs, kFontCount, Fonts, FontSettings)) return false;
+  {
+    cStepTimer t("Digit pictures drawn");
+    if (!CreateDigitSurfaces(DigitSurfaces, DigitSurfaceDescs, kFontCount, Fonts, FontSettings)) return false;
+  }
   LogStartStep("Fonts made");
   for (cInput& in : Input) in.InitButtonMasks();
   if (!LoadKeyConfig(PathKeyConfig.c_str(), &KeyConfig)) SetDefaultKeyConfig(&KeyConfig);
   OptionData.Load(PathOption.c_str());
   if (!DDIsD3D() && Display.nBpp == 8 && !SelectPalette(OptionData.m_nPalette)) return false;
-  if (OptionData.m_bBgm) InitBgmPlayer();
-  SetUpSounds();
+  if (OptionData.m_bBgm) {
+    cStepTimer t("Music player opened");
+    InitBgmPlayer();
+  }
+  {
+    cStepTimer t("Sounds opened");
+    SetUpSounds();
+  }
   LogStartStep("Sound set up");
   load_start = ProcessUptimeMs();
   if (!LoadGameFile(WorldMapData, PathWorldMap.c_str())) {

@@ -14,6 +14,7 @@
 #include "game/data/game_globals_win32.h"
 #include "game/data/test_play.h"
 #include "game/platform/game_common.h"
+#include "game/platform/start_timing.h"
 #include "game/shell/game_shell_win32.h"
 
 namespace {
@@ -33,12 +34,18 @@ std::string StagePathOf(const char* cmd_line) {
 }  // namespace
 
 int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR cmd_line, int show) {
+  // The start-up steps' times go to the report log (the start-up benchmark
+  // reads them); the first is the log's own opening with the system report.
+  cStepTimer report_timer("System report");
   if (!OpenProgramLogs("EC_Game.txt", "Report_Game.txt")) return 0;
+  report_timer.Stop();
+  LogStartStep("Logs open");
   SetTestPlayMode(show);
 
   HANDLE mutex = nullptr;
   if (!ClaimSingleInstance("ゲーム", mutex)) return 0;
 
+  cStepTimer window_timer("Window created");
   WNDCLASSEXA wc = {};
   wc.cbSize = sizeof wc;
   wc.style = CS_OWNDC | CS_HREDRAW | CS_VREDRAW;
@@ -66,6 +73,7 @@ int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR cmd_line, int show) {
   GameWnd.m_hWnd = hwnd;
   hMainWnd = hwnd;
   GameWnd.CenterOnDesktop();
+  window_timer.Stop();
   EcLogf("G");
   if (TestPlayMode) GameWnd.NotifyEditorStart(1);
 

@@ -1,0 +1,26 @@
+#include "game/platform/bmp_argb.h"
+
+#include "common/bmp_file.h"
+
+void BmpToArgb(const cBmpImage& image, uint32_t key_rgb, uint32_t* dst, size_t pitch) {
+  auto texel = [key_rgb](uint32_t rgb) { return rgb == key_rgb ? rgb : 0xFF000000u | rgb; };
+  if (image.m_BitCount == 8) {
+    uint32_t table[256];
+    for (int i = 0; i < 256; ++i) {
+      const uint8_t* e = image.m_Palette[i];  // blue, green, red, reserved
+      table[i] = texel(uint32_t(e[2]) << 16 | uint32_t(e[1]) << 8 | e[0]);
+    }
+    for (int y = 0; y < image.m_Height; ++y) {
+      const uint8_t* src = image.Row(y);
+      uint32_t* out = dst + size_t(y) * pitch;
+      for (int x = 0; x < image.m_Width; ++x) out[x] = table[src[x]];
+    }
+    return;
+  }
+  for (int y = 0; y < image.m_Height; ++y) {
+    const uint8_t* src = image.Row(y);
+    uint32_t* out = dst + size_t(y) * pitch;
+    for (int x = 0; x < image.m_Width; ++x, src += 3)
+      out[x] = texel(uint32_t(src[2]) << 16 | uint32_t(src[1]) << 8 | src[0]);
+  }
+}
