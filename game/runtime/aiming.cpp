@@ -2,7 +2,9 @@
 #include "game/runtime/aiming.h"
 
 #include <cmath>
+#include <cstdint>
 #include <cstdlib>
+#include <vector>
 
 #include "editor/data/move_shot_params.h"
 #include "game/data/game_globals.h"
@@ -211,20 +213,68 @@ double StepPhase(double* phase, double step) {
   *phase = p;
   return p0;
 }
+
+// The sine or cosine of a wave's angle w * (p / n + offset). A phase that
+// steps by whole passes only takes the n * 360 whole values below a full
+// turn, so the waves of one speed, pass count and offset share a table of
+// the values computed so far: the same expression, so the same doubles.
+enum { kWaveSine = 0, kWaveCosine = 1, kWaveTables = 8, kWaveTableMax = 360 * 64 };
+struct cWaveTable {
+  int m_nKind = -1, m_nSpeed = 0;
+  double m_dPasses = 0, m_dOffset = 0;
+  std::vector<double> m_Values;
+  std::vector<uint8_t> m_Known;
+};
+
+double WaveTrig(int kind, int wave_speed, double n, double offset, double p0) {
+  auto compute = [&] {
+    const double w = wave_speed * 0.017453292519943295;
+    return kind == kWaveSine ? std::sin(w * (p0 / n + offset)) : std::cos(w * (p0 / n + offset));
+  };
+  const double full = n * 360;
+  if (!(p0 >= 0 && p0 < full && full <= kWaveTableMax && p0 == double(int(p0)))) return compute();
+  // Game thread only: shots and characters move there.
+  static cWaveTable tables[kWaveTables];
+  static int next = 0;
+  static cWaveTable* last = nullptr;
+  auto fits = [&](const cWaveTable& x) {
+    return x.m_nKind == kind && x.m_nSpeed == wave_speed && x.m_dPasses == n && x.m_dOffset == offset;
+  };
+  cWaveTable* t = last && fits(*last) ? last : nullptr;
+  for (int i = 0; !t && i < kWaveTables; ++i)
+    if (fits(tables[i])) t = &tables[i];
+  if (!t) {
+    t = &tables[next];
+    next = (next + 1) % kWaveTables;
+    t->m_nKind = kind;
+    t->m_nSpeed = wave_speed;
+    t->m_dPasses = n;
+    t->m_dOffset = offset;
+    t->m_Values.assign(size_t(std::ceil(full)), 0.0);
+    t->m_Known.assign(t->m_Values.size(), 0);
+  }
+  last = t;
+  const size_t i = size_t(p0);
+  if (!t->m_Known[i]) {
+    t->m_Values[i] = compute();
+    t->m_Known[i] = 1;
+  }
+  return t->m_Values[i];
+}
 }  // namespace
 
 double WaveVelocity(int amplitude, int wave_speed, double* phase, double step, double offset) {
   const double n = PassesPerFrame();
   const double p0 = StepPhase(phase, step);
   const double w = wave_speed * 0.017453292519943295;
-  return w * std::cos(w * (p0 / n + offset)) * amplitude / n;
+  return w * WaveTrig(kWaveCosine, wave_speed, n, offset, p0) * amplitude / n;
 }
 
 double WaveAccel(int amplitude, int wave_speed, double* phase, double step, double offset) {
   const double n = PassesPerFrame();
   const double p0 = StepPhase(phase, step);
   const double w = wave_speed * 0.017453292519943295;
-  return -(w * std::sin(w * (p0 / n + offset)) * (w / n) * amplitude) / n;
+  return -(w * WaveTrig(kWaveSine, wave_speed, n, offset, p0) * (w / n) * amplitude) / n;
 }
 
 namespace {

@@ -17,7 +17,13 @@ struct cBlockCell {
   // 2 solid and deadly to the hero. A block whose appearance conditions do
   // not hold (evaluated against the hero, with the once-true latch) is
   // passable; so is a block whose void faction is faction.
-  int Solidity(int faction);
+  int Solidity(int faction) {
+    if (!m_Block.m_Conditions.empty() && !ConditionsHold()) return 0;
+    if (faction == int8_t(m_Block.m_NoHitFaction)) return 0;
+    return m_nType;
+  }
+  // The appearance conditions hold now or held once with the latch on.
+  int ConditionsHold();
   // Draws the cell's graphic and, when its mark is shown, its mark with
   // the top-left corner at (x, y) of the frame (block_draw.cpp).
   void Draw(int x, int y) const;

@@ -97,8 +97,8 @@ int cChara::StepX() {
     Decelerate(&m_dInertiaX, m_bFrictionX);
     m_dVX += m_dInertiaX;
   }
+  // The move clamps to the map, which is all AfterMoveX would do again.
   const int r = MoveX(kClampMap);
-  AfterMoveX();
   return r == 3 ? 4 : r;
 }
 
@@ -108,8 +108,8 @@ int cChara::StepY() {
     Decelerate(&m_dInertiaY, m_bFrictionY);
     m_dVY += m_dInertiaY;
   }
+  // The move clamps to the map, which is all AfterMoveY would do again.
   const int r = MoveY(kClampMap);
-  AfterMoveY();
   if (m_bFloat) return (r == 3 || r == 6) ? 8 : r;
   return (r == 5 || r == 6) ? 7 : r;
 }

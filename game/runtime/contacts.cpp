@@ -10,6 +10,7 @@
 // list epoch shows that something was removed meanwhile (each step of
 // those loops can be taken again without effect).
 #include <algorithm>
+#include <vector>
 
 #include "game/data/game_globals.h"
 #include "game/runtime/chara.h"
@@ -33,10 +34,6 @@ bool Overlap(double l1, double t1, double r1, double b1, double l2, double t2, d
   return l1 <= r2 && r1 >= l2 && t1 <= b2 && b1 >= t2;
 }
 
-bool BoxesMeet(const cHitBox& a, const cHitBox& b) {
-  return Overlap(a.m_dL, a.m_dT, a.m_dR, a.m_dB, b.m_dL, b.m_dT, b.m_dR, b.m_dB);
-}
-
 // A character that can take part in a body hit.
 bool CanMeet(const cCharaBase& c, int offscreen) {
   return c.m_bActive && !c.m_bDying && !c.m_Def.m_Block && (!offscreen || c.m_bOnScreen);
@@ -51,7 +48,7 @@ int ResolveKill(cCharaBase& chara) {
   return chara.Kill() ? 1 : 0;
 }
 
-int cPlayScene::BodyHit(int fa, int ia, int fb, int ib) {
+int cPlayScene::BodyHit(int fa, int ia, int fb, int ib, bool* killed) {
   cCharaBase* a = m_vCharaByFaction[fa][ia];
   cCharaBase* b = m_vCharaByFaction[fb][ib];
   const int sa = a->m_nSerial, sb = b->m_nSerial;
@@ -70,6 +67,7 @@ int cPlayScene::BodyHit(int fa, int ia, int fb, int ib) {
   if (hit_a) {
     if (dead_a) {
       if (a->m_nCtrl == 1) RequestSe(kSeEnemyDeath);
+      *killed = true;
       if (const int r = ResolveKill(*a)) return r;
     } else {
       a->StartImmunityFrom(sb);
@@ -79,6 +77,7 @@ int cPlayScene::BodyHit(int fa, int ia, int fb, int ib) {
   if (hit_b && StillListed(fb, ib, b)) {
     if (dead_b) {
       if (b->m_nCtrl == 1) RequestSe(kSeEnemyDeath);
+      *killed = true;
       if (const int r = ResolveKill(*b)) return r;
     } else {
       b->StartImmunityFrom(sa);
@@ -98,15 +97,50 @@ int cPlayScene::ContactPass() {
   // 2. Body hits.
   const int offscreen = LoadedStage.m_bNoOffscreenDamage;
   if (m_vCharaByFaction.Size() < kFactions) return 0;
+  // The characters of faction j that can meet and their boxes are read
+  // once into a compact list. A hit changes only the HP, knock-back,
+  // immunity and started flows of its pair; a kill runs death flows that
+  // may move, kill or remove any character, so the list is read again
+  // after one. The pairs are met in the same order as over the lists.
+  struct cMeeter {
+    int m_nIndex;
+    double m_dL, m_dT, m_dR, m_dB;  // the body box against characters
+  };
+  static std::vector<cMeeter> meeters;  // the game thread alone runs contacts
+  auto gather = [&](int j) {
+    meeters.clear();
+    const cVector<cCharaBase*>& list = m_vCharaByFaction[j];
+    for (int ib = 0; ib < list.Size(); ++ib)
+      if (CanMeet(*list[ib], offscreen)) {
+        const cHitBox& b = list[ib]->m_HitChara;
+        meeters.push_back({ib, b.m_dL, b.m_dT, b.m_dR, b.m_dB});
+      }
+  };
   for (int i = 0; i < kFactions; ++i) {
     for (int j = i + 1; j < kFactions; ++j) {
+      bool gathered = false;
       for (int ia = 0; ia < m_vCharaByFaction[i].Size(); ++ia) {
         cCharaBase* a = m_vCharaByFaction[i][ia];
-        for (int ib = 0; ib < m_vCharaByFaction[j].Size(); ++ib) {
+        if (m_vCharaByFaction[j].empty() || !CanMeet(*a, offscreen)) continue;
+        if (!gathered) {
+          gather(j);
+          gathered = true;
+        }
+        for (int k = 0; k < int(meeters.size()); ++k) {
+          const cMeeter& m = meeters[k];
+          const cHitBox& box = a->m_HitChara;
+          if (!Overlap(box.m_dL, box.m_dT, box.m_dR, box.m_dB, m.m_dL, m.m_dT, m.m_dR, m.m_dB)) continue;
+          const int ib = m.m_nIndex;
+          bool killed = false;
+          if (const int r = BodyHit(i, ia, j, ib, &killed)) return r;
+          if (!killed) continue;
+          gather(j);
           if (!StillListed(i, ia, a) || !CanMeet(*a, offscreen)) break;
-          const cCharaBase* b = m_vCharaByFaction[j][ib];
-          if (!CanMeet(*b, offscreen) || !BoxesMeet(a->m_HitChara, b->m_HitChara)) continue;
-          if (const int r = BodyHit(i, ia, j, ib)) return r;
+          // Go on after ib in the list as it is now.
+          k = int(std::lower_bound(meeters.begin(), meeters.end(), ib + 1,
+                                   [](const cMeeter& e, int index) { return e.m_nIndex < index; }) -
+                  meeters.begin()) -
+              1;
         }
       }
     }

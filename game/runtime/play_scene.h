@@ -424,7 +424,8 @@ class cPlayScene : public cScene {
                            cCharaBase* chara);
 
  private:
-  int BodyHit(int fa, int ia, int fb, int ib);
+  // The body hit of a meeting pair; *killed is set when it killed one.
+  int BodyHit(int fa, int ia, int fb, int ib, bool* killed);
   cVector<cChara*> m_vBlockCharas;
   const std::list<cChara>* m_pBlockCharaList = nullptr;
   int m_nBlockCharaPass = -1, m_nBlockCharaEpoch = -1;

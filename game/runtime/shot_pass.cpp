@@ -99,27 +99,37 @@ void cPlayScene::ShotPass() {
 
 namespace {
 // The characters of one faction list sorted by the left edge of their hurt
-// boxes, so that a shot looks only at those that can meet it across x.
+// boxes, so that a shot looks only at those that can meet it across x; the
+// top and bottom kept beside them rule out the others without reading the
+// characters. Nothing moves a character until a hit, and a hit builds the
+// index again.
 struct cHurtIndex {
-  std::vector<std::pair<double, int>> m_ByLeft;  // (left, list index)
+  struct cEntry {
+    double m_dL;
+    int m_nIndex;  // in the faction list
+    double m_dT, m_dB;
+    bool operator<(const cEntry& o) const { return m_dL < o.m_dL || (m_dL == o.m_dL && m_nIndex < o.m_nIndex); }
+  };
+  std::vector<cEntry> m_ByLeft;
   double m_dMaxW = 0;
   void Build(const cVector<cCharaBase*>& list) {
     m_ByLeft.clear();
     m_dMaxW = 0;
     for (int i = 0; i < list.Size(); ++i) {
       const cHitBox& b = list[i]->m_HitShot;
-      m_ByLeft.emplace_back(b.m_dL, i);
+      m_ByLeft.push_back({b.m_dL, i, b.m_dT, b.m_dB});
       m_dMaxW = std::max(m_dMaxW, b.m_dR - b.m_dL);
     }
     std::sort(m_ByLeft.begin(), m_ByLeft.end());
   }
   // The list indices (ascending: list order) whose boxes span x over
-  // [left, right].
-  void Candidates(double left, double right, std::vector<int>& out) const {
+  // [left, right] and y over [top, bottom].
+  void Candidates(double left, double right, double top, double bottom, std::vector<int>& out) const {
     out.clear();
-    auto it = std::lower_bound(m_ByLeft.begin(), m_ByLeft.end(), std::make_pair(left - m_dMaxW, -1));
-    for (; it != m_ByLeft.end() && it->first <= right; ++it) out.push_back(it->second);
-    std::sort(out.begin(), out.end());
+    auto it = std::lower_bound(m_ByLeft.begin(), m_ByLeft.end(), cEntry{left - m_dMaxW, -1, 0, 0});
+    for (; it != m_ByLeft.end() && it->m_dL <= right; ++it)
+      if (top <= it->m_dB && bottom >= it->m_dT) out.push_back(it->m_nIndex);
+    if (out.size() > 1) std::sort(out.begin(), out.end());
   }
 };
 }  // namespace
@@ -146,7 +156,7 @@ int cPlayScene::ShotsAgainstCharas() {
           index[g].Build(m_vCharaByFaction[g]);
           built[g] = true;
         }
-        index[g].Candidates(s->m_dStrikeLeft, s->m_dStrikeRight, near);
+        index[g].Candidates(s->m_dStrikeLeft, s->m_dStrikeRight, s->m_dStrikeTop, s->m_dStrikeBottom, near);
         candidates.clear();
         for (int i : near) candidates.push_back(m_vCharaByFaction[g][i]);
         const int epoch = m_nListEpoch;

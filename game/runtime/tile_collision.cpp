@@ -11,13 +11,9 @@
 #include "game/runtime/play_scene.h"
 #include "game/runtime/stage_objects.h"
 
-int cBlockCell::Solidity(int faction) {
-  if (!m_Block.m_Conditions.empty()) {
-    const bool latched = m_Block.m_CondLatch && m_bLatch;
-    if (!latched && !(PlayScene && PlayScene->CheckBlockConditions(*this))) return 0;
-  }
-  if (faction == int8_t(m_Block.m_NoHitFaction)) return 0;
-  return m_nType;
+int cBlockCell::ConditionsHold() {
+  const bool latched = m_Block.m_CondLatch && m_bLatch;
+  return latched || (PlayScene && PlayScene->CheckBlockConditions(*this));
 }
 
 int InputDirToDirection(int input_dir, int facing_right) {
@@ -49,6 +45,21 @@ struct cBestCell {
 };
 }  // namespace
 
+namespace {
+// The slow paths of a probed cell, kept out of the probe loop: a key
+// outside the grid (the guarded access) and appearance conditions.
+__attribute__((noinline)) int GuardedSolidity(int key, int faction) {
+  return StageBlocks.At(key).Solidity(faction);
+}
+
+int ProbedSolidity(int key, int faction) {
+  if (unsigned(key) >= StageBlocks.size()) return GuardedSolidity(key, faction);
+  cBlockCell& cell = StageBlocks[key];
+  if (!cell.m_Block.m_Conditions.empty()) return GuardedSolidity(key, faction);
+  return cell.Solidity(faction);
+}
+}  // namespace
+
 int cPlayScene::ProbeEdgeSolidity(cCharaBase& c, int x1, int y1, int x2, int y2, int* solidity) {
   *solidity = 0;
   if (x1 != x2 && y1 != y2) return 0;
@@ -56,11 +67,12 @@ int cPlayScene::ProbeEdgeSolidity(cCharaBase& c, int x1, int y1, int x2, int y2,
   const int n = Scale(c) + 1;
   const int step = vertical ? c.m_nBaseH - 1 : c.m_nBaseW - 1;
   const int mid = (x1 + x2) >> 1;
+  const int faction = c.m_nFaction, row = 1 << m_ScrollX.m_nShift;
   cBestCell best;
   for (int i = 0; i < n; ++i) {
     const int x = vertical ? x1 : x1 + i * step, y = vertical ? y1 + i * step : y1;
-    const int key = CellKey(x, y);
-    best.Offer(key, StageBlocks.At(key).Solidity(c.m_nFaction), std::abs(x - mid), !vertical);
+    const int key = (x >> 5) + (y >> 5) * row;
+    best.Offer(key, ProbedSolidity(key, faction), std::abs(x - mid), !vertical);
   }
   *solidity = best.m_nSolidity;
   return best.m_nKey;

@@ -199,6 +199,39 @@ TEST_F(AimingTest, TheWavesPhaseWraps) {
   EXPECT_DOUBLE_EQ(91, phase);
 }
 
+TEST_F(AimingTest, WaveValuesMatchTheFormulaOverManyTurns) {
+  // Waves of one speed, pass count and offset share their remembered
+  // values; each must still be the formula's double exactly, for whole and
+  // fractional steps, after the phase wraps, and with more waves alive than
+  // values are remembered for (ten speeds stepped in turn).
+  struct cCase {
+    double n, step, offset;
+  };
+  const cCase cases[] = {{4, 1, 0}, {1, 1, 0}, {4, 0.5, 0}, {8, 1, 90}, {2.5, 1, 0}};
+  const double w1 = 0.017453292519943295;
+  for (const cCase& k : cases) {
+    LoadedStage.m_dHitSteps = k.n;
+    double phases[10] = {};
+    for (int i = 0; i < 10; ++i) phases[i] = double(int(k.n) * i * 7 % int(k.n * 360));
+    for (int pass = 0; pass < int(k.n * 360) * 2 + 3; ++pass) {
+      for (int i = 0; i < 10; ++i) {
+        const int speed = 1 + i, amplitude = 3 + i;
+        const double w = speed * w1, p0 = phases[i];
+        double phase = p0;
+        const double a = WaveAccel(amplitude, speed, &phase, k.step, k.offset);
+        EXPECT_EQ(-(w * std::sin(w * (p0 / k.n + k.offset)) * (w / k.n) * amplitude) / k.n, a)
+            << "n " << k.n << " step " << k.step << " speed " << speed << " phase " << p0;
+        phase = p0;
+        const double v = WaveVelocity(amplitude, speed, &phase, k.step, k.offset);
+        EXPECT_EQ(w * std::cos(w * (p0 / k.n + k.offset)) * amplitude / k.n, v)
+            << "n " << k.n << " step " << k.step << " speed " << speed << " phase " << p0;
+        phases[i] = phase;
+      }
+      if (HasFailure()) return;
+    }
+  }
+}
+
 TEST_F(AimingTest, Searches) {
   cChara& a = AddChara(400, 400, 16, 16);
   cChara& b = AddChara(500, 400, 16, 16);
