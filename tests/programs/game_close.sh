@@ -69,10 +69,11 @@ run "$bin/Game.exe" 'data\vesk\Large.vesk_421' >/dev/null 2>&1 &
 game=$!
 pids+=("$game")
 close_game_on_trigger
-# The load runs while the Game holds the stage file open.
+# The load runs while the Game holds the stage file open; it takes only a
+# fraction of a second, so the test looks every 10 ms.
 game_pid=
-wait_until 'game_pid=$(prefix_games | head -n 1); [ -n "$game_pid" ]' 300 || fail "no Game process"
-wait_until 'ls -l "/proc/$game_pid/fd" 2>/dev/null | grep -q "Large\.vesk_421"' 1800 ||
+wait_until 'game_pid=$(prefix_games | head -n 1); [ -n "$game_pid" ]' 3000 0.01 || fail "no Game process"
+wait_until 'ls -l "/proc/$game_pid/fd" 2>/dev/null | grep -q "Large\.vesk_421"' 18000 0.01 ||
   fail "the large stage was never read"
 touch close.now
 took=$(ends_within "$game" 100)

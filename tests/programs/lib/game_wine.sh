@@ -95,11 +95,12 @@ start_game_on() {
   win=$(wait_until 'game_window >/dev/null' 100 && game_window || true)
 }
 
-# Waits up to $2 tenths of a second for the command $1 to succeed.
+# Tries the command $1 up to $2 times, $3 seconds apart (default 0.1: $2
+# tenths of a second), until it succeeds.
 wait_until() {
   for _ in $(seq 1 "$2"); do
     if eval "$1"; then return 0; fi
-    sleep 0.1
+    sleep "${3:-0.1}"
   done
   return 1
 }
