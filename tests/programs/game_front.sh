@@ -20,7 +20,7 @@ option_row() { go_row 48 96 16 6 "$1"; }
 # nor Wine's 1 x 1 helper (empty when none).
 name_dialog() {
   local id
-  for id in $(xdotool search --onlyvisible --classname game.exe 2>/dev/null); do
+  for id in $(x_search --onlyvisible --classname game.exe); do
     xdotool getwindowgeometry "$id" 2>/dev/null | grep -qE "Geometry: (640x480|1x1)$" && continue
     echo "$id"
     return 0

@@ -89,7 +89,7 @@ close_game
 rm -f Report_Game.txt
 run "$bin/Game.exe" 'data\vesk\Stage03.vesk_421' >/dev/null 2>&1 &
 game=$!
-win=$(wait_until 'game_window >/dev/null' 300 && game_window || true)
+wait_until 'win=$(game_window)' 300 || win=
 if wait_until 'report 2>/dev/null | sed -n "/^Dead 2$/,\$p" | grep -q "^Out SetStage$"' 200; then
   echo "ok: Dead 2, then the stage was set up again"
 else

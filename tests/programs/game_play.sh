@@ -122,7 +122,7 @@ stub=$!
 pids+=("$stub")
 wait_until 'grep -q "Out SetStage" Report_Game.txt 2>/dev/null && grep -q "^copydata 1" link.txt' 900 ||
   fail "test play: no start notice or no stage"
-win=$(wait_until 'game_window >/dev/null' 100 && game_window || true)
+wait_until 'win=$(game_window)' 100 || win=
 [ -n "$win" ] && press "$win" Escape
 wait_until '! kill -0 $stub 2>/dev/null' 600 || fail "the stand-in Editor did not end"
 expected=$'ready\ncopydata 1 4 1 1\ncopydata 0 4 1 0\nexit 0'

@@ -55,7 +55,7 @@ start_game() {
   run "$bin/Game.exe" >/dev/null 2>&1 &
   game=$!
   pids+=("$game")
-  win=$(wait_until 'game_window >/dev/null' 150 && game_window || true)
+  wait_until 'win=$(game_window)' 150 || win=
   [ -n "$win" ] || { echo "FAIL: no Game window"; exit 1; }
   eval "$(xdotool getwindowgeometry --shell "$win" | grep -E '^(X|Y)=')"
   # The title has faded in once its picture shows.

@@ -92,7 +92,7 @@ start_game_on() {
   pids+=("$game")
   win=
   wait_until 'grep -q "Out SetStage" Report_Game.txt 2>/dev/null' 900 || return 1
-  win=$(wait_until 'game_window >/dev/null' 100 && game_window || true)
+  wait_until 'win=$(game_window)' 100 || win=
 }
 
 # Tries the command $1 up to $2 times, $3 seconds apart (default 0.1: $2
@@ -104,10 +104,31 @@ wait_until() {
   done
   return 1
 }
+# xdotool search "$@", tried again when it failed on an X error: a window
+# that closes while the search looks at it ends xdotool, and Wine opens and
+# closes helper windows on worker threads at any time. 1 when none matches.
+x_search() {
+  local out err _
+  for _ in 1 2 3 4 5; do
+    err=$(mktemp)
+    if out=$(xdotool search "$@" 2>"$err"); then
+      rm -f "$err"
+      echo "$out"
+      return 0
+    fi
+    if [ ! -s "$err" ]; then
+      rm -f "$err"
+      return 1
+    fi
+    rm -f "$err"
+    sleep 0.02
+  done
+  return 1
+}
 # The X window of the Game's 640 x 480 main window (empty when none).
 game_window() {
   local id
-  for id in $(xdotool search --classname game.exe 2>/dev/null); do
+  for id in $(x_search --classname game.exe); do
     if xdotool getwindowgeometry "$id" 2>/dev/null | grep -q "Geometry: 640x480"; then
       echo "$id"
       return 0
@@ -118,4 +139,4 @@ game_window() {
 # Presses a key in an X window.
 press() { xdotool windowfocus --sync "$1" key "$2" 2>/dev/null || xdotool key "$2"; }
 # The first X window whose name matches $1 (empty when none).
-window_named() { xdotool search --name "$1" 2>/dev/null | head -n 1; }
+window_named() { x_search --name "$1" | head -n 1; }
