@@ -7,8 +7,11 @@
 #include "game/platform/dd_display_win32.h"
 #include "game/platform/dd_text.h"
 #include "game/platform/start_timing.h"
+#include "game/platform/start_warmup.h"
 
 namespace {
+const uint32_t kWarmDirect3DWaitMs = 10000;
+
 void InitFixedRecord(DDSURFACEDATA& sd) {
   if (!sd.lpDT) sd.lpDT = new DDTEXDATA();
 }
@@ -46,7 +49,10 @@ bool DDCreateVertexBuffer(DDTEXDATA* lpDT) {
 
 int DDInitD3D(HWND__* hWnd, int nWidth, int nHeight, int nBpp, int nBackBufferMode) {
   cStepTimer create_timer("Direct3D created");
-  Display.lpD3D = Direct3DCreate9(D3D_SDK_VERSION);
+  // Made ahead at program start where the program asked for it; a bounded
+  // wait, then our own.
+  Display.lpD3D = TakeWarmDirect3D(kWarmDirect3DWaitMs);
+  if (!Display.lpD3D) Display.lpD3D = Direct3DCreate9(D3D_SDK_VERSION);
   create_timer.Stop();
   if (!Display.lpD3D) {
     LogBoth("Direct3DCreate9 Err");

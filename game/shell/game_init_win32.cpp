@@ -29,6 +29,7 @@
 #include "game/platform/game_common.h"
 #include "game/platform/key_config.h"
 #include "game/platform/start_timing.h"
+#include "game/platform/start_warmup.h"
 #include "game/runtime/play_scene.h"
 #include "game/runtime/scene.h"
 #include "game/runtime/scene_frame.h"
@@ -194,6 +195,8 @@ bool InitGame(const char* cmd_line, int show) {
   InitSurfaceDescTable(SystemSurfaceDescs);
   InitFontSurfaceDescs(DigitSurfaceDescs);
   const int vsync = SystemIni.VSync != 0 ? 1 : 0;
+  // The Direct3D object made ahead serves Direct3D mode only.
+  if (!SystemIni.Direct3D) DropWarmDirect3D();
   bool ok = DDInit(SystemIni.Direct3D, hMainWnd, 640, 480, ScreenBpp, vsync, WindowModeOn, 1, 60, vsync,
                    SystemSurfaces, SystemSurfaceDescs, kStdSurfaceCount);
   if (!ok && SystemIni.Direct3D) {
@@ -204,6 +207,7 @@ bool InitGame(const char* cmd_line, int show) {
     ok = DDInit(0, hMainWnd, 640, 480, ScreenBpp, vsync, WindowModeOn, 1, 60, vsync, SystemSurfaces,
                 SystemSurfaceDescs, kStdSurfaceCount);
   }
+  DropWarmDirect3D();  // when Direct3D failed and DirectDraw took over
   if (!ok) {
     EcLogf("DDInit失敗");
     return false;

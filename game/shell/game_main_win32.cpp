@@ -15,6 +15,7 @@
 #include "game/data/test_play.h"
 #include "game/platform/game_common.h"
 #include "game/platform/start_timing.h"
+#include "game/platform/start_warmup.h"
 #include "game/shell/game_shell_win32.h"
 
 namespace {
@@ -34,6 +35,10 @@ std::string StagePathOf(const char* cmd_line) {
 }  // namespace
 
 int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR cmd_line, int show) {
+  // The Direct3D object and the sound drivers are made on worker threads
+  // while the logs, the window and the project take the main thread.
+  StartWarmUp();
+  cWarmUpGuard warm_up(2000);
   // The start-up steps' times go to the report log (the start-up benchmark
   // reads them); the first is the log's own opening with the system report.
   cStepTimer report_timer("System report");

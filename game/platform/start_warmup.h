@@ -1,0 +1,36 @@
+// Start-up work done beside the Game's own first steps: the Direct3D object
+// (whose first creation sets up the whole graphics stack and takes the
+// longest of any start-up step) and the sound drivers' first enumeration.
+// Windows only; the native tree has no start-up.
+#pragma once
+#include <cstdint>
+
+struct IDirect3D9;
+
+// Starts the worker threads; called once, first thing at program start.
+void StartWarmUp();
+
+// The Direct3D object made ahead, waiting for it up to max_wait_ms; null
+// when none was started, it failed, or it is not ready by then (the caller
+// then makes its own). Taken once: later calls return null.
+IDirect3D9* TakeWarmDirect3D(uint32_t max_wait_ms);
+
+// The object is not wanted (DirectDraw mode): released now, or by its
+// worker when it is made.
+void DropWarmDirect3D();
+
+// At program end: drops the object and gives the workers up to max_wait_ms
+// to finish, so that none is cut off inside a driver as the process ends.
+void FinishWarmUp(uint32_t max_wait_ms);
+
+// Calls FinishWarmUp on every way out of the scope it guards.
+class cWarmUpGuard {
+ public:
+  explicit cWarmUpGuard(uint32_t max_wait_ms) : m_nMaxWaitMs(max_wait_ms) {}
+  ~cWarmUpGuard() { FinishWarmUp(m_nMaxWaitMs); }
+  cWarmUpGuard(const cWarmUpGuard&) = delete;
+  cWarmUpGuard& operator=(const cWarmUpGuard&) = delete;
+
+ private:
+  uint32_t m_nMaxWaitMs;
+};
