@@ -155,9 +155,20 @@ bool InitGame(const char* cmd_line, int show) {
     LogError("%s の読み込みに失敗…", PathSystem.c_str());
     return false;
   }
-  uint32_t project_ms = ProcessUptimeMs() - load_start;
   ApplyTestPlayFilter(SystemData);
   ConnectGameGlobals();
+  // The rest of the project too, while the Direct3D object is still being
+  // made on its worker thread (see StartWarmUp).
+  if (!LoadGameFile(WorldMapData, PathWorldMap.c_str())) {
+    LogError("%s のロードに失敗！", PathWorldMap.c_str());
+    return false;
+  }
+  if (!LoadGameFile(CommonPalette, PathCommonPalette.c_str())) {
+    LogError("%s のロードに失敗！", PathCommonPalette.c_str());
+    return false;
+  }
+  const uint32_t project_ms = ProcessUptimeMs() - load_start;
+  Log("Time : Project %u ms", (unsigned)project_ms);
   SetSystemIniDefaults(SystemIni, SystemData.m_vIniItem);
   if (!ReadSystemIni("System.ini", SystemIni, SystemData.m_vIniItem)) {
     LogError("System.ini の読み込みに失敗しました！");
@@ -273,17 +284,6 @@ bool InitGame(const char* cmd_line, int show) {
     SetUpSounds();
   }
   LogStartStep("Sound set up");
-  load_start = ProcessUptimeMs();
-  if (!LoadGameFile(WorldMapData, PathWorldMap.c_str())) {
-    LogError("%s のロードに失敗！", PathWorldMap.c_str());
-    return false;
-  }
-  if (!LoadGameFile(CommonPalette, PathCommonPalette.c_str())) {
-    LogError("%s のロードに失敗！", PathCommonPalette.c_str());
-    return false;
-  }
-  project_ms += ProcessUptimeMs() - load_start;
-  Log("Time : Project %u ms", (unsigned)project_ms);
   load_start = ProcessUptimeMs();
   StartGivenStage();
   if (SingleStage) Log("Time : Stage %u ms", (unsigned)(ProcessUptimeMs() - load_start));
