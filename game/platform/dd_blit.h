@@ -35,6 +35,25 @@ void DDResetAlpha();
 void DDSetBlendMode(int nColorOp);
 void DDResetBlendMode();
 
+// A blit run (DirectDraw): from DDBeginBlitRun until DDEndBlitRun (or the
+// present) same-size blits, keyed or opaque, between system-memory surfaces
+// of one pixel format, and fills of such surfaces, are our own copies and
+// writes: each surface is locked once and held from one such call to the
+// next, and in a window across the present into the next frame's run. Any
+// other use of a surface (other blits, locks, text, loads, releases) first
+// lets its held lock go (DDLetGoOf); everything else goes through the API as
+// before, and so do all blits outside a run. Direct3D ignores runs.
+void DDBeginBlitRun();
+// Ends the run (true when one was open).
+bool DDEndBlitRun();
+void DDReleaseBlitRunLocks();
+void DDLetGoOf(const DDSURFACEDATA* lpSD);
+// Tests: 0 sends every blit through the API, as outside a run.
+void DDSetOwnBlitCopy(int bOn);
+// The blits a run copied itself since it was last set to 0; for the tests
+// and benchmarks.
+extern uint64_t DDOwnBlitCopies;
+
 void DDFillRect(DDSURFACEDATA* lpSD, int x, int y, int nWidth, int nHeight, uint32_t dwPalNum);
 void DDFillSurface(DDSURFACEDATA* lpSD, uint32_t dwPalNum);
 int DDFillSurface_UnPal(DDSURFACEDATA* lpSD, int x, int y, int nWidth, int nHeight, uint32_t dwColor);

@@ -17,6 +17,10 @@ long DDBltFastDD(DDSURFACEDATA* lpDest, int x, int y, int w, int h, DDSURFACEDAT
   DDClipRect s;
   if (!ClipBltFast(x, y, s, w, h, sx, sy, lpSrc->nWidth, lpSrc->nHeight, lpDest->nWidth, lpDest->nHeight))
     return DD_OK;
+  if ((nFlags == DDBLTFAST_NOCOLORKEY || nFlags == DDBLTFAST_SRCCOLORKEY) &&
+      DDOwnBlitCopy(lpDest, x, y, lpSrc, s, nFlags == DDBLTFAST_SRCCOLORKEY))
+    return DD_OK;
+  DDLetGoOf(lpDest), DDLetGoOf(lpSrc);
   RECT rc = {s.left, s.top, s.right, s.bottom};
   return dst->BltFast(x, y, src, &rc, static_cast<DWORD>(nFlags) | DDBLTFAST_WAIT);
 }
@@ -31,6 +35,11 @@ long DDBltDD(DDSURFACEDATA* lpDest, int x, int y, int w, int h, DDSURFACEDATA* l
   if (!ClipBltStretch(d, s, x, y, w, h, sx, sy, sw, sh, lpSrc->nWidth, lpSrc->nHeight, lpDest->nWidth,
                       lpDest->nHeight))
     return DD_OK;
+  // Unstretched: a same-size blit.
+  if ((nFlags == 0 || nFlags == 1) && d.right - d.left == s.right - s.left &&
+      d.bottom - d.top == s.bottom - s.top && DDOwnBlitCopy(lpDest, d.left, d.top, lpSrc, s, nFlags == 1))
+    return DD_OK;
+  DDLetGoOf(lpDest), DDLetGoOf(lpSrc);
   RECT rd = {d.left, d.top, d.right, d.bottom};
   RECT rs = {s.left, s.top, s.right, s.bottom};
   DWORD flags = nFlags == 1 ? DDBLT_KEYSRC : static_cast<DWORD>(nFlags);

@@ -111,6 +111,8 @@ int DDFillSurface_UnPal(DDSURFACEDATA* lpSD, int x, int y, int nWidth, int nHeig
   DDTouchSurface(lpSD);
   DDClipRect r;
   if (!ClipFillRect(r, x, y, nWidth, nHeight, lpSD->nWidth, lpSD->nHeight)) return 0;
+  if (DDOwnFill(lpSD, r, dwColor)) return DD_OK;
+  DDLetGoOf(lpSD);
   RECT rc = {r.left, r.top, r.right, r.bottom};
   DDBLTFX fx = {};
   fx.dwSize = sizeof fx;
@@ -124,6 +126,7 @@ bool DDLock(DDSURFACEDATA* lpSD, DDSURFACEDESC2* lpDesc, void** lplpBits, int nB
     return true;
   }
   if (!lpSD || !lpSD->lpDDS || !lpSD->lpDDS->lpSurface) return false;
+  DDLetGoOf(lpSD);
   *lpDesc = DDSURFACEDESC2();
   lpDesc->dwSize = sizeof(DDSURFACEDESC2);
   if (FAILED(lpSD->lpDDS->lpSurface->Lock(nullptr, lpDesc, DDLOCK_WAIT, nullptr))) return false;

@@ -127,6 +127,8 @@ void ReleaseFixedRecord(DDSURFACEDATA& sd) { DDFreeSurface(&sd); }
 }  // namespace
 
 void DDUnInit() {
+  DDEndBlitRun();
+  DDReleasePresentCopy();
   FinishDxDiagReport();
   if (Display.lpDD) {
     for (int i = 0; i < Display.nSurfaces && Display.lpSDTable; ++i) DDReleaseSurface(&Display.lpSDTable[i]);
@@ -178,6 +180,7 @@ void DDUnInit() {
 void DDExit() { DDUnInit(); }
 
 bool DDShowGDI(int bShow) {
+  DDEndBlitRun();
   if (Display.nWindowMode != 0) return true;
   if (DDIsD3D()) {
     if (bShow) {
@@ -261,12 +264,18 @@ long DDPresentDirectDraw(int bWaitVBlank, int bCopy) {
   if (DDIsD3D() || !Display.Primary.lpDDS || !Display.BackBuffer.lpDDS) return 0;
   IDirectDrawSurface7* primary = Display.Primary.lpDDS->lpSurface;
   IDirectDrawSurface7* back = Display.BackBuffer.lpDDS->lpSurface;
-  if (!primary || !back) return 0;
+  if (!primary || !back) {
+    DDEndBlitRun();
+    return 0;
+  }
   if (Display.nWindowMode != 0) {
+    // The frame is done: a blit run's frame is shown from its copy.
+    IDirectDrawSurface7* shown = DDEndBlitRunForPresent();
     if (bWaitVBlank) Display.lpDD->WaitForVerticalBlank(DDWAITVB_BLOCKBEGIN, nullptr);
     RECT rc = {Display.rcClient[0], Display.rcClient[1], Display.rcClient[2], Display.rcClient[3]};
-    return primary->Blt(&rc, back, nullptr, DDBLT_WAIT, nullptr);
+    return primary->Blt(&rc, shown, nullptr, DDBLT_WAIT, nullptr);
   }
+  DDEndBlitRun();
   if (bCopy)
     return DDBltFast(&Display.Primary, 0, 0, Display.nWidth, Display.nHeight, &Display.BackBuffer, 0, 0, 0);
   return primary->Flip(nullptr, DDFLIP_WAIT);

@@ -6,6 +6,7 @@
 #include <d3d9.h>
 #include <d3dx9.h>
 
+#include "game/platform/dd_clip.h"
 #include "game/platform/dd_display.h"
 #include "game/platform/dd_surface.h"
 
@@ -123,6 +124,22 @@ long DDBltDD(DDSURFACEDATA* lpDest, int x, int y, int w, int h, DDSURFACEDATA* l
              int sh, int nFlags);
 long DDBltFastDD(DDSURFACEDATA* lpDest, int x, int y, int w, int h, DDSURFACEDATA* lpSrc, int sx, int sy,
                  int nFlags);
+// In an open blit run: the clipped same-size blit of source rectangle s to
+// (x, y) done by our own copy, true; false when it is left to the API.
+bool DDOwnBlitCopy(DDSURFACEDATA* lpDest, int x, int y, DDSURFACEDATA* lpSrc, const DDClipRect& s, bool keyed);
+// In an open blit run: the clipped fill r of a system-memory surface done by
+// our own writes, true; false when it is left to the API.
+bool DDOwnFill(DDSURFACEDATA* lpDest, const DDClipRect& r, uint32_t dwColor);
+// Ends the blit run before a present and returns the surface to show: in a
+// window after a run, a system-memory copy of the back buffer made now, with
+// the back buffer and the run's other surfaces still held locked. The display driver does the copy to
+// the window after the call returns, and a lock waits for it, so the next
+// frame's blit run starts drawing at once into the held back buffer while
+// the driver shows this one. Else (or when no copy can be made) the run's
+// locks are let go and the back buffer itself is returned.
+// DDReleasePresentCopy releases the copy (with the display).
+IDirectDrawSurface7* DDEndBlitRunForPresent();
+void DDReleasePresentCopy();
 // Loads a bitmap file as a DIB section (null on failure).
 HBITMAP DDLoadBitmapFile(const char* szFile);
 // A bitmap file's width and height, from its headers when they can be read

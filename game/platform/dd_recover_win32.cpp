@@ -2,6 +2,7 @@
 #include <cstring>
 
 #include "common/log.h"
+#include "game/platform/dd_blit.h"
 #include "game/platform/dd_display.h"
 #include "game/platform/dd_effect.h"
 #include "game/platform/dd_effect_win32.h"
@@ -57,6 +58,7 @@ bool DDRestore() {
     EcLogf("D3DではDDRestoreは未対応");
     return true;
   }
+  DDEndBlitRun();
   IDirectDrawSurface7* primary = Display.Primary.lpDDS ? Display.Primary.lpDDS->lpSurface : nullptr;
   if (!IsLost(primary)) return true;
   ++DDSurfaceEpoch;

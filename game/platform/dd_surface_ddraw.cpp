@@ -11,6 +11,7 @@
 #include "game/platform/dd_mirror.h"
 
 bool DDCreateOffScreenDD(DDSURFACEDATA* lpSD, int nWidth, int nHeight, int bColorKey, int nMemKind) {
+  DDLetGoOf(lpSD);
   DDAllocSurfaceData(lpSD);
   // Beside a system-memory back buffer every surface goes to system memory
   // too: their blits then stay on the CPU instead of crossing to the display
@@ -74,6 +75,7 @@ bool DDLoadBitmapToSurface(DDSURFACEDATA* lpSD, const char* szFile, int nBpp, in
                            int nCellH) {
   if (DDIsD3D() || !szFile || !*szFile) return true;
   if (!lpSD->lpDDS || !lpSD->lpDDS->lpSurface) return false;
+  DDLetGoOf(lpSD);
   ++DDSurfaceEpoch;
   HBITMAP bmp = DDLoadBitmapFile(szFile);
   if (!bmp) return false;
@@ -146,6 +148,7 @@ bool DDLoadBitmapToSurface(DDSURFACEDATA* lpSD, const char* szFile, int nBpp, in
 }
 
 void DDFreeSurfaceDD(DDSURFACEDATA* lpSD) {
+  DDLetGoOf(lpSD);
   ++DDSurfaceEpoch;
   DDDRAWDATA* part = lpSD->lpDDS;
   if (part->lpSurface) part->lpSurface->Release();

@@ -182,6 +182,7 @@ void cFont::Draw(DDSURFACEDATA* lpDest, int x, int y, const char* text, int bNoS
   if (!lpDest->lpDDS || !lpDest->lpDDS->lpSurface) return;
   HDC dc = nullptr;
   DDTouchSurface(lpDest);
+  DDLetGoOf(lpDest);
   if (FAILED(lpDest->lpDDS->lpSurface->GetDC(&dc))) return;
   HGDIOBJ old = SelectObject(dc, reinterpret_cast<HFONT>(hFont));
   SetBkMode(dc, TRANSPARENT);
@@ -214,6 +215,7 @@ void cFont::MeasureBox(DDSURFACEDATA* lpDest, const char* text, int nMargin, int
     MeasureGridBox(text, nPitch, nLineHeight, &tw, &th);
   } else if (!DDIsD3D() && lpDest && lpDest->lpDDS && lpDest->lpDDS->lpSurface) {
     HDC dc = nullptr;
+    DDLetGoOf(lpDest);
     if (SUCCEEDED(lpDest->lpDDS->lpSurface->GetDC(&dc))) {
       HGDIOBJ old = SelectObject(dc, reinterpret_cast<HFONT>(hFont));
       MeasureProportionalBox(

@@ -14,6 +14,13 @@
 // 1 skips source pixels equal to `transparent`. The buffers must share a depth.
 void PixBltFast(const cPixelBuffer& destination, int x, int y, int w, int h, const cPixelBuffer& source,
                 int sx, int sy, int flags, uint32_t transparent);
+// The copy of a rectangle already inside both buffers (no clipping): w x h
+// pixels from (sx, sy) of source to (x, y) of destination, which share a
+// depth. keyed skips the source pixels whose bits under key_mask equal
+// key's (a colour key compares the colour channels only); otherwise each row
+// is one memory copy. The rows of the two buffers must not overlap.
+void PixCopyInside(const cPixelBuffer& destination, int x, int y, int w, int h, const cPixelBuffer& source,
+                   int sx, int sy, bool keyed, uint32_t key, uint32_t key_mask);
 // Stretching copy of sw x sh at (sx, sy) into w x h at (x, y), nearest pixel;
 // negative source sizes read the source backwards (mirrored).
 void PixBlt(const cPixelBuffer& destination, int x, int y, int w, int h, const cPixelBuffer& source, int sx,

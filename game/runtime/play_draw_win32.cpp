@@ -108,6 +108,9 @@ void PlayDrawBegin(int screen_effect) {
   // A running screen effect reads the frame back: Direct3D draws it into
   // the virtual back buffer.
   LookUseVirtualFrame(screen_effect);
+  // Same-size blits between system-memory surfaces: our own copies until
+  // the frame is presented.
+  DDBeginBlitRun();
 }
 
 void PlayDrawLayers(int front, int) {

@@ -8,6 +8,7 @@
 #include "common/platform_win32.h"
 #include "game/data/game_globals_win32.h"
 #include "game/data/game_stage_load_win32.h"
+#include "game/platform/dd_blit.h"
 #include "game/platform/dd_display.h"
 #include "game/platform/dd_display_win32.h"
 #include "game/platform/dd_recover.h"
@@ -111,6 +112,7 @@ LRESULT cGameWnd::OnMessage(HWND hwnd, UINT message, WPARAM wparam, LPARAM lpara
     case WM_PAINT: {
       PAINTSTRUCT ps;
       BeginPaint(hwnd, &ps);
+      DDEndBlitRun();
       if (!DDIsD3D() && InitDone && Display.Primary.lpDDS && Display.Primary.lpDDS->lpSurface &&
           Display.BackBuffer.lpDDS && Display.BackBuffer.lpDDS->lpSurface)
         Display.Primary.lpDDS->lpSurface->Blt(&ClientRectOnScreen, Display.BackBuffer.lpDDS->lpSurface,

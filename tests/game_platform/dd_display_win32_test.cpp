@@ -452,6 +452,80 @@ TEST_P(DisplayScene, ExactCopies) {
   DDFreeSurface(&src);
 }
 
+// A blit run draws what the API draws, pixel for pixel: keyed and opaque
+// sprites hanging off each edge, a same-size stretch, a source pixel with
+// the key's colour but other unused bits, fills, and between them a real
+// stretch and text, which take the API's path in the middle of the run. In
+// a window the run copies the same-size blits and fills itself.
+TEST_P(DisplayScene, BlitRunDrawsAsTheApi) {
+  std::string why;
+  if (!Start(why)) GTEST_SKIP() << why;
+  LoadProject();
+  if (HasFatalFailure()) return;
+  DDSURFACEDATA sprite;
+  ASSERT_TRUE(DDCreateOffScreen(&sprite, 48, 40, 1, DDIsD3D() ? 0 : 1, 0, 0));
+  DDFillSurface(&sprite, kKey);
+  DDFillRect(&sprite, 0, 0, 20, 40, kRed);
+  DDFillRect(&sprite, 8, 8, 24, 8, kGreen);
+  DDFillRect(&sprite, 30, 20, 18, 20, kBlue);
+  DDFillRect(&sprite, 12, 24, 6, 6, kKey);
+  if (Bpp() == 32 && !DDIsD3D()) {
+    cLockSurface lock;
+    ASSERT_TRUE(lock.Lock(&sprite, 32));
+    for (int x = 40; x < 44; ++x) lock.SetPixel(x, 4, Display.dwTransparent | 0xFF000000u);
+  }
+  DDSURFACEDATA* bb = &Display.BackBuffer;
+  const uint32_t all = Bpp() == 16 ? 0xFFFFu : 0xFFFFFFFFu;
+  auto draw = [&] {
+    DDFillSurface(bb, kGray);
+    DDFillRect(bb, 0, 200, 640, 80, kWhite);
+    DDBltFast(bb, -17, -9, 48, 40, &sprite, 0, 0, 1);
+    DDBltFast(bb, 620, 460, 48, 40, &sprite, 0, 0, 1);
+    DDBltFast(bb, 100, 210, 48, 40, &sprite, 0, 0, 0);
+    DDBltFast(bb, 200, 210, 30, 30, &sprite, 10, 5, 1);
+    DDBlt(bb, 300, 210, 48, 40, &sprite, 0, 0, 48, 40, 1);
+    DDBlt(bb, 360, 210, 96, 20, &sprite, 0, 0, 48, 40, 1);
+    DDFillRect(bb, 250, 250, 10, 10, kYellow);
+    DDBltFast(bb, 240, 240, 48, 40, &sprite, 0, 0, 1);
+    m_Fonts[0].Draw(bb, 20, 300, "AB", 0);
+    DDBltFast(bb, 16, 296, 48, 40, &sprite, 0, 0, 1);
+    DDBltFast(bb, 500, -30, 48, 40, &m_Table[4], 0, 0, 1);
+    DDBltFast(bb, 590, 100, 64, 32, &m_Table[4], 0, 0, 1);
+  };
+  DDSetOwnBlitCopy(0);
+  DDBeginBlitRun();
+  draw();
+  DDEndBlitRun();
+  Readback api, own;
+  ASSERT_TRUE(ReadBackBuffer(api, Bpp(), all));
+  // Two frames: in a window the present keeps the back buffer held for the
+  // next frame's run.
+  DDSetOwnBlitCopy(1);
+  DDOwnBlitCopies = 0;
+  DDBeginBlitRun();
+  draw();
+  if (GetParam().nWindowMode == 1) {
+    DDPresentDirectDraw(0, 0);
+    DDBeginBlitRun();
+    draw();
+  }
+  DDEndBlitRun();
+  ASSERT_TRUE(ReadBackBuffer(own, Bpp(), all));
+  int wrong = 0, first = -1;
+  for (size_t i = 0; i < api.px.size(); ++i)
+    if (api.px[i] != own.px[i] && wrong++ == 0) first = static_cast<int>(i);
+  EXPECT_EQ(wrong, 0) << "first at " << first % 640 << "," << first / 640 << ": " << std::hex
+                      << (first >= 0 ? api.px[first] : 0) << " by the API, "
+                      << (first >= 0 ? own.px[first] : 0);
+  const bool window_ddraw = !DDIsD3D() && Display.BackBuffer.nMemKind == 1;
+  EXPECT_EQ(DDOwnBlitCopies > 0, window_ddraw);
+  // The sprites were drawn at all: the first one's red at (1, 11).
+  EXPECT_EQ(own.At(1, 11) & Mask(), Colour(kRed));
+  if (GetParam().nWindowMode == 1)
+    SaveScreenshot(own, Bpp(), (std::string("blit_run_") + GetParam().name + ".bmp").c_str());
+  DDFreeSurface(&sprite);
+}
+
 TEST_P(DisplayScene, MissingPicturesAndListedSurfaces) {
   std::string why;
   if (!Start(why)) GTEST_SKIP() << why;

@@ -262,6 +262,54 @@ TEST(BufferBlits, ClippingLikeTheDirectDrawPath) {
   EXPECT_EQ(d3.Get(3, 0), 0u);
 }
 
+// The copy of a rectangle inside both buffers: rows of each depth with a
+// pitch wider than the picture, keyed pixels skipped by the masked bits only
+// (a pixel equal to the key in the colour bits but not in the others is
+// still the key), and everything outside the rectangle left alone.
+TEST(BufferBlits, CopyInsideKeysOnTheMaskedBitsOfEachDepth) {
+  struct Case {
+    int bpp;
+    bool keyed;
+    uint32_t key, mask;
+  } cases[] = {
+      {8, true, 0x05, 0xFF},
+      {8, true, 0x105, 0xFFFFFFFF},  // wider than a pixel: no pixel is the key
+      {16, true, 0x7C1F, 0x7FFF},
+      {24, true, 0x00FF00FF, 0x00FFFFFF},
+      {32, true, 0x00FF00FF, 0x00FFFFFF},
+      {32, true, 0x00FF00FF, 0xFFFFFFFF},
+      {32, false, 0, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.bpp << " bits, key " << std::hex << c.key << " mask " << c.mask);
+    cTestImage src(13, 9, c.bpp, 0, 16), dst(20, 12, c.bpp, 0x42, 23);
+    src.Pattern(3);
+    const uint32_t width_mask = c.bpp == 32 ? 0xFFFFFFFFu : (1u << c.bpp) - 1;
+    // Keys: one exact, one differing only outside the mask, one differing
+    // inside it.
+    src.Put(2, 1, c.key & width_mask);
+    src.Put(3, 1, (c.key | ~c.mask) & width_mask);
+    src.Put(4, 1, (c.key ^ 1) & width_mask);
+    const cTestImage before(dst);
+    PixCopyInside(dst, 5, 2, 10, 7, src, 1, 1, c.keyed, c.key, c.mask);
+    int wrong = 0;
+    for (int y = 0; y < 12; ++y)
+      for (int x = 0; x < 20; ++x) {
+        uint32_t want = before.Get(x, y);
+        if (x >= 5 && x < 15 && y >= 2 && y < 9) {
+          const uint32_t p = src.Get(x - 4, y - 1);
+          if (!c.keyed || (p & c.mask) != (c.key & c.mask)) want = p;
+        }
+        wrong += dst.Get(x, y) != want;
+      }
+    EXPECT_EQ(wrong, 0);
+    const bool key_fits = (c.key & c.mask) <= width_mask;
+    EXPECT_EQ(dst.Get(6, 2) == src.Get(2, 1), !c.keyed || !key_fits);
+    EXPECT_EQ(dst.Get(7, 2) == src.Get(3, 1), !c.keyed || !key_fits);
+    EXPECT_EQ(dst.Get(8, 2), src.Get(4, 1));
+  }
+}
+
 TEST(JoiningSink, JoinsRunsOfRowsOrColumnsAndKeepsTheOrder) {
   cOp stretch = {'B', 0, 0, 4, 4, 0, 0, 0, 2, 2, 0};
   struct Case {

@@ -8,12 +8,14 @@
 //  - copies: as many whole-screen copies as the stage's frames write
 //    pixels (by the blits' and fills' own count).
 // Appends one line to OUT: the mode, what the stage held, the median and
-// 99th percentile of each kind in milliseconds.
+// 99th percentile of each kind in milliseconds. KV_DENSE_API_BLITS=1 sends
+// every blit through the API (no own copies in the blit runs), to compare.
 #include <windows.h>
 
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <functional>
 #include <string>
 #include <vector>
@@ -120,6 +122,8 @@ int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int) {
   InitDone = 1;
   AppActive = 1;
   timeBeginPeriod(1);
+  const char* api_blits = std::getenv("KV_DENSE_API_BLITS");
+  DDSetOwnBlitCopy(!(api_blits && std::strcmp(api_blits, "1") == 0));
   // Into the play phase, then two seconds of play for the shots to fill
   // the view.
   const DWORD start = timeGetTime();
@@ -139,9 +143,11 @@ int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int) {
   const int effect = scene.m_ScrEffect.Running();
   DDPixelsWritten = 0;
   DDDrawCalls = 0;
+  DDOwnBlitCopies = 0;
   const cFigures dense = Time(frames, [&] { scene.Draw(1, 0, 0, 1); });
   const double pixels = double(DDPixelsWritten) / frames;
   const double calls = double(DDDrawCalls) / frames;
+  const double own = double(DDOwnBlitCopies) / frames;
   // The same without the screen effect, to tell its share.
   const cScrEffectRun running = scene.m_ScrEffect;
   scene.m_ScrEffect = cScrEffectRun();
@@ -168,7 +174,8 @@ int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int) {
   // The steps' breakdown beside the figures, in OUT.steps.
   const std::string steps_file = std::string(out) + ".steps";
   if (FILE* fp = std::fopen(steps_file.c_str(), "ab")) {
-    std::fprintf(fp, "mode %s: %.0f blits and fills a frame\n", DDIsD3D() ? "d3d9" : "ddraw", calls);
+    std::fprintf(fp, "mode %s: %.0f blits and fills a frame, %.0f of them own copies\n",
+                 DDIsD3D() ? "d3d9" : "ddraw", calls, own);
     TimeSteps(scene, std::min(frames, 200), fp);
     std::fclose(fp);
   }
