@@ -38,7 +38,10 @@ struct cRun {
 };
 
 struct cBatch {
+  // The runs of the queue are the first count; the ones after keep their
+  // vectors' room from earlier flushes, so that a frame allocates nothing.
   std::vector<cRun> runs;
+  int count = 0;
   int quads = 0;
   std::vector<DDVERTEX> upload;  // the runs' vertices in run order
   IDirect3DVertexBuffer9* buffer = nullptr;
@@ -75,8 +78,8 @@ bool EnsureBuffer(IDirect3DDevice9* d) {
 // first in the buffer, or -1 when they go with the calls.
 int Upload(IDirect3DDevice9* d) {
   Batch.upload.clear();
-  for (const cRun& r : Batch.runs)
-    Batch.upload.insert(Batch.upload.end(), r.vertices.begin(), r.vertices.end());
+  for (int i = 0; i < Batch.count; ++i)
+    Batch.upload.insert(Batch.upload.end(), Batch.runs[i].vertices.begin(), Batch.runs[i].vertices.end());
   const int count = (int)Batch.upload.size();
   if (!EnsureBuffer(d)) return -1;
   DWORD flags = D3DLOCK_NOOVERWRITE;
@@ -137,10 +140,11 @@ void SetRun(IDirect3DDevice9* d, cDeviceState& s, const cRun& r) {
 // writing elsewhere; null for a new run.
 cRun* RunToJoin(const cRun& kind, const cRect& rect) {
   std::vector<cRun>& runs = Batch.runs;
-  if (runs.empty()) return nullptr;
-  if (runs.back().Joins(kind) && !runs.back().reads_target) return &runs.back();
+  if (Batch.count == 0) return nullptr;
+  cRun& last = runs[Batch.count - 1];
+  if (last.Joins(kind) && !last.reads_target) return &last;
   int looked = 0;
-  for (int i = (int)runs.size() - 1, back = 0; i >= 0 && back < kRunsLookedBack; --i, ++back) {
+  for (int i = Batch.count - 1, back = 0; i >= 0 && back < kRunsLookedBack; --i, ++back) {
     cRun& r = runs[i];
     if (r.Joins(kind) && !r.reads_target) return &r;
     // A run into another picture may read this target or write the quad's
@@ -175,8 +179,16 @@ void DDQueueQuad(IDirect3DSurface9* target, IDirect3DTexture9* texture, IDirect3
   kind.reads_target = source == target;
   cRun* run = kind.reads_target ? nullptr : RunToJoin(kind, rect);
   if (!run) {
-    Batch.runs.push_back(std::move(kind));
-    run = &Batch.runs.back();
+    if (Batch.count == (int)Batch.runs.size()) Batch.runs.emplace_back();
+    run = &Batch.runs[Batch.count++];
+    // A reused run keeps its vectors' room.
+    std::vector<DDVERTEX> vertices = std::move(run->vertices);
+    std::vector<cRect> rects = std::move(run->rects);
+    *run = kind;
+    run->vertices = std::move(vertices);
+    run->rects = std::move(rects);
+    run->vertices.clear();
+    run->rects.clear();
   }
   // The strip 0 1 2 3 as the triangles 0 1 2 and 2 1 3.
   for (int i : {0, 1, 2, 2, 1, 3}) run->vertices.push_back(quad[i]);
@@ -186,9 +198,9 @@ void DDQueueQuad(IDirect3DSurface9* target, IDirect3DTexture9* texture, IDirect3
 
 void DDFlushQuads() {
   IDirect3DDevice9* d = Display.lpDevice;
-  if (Batch.runs.empty() || Batch.flushing) return;
+  if (Batch.count == 0 || Batch.flushing) return;
   if (!d) {
-    Batch.runs.clear();
+    Batch.count = 0;
     Batch.quads = 0;
     return;
   }
@@ -207,7 +219,8 @@ void DDFlushQuads() {
     current->Release();
   }
   int first = 0;
-  for (const cRun& r : Batch.runs) {
+  for (int i = 0; i < Batch.count; ++i) {
+    const cRun& r = Batch.runs[i];
     const int quads = (int)r.rects.size();
     SetRun(d, s, r);
     if (base >= 0)
@@ -220,7 +233,7 @@ void DDFlushQuads() {
   // second argument.
   if (s.blend == FALSE) d->SetRenderState(D3DRS_ALPHABLENDENABLE, TRUE);
   if (s.colour_arg2 == D3DTA_TFACTOR) d->SetTextureStageState(0, D3DTSS_COLORARG2, D3DTA_DIFFUSE);
-  Batch.runs.clear();
+  Batch.count = 0;
   Batch.quads = 0;
   Batch.flushing = false;
   DDRestoreTarget();
@@ -228,6 +241,7 @@ void DDFlushQuads() {
 
 void DDReleaseQuadBuffer() {
   Batch.runs.clear();
+  Batch.count = 0;
   Batch.quads = 0;
   if (Batch.buffer) Batch.buffer->Release();
   Batch.buffer = nullptr;

@@ -10,6 +10,8 @@
 // Appends one line to OUT: the mode, what the stage held, the median and
 // 99th percentile of each kind in milliseconds. KV_DENSE_API_BLITS=1 sends
 // every blit through the API (no own copies in the blit runs), to compare.
+// Beside it, in OUT.steps: the spread of the stage's slow frames and its
+// frame step by step.
 #include <windows.h>
 
 #include <algorithm>
@@ -50,6 +52,10 @@ void Present() {
 struct cFigures {
   double median = 0, p99 = 0;
   double draw = 0;  // the median of the drawing alone, before the present
+  // The spread of the slow frames: the 90th percentile, the slowest, and
+  // how many took longer than a frame at 120 a second.
+  double p90 = 0, max = 0;
+  int over = 0;
 };
 
 // frames runs of draw, each timed with its present.
@@ -70,6 +76,9 @@ cFigures Time(int frames, const std::function<void()>& draw) {
   f.draw = drawing[drawing.size() / 2];
   f.median = ms[ms.size() / 2];
   f.p99 = ms[std::min(ms.size() - 1, ms.size() * 99 / 100)];
+  f.p90 = ms[std::min(ms.size() - 1, ms.size() * 90 / 100)];
+  f.max = ms.back();
+  f.over = (int)(ms.end() - std::upper_bound(ms.begin(), ms.end(), 1000.0 / 120.0));
   return f;
 }
 // The stage's frame step by step, as cPlayScene::Draw orders them in the
@@ -176,6 +185,8 @@ int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int) {
   if (FILE* fp = std::fopen(steps_file.c_str(), "ab")) {
     std::fprintf(fp, "mode %s: %.0f blits and fills a frame, %.0f of them own copies\n",
                  DDIsD3D() ? "d3d9" : "ddraw", calls, own);
+    std::fprintf(fp, "slow frames: 90th percentile %.2f ms, slowest %.2f ms, %d of %d over 8.33 ms\n", dense.p90,
+                 dense.max, dense.over, frames);
     TimeSteps(scene, std::min(frames, 200), fp);
     std::fclose(fp);
   }
