@@ -14,66 +14,108 @@ int DatVersion = kDataVersion;
 int DatFileVersion = kDataVersion;
 int DatStripCR = 0;
 
+cDatReadWindow DatWindow;
+
 namespace {
-// The file being read: its size, our position in it and whether a read
+// The file being read: its size, the read-ahead block and whether a read
 // failed. One file is read at a time (DatFileVersion is process-wide too).
 // Reads are served from a block of the file read ahead, so that the many
-// small field reads of a record cost a copy each, not a stdio call.
+// small field reads of a record cost a copy each, not a stdio call; the
+// read position is DatWindow.m_pNext within the block.
 const size_t kReadAheadBytes = 64 * 1024;
 struct cReadState {
   FILE* fp = nullptr;
   int64_t size = 0;
-  int64_t pos = 0;
+  int64_t base = 0;  // file offset of the block's first byte
   bool failed = false;
   bool surplus_reported = false;
-  // The file's bytes from pos on: ahead_len bytes of a block allocated
-  // once and never cleared (filling 64 KB for every file read would cost
-  // more than reading a small file).
+  // A block allocated once and never cleared (filling 64 KB for every file
+  // read would cost more than reading a small file); ahead_len bytes of it
+  // hold the file from base on.
   std::unique_ptr<unsigned char[]> ahead;
   size_t ahead_len = 0;
-  size_t ahead_pos = 0;  // first unread byte in ahead
 };
 cReadState g_Read;
+
+size_t Consumed(const cReadState& s) {
+  return s.ahead && DatWindow.m_pNext ? size_t(DatWindow.m_pNext - s.ahead.get()) : 0;
+}
+int64_t Pos(const cReadState& s) { return s.base + int64_t(Consumed(s)); }
+// Points the window at the unread bytes of the block from consumed on,
+// never past the file's size, and at nothing once the read has failed.
+void SetWindow(cReadState& s, size_t consumed) {
+  DatWindow.m_pFile = s.fp;
+  const unsigned char* block = s.ahead.get();
+  DatWindow.m_pNext = block ? block + consumed : nullptr;
+  size_t len = s.ahead_len;
+  if (int64_t(len) > s.size - s.base) len = size_t(s.size > s.base ? s.size - s.base : 0);
+  if (len < consumed || s.failed) len = consumed;
+  DatWindow.m_pEnd = block ? block + len : nullptr;
+}
+void Fail(cReadState& s) {
+  s.failed = true;
+  if (DatWindow.m_pFile == s.fp) DatWindow.m_pEnd = DatWindow.m_pNext;
+}
 
 void BeginRead(FILE* fp) {
   g_Read.fp = fp;
   g_Read.failed = false;
   g_Read.surplus_reported = false;
   g_Read.ahead_len = 0;
-  g_Read.ahead_pos = 0;
   long start = std::ftell(fp);
   std::fseek(fp, 0, SEEK_END);
   long end = std::ftell(fp);
   std::fseek(fp, start, SEEK_SET);
-  g_Read.pos = start < 0 ? 0 : start;
+  g_Read.base = start < 0 ? 0 : start;
   g_Read.size = end < 0 ? 0 : end;
+  SetWindow(g_Read, 0);
 }
 cReadState& ReadState(FILE* fp) {
   if (g_Read.fp != fp) BeginRead(fp);  // a file opened by other means
   return g_Read;
 }
 
+// Moves the unread rest of the block to its front and fills the block up
+// from the file.
+void Refill(cReadState& s) {
+  const size_t consumed = Consumed(s);
+  if (!s.ahead) s.ahead.reset(new unsigned char[kReadAheadBytes]);
+  const size_t have = s.ahead_len - consumed;
+  if (have) std::memmove(s.ahead.get(), s.ahead.get() + consumed, have);
+  s.base += int64_t(consumed);
+  s.ahead_len = have + std::fread(s.ahead.get() + have, 1, kReadAheadBytes - have, s.fp);
+  SetWindow(s, 0);
+}
+
 // Copies size bytes from the read-ahead block, refilling it from the file
 // as it runs out: false when the file gave fewer bytes.
 bool ReadAhead(cReadState& s, unsigned char* out, size_t size) {
   while (size > 0) {
-    size_t have = s.ahead_len - s.ahead_pos;
+    size_t have = s.ahead_len - Consumed(s);
     if (have == 0) {
-      if (size >= kReadAheadBytes) return std::fread(out, 1, size, s.fp) == size;
-      if (!s.ahead) s.ahead.reset(new unsigned char[kReadAheadBytes]);
-      s.ahead_len = std::fread(s.ahead.get(), 1, kReadAheadBytes, s.fp);
-      s.ahead_pos = 0;
+      if (size >= kReadAheadBytes) {
+        // A long run goes straight from the file; the empty block then
+        // starts where it ends.
+        const size_t got = std::fread(out, 1, size, s.fp);
+        s.base += int64_t(Consumed(s) + got);
+        s.ahead_len = 0;
+        SetWindow(s, 0);
+        return got == size;
+      }
+      Refill(s);
       have = s.ahead_len;
       if (have == 0) return false;
     }
     const size_t n = have < size ? have : size;
-    std::memcpy(out, s.ahead.get() + s.ahead_pos, n);
-    s.ahead_pos += n;
+    std::memcpy(out, DatWindow.m_pNext, n);
+    const size_t consumed = Consumed(s) + n;
+    SetWindow(s, consumed);
     out += n;
     size -= n;
   }
   return true;
 }
+
 // Files open for writing: their temporary name and their target.
 std::mutex g_WriteMutex;
 std::map<FILE*, std::pair<std::string, std::string>> g_Writes;
@@ -135,6 +177,7 @@ int DatClose(FILE* fp) {
   if (!writing) {
     int ok = g_Read.fp == fp ? !g_Read.failed : 1;
     if (g_Read.fp == fp) g_Read.fp = nullptr;
+    if (DatWindow.m_pFile == fp) DatWindow = cDatReadWindow();
     std::fclose(fp);
     return ok;
   }
@@ -147,34 +190,27 @@ int DatClose(FILE* fp) {
 
 int DatReadBytes(FILE* fp, void* data, uint32_t size) {
   cReadState& s = ReadState(fp);
-  if (s.failed || size > s.size - s.pos || !ReadAhead(s, static_cast<unsigned char*>(data), size)) {
-    s.failed = true;
+  if (s.failed || size > s.size - Pos(s) || !ReadAhead(s, static_cast<unsigned char*>(data), size)) {
+    Fail(s);
     std::memset(data, 0, size);
     return 0;
   }
-  s.pos += size;
   return 1;
 }
 
-const unsigned char* DatReadSpan(FILE* fp, uint32_t size) {
+const unsigned char* DatReadSpanRefill(FILE* fp, uint32_t size) {
   cReadState& s = ReadState(fp);
-  if (s.failed || size > s.size - s.pos || size > kReadAheadBytes) return nullptr;
-  size_t have = s.ahead_len - s.ahead_pos;
-  if (have < size) {
-    // The unread rest moves to the front of the block and the file fills it up.
-    if (!s.ahead) s.ahead.reset(new unsigned char[kReadAheadBytes]);
-    if (have) std::memmove(s.ahead.get(), s.ahead.get() + s.ahead_pos, have);
-    s.ahead_pos = 0;
-    s.ahead_len = have + std::fread(s.ahead.get() + have, 1, kReadAheadBytes - have, s.fp);
+  if (s.failed || size > s.size - Pos(s) || size > kReadAheadBytes) return nullptr;
+  if (s.ahead_len - Consumed(s) < size) {
+    Refill(s);
     if (s.ahead_len < size) return nullptr;  // the file is shorter than its size said
   }
-  const unsigned char* p = s.ahead.get() + s.ahead_pos;
-  s.ahead_pos += size;
-  s.pos += size;
+  const unsigned char* p = DatWindow.m_pNext;
+  SetWindow(s, Consumed(s) + size);
   return p;
 }
 
-int DatReadU32(FILE* fp, uint32_t& value) {
+int DatReadU32Slow(FILE* fp, uint32_t& value) {
   if (const unsigned char* p = DatReadSpan(fp, 4)) {
     value = uint32_t(p[0]) | uint32_t(p[1]) << 8 | uint32_t(p[2]) << 16 | uint32_t(p[3]) << 24;
     return 1;
@@ -203,9 +239,9 @@ int DatReadCount(FILE* fp, uint32_t min_element_bytes, uint32_t& count) {
 
 int64_t DatBytesLeft(FILE* fp) {
   cReadState& s = ReadState(fp);
-  return s.failed ? 0 : s.size - s.pos;
+  return s.failed ? 0 : s.size - Pos(s);
 }
-void DatFailRead() { g_Read.failed = true; }
+void DatFailRead() { Fail(g_Read); }
 int DatReadOk() { return g_Read.failed ? 0 : 1; }
 int DatFirstSurplusOfFile() {
   if (g_Read.surplus_reported) return 0;

@@ -37,6 +37,16 @@ FILE* DatOpenWriteRaw(const char* name);
 // For a read: 1 when every read succeeded.
 int DatClose(FILE* fp);
 
+// The unread bytes of the read-ahead block of the file being read (never
+// past the file's end; empty once a read has failed), so that the small
+// reads below cost no call while the block lasts. Kept by dat_file.cpp.
+struct cDatReadWindow {
+  FILE* m_pFile = nullptr;
+  const unsigned char* m_pNext = nullptr;
+  const unsigned char* m_pEnd = nullptr;
+};
+extern cDatReadWindow DatWindow;
+
 // Checked reading. Each returns 1 on success, 0 once the read has failed.
 int DatReadBytes(FILE* fp, void* data, uint32_t size);
 // Reads size bytes without copying them: a pointer to them in the read-ahead
@@ -44,8 +54,27 @@ int DatReadBytes(FILE* fp, void* data, uint32_t size);
 // the read not failed, when the read has failed already, fewer bytes are
 // left or the run is longer than the block; the caller then reads the bytes
 // with DatReadBytes, which fails as usual.
-const unsigned char* DatReadSpan(FILE* fp, uint32_t size);
-int DatReadU32(FILE* fp, uint32_t& value);
+const unsigned char* DatReadSpanRefill(FILE* fp, uint32_t size);
+inline const unsigned char* DatReadSpan(FILE* fp, uint32_t size) {
+  cDatReadWindow& w = DatWindow;
+  if (w.m_pFile == fp && size <= uint64_t(w.m_pEnd - w.m_pNext)) {
+    const unsigned char* p = w.m_pNext;
+    w.m_pNext += size;
+    return p;
+  }
+  return DatReadSpanRefill(fp, size);
+}
+int DatReadU32Slow(FILE* fp, uint32_t& value);
+inline int DatReadU32(FILE* fp, uint32_t& value) {
+  cDatReadWindow& w = DatWindow;
+  if (w.m_pFile == fp && w.m_pEnd - w.m_pNext >= 4) {
+    const unsigned char* p = w.m_pNext;
+    value = uint32_t(p[0]) | uint32_t(p[1]) << 8 | uint32_t(p[2]) << 16 | uint32_t(p[3]) << 24;
+    w.m_pNext += 4;
+    return 1;
+  }
+  return DatReadU32Slow(fp, value);
+}
 int DatReadI32(FILE* fp, int32_t& value);
 // Reads a list count and checks that count elements of at least
 // min_element_bytes each fit in the rest of the file; 0 (and the read

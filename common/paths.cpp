@@ -2,6 +2,7 @@
 
 #include <cstdio>
 #include <cstring>
+#include <string>
 
 #include "common/platform.h"
 #include "common/strings.h"
@@ -93,11 +94,54 @@ int FindFiles(cVector<std::string>& list, const char* folder, const char* extens
   return names.empty() ? 0 : 1;
 }
 
+namespace {
+bool SameLetters(const char* a, const char* b, size_t n) {
+  for (size_t i = 0; i < n; ++i) {
+    unsigned char x = static_cast<unsigned char>(a[i]), y = static_cast<unsigned char>(b[i]);
+    if (x >= 'A' && x <= 'Z') x = static_cast<unsigned char>(x + 32);
+    if (y >= 'A' && y <= 'Z') y = static_cast<unsigned char>(y + 32);
+    if (x != y) return false;
+  }
+  return true;
+}
+// The versions the folder listing shows for "base_ddd" (letters in any
+// case): one listing instead of a thousand probes, each of which costs a
+// system call. Only a hint: every version is still checked by name.
+void ListedVersions(const char* base, bool (&listed)[1000], bool& any) {
+  const char* slash = std::strrchr(base, '\\');
+  if (const char* s = std::strrchr(base, '/'))
+    if (!slash || s > slash) slash = s;
+  const std::string folder = slash ? std::string(base, slash == base ? 1 : size_t(slash - base)) : ".";
+  const char* stem = slash ? slash + 1 : base;
+  const size_t stem_len = std::strlen(stem);
+  for (const std::string& name : SysListFolder(folder.c_str(), "*")) {
+    if (name.size() != stem_len + 4 || name[stem_len] != '_' || !SameLetters(name.c_str(), stem, stem_len)) continue;
+    const char* d = name.c_str() + stem_len + 1;
+    if (d[0] < '0' || d[0] > '9' || d[1] < '0' || d[1] > '9' || d[2] < '0' || d[2] > '9') continue;
+    listed[(d[0] - '0') * 100 + (d[1] - '0') * 10 + (d[2] - '0')] = true;
+    any = true;
+  }
+}
+}  // namespace
+
 int FindNewestVersion(char* out, const char* path, const char* extension) {
   if (!FitsPath(path)) return 0;
   char base[kPathBufferSize];
   PathChangeExt(base, path, extension);
+  bool listed[1000] = {};
+  bool any = false;
+  ListedVersions(base, listed, any);
+  // A folder that cannot be listed, or a name the listing does not show
+  // (a file held in memory, another spelling the system accepts), is
+  // probed version by version as before.
   char name[kPathBufferSize + 8];
+  for (int v = 999; v >= 0; --v) {
+    if (any && !listed[v]) continue;
+    std::snprintf(name, sizeof name, "%s_%d%d%d", base, v / 100, v / 10 % 10, v % 10);
+    if (SysFileExists(name)) return CopyPath(out, name) ? 1 : 0;
+  }
+  if (!any) return 0;
+  // Listed names that no longer exist: the full probe decides.
   for (int v = 999; v >= 0; --v) {
     std::snprintf(name, sizeof name, "%s_%d%d%d", base, v / 100, v / 10 % 10, v % 10);
     if (SysFileExists(name)) return CopyPath(out, name) ? 1 : 0;

@@ -1,7 +1,10 @@
 #include "common/record.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cstring>
+#include <memory>
+#include <mutex>
 #include <new>
 #include <vector>
 
@@ -28,51 +31,221 @@ void SkipBytes(FILE* fp, uint64_t size) {
 }
 }  // namespace
 
+// ---- Layouts --------------------------------------------------------------------
+
+struct cRecord::cOwnLists {
+  cRecordLayout m_Layout;  // of a direct RegisterFields call
+  cVector<cFieldDesc> m_Fields;
+  cVector<cStringDesc> m_Strings;
+};
+
+namespace {
+// The registration running on this thread: the record whose RegisterFields
+// fills the layout (null outside UseClassLayout).
+thread_local const cRecord* t_pMaking = nullptr;
+thread_local cRecordLayout* t_pMade = nullptr;
+
+// Every class layout made, never freed: records keep pointers to them for
+// their whole life, statics included. Looked up without a lock through a
+// small open table; the list behind the mutex holds them all.
+struct cLayoutTable {
+  enum { kSlots = 512 };
+  std::atomic<const cRecordLayout*> m_Slots[kSlots] = {};
+  std::mutex m_Mutex;
+  std::vector<const cRecordLayout*> m_All;
+};
+cLayoutTable& Layouts() {
+  static cLayoutTable* table = new cLayoutTable();
+  return *table;
+}
+size_t SlotOf(const std::type_info* type, int version) {
+  const uintptr_t h = reinterpret_cast<uintptr_t>(type) ^ (uintptr_t(uint32_t(version)) * 0x9E3779B1u);
+  return (h ^ (h >> 9)) % cLayoutTable::kSlots;
+}
+const cRecordLayout* FindLayout(cLayoutTable& t, const std::type_info* type, int version) {
+  for (size_t i = SlotOf(type, version), probes = 0; probes < cLayoutTable::kSlots; ++probes) {
+    const cRecordLayout* l = t.m_Slots[i].load(std::memory_order_acquire);
+    if (!l) return nullptr;
+    if (l->m_pType == type && l->m_Version == version) return l;
+    i = (i + 1) % cLayoutTable::kSlots;
+  }
+  return nullptr;
+}
+
+// Fields that follow each other in memory as they do in the file become
+// one run of bytes.
+void MakeRuns(cRecordLayout& l) {
+  l.m_Runs.clear();
+  l.m_FixedBytes = 0;
+  for (const cRecordLayout::cField& f : l.m_Fields) {
+    const uint32_t bytes = uint32_t(f.m_Size) * uint32_t(f.m_Count);
+    l.m_FixedBytes += bytes;
+    if (!l.m_Runs.empty() && l.m_Runs.back().m_Offset + int64_t(l.m_Runs.back().m_Bytes) == f.m_Offset)
+      l.m_Runs.back().m_Bytes += bytes;
+    else
+      l.m_Runs.push_back({f.m_Offset, bytes});
+  }
+}
+}  // namespace
+
+cRecord::cRecord(const cRecord& other)
+    : m_pLayout(other.m_pLayout && other.m_pLayout->m_pType ? other.m_pLayout : nullptr) {}
+
+cRecord::~cRecord() { delete m_pOwn; }
+
 cRecord& cRecord::operator=(const cRecord& other) {
   if (this != &other) RegisterOnce(DatVersion);
   return *this;
 }
 
-void cRecord::RegisterOnce(int version) {
-  // During a base class's constructor typeid names that base, so a derived
-  // class registers its own lists again once it is complete.
-  const std::type_info& type = typeid(*this);
-  if (m_RegisteredVersion == version && m_pRegisteredType && *m_pRegisteredType == type) return;
-  RegisterFields(version);
-  m_RegisteredVersion = version;
-  m_pRegisteredType = &type;
+void cRecord::UseClassLayout(int version) {
+  const std::type_info* type = &typeid(*this);
+  cLayoutTable& t = Layouts();
+  if (const cRecordLayout* found = FindLayout(t, type, version)) {
+    m_pLayout = found;
+    return;
+  }
+  {
+    std::lock_guard<std::mutex> lock(t.m_Mutex);
+    for (const cRecordLayout* l : t.m_All)
+      if (l->m_pType == type && l->m_Version == version) {
+        m_pLayout = l;
+        return;
+      }
+  }
+  // Made outside the lock: a registration may make records of its own.
+  std::unique_ptr<cRecordLayout> made(new cRecordLayout);
+  const cRecord* outer_record = t_pMaking;
+  cRecordLayout* outer_layout = t_pMade;
+  t_pMaking = this;
+  t_pMade = made.get();
+  try {
+    RegisterFields(version);
+  } catch (...) {
+    t_pMaking = outer_record;
+    t_pMade = outer_layout;
+    throw;
+  }
+  t_pMaking = outer_record;
+  t_pMade = outer_layout;
+  MakeRuns(*made);
+  made->m_pType = type;
+  made->m_Version = version;
+
+  std::lock_guard<std::mutex> lock(t.m_Mutex);
+  for (const cRecordLayout* l : t.m_All)
+    if (l->m_pType == type && l->m_Version == version) {  // another thread was first
+      m_pLayout = l;
+      return;
+    }
+  const cRecordLayout* l = made.release();
+  t.m_All.push_back(l);
+  // A full table only slows the lookup down to the locked list.
+  for (size_t i = SlotOf(type, version), probes = 0; probes < cLayoutTable::kSlots; ++probes) {
+    if (!t.m_Slots[i].load(std::memory_order_relaxed)) {
+      t.m_Slots[i].store(l, std::memory_order_release);
+      break;
+    }
+    i = (i + 1) % cLayoutTable::kSlots;
+  }
+  m_pLayout = l;
+}
+
+cRecordLayout& cRecord::LayoutBeingMade() {
+  if (t_pMaking == this) return *t_pMade;
+  // A direct registration: this record's own layout, begun by ClearFields
+  // (or continuing the one it uses).
+  if (!m_pOwn) m_pOwn = new cOwnLists;
+  cRecordLayout& own = m_pOwn->m_Layout;
+  if (m_pLayout != &own) {
+    if (m_pLayout)
+      own = *m_pLayout;
+    else
+      own = cRecordLayout();
+    own.m_pType = nullptr;
+    own.m_Version = -1;
+    m_pLayout = &own;
+  }
+  return own;
+}
+
+int32_t cRecord::OffsetOf(const void* member) const {
+  return int32_t(static_cast<const char*>(member) - reinterpret_cast<const char*>(this));
 }
 
 void cRecord::ClearFields() {
-  // The storage stays for the next registration.
-  m_Fields.clear();
-  m_Strings.clear();
-  m_RegisteredVersion = -1;
-  m_pRegisteredType = nullptr;
+  cRecordLayout& l = LayoutBeingMade();
+  l.m_Fields.clear();
+  l.m_Runs.clear();
+  l.m_Strings.clear();
+  l.m_FixedBytes = 0;
 }
+
+void cRecord::AddField(void* p, int count, int size) {
+  cRecordLayout& l = LayoutBeingMade();
+  l.m_Fields.push_back({OffsetOf(p), count, size});
+  if (&l != t_pMade) MakeRuns(l);
+}
+
+void cRecord::AddString(std::string* s) { LayoutBeingMade().m_Strings.push_back(OffsetOf(s)); }
+
+const cVector<cFieldDesc>& cRecord::Fields() const {
+  if (!m_pOwn) m_pOwn = new cOwnLists;
+  cVector<cFieldDesc>& out = m_pOwn->m_Fields;
+  out.clear();
+  cRecord* self = const_cast<cRecord*>(this);
+  if (m_pLayout)
+    for (const cRecordLayout::cField& f : m_pLayout->m_Fields)
+      out.push_back({self, self->Base() + f.m_Offset, f.m_Count, static_cast<int8_t>(f.m_Size)});
+  return out;
+}
+
+const cVector<cStringDesc>& cRecord::Strings() const {
+  if (!m_pOwn) m_pOwn = new cOwnLists;
+  cVector<cStringDesc>& out = m_pOwn->m_Strings;
+  out.clear();
+  cRecord* self = const_cast<cRecord*>(this);
+  if (m_pLayout)
+    for (int32_t offset : m_pLayout->m_Strings)
+      out.push_back({self, reinterpret_cast<std::string*>(self->Base() + offset)});
+  return out;
+}
+
+// ---- Walks over the fixed part ------------------------------------------------------
 
 void cRecord::Reset() {
   RegisterOnce(DatVersion);
-  for (const cFieldDesc& f : m_Fields) std::memset(f.m_pAddress, 0, size_t(f.m_Size) * f.m_Count);
-  for (const cStringDesc& s : m_Strings) s.m_pString->clear();
+  for (const cRecordLayout::cRun& r : m_pLayout->m_Runs) std::memset(Base() + r.m_Offset, 0, r.m_Bytes);
+  for (int32_t offset : m_pLayout->m_Strings) reinterpret_cast<std::string*>(Base() + offset)->clear();
 }
 
 void cRecord::CopyFrom(cRecord& other) {
   RegisterOnce(DatVersion);
   other.RegisterOnce(DatVersion);
-  for (int i = 0; i < m_Fields.Size(); ++i) {
-    const cFieldDesc& to = m_Fields[i];
-    const cFieldDesc& from = other.m_Fields.At(i);
-    std::memcpy(to.m_pAddress, from.m_pAddress, size_t(to.m_Size) * to.m_Count);
+  const cRecordLayout& to = *m_pLayout;
+  const cRecordLayout& from = *other.m_pLayout;
+  if (&to == &from) {
+    for (const cRecordLayout::cRun& r : to.m_Runs)
+      std::memcpy(Base() + r.m_Offset, other.Base() + r.m_Offset, r.m_Bytes);
+    for (int32_t offset : to.m_Strings)
+      *reinterpret_cast<std::string*>(Base() + offset) = *reinterpret_cast<std::string*>(other.Base() + offset);
+    return;
   }
-  for (int i = 0; i < m_Strings.Size(); ++i) *m_Strings[i].m_pString = *other.m_Strings.At(i).m_pString;
+  // Records of different classes: field by field, through the guarded access.
+  for (int i = 0; i < to.m_Fields.Size(); ++i) {
+    const cRecordLayout::cField& t = to.m_Fields[i];
+    const cRecordLayout::cField& f = from.m_Fields.At(i);
+    std::memcpy(Base() + t.m_Offset, other.Base() + f.m_Offset, size_t(t.m_Size) * t.m_Count);
+  }
+  for (int i = 0; i < to.m_Strings.Size(); ++i)
+    *reinterpret_cast<std::string*>(Base() + to.m_Strings[i]) =
+        *reinterpret_cast<std::string*>(other.Base() + from.m_Strings.At(i));
 }
 
 namespace {
-bool ElementsEqual(const cFieldDesc& a, const cFieldDesc& b) {
+bool ElementsEqual(const char* pa, const char* pb, const cRecordLayout::cField& a,
+                   const cRecordLayout::cField& b) {
   if (a.m_Size != b.m_Size || a.m_Count != b.m_Count) return false;
-  const char* pa = static_cast<const char*>(a.m_pAddress);
-  const char* pb = static_cast<const char*>(b.m_pAddress);
   for (int e = 0; e < a.m_Count; ++e) {
     size_t off = size_t(e) * a.m_Size;
     if (a.m_Size == 8) {
@@ -91,17 +264,27 @@ bool ElementsEqual(const cFieldDesc& a, const cFieldDesc& b) {
 int cRecord::Equals(cRecord& a, cRecord& b) {
   a.RegisterOnce(DatVersion);
   b.RegisterOnce(DatVersion);
-  if (a.m_Fields.Size() != b.m_Fields.Size() || a.m_Strings.Size() != b.m_Strings.Size()) return 0;
-  for (int i = 0; i < a.m_Fields.Size(); ++i)
-    if (!ElementsEqual(a.m_Fields[i], b.m_Fields[i])) return 0;
-  for (int i = 0; i < a.m_Strings.Size(); ++i)
-    if (std::strcmp(a.m_Strings[i].m_pString->c_str(), b.m_Strings[i].m_pString->c_str()) != 0) return 0;
+  const cRecordLayout& la = *a.m_pLayout;
+  const cRecordLayout& lb = *b.m_pLayout;
+  if (la.m_Fields.Size() != lb.m_Fields.Size() || la.m_Strings.Size() != lb.m_Strings.Size()) return 0;
+  for (int i = 0; i < la.m_Fields.Size(); ++i) {
+    const cRecordLayout::cField& fa = la.m_Fields[i];
+    const cRecordLayout::cField& fb = lb.m_Fields[i];
+    if (!ElementsEqual(a.Base() + fa.m_Offset, b.Base() + fb.m_Offset, fa, fb)) return 0;
+  }
+  for (int i = 0; i < la.m_Strings.Size(); ++i) {
+    const std::string& sa = *reinterpret_cast<const std::string*>(a.Base() + la.m_Strings[i]);
+    const std::string& sb = *reinterpret_cast<const std::string*>(b.Base() + lb.m_Strings[i]);
+    if (std::strcmp(sa.c_str(), sb.c_str()) != 0) return 0;
+  }
   return 1;
 }
 
 void cRecord::StripCR() {
-  for (const cStringDesc& s : m_Strings) {
-    std::string& text = *s.m_pString;
+  if (!m_pLayout) return;
+  for (int32_t offset : m_pLayout->m_Strings) {
+    std::string& text = *reinterpret_cast<std::string*>(Base() + offset);
+    if (text.find('\r') == std::string::npos) continue;
     size_t out = 0;
     for (char c : text)
       if (c != '\r') text[out++] = c;
@@ -111,45 +294,55 @@ void cRecord::StripCR() {
 
 void cRecord::Read(FILE* fp) {
   RegisterOnce(DatFileVersion);
+  const cRecordLayout& layout = *m_pLayout;
+  const uint32_t registered = uint32_t(layout.m_Fields.Size());
   uint32_t n;
   DatReadU32(fp, n);
-  if (n > 0 && m_Fields.empty()) {
+  if (n > 0 && registered == 0) {
     DatFailRead();  // data for a record that has no fields to take it
     n = 0;
   }
   // Surplus fields (more than registered) take the size of field 0 each
   // and are skipped; refuse counts the file cannot hold.
   uint64_t need = 0;
-  const uint64_t left = n > 0 ? uint64_t(DatBytesLeft(fp)) : 0;
-  for (uint32_t i = 0; i < n; ++i) {
-    const cFieldDesc& f = i < uint32_t(m_Fields.Size()) ? m_Fields[i] : m_Fields[0];
-    need += uint64_t(f.m_Size) * f.m_Count;
-    if (need > left) {
-      DatFailRead();
-      n = 0;
-      break;
-    }
+  if (n > 0 && n >= registered) {
+    const cRecordLayout::cField& f0 = layout.m_Fields[0];
+    need = layout.m_FixedBytes + uint64_t(n - registered) * uint32_t(f0.m_Size) * uint32_t(f0.m_Count);
+  } else {
+    for (uint32_t i = 0; i < n; ++i) need += uint64_t(layout.m_Fields[i].m_Size) * layout.m_Fields[i].m_Count;
   }
-  const uint32_t registered = uint32_t(m_Fields.Size());
+  if (n > 0 && need > uint64_t(DatBytesLeft(fp))) {
+    DatFailRead();
+    n = 0;
+  }
   if (n > registered) ReportSurplus(registered, sizeof(cFieldDesc));
-  // The usual case: every field registered, read as one run of the file.
+  // The usual case: every field registered, read as one run of the file
+  // and copied in runs of adjacent members.
   const unsigned char* run = n > 0 && n <= registered ? DatReadSpan(fp, uint32_t(need)) : nullptr;
   if (run) {
-    for (uint32_t i = 0; i < n; ++i) {
-      const cFieldDesc& f = m_Fields[i];
-      const size_t bytes = size_t(f.m_Size) * f.m_Count;
-      std::memcpy(f.m_pAddress, run, bytes);
-      run += bytes;
+    if (n == registered) {
+      for (const cRecordLayout::cRun& r : layout.m_Runs) {
+        std::memcpy(Base() + r.m_Offset, run, r.m_Bytes);
+        run += r.m_Bytes;
+      }
+    } else {
+      for (uint32_t i = 0; i < n; ++i) {
+        const cRecordLayout::cField& f = layout.m_Fields[i];
+        const size_t bytes = size_t(f.m_Size) * f.m_Count;
+        std::memcpy(Base() + f.m_Offset, run, bytes);
+        run += bytes;
+      }
     }
     n = 0;
   }
   for (uint32_t i = 0; i < n && DatReadOk(); ++i) {
     if (i >= registered) {  // surplus fields take the size of field 0 and are skipped
-      SkipBytes(fp, uint64_t(n - i) * uint32_t(m_Fields[0].m_Size) * uint32_t(m_Fields[0].m_Count));
+      const cRecordLayout::cField& f0 = layout.m_Fields[0];
+      SkipBytes(fp, uint64_t(n - i) * uint32_t(f0.m_Size) * uint32_t(f0.m_Count));
       break;
     }
-    const cFieldDesc& f = m_Fields[i];
-    DatReadBytes(fp, f.m_pAddress, uint32_t(f.m_Size) * f.m_Count);
+    const cRecordLayout::cField& f = layout.m_Fields[i];
+    DatReadBytes(fp, Base() + f.m_Offset, uint32_t(f.m_Size) * f.m_Count);
   }
   ReadStrings(fp);
   if (DatStripCR) StripCR();
@@ -159,16 +352,17 @@ void cRecord::Read(FILE* fp) {
 void cRecord::ReadStrings(FILE* fp) {
   uint32_t m;
   if (!DatReadCount(fp, 4, m)) return;
-  if (m > 0 && m_Strings.empty()) {
+  const cRecordLayout& layout = *m_pLayout;
+  if (m > 0 && layout.m_Strings.empty()) {
     DatFailRead();
     return;
   }
-  const uint32_t registered = uint32_t(m_Strings.Size());
+  const uint32_t registered = uint32_t(layout.m_Strings.Size());
   if (m > registered) ReportSurplus(registered, sizeof(cStringDesc));
   std::vector<char> buffer;
   std::string surplus;  // surplus strings are read and dropped
   for (uint32_t j = 0; j < m && DatReadOk(); ++j) {
-    std::string* s = j < registered ? m_Strings[j].m_pString : &surplus;
+    std::string* s = j < registered ? reinterpret_cast<std::string*>(Base() + layout.m_Strings[j]) : &surplus;
     uint32_t length;
     if (!DatReadU32(fp, length)) return;
     if (length == 1) {
@@ -196,15 +390,17 @@ void cRecord::ReadStrings(FILE* fp) {
 
 void cRecord::Write(FILE* fp) {
   RegisterOnce(DatVersion);
-  DatWriteU32(fp, static_cast<uint32_t>(m_Fields.size()));
-  for (const cFieldDesc& f : m_Fields) DatWriteBytes(fp, f.m_pAddress, uint32_t(f.m_Size) * f.m_Count);
+  const cRecordLayout& layout = *m_pLayout;
+  DatWriteU32(fp, static_cast<uint32_t>(layout.m_Fields.size()));
+  for (const cRecordLayout::cRun& r : layout.m_Runs) DatWriteBytes(fp, Base() + r.m_Offset, r.m_Bytes);
   WriteStrings(fp);
 }
 
 void cRecord::WriteStrings(FILE* fp) {
-  DatWriteU32(fp, static_cast<uint32_t>(m_Strings.size()));
-  for (const cStringDesc& d : m_Strings) {
-    std::string& s = *d.m_pString;
+  const cRecordLayout& layout = *m_pLayout;
+  DatWriteU32(fp, static_cast<uint32_t>(layout.m_Strings.size()));
+  for (int32_t offset : layout.m_Strings) {
+    std::string& s = *reinterpret_cast<std::string*>(Base() + offset);
     // The member keeps only its text up to the first zero byte; a text of
     // any length is written whole.
     size_t zero = s.find('\0');

@@ -28,33 +28,62 @@ struct cStringDesc {
   std::string* m_pString;
 };
 
+// What a record class registers for one version, as offsets from the
+// record's base: one layout serves every object of that class, so a new
+// record costs no registration of its own. m_Runs joins fields that follow
+// each other in the file and in memory into one copy.
+struct cRecordLayout {
+  struct cField {
+    int32_t m_Offset;
+    int32_t m_Count;
+    int32_t m_Size;
+  };
+  struct cRun {
+    int32_t m_Offset;
+    uint32_t m_Bytes;
+  };
+  cVector<cField> m_Fields;
+  cVector<cRun> m_Runs;
+  cVector<int32_t> m_Strings;
+  uint64_t m_FixedBytes = 0;  // every field's bytes together
+  // The complete class and version it was made for; null for a record's
+  // own layout of a direct RegisterFields call, which is never reused.
+  const std::type_info* m_pType = nullptr;
+  int m_Version = -1;
+};
+
 class cRecord {
  public:
   cRecord() = default;
-  // A copy starts with empty, unregistered descriptor lists: the first
-  // operation that walks them registers the copy's own members.
-  cRecord(const cRecord&) {}
-  // Keeps the target's own descriptor lists (registering them when they are
-  // not yet); the derived class copies the data.
+  // A copy shares the layout of other (it describes the class, not the
+  // object; RegisterOnce checks the class before any use).
+  cRecord(const cRecord& other);
+  // Keeps the target's layout (registering it when it has none); the
+  // derived class copies the data.
   cRecord& operator=(const cRecord& other);
-  // A move starts, or keeps, the target's own descriptor lists without
-  // registering again: they can only describe its own members, and every
-  // operation that walks them registers first. Re-laying a grid of entries
-  // moves every cell, which must not cost a registration each.
+  // A move starts without a layout, or keeps the target's: the first
+  // operation that walks the fields finds its class's layout. Re-laying a
+  // grid of entries moves every cell, which must cost no registration.
   cRecord(cRecord&&) noexcept {}
   cRecord& operator=(cRecord&&) noexcept { return *this; }
-  virtual ~cRecord() = default;
+  virtual ~cRecord();
 
   // Per-version hook, empty in every record class.
   virtual void Prepare(int version) {}
-  // Rebuilds both descriptor lists for version (begins with ClearFields).
+  // Describes the class's fields for version (begins with ClearFields).
+  // Called by RegisterOnce to make the class's shared layout; called
+  // directly, it gives this record a layout of its own for that version,
+  // which the next RegisterOnce replaces.
   virtual void RegisterFields(int version) { ClearFields(); }
-  // Registers for version unless the lists already hold this object's own
-  // members at that version, registered by its complete class. The lists
-  // only ever point into their own object (copies start unregistered, moves
-  // keep the target's lists), and a registration depends on the version
-  // alone, so lists made once stay right until another version is asked.
-  void RegisterOnce(int version);
+  // Uses the layout of the record's complete class at version, made once
+  // per class and version for the whole program. A registration may only
+  // depend on the version and may only name members of the record itself.
+  // During a base class's constructor the complete class is that base; a
+  // derived record takes its own layout at its first use.
+  void RegisterOnce(int version) {
+    const cRecordLayout* l = m_pLayout;
+    if (!l || l->m_Version != version || l->m_pType != &typeid(*this)) UseClassLayout(version);
+  }
   // Reads the fixed part with DatFileVersion's registration; a derived
   // class's Read calls this first, then reads its own content and upgrades.
   virtual void Read(FILE* fp);
@@ -78,8 +107,11 @@ class cRecord {
   // Loads the existing "path-with-extension_ddd" with the highest version.
   int LoadNewest(const char* path, const char* extension);
 
-  const cVector<cFieldDesc>& Fields() const { return m_Fields; }
-  const cVector<cStringDesc>& Strings() const { return m_Strings; }
+  // The current registration as descriptors of this record's members
+  // (empty while it has none), for tests and tools: valid until the next
+  // call or registration.
+  const cVector<cFieldDesc>& Fields() const;
+  const cVector<cStringDesc>& Strings() const;
 
  protected:
   void ClearFields();
@@ -92,34 +124,29 @@ class cRecord {
   template <class T>
   void AddInt(T* p, int count = 1) { Add<T, 4>(p, count); }
   void AddDouble(double* p, int count = 1) { AddField(p, count, 8); }
-  void AddString(std::string* s) {
-    if (m_Strings.capacity() == 0) m_Strings.reserve(4);
-    m_Strings.push_back({this, s});
-  }
+  void AddString(std::string* s);
 
   void ReadStrings(FILE* fp);
   void WriteStrings(FILE* fp);
 
  private:
+  struct cOwnLists;
   template <class T, int Size>
   void Add(T* p, int count) {
     static_assert(sizeof(T) == Size, "member size does not match the registration");
     static_assert(std::is_integral<T>::value || std::is_enum<T>::value, "integer member expected");
     AddField(p, count, Size);
   }
-  void AddField(void* p, int count, int size) {
-    // Records are made by the thousand while a file is read: one block for
-    // the usual number of fields instead of a growth step per doubling.
-    if (m_Fields.capacity() == 0) m_Fields.reserve(16);
-    m_Fields.push_back({this, p, count, static_cast<int8_t>(size)});
-  }
+  void AddField(void* p, int count, int size);
+  void UseClassLayout(int version);
+  cRecordLayout& LayoutBeingMade();
+  int32_t OffsetOf(const void* member) const;
+  char* Base() { return reinterpret_cast<char*>(this); }
 
-  cVector<cFieldDesc> m_Fields;
-  cVector<cStringDesc> m_Strings;
-  // What the lists were made for by RegisterOnce: -1 and null after
-  // ClearFields, so a direct RegisterFields call is never taken as cached.
-  int m_RegisteredVersion = -1;
-  const std::type_info* m_pRegisteredType = nullptr;
+  const cRecordLayout* m_pLayout = nullptr;
+  // Only for direct RegisterFields calls and the descriptor views: null in
+  // the records a program reads and writes. Owned; never copied or moved.
+  mutable cOwnLists* m_pOwn = nullptr;
 };
 
 // ---- List conventions of record content ---------------------------------

@@ -4,6 +4,7 @@
 
 #include "common/log.h"
 #include "common/platform.h"
+#include "common/system_info.h"
 
 volatile int StageLoadCloseRequested = 0;
 
@@ -16,7 +17,9 @@ unsigned __stdcall LoadStageThreadProc(void* argument) {
 }  // namespace
 
 int LoadStageFileOn(cThread& thread, cGameStage& stage, const char* path, int newest, cGameStage* copy_to) {
+  const uint32_t start_ms = ProcessUptimeMs();
   if (!GameStageLoadPrepare(stage, path, newest)) return 0;
+  const uint32_t read_ms = ProcessUptimeMs();
   if (!thread.Start(LoadStageThreadProc, &stage)) {
     GameStageLoadAbandon(stage);
     return GameStageLoadFinish(stage, copy_to);  // reports the failed load
@@ -49,5 +52,11 @@ int LoadStageFileOn(cThread& thread, cGameStage& stage, const char* path, int ne
     SysRequestMainClose(false);
     return 0;
   }
-  return GameStageLoadFinish(stage, copy_to);
+  const uint32_t finish_ms = ProcessUptimeMs();
+  const int ok = GameStageLoadFinish(stage, copy_to);
+  // Where a stage load's time goes: finding and checking the file, the
+  // reader thread, and the hand-over to the stage being played.
+  Log("Time : Stage load: check %u, read %u, hand-over %u ms", unsigned(read_ms - start_ms),
+      unsigned(finish_ms - read_ms), unsigned(ProcessUptimeMs() - finish_ms));
+  return ok;
 }

@@ -103,4 +103,42 @@ TEST_F(DatFileTest, SpansAndCopiesTogetherGiveTheFileInOrder) {
   EXPECT_EQ(DatClose(fp), 0);
 }
 
+TEST_F(DatFileTest, AFailureStopsReadsTheBlockCouldStillServe) {
+  // The block holds the whole small file: once a reader refuses something,
+  // the bytes left in it are served no more, as spans or as numbers.
+  std::vector<uint8_t> small;
+  for (uint32_t word : {uint32_t(kDataVersion), 1u, 2u, 3u}) {
+    const std::vector<uint8_t> le = Le32(word);
+    small.insert(small.end(), le.begin(), le.end());
+  }
+  WriteFileBytes("small.dat", small);
+  FILE* fp = DatOpenRead("small.dat");
+  ASSERT_NE(fp, nullptr);
+  uint32_t value = 0;
+  ASSERT_EQ(DatReadU32(fp, value), 1);
+  EXPECT_EQ(value, 1u);
+  DatFailRead();
+  value = 7;
+  EXPECT_EQ(DatReadU32(fp, value), 0);
+  EXPECT_EQ(value, 0u);
+  EXPECT_EQ(DatReadSpan(fp, 4), nullptr);
+  EXPECT_EQ(DatBytesLeft(fp), 0);
+  EXPECT_EQ(DatClose(fp), 0);
+
+  // A file closed while its bytes were still in the block leaves none of
+  // them to the next file read.
+  WriteFileBytes("other.dat", {5, 0, 0, 0, 9, 0, 0, 0});
+  fp = DatOpenRead("small.dat");
+  ASSERT_NE(fp, nullptr);
+  ASSERT_EQ(DatReadU32(fp, value), 1);
+  EXPECT_EQ(DatClose(fp), 1);
+  fp = DatOpenRead("other.dat");
+  ASSERT_NE(fp, nullptr);
+  EXPECT_EQ(DatFileVersion, 5);
+  ASSERT_EQ(DatReadU32(fp, value), 1);
+  EXPECT_EQ(value, 9u);
+  EXPECT_EQ(DatReadU32(fp, value), 0) << "the other file is shorter";
+  EXPECT_EQ(DatClose(fp), 0);
+}
+
 }  // namespace

@@ -61,6 +61,17 @@ TEST_F(PathsTest, NewestVersionTakesTheHighestSuffix) {
   WriteFileBytes("st.vesk_010", {});
   ASSERT_EQ(FindNewestVersion(out, "st.vesk_005", "vesk"), 1);
   EXPECT_STREQ(out, "st.vesk_010");
+
+  // In a folder, beside names that only look alike.
+  MakeFolders("data\\vesk");
+  for (const char* name : {"st.vesk_421", "st.vesk_007", "st.vesk_99", "st.vesk_1000", "xst.vesk_900",
+                           "st.vesk_9x9", "st.vesk_500.bak"})
+    WriteFileBytes(std::string("data\\vesk\\") + name, {});
+  ASSERT_EQ(FindNewestVersion(out, "data\\vesk\\st.vesk", "vesk"), 1);
+  EXPECT_STREQ(out, "data\\vesk\\st.vesk_421");
+  ASSERT_EQ(FindNewestVersion(out, "data\\vesk\\st.nwyle", "vesk"), 1) << "another extension asked";
+  EXPECT_STREQ(out, "data\\vesk\\st.vesk_421");
+  EXPECT_EQ(FindNewestVersion(out, "data\\vesk\\none.vesk", "vesk"), 0);
 }
 
 TEST_F(PathsTest, FindFilesListsMatches) {

@@ -326,6 +326,65 @@ TEST_F(RecordTest, CopiedAndMovedRecordsWalkTheirOwnMembers) {
   EXPECT_EQ(list[10].m_Int, 10);
 }
 
+// A record that is the second base of its class: its members and those of
+// the first base lie at both sides of the record's own address.
+struct cTagged {
+  virtual ~cTagged() = default;  // polymorphic, so it comes first in the object
+  int32_t m_Tag = 0;
+  char m_Pad[12] = {};
+};
+class cSecondBase : public cTagged, public cRecord {
+ public:
+  int32_t m_Own = 0;
+  std::string m_Name;
+  cSecondBase() { RegisterOnce(kDataVersion); }
+  void RegisterFields(int) override {
+    ClearFields();
+    AddInt(&m_Tag);
+    AddInt(&m_Own);
+    AddString(&m_Name);
+  }
+};
+
+TEST_F(RecordTest, OneLayoutServesEveryObjectOfItsClassOnly) {
+  // A base copied from a derived record walks the base's members only.
+  cOnceMore more;
+  more.m_A = 1;
+  more.m_B = 2;
+  more.m_Name = "m";
+  ASSERT_EQ(more.Save("more.dat"), 1);
+  cOnce base(more);
+  base.m_A = 3;
+  ASSERT_EQ(base.Save("base.dat"), 1);
+  EXPECT_EQ(ReadFileBytes("base.dat"), Cat({Le32(421), Le32(1), Le32(3), Le32(1), Le32(2), {'m', 0}}));
+  EXPECT_EQ(base.Fields().size(), 1u);
+  cOnceMore back;
+  ASSERT_EQ(back.Load("more.dat"), 1);
+  EXPECT_EQ(back.m_B, 2);
+
+  // Members before the record's own address, in a list of such records.
+  cVector<cSecondBase> list(3);
+  for (int i = 0; i < 3; ++i) {
+    list[i].m_Tag = 10 + i;
+    list[i].m_Own = 20 + i;
+    list[i].m_Name = std::string(1, char('a' + i));
+  }
+  for (int i = 0; i < 3; ++i) {
+    ASSERT_EQ(list[i].Save("second.dat"), 1);
+    EXPECT_EQ(ReadFileBytes("second.dat"),
+              Cat({Le32(421), Le32(2), Le32(10 + i), Le32(20 + i), Le32(1), Le32(2), {uint8_t('a' + i), 0}}))
+        << i;
+    cSecondBase read;
+    ASSERT_EQ(read.Load("second.dat"), 1);
+    EXPECT_TRUE(cRecord::Equals(read, list[i])) << i;
+    EXPECT_EQ(read.m_Tag, 10 + i);
+  }
+  list[1].Reset();
+  EXPECT_EQ(list[1].m_Tag, 0);
+  EXPECT_EQ(list[0].m_Tag, 10);
+  EXPECT_EQ(list[2].m_Own, 22);
+}
+
 TEST_F(RecordTest, EqualsComparesEveryArrayElement) {
   cSample a, b;
   EXPECT_TRUE(cRecord::Equals(a, b));
