@@ -12,7 +12,9 @@ const int kSize = 256, kPlaced = 2000, kPaletteEntries = 1000;
 // (1,000 blocks, 1,000 characters with two flows of five commands each,
 // 1,000 items) and 2,000 placed characters, each on a cell of its own, that
 // inherit most groups from their palette entry; the first is the hero.
-inline void MakeLargeStage(cEdStage& s) {
+// placed asks for another number of placed characters (at most a quarter
+// of the cells); more than 2,000 lie on every few cells in reading order.
+inline void MakeLargeStage(cEdStage& s, int placed = kPlaced) {
   s.SetSize(kSize, kSize, 0, 0);
   s.m_strName = "large";
   s.m_vBlockPal.assign(kPaletteEntries, cEdBlock());
@@ -30,7 +32,8 @@ inline void MakeLargeStage(cEdStage& s) {
       for (cEdCommand& cmd : f.m_Commands) cmd.m_Kind = 1;
     }
   }
-  for (int n = 0; n < kPlaced; ++n) {
+  const int stride = placed > kPlaced ? kSize * kSize / placed : 0;
+  for (int n = 0; n < placed; ++n) {
     cEdChara c = s.m_vCharaPal[1 + n % (kPaletteEntries - 1)];
     c.m_InheritKind = kPaletteStage;
     c.m_InheritNo = int16_t(1 + n % (kPaletteEntries - 1));
@@ -38,7 +41,8 @@ inline void MakeLargeStage(cEdStage& s) {
     c.m_bbInherit[1] = 0;  // control stays the entry's own
     c.m_Control = n == 0 ? 0 : 1;
     // Distinct cells for all 2,000 (n and n + 256 share x, so y moves on).
-    const int x = (n * 37) % kSize, y = (n * 11 + n / kSize) % kSize;
+    int x = (n * 37) % kSize, y = (n * 11 + n / kSize) % kSize;
+    if (stride) x = n * stride % kSize, y = n * stride / kSize;
     s.m_vCharaCells[s.CellIndex(x, y)] = c;
   }
 }

@@ -12,6 +12,11 @@ int cThread::Start(Function function, void* argument) {
   return 1;
 }
 
+bool ThreadQuitAsked() {
+  MSG msg;
+  return PeekMessageA(&msg, nullptr, WM_QUIT, WM_QUIT, PM_NOREMOVE) != 0;
+}
+
 int cThread::Resume() {
   if (!m_hThread) return 1;
   return ResumeThread(m_hThread) != (DWORD)-1 ? 1 : 0;

@@ -31,3 +31,7 @@ class cThread {
   HANDLE m_hThread = nullptr;
   cVector<int> m_List;  // emptied by Start
 };
+
+// True when a WM_QUIT waits in the calling thread's queue: the worker has
+// been asked to stop (cThread::Exit, the Game's close). It stays queued.
+bool ThreadQuitAsked();

@@ -249,9 +249,15 @@ int WriteDemoStages(const std::string& root) {
   return written;
 }
 
-int WriteLargeStage(const std::string& root) {
+namespace {
+int WriteLargeStageAs(const std::string& root, const char* name, int placed) {
   cDemoDefaults defaults;
   cEdStage stage;
-  bench::MakeLargeStage(stage);
-  return SaveDemoStage(stage, root, "Large") ? 1 : 0;
+  bench::MakeLargeStage(stage, placed);
+  return SaveDemoStage(stage, root, name) ? 1 : 0;
 }
+}  // namespace
+
+int WriteLargeStage(const std::string& root) { return WriteLargeStageAs(root, "Large", bench::kPlaced); }
+
+int WriteCrowdedStage(const std::string& root) { return WriteLargeStageAs(root, "Crowded", 16000); }

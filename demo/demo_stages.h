@@ -19,6 +19,10 @@ int WriteDemoStages(const std::string& root);
 // folder: a stage whose load takes a while, for the tests that act during
 // a load. 1 when written.
 int WriteLargeStage(const std::string& root);
+// The same stage with 16,000 placed characters as data\vesk\Crowded: its
+// load lasts several times as long, for the tests that close the Game
+// while it reads a stage. 1 when written.
+int WriteCrowdedStage(const std::string& root);
 
 // A solid block of the project defaults with a graphic of the block sheet.
 cEdBlock DemoBlock(const cEdPrjOption& options, int graphic);

@@ -3,10 +3,12 @@
 // Editor's project load name, the half-blend tables of the palette
 // variants, and a few sound effects. Everything in it is
 // drawn or synthesised here, nothing is copied.
-// Usage: make_demo_project [--large | --large-stage] FOLDER
-//   --large        the large project of the start-up benchmark instead (demo_large.h)
-//   --large-stage  the demo project and the large stage data\vesk\Large that the
-//                  tests load while they close the Game
+// Usage: make_demo_project [--large | --large-stage | --crowded-stage] FOLDER
+//   --large          the large project of the start-up benchmark instead (demo_large.h)
+//   --large-stage    the demo project and the large stage data\vesk\Large that the
+//                    tests load while they act on the Game
+//   --crowded-stage  the demo project and data\vesk\Crowded, the large stage with
+//                    16,000 placed characters that the tests close the Game on
 #include <cstdio>
 #include <filesystem>
 #include <string>
@@ -36,8 +38,9 @@ namespace fs = std::filesystem;
 int main(int argc, char** argv) {
   std::string flag = argc == 3 ? argv[1] : "";
   const bool large = flag == "--large", largeStage = flag == "--large-stage";
-  if (argc != 2 && !large && !largeStage) {
-    std::fprintf(stderr, "usage: make_demo_project [--large | --large-stage] FOLDER\n");
+  const bool crowdedStage = flag == "--crowded-stage";
+  if (argc != 2 && !large && !largeStage && !crowdedStage) {
+    std::fprintf(stderr, "usage: make_demo_project [--large | --large-stage | --crowded-stage] FOLDER\n");
     return 2;
   }
   const fs::path root = argv[argc - 1];
@@ -61,6 +64,7 @@ int main(int argc, char** argv) {
   if (large ? !WriteLargeProject(root.string()) : !WriteDemoStages(root.string())) return 1;
   if (!large && !WriteDemoWorldMap(root.string())) return 1;
   if (largeStage && !WriteLargeStage(root.string())) return 1;
+  if (crowdedStage && !WriteCrowdedStage(root.string())) return 1;
   if (!large && !WriteSheetDemoStage(root.string())) return 1;
   if (!large && !WriteItemDemoEntries(root.string())) return 1;
   if (!large && !WriteConditionDemoStage(root.string())) return 1;

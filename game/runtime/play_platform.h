@@ -26,6 +26,9 @@ void RequestDbSe(int k);
 void RequestMusic(int kind, int bgm);
 // Posts a close request to the main window.
 void PlayPostClose();
+// 1 when the thread running the play has been asked to stop (the Game is
+// closing): a long set-up stops between its steps.
+int PlayStopAsked();
 // 1 while the pause key (Space) is down.
 int PlayPauseKeyDown();
 // F1 / F2 replay saving, once per frame of every play phase and of the
@@ -113,6 +116,19 @@ void PlayScriptPauseButtons(const std::vector<unsigned>& words);
 // Test record: every request made without a main window (natively: every
 // request), in order, as text ("se 4", "bgm 2" ...).
 std::vector<std::string>& PlayRecordedRequests();
+// Without a main window (the tests): PlayStopAsked answers 0 this many
+// more times, then 1; -1 (the default) never asks to stop.
+inline int& PlayStopAfterChecks() {
+  static int checks = -1;
+  return checks;
+}
+inline int PlayScriptedStop() {
+  int& left = PlayStopAfterChecks();
+  if (left < 0) return 0;
+  if (left == 0) return 1;
+  --left;
+  return 0;
+}
 // Without a main window (the tests): the F1 and F2 keys that
 // PlayReplayKeyDown reports.
 void PlaySetReplayKeys(int f1, int f2);

@@ -33,6 +33,7 @@ void PlayPostClose() {
   Record("close", 0);
   SysRequestMainClose(false);
 }
+int PlayStopAsked() { return PlayScriptedStop(); }
 int PlayPauseKeyDown() { return 0; }
 
 volatile int FileRequestDone = 0;

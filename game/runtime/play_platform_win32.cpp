@@ -7,6 +7,7 @@
 #include "common/log.h"
 #include "common/platform_win32.h"
 #include "common/system_info.h"
+#include "common/thread_win32.h"
 #include "game/data/game_globals_win32.h"
 #include "game/platform/dd_blit.h"
 #include "game/platform/dd_display.h"
@@ -50,6 +51,10 @@ void PlayPostClose() {
     PostMessageA(hMainWnd, WM_CLOSE, 0, 0);
   else
     Record("close", 0);
+}
+int PlayStopAsked() {
+  if (!hMainWnd) return PlayScriptedStop();
+  return ThreadQuitAsked() ? 1 : 0;
 }
 int PlayPauseKeyDown() { return (GetAsyncKeyState(VK_SPACE) & 0x8000) ? 1 : 0; }
 

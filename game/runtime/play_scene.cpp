@@ -63,14 +63,25 @@ int cPlayScene::Run() {
 void cPlayScene::Init() {
   m_vRankPos.assign(5, 0);
   m_vResult.assign(5, 0);
+  // A close during the set-up stops it between its steps (each may take a
+  // while on a large stage): the scene is left closing, its stage unset,
+  // and its first run draws nothing.
+  auto stopped = [this] {
+    if (!PlayStopAsked()) return false;
+    Log("Play set-up stopped by the close");
+    m_bClosing = 1;
+    return true;
+  };
   PlayNameBackgrounds();
   if (SceneManager.m_nPrevScene != kScenePlay) {
     if (!PlayLoadSurfaces(1)) {
       PlayPostClose();
       return;
     }
+    if (stopped()) return;
     BuildWorkSheets();
     LoadCharaBitmaps();
+    if (stopped()) return;
     LoadSwordBitmaps();
     LoadEffectBitmaps();
     ResetGame();
@@ -79,9 +90,11 @@ void cPlayScene::Init() {
     PlayPostClose();
     return;
   }
+  if (stopped()) return;
   SetStage(0, 1);
   MenuCursor.Reset();
   m_nStep = 0;
+  if (PlayStopAsked()) m_bClosing = 1;  // set up, but closed meanwhile: no frame
 }
 
 int cPlayScene::FadeIn() {

@@ -170,6 +170,11 @@ int cSceneManager::Frame() {
     EcLogClose(hMainWnd, "%s", text);
   }
   if (cScene* scene = Scene(m_nScene)) scene->Run();
+  // The play scene closed in its run (a close during its set-up, which may
+  // take seconds, or during its pause): the frame is not shown and nothing
+  // more is started (the diagnostics report among it); the game loop takes
+  // its stop next.
+  if (PlayScene && PlayScene->m_bClosing) return 1;
   m_nLastFps = GetFps();
   const uint32_t duration = TimerElapsed();
   if (PlayScene) PlayScene->m_nFps = m_nLastFps;

@@ -2,6 +2,8 @@
 // the hero, the characters and items (a carried item is not placed on its
 // own), the camera, the timers, the frame rate and the music request; and
 // the hand-over of the play state and replays at a stage start.
+#include <algorithm>
+
 #include "common/log.h"
 #include "game/data/game_globals.h"
 #include "game/runtime/play_platform.h"
@@ -153,6 +155,40 @@ TEST_F(StageSetupTest, ClosingEndsEveryPhaseAndAThrownInitTextCloses) {
   EXPECT_GE(thrower.m_nPhase, 0) << "the scene goes on";
   ASSERT_FALSE(PlayRecordedRequests().empty());
   EXPECT_EQ("close 0", PlayRecordedRequests().front());
+}
+
+// A close during the play scene's set-up stops it at the next of its
+// checks: no stage is set up, the scene is left closing, and its run only
+// sends the close again. A close that comes during the stage's own set-up
+// leaves it set up but closing, so no frame is drawn. Without a close the
+// set-up completes and the scene plays.
+TEST_F(StageSetupTest, CloseDuringSetUpStopsItBetweenSteps) {
+  struct cCase {
+    int stopAfter;  // checks answered "go on" before the stop; -1 never stops
+    bool setUp, closing;
+  };
+  const cCase cases[] = {{0, false, true}, {1, false, true}, {2, false, true}, {3, true, true}, {-1, true, false}};
+  for (const cCase& c : cases) {
+    SceneManager.m_nPrevScene = kSceneTitle;
+    PlayStopAfterChecks() = c.stopAfter;
+    ASSERT_TRUE(LogOpen("Report_Game.txt"));
+    PlayRecordedRequests().clear();
+    cPlayScene scene;
+    scene.Run();  // the first run sets the scene up
+    PlayStopAfterChecks() = -1;
+    const std::vector<std::string> lines = ReadLines("Report_Game.txt");
+    const std::vector<std::string>& requests = PlayRecordedRequests();
+    const bool setUp = std::find(lines.begin(), lines.end(), "Out SetStage") != lines.end();
+    const bool closeSent = std::find(requests.begin(), requests.end(), "close 0") != requests.end();
+    EXPECT_EQ(c.setUp, setUp) << c.stopAfter;
+    EXPECT_EQ(c.closing ? 1 : 0, scene.m_bClosing) << c.stopAfter;
+    EXPECT_EQ(c.closing, closeSent) << c.stopAfter;
+    if (!c.setUp) {
+      EXPECT_EQ(std::vector<std::string>{"Play set-up stopped by the close"}, lines) << c.stopAfter;
+      EXPECT_EQ(std::vector<std::string>{"close 0"}, requests) << c.stopAfter;
+      EXPECT_TRUE(Player.empty()) << c.stopAfter;
+    }
+  }
 }
 
 TEST_F(StageSetupTest, ReplayHandOver) {

@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Closes the Game under Wine and Xvfb while it is busy, as the window's
 # close button does (game_close_request posts WM_CLOSE to its window):
-#  1. during the start-up load of a large stage (the demo generator's
-#     data\vesk\Large, seen open in the Game's process): the reader is
+#  1. during the start-up load of a crowded stage (the demo generator's
+#     data\vesk\Crowded, 16,000 placed characters, seen open in the Game's
+#     process, so that the load lasts well beyond the close): the reader is
 #     stopped at its next entry, no stage is set up and nothing started
 #     after the close, and the Game ends within 2 s, without a crash.
 #  2. while a demo stage plays: the Game ends within 2 s, its set-up
@@ -60,21 +61,21 @@ markers_ok() {
 # test leaves its own (only for this test: the key is removed at its end).
 run reg add 'HKCU\Software\Wine\AppDefaults\Game.exe\X11 Driver' /v Managed /d N /f >/dev/null 2>&1
 
-enter_demo_project --large-stage
-[ -f 'data/vesk/Large.vesk_421' ] || { echo "FAIL: no large stage"; exit 1; }
+enter_demo_project --crowded-stage
+[ -f 'data/vesk/Crowded.vesk_421' ] || { echo "FAIL: no crowded stage"; exit 1; }
 
 # ---- 1. During the start-up load ----
 rm -f Report_Game.txt
-run "$bin/Game.exe" 'data\vesk\Large.vesk_421' >/dev/null 2>&1 &
+run "$bin/Game.exe" 'data\vesk\Crowded.vesk_421' >/dev/null 2>&1 &
 game=$!
 pids+=("$game")
 close_game_on_trigger
-# The load runs while the Game holds the stage file open; it takes only a
-# fraction of a second, so the test looks every 10 ms.
+# The load runs while the Game holds the stage file open; the test looks
+# every 10 ms.
 game_pid=
 wait_until 'game_pid=$(prefix_games | head -n 1); [ -n "$game_pid" ]' 3000 0.01 || fail "no Game process"
-wait_until 'ls -l "/proc/$game_pid/fd" 2>/dev/null | grep -q "Large\.vesk_421"' 18000 0.01 ||
-  fail "the large stage was never read"
+wait_until 'ls -l "/proc/$game_pid/fd" 2>/dev/null | grep -q "Crowded\.vesk_421"' 18000 0.01 ||
+  fail "the crowded stage was never read"
 touch close.now
 took=$(ends_within "$game" 100)
 if [ "$took" -le 20 ]; then
