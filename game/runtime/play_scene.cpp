@@ -60,28 +60,29 @@ int cPlayScene::Run() {
   return (this->*m_aPhaseProc[m_nPhase])();
 }
 
+bool cPlayScene::SetUpStopped() {
+  if (!PlayStopAsked()) return false;
+  Log("Play set-up stopped by the close");
+  m_bClosing = 1;
+  return true;
+}
+
 void cPlayScene::Init() {
   m_vRankPos.assign(5, 0);
   m_vResult.assign(5, 0);
   // A close during the set-up stops it between its steps (each may take a
   // while on a large stage): the scene is left closing, its stage unset,
   // and its first run draws nothing.
-  auto stopped = [this] {
-    if (!PlayStopAsked()) return false;
-    Log("Play set-up stopped by the close");
-    m_bClosing = 1;
-    return true;
-  };
   PlayNameBackgrounds();
   if (SceneManager.m_nPrevScene != kScenePlay) {
     if (!PlayLoadSurfaces(1)) {
       PlayPostClose();
       return;
     }
-    if (stopped()) return;
+    if (SetUpStopped()) return;
     BuildWorkSheets();
     LoadCharaBitmaps();
-    if (stopped()) return;
+    if (SetUpStopped()) return;
     LoadSwordBitmaps();
     LoadEffectBitmaps();
     ResetGame();
@@ -90,7 +91,7 @@ void cPlayScene::Init() {
     PlayPostClose();
     return;
   }
-  if (stopped()) return;
+  if (SetUpStopped()) return;
   SetStage(0, 1);
   MenuCursor.Reset();
   m_nStep = 0;

@@ -81,6 +81,9 @@ class cPlayScene : public cScene {
   // Set-up of the stage: reload restores the settings from StageCopy first;
   // restart_bgm selects the music rule.
   void SetStage(int reload, int restart_bgm);
+  // A close asked while the set-up runs (PlayStopAsked): logs it, leaves the
+  // scene closing and answers true, so the set-up stops where it is.
+  bool SetUpStopped();
   // A new play: lives, totals, replay buffers, the ranking.
   void ResetGame();
   // Takes one life: 0 when none was left.

@@ -183,8 +183,11 @@ void cPlayScene::SetStage(int reload, int restart_bgm) {
   // 18, 19. Characters (with the items they carry), then the other items.
   Log("10");
   cVector<uint8_t> taken(stage.m_vPlacedItems.Size(), 0);
+  int placed = 0;
   for (const cEdChara& def : stage.m_vPlacedCharas) {
     if (def.m_Control != 1) continue;
+    // A crowded stage takes a while: a close stops it every 512 characters.
+    if ((++placed & 511) == 0 && SetUpStopped()) return;
     const int carried = def.m_CarryItemIndex;
     if (!taken.InRange(carried)) {
       PlaceCharas(CharaList, def.m_X, def.m_Y, &m_nNextCharaId, def, nullptr);
@@ -259,6 +262,7 @@ void cPlayScene::SetStage(int reload, int restart_bgm) {
   SceneManager.m_nFrameRate = stage.m_nFrameRate;
   // 31, 32. The characters' start flows: those that vanished or lost their
   // HP are gone before the first frame. Then who acts first.
+  if (SetUpStopped()) return;
   StartCharasBeforeStage();
   UpdateActivity();
   // 33, 34.

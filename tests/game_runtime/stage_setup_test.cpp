@@ -159,15 +159,18 @@ TEST_F(StageSetupTest, ClosingEndsEveryPhaseAndAThrownInitTextCloses) {
 
 // A close during the play scene's set-up stops it at the next of its
 // checks: no stage is set up, the scene is left closing, and its run only
-// sends the close again. A close that comes during the stage's own set-up
-// leaves it set up but closing, so no frame is drawn. Without a close the
+// sends the close again. A close that comes once the stage is set up
+// leaves it so, but closing, so no frame is drawn. Without a close the
 // set-up completes and the scene plays.
 TEST_F(StageSetupTest, CloseDuringSetUpStopsItBetweenSteps) {
   struct cCase {
     int stopAfter;  // checks answered "go on" before the stop; -1 never stops
     bool setUp, closing;
   };
-  const cCase cases[] = {{0, false, true}, {1, false, true}, {2, false, true}, {3, true, true}, {-1, true, false}};
+  // Checks 0-2 lie between the scene's set-up steps, 3 in the stage's set-up
+  // before the characters' start flows, 4 after it.
+  const cCase cases[] = {{0, false, true}, {1, false, true}, {2, false, true},
+                         {3, false, true}, {4, true, true},  {-1, true, false}};
   for (const cCase& c : cases) {
     SceneManager.m_nPrevScene = kSceneTitle;
     PlayStopAfterChecks() = c.stopAfter;
@@ -184,9 +187,10 @@ TEST_F(StageSetupTest, CloseDuringSetUpStopsItBetweenSteps) {
     EXPECT_EQ(c.closing ? 1 : 0, scene.m_bClosing) << c.stopAfter;
     EXPECT_EQ(c.closing, closeSent) << c.stopAfter;
     if (!c.setUp) {
-      EXPECT_EQ(std::vector<std::string>{"Play set-up stopped by the close"}, lines) << c.stopAfter;
-      EXPECT_EQ(std::vector<std::string>{"close 0"}, requests) << c.stopAfter;
-      EXPECT_TRUE(Player.empty()) << c.stopAfter;
+      ASSERT_FALSE(lines.empty()) << c.stopAfter;
+      EXPECT_EQ("Play set-up stopped by the close", lines.back()) << c.stopAfter;
+      EXPECT_EQ(c.stopAfter == 3, lines.front() == "In SetStage") << c.stopAfter;
+      EXPECT_EQ("close 0", requests.back()) << c.stopAfter;
     }
   }
 }

@@ -8,6 +8,8 @@
 #     after the close, and the Game ends within 2 s, without a crash.
 #  2. while a demo stage plays: the Game ends within 2 s, its set-up
 #     markers complete.
+#  3. during the play scene's set-up of the crowded stage, once its load is
+#     done: the set-up stops, and the Game ends within 2 s without a crash.
 # (A close while the game thread is blocked in a sound request is driven
 # exactly by tests/game_shell/game_wnd_close_win32_test.cpp.)
 # Usage: game_close.sh BUILD_DIR SOURCE_DIR
@@ -101,5 +103,21 @@ else
   fail "the Game did not end within 2 s of a close while playing ($took tenths)"
 fi
 markers_ok || fail "set-up markers after a close while playing"
+
+# ---- 3. During the stage's set-up ----
+rm -f Report_Game.txt
+run "$bin/Game.exe" 'data\vesk\Crowded.vesk_421' >/dev/null 2>&1 &
+game=$!
+pids+=("$game")
+close_game_on_trigger
+wait_until 'grep -q "In SetStage" Report_Game.txt 2>/dev/null' 9000 0.01 || fail "the crowded stage was not set up"
+touch close.now
+took=$(ends_within "$game" 100)
+if [ "$took" -le 20 ]; then
+  wait "$game" && echo "ok: closed during the stage's set-up in $took tenths of a second" ||
+    fail "the Game ended with status $? after a close during the stage's set-up"
+else
+  fail "the Game did not end within 2 s of a close during the stage's set-up ($took tenths)"
+fi
 
 exit $status
