@@ -51,6 +51,18 @@ ends_within() {
   now=$(date +%s%N)
   echo $(((now - t0) / 100000000))
 }
+# Waits up to 2 s for the Game (the job $game) to end after a close made
+# $1, and checks that it ended without a crash.
+expect_closed() {
+  local took
+  took=$(ends_within "$game" 100)
+  if [ "$took" -le 20 ]; then
+    wait "$game" && echo "ok: closed $1 in $took tenths of a second" ||
+      fail "the Game ended with status $? after a close $1"
+  else
+    fail "the Game did not end within 2 s of a close $1 ($took tenths)"
+  fi
+}
 markers_ok() {
   local m
   m=$(tr -d '\r' <Report_Game.txt | grep -xE 'In SetStage|Out SetStage' | tr '\n' ' ')
@@ -79,13 +91,7 @@ wait_until 'game_pid=$(prefix_games | head -n 1); [ -n "$game_pid" ]' 3000 0.01 
 wait_until 'ls -l "/proc/$game_pid/fd" 2>/dev/null | grep -q "Crowded\.vesk_421"' 18000 0.01 ||
   fail "the crowded stage was never read"
 touch close.now
-took=$(ends_within "$game" 100)
-if [ "$took" -le 20 ]; then
-  wait "$game" && echo "ok: closed during the start-up load in $took tenths of a second" ||
-    fail "the Game ended with status $? after a close during its load"
-else
-  fail "the Game did not end within 2 s of a close during its load ($took tenths)"
-fi
+expect_closed "during the start-up load"
 grep -q "In SetStage" Report_Game.txt && fail "a stage was set up after a close during its load"
 
 # ---- 2. While a stage plays, with the pause sound asked for at once ----
@@ -96,12 +102,7 @@ pids+=("$game")
 wait_until 'grep -q "Out SetStage" Report_Game.txt 2>/dev/null' 900 || fail "Stage01 was not set up"
 sleep 1
 close_game || fail "no Game window to close"
-took=$(ends_within "$game" 100)
-if [ "$took" -le 20 ]; then
-  wait "$game" && echo "ok: closed while playing in $took tenths of a second" || fail "the Game ended with status $?"
-else
-  fail "the Game did not end within 2 s of a close while playing ($took tenths)"
-fi
+expect_closed "while playing"
 markers_ok || fail "set-up markers after a close while playing"
 
 # ---- 3. During the stage's set-up ----
@@ -112,12 +113,6 @@ pids+=("$game")
 close_game_on_trigger
 wait_until 'grep -q "In SetStage" Report_Game.txt 2>/dev/null' 9000 0.01 || fail "the crowded stage was not set up"
 touch close.now
-took=$(ends_within "$game" 100)
-if [ "$took" -le 20 ]; then
-  wait "$game" && echo "ok: closed during the stage's set-up in $took tenths of a second" ||
-    fail "the Game ended with status $? after a close during the stage's set-up"
-else
-  fail "the Game did not end within 2 s of a close during the stage's set-up ($took tenths)"
-fi
+expect_closed "during the stage's set-up"
 
 exit $status
