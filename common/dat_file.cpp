@@ -132,8 +132,10 @@ FILE* DatOpenRead(const char* name) {
   FILE* fp = SysOpenFile(name, "rb");
   if (!fp) return nullptr;
   // The read-ahead block is the only buffer: stdio's own would copy every
-  // byte once more and cost an allocation per file.
-  std::setvbuf(fp, nullptr, _IONBF, 0);
+  // byte once more and cost an allocation per file. A stream without a
+  // descriptor (a file served from memory) keeps its buffer: unbuffered,
+  // the library would read it one byte per call.
+  if (fileno(fp) >= 0) std::setvbuf(fp, nullptr, _IONBF, 0);
   BeginRead(fp);
   uint32_t version = 0;
   DatReadU32(fp, version);

@@ -2,7 +2,6 @@
 #include "common/platform.h"
 
 #include <dirent.h>
-#include <sys/mman.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -13,7 +12,10 @@
 #include <cstring>
 #include <ctime>
 #include <map>
+#include <memory>
+#include <mutex>
 #include <thread>
+#include <vector>
 
 namespace {
 std::string ToHost(const char* path) {
@@ -83,25 +85,60 @@ const cMemoryFile* MemoryFile(const char* path) {
 }
 bool IsMemoryFile(const char* path) { return MemoryFile(path) != nullptr; }
 
-// A memory file opens as an anonymous in-memory file holding a copy of the
-// bytes. The readers turn stdio's buffering off and read in large blocks;
-// a real descriptor serves such a block with one read, where an unbuffered
-// fmemopen stream would go through the library one byte at a time.
+// A memory file opens as a stream of our own over the caller's bytes: no
+// system call, and its state and stdio buffer come from a pool, so the
+// several opens a fuzz input makes cost no allocation beyond the stream
+// itself. The stream has no descriptor, so the readers keep its buffer
+// (unbuffered, stdio would call the read below once per byte).
+struct cMemoryStream {
+  const char* data = nullptr;
+  size_t size = 0;
+  size_t pos = 0;
+  char buffer[4096];
+};
+std::mutex g_MemoryStreamMutex;
+std::vector<std::unique_ptr<cMemoryStream>> g_FreeMemoryStreams;
+
+ssize_t MemoryStreamRead(void* cookie, char* out, size_t size) {
+  auto* s = static_cast<cMemoryStream*>(cookie);
+  const size_t n = size < s->size - s->pos ? size : s->size - s->pos;
+  std::memcpy(out, s->data + s->pos, n);
+  s->pos += n;
+  return ssize_t(n);
+}
+int MemoryStreamSeek(void* cookie, off64_t* offset, int whence) {
+  auto* s = static_cast<cMemoryStream*>(cookie);
+  const off64_t base = whence == SEEK_SET ? 0 : whence == SEEK_CUR ? off64_t(s->pos) : off64_t(s->size);
+  const off64_t to = base + *offset;
+  if (to < 0 || to > off64_t(s->size)) return -1;
+  s->pos = size_t(to);
+  *offset = to;
+  return 0;
+}
+int MemoryStreamClose(void* cookie) {
+  std::lock_guard<std::mutex> lock(g_MemoryStreamMutex);
+  g_FreeMemoryStreams.emplace_back(static_cast<cMemoryStream*>(cookie));
+  return 0;
+}
+
 FILE* OpenMemoryFile(const cMemoryFile& file) {
-  const int fd = memfd_create("kv_memory_file", MFD_CLOEXEC);
-  if (fd < 0) return file.size ? fmemopen(const_cast<void*>(file.data), file.size, "rb") : std::fopen("/dev/null", "rb");
-  const char* p = static_cast<const char*>(file.data);
-  for (size_t left = file.size; left > 0;) {
-    const ssize_t n = write(fd, p, left);
-    if (n <= 0) {
-      close(fd);
-      return nullptr;
+  std::unique_ptr<cMemoryStream> s;
+  {
+    std::lock_guard<std::mutex> lock(g_MemoryStreamMutex);
+    if (!g_FreeMemoryStreams.empty()) {
+      s = std::move(g_FreeMemoryStreams.back());
+      g_FreeMemoryStreams.pop_back();
     }
-    p += n;
-    left -= size_t(n);
   }
-  FILE* fp = lseek(fd, 0, SEEK_SET) == 0 ? fdopen(fd, "rb") : nullptr;
-  if (!fp) close(fd);
+  if (!s) s.reset(new cMemoryStream);
+  s->data = static_cast<const char*>(file.data);
+  s->size = file.size;
+  s->pos = 0;
+  cookie_io_functions_t io = {MemoryStreamRead, nullptr, MemoryStreamSeek, MemoryStreamClose};
+  FILE* fp = fopencookie(s.get(), "rb", io);
+  if (!fp) return nullptr;
+  std::setvbuf(fp, s->buffer, _IOFBF, sizeof s->buffer);
+  s.release();  // the stream's close returns it to the pool
   return fp;
 }
 }  // namespace

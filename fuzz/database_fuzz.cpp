@@ -18,24 +18,42 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
 
   // The Game strips carriage returns; let one input bit choose.
   DatSetVersion(kDataVersion, size > 4 && (data[4] & 1));
-  // The readers start from copies of records set up once: the defaults do
-  // not depend on the input, and a copy costs less than setting them up.
+  // Every input starts from the default database. One database lives across
+  // inputs, and only the lists an input changed are put back afterwards: a
+  // list the reader turned down is left as it was, which is most lists of
+  // most inputs (the same bytes are read as ten kinds of entry).
   static const cEdDatabase fresh_db;
+  static cEdDatabase db(fresh_db);
   static const cEdMove fresh_move;
   static const cEdShot fresh_shot;
-  cEdDatabase db(fresh_db);
-  ReadDatabaseFile(db.m_vAnimeSet, path.c_str());
-  ReadDatabaseFile(db.m_vAnime, path.c_str());
-  ReadDatabaseFile(db.m_vBmpCharaExc, path.c_str());
-  ReadDatabaseFile(db.m_vSwordType, path.c_str());
-  ReadDatabaseFile(db.m_vEffect, path.c_str());
-  ReadDatabaseFile(db.m_vCharaEffect, path.c_str());
-  ReadDatabaseFile(db.m_vScrEffect, path.c_str());
-  ReadDatabaseFile(db.m_vPicture, path.c_str());
-  ReadDatabaseFile(db.m_vSound, path.c_str());
-  ReadDatabaseFile(db.m_vBgm, path.c_str());
+  bool changed[kDatabaseListCount] = {};
+  int list = 0;
+  auto read = [&](auto member) {
+    changed[list++] = ReadDatabaseFile(db.*member, path.c_str()) == kDbFileRead;
+  };
+  auto put_back = [&](auto member) {
+    if (changed[list++]) db.*member = fresh_db.*member;
+  };
+  // In the order of the database's own lists.
+  auto each_list = [](auto f) {
+    f(&cEdDatabase::m_vAnimeSet);
+    f(&cEdDatabase::m_vAnime);
+    f(&cEdDatabase::m_vBmpCharaExc);
+    f(&cEdDatabase::m_vSwordType);
+    f(&cEdDatabase::m_vEffect);
+    f(&cEdDatabase::m_vCharaEffect);
+    f(&cEdDatabase::m_vScrEffect);
+    f(&cEdDatabase::m_vPicture);
+    f(&cEdDatabase::m_vSound);
+    f(&cEdDatabase::m_vBgm);
+  };
+  each_list(read);
   db.FixNoneEntries();
   for (int i = 0; i < db.m_vSwordType.Size(); ++i) db.SwordTypeTime(i);
+  // FixNoneEntries changed the two effect lists whatever was read.
+  changed[5] = changed[6] = true;
+  list = 0;
+  each_list(put_back);
 
   cEdMove move(fresh_move);
   move.Load(path.c_str());
