@@ -3,6 +3,7 @@
 // would, at every size, and each open starts at the beginning.
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <vector>
 
 #include "common/dat_file.h"
@@ -46,6 +47,41 @@ TEST_F(MemoryFileTest, ReadsGiveTheBytesAndEndWhereTheyEnd) {
       DatClose(fp);
     }
   }
+}
+
+TEST_F(MemoryFileTest, StreamsOpenAtOnceReadOnTheirOwn) {
+  // Two names and two opens of one name, read in turns, then opened again
+  // after closing: no stream shares its position or its bytes.
+  const std::vector<uint8_t> a = {1, 2, 3, 4, 5, 6, 7, 8};
+  const std::vector<uint8_t> b = {9, 8, 7};
+  SysSetMemoryFile("mem.dat", a.data(), a.size());
+  SysSetMemoryFile("other.dat", b.data(), b.size());
+  for (int round = 0; round < 2; ++round) {
+    SCOPED_TRACE(round);
+    FILE* first = SysOpenFile("mem.dat", "rb");
+    FILE* second = SysOpenFile("mem.dat", "rb");
+    FILE* other = SysOpenFile("other.dat", "rb");
+    ASSERT_TRUE(first && second && other);
+    uint8_t got[8] = {};
+    ASSERT_EQ(std::fread(got, 1, 3, first), 3u);
+    EXPECT_EQ(got[2], 3);
+    ASSERT_EQ(std::fread(got, 1, 2, second), 2u);
+    EXPECT_EQ(got[0], 1);
+    EXPECT_EQ(std::fread(got, 1, 8, other), 3u) << "the shorter file ends first";
+    EXPECT_EQ(got[0], 9);
+    ASSERT_EQ(std::fread(got, 1, 8, first), 5u);
+    EXPECT_EQ(got[0], 4);
+    EXPECT_EQ(got[4], 8);
+    EXPECT_EQ(std::fseek(second, -1, SEEK_END), 0);
+    EXPECT_EQ(std::ftell(second), 7);
+    EXPECT_EQ(std::fgetc(second), 8);
+    EXPECT_EQ(std::fgetc(second), EOF);
+    EXPECT_NE(std::fseek(first, 1, SEEK_END), 0) << "no seek past the end";
+    std::fclose(first);
+    std::fclose(second);
+    std::fclose(other);
+  }
+  SysSetMemoryFile("other.dat", nullptr, 0);
 }
 
 TEST_F(MemoryFileTest, AForgottenNameReadsTheFileOnDiskAgain) {
