@@ -475,7 +475,10 @@ TEST_P(DisplayScene, BlitRunDrawsAsTheApi) {
     for (int x = 40; x < 44; ++x) lock.SetPixel(x, 4, Display.dwTransparent | 0xFF000000u);
   }
   DDSURFACEDATA* bb = &Display.BackBuffer;
-  const uint32_t all = Bpp() == 16 ? 0xFFFFu : 0xFFFFFFFFu;
+  // In a window every bit of the system-memory back buffer is compared; a
+  // full-screen flip chain's unused top byte is whatever the device reads
+  // back, so there only the colour bits count.
+  const uint32_t all = GetParam().nWindowMode == 1 && Bpp() == 32 ? 0xFFFFFFFFu : Mask();
   auto draw = [&] {
     DDFillSurface(bb, kGray);
     DDFillRect(bb, 0, 200, 640, 80, kWhite);
