@@ -40,6 +40,13 @@ uint32_t KeyMask(const DDPIXELFORMAT& f) {
   return f.dwRBitMask | f.dwGBitMask | f.dwBBitMask;
 }
 
+// Unlocks a held surface; the last held lock takes its place.
+void Unhold(cHeldLock* h) {
+  h->lpSurface->Unlock(nullptr);
+  *h = Held[--HeldCount];
+  Held[HeldCount] = cHeldLock();
+}
+
 // The surface's held lock, locked now if it is not (writable when asked);
 // null when it cannot be locked as a plain 8, 16 or 32-bit surface.
 cHeldLock* Hold(DDSURFACEDATA* sd, bool writable) {
@@ -48,12 +55,7 @@ cHeldLock* Hold(DDSURFACEDATA* sd, bool writable) {
   for (int i = 0; i < HeldCount; ++i)
     if (Held[i].lpSurface == s) h = &Held[i];
   if (h && (h->bWritable || !writable)) return h;
-  if (h) {
-    // Held for reading only: locked again for writing.
-    h->lpSurface->Unlock(nullptr);
-    *h = Held[--HeldCount];
-    Held[HeldCount] = cHeldLock();
-  }
+  if (h) Unhold(h);  // held for reading only: locked again for writing
   if (HeldCount == kMaxHeld) return nullptr;
   DDSURFACEDESC2 d = {};
   d.dwSize = sizeof d;
@@ -184,12 +186,7 @@ void DDLetGoOf(const DDSURFACEDATA* lpSD) {
   const IDirectDrawSurface7* s = lpSD && lpSD->lpDDS ? lpSD->lpDDS->lpSurface : nullptr;
   if (!s) return;
   for (int i = 0; i < HeldCount; ++i)
-    if (Held[i].lpSurface == s) {
-      Held[i].lpSurface->Unlock(nullptr);
-      Held[i] = Held[--HeldCount];
-      Held[HeldCount] = cHeldLock();
-      return;
-    }
+    if (Held[i].lpSurface == s) return Unhold(&Held[i]);
 }
 
 void DDSetOwnBlitCopy(int bOn) {

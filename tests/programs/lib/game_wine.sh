@@ -109,20 +109,17 @@ wait_until() {
 # closes helper windows on worker threads at any time. 1 when none matches.
 x_search() {
   local out err _
+  err=$(mktemp)
   for _ in 1 2 3 4 5; do
-    err=$(mktemp)
     if out=$(xdotool search "$@" 2>"$err"); then
       rm -f "$err"
       echo "$out"
       return 0
     fi
-    if [ ! -s "$err" ]; then
-      rm -f "$err"
-      return 1
-    fi
-    rm -f "$err"
+    [ -s "$err" ] || break
     sleep 0.02
   done
+  rm -f "$err"
   return 1
 }
 # The X window of the Game's 640 x 480 main window (empty when none).
