@@ -41,27 +41,52 @@ long DDBltD3D(DDSURFACEDATA* lpDest, int x, int y, int w, int h, DDSURFACEDATA* 
   };
   IDirect3DSurface9* target = DDRenderSurface(lpDest);
   if (!target) return 0;
+  // A white vertex colour multiplies nothing: the stage then takes the
+  // texture alone, the same texels through a shorter shader.
+  int colour_op = st->nColorOp, alpha_op = st->nAlphaOp;
+  if (colour_op == D3DTOP_MODULATE && (c & 0x00FFFFFF) == 0x00FFFFFF) colour_op = D3DTOP_SELECTARG1;
+  if (alpha_op == D3DTOP_MODULATE && (c >> 24) == 255) alpha_op = D3DTOP_SELECTARG1;
+  const int written = alpha_op == D3DTOP_SELECTARG1 || alpha_op == D3DTOP_MODULATE
+                          ? QuadAlphaKind(sdt->nAlphaKind, c, alpha_op == D3DTOP_SELECTARG1)
+                          : kAlphaMixed;
   int mode = kQuadBlend;
   D3DCOLOR key = 0;
   if (nFlags == 0 && sdt->bColorKey) {
     // An opaque copy of a keyed picture copies its transparent pixels too:
     // as transparent ones into a picture, in the key colour onto the back
     // buffer. Tinted or blended copies keep the clear under the quad.
+    const D3DCOLOR fill = lpDest == &Display.BackBuffer ? st->dwKeyColor : st->dwTransparentPixel;
     if (c != 0xFFFFFFFF || st->nColorOp != D3DTOP_MODULATE) {
       DDFlushQuads();
       DDBeginScene();
       DDSetTargetSurface(target);
       D3DRECT rc = {x, y, x + w, y + h};
-      D3DCOLOR fill = lpDest == &Display.BackBuffer ? st->dwKeyColor : st->dwTransparentPixel;
       Display.lpDevice->Clear(1, &rc, D3DCLEAR_TARGET, fill, 1.0f, 0);
       DDRestoreTarget();
+      ddt->nAlphaKind = AlphaKindAfterWrite(ddt->nAlphaKind, AlphaKindOfColour(fill), false);
     } else {
       mode = kQuadOpaqueKeyed;
-      key = lpDest == &Display.BackBuffer ? st->dwKeyColor : st->dwTransparentPixel;
+      key = fill;
     }
   }
-  DDQueueQuad(target, sdt->lpTexture, sdt->lpSurface, mode, st->nColorOp, st->nAlphaOp, key, quad);
+  if (mode == kQuadOpaqueKeyed) {
+    ddt->nAlphaKind = AlphaKindAfterWrite(ddt->nAlphaKind, written, false);
+  } else {
+    ddt->nAlphaKind = AlphaKindAfterBlend(ddt->nAlphaKind, written);
+    if (written == kAlphaBinary) mode = kQuadAlphaTest;
+  }
+  // A picture with no transparent texel has nothing for the key or the
+  // blend to do.
+  if (written == kAlphaOpaque) mode = kQuadOpaque;
+  DDQueueQuad(target, sdt->lpTexture, sdt->lpSurface, mode, colour_op, alpha_op, key, quad);
   return D3D_OK;
+}
+
+void DDCopiedAlpha(DDSURFACEDATA* lpDest, int x, int y, int w, int h, const DDSURFACEDATA* lpSrc) {
+  if (!lpDest->lpDT || !lpSrc->lpDT) return;
+  const bool covers_all = x <= 0 && y <= 0 && x + w >= lpDest->nWidth && y + h >= lpDest->nHeight;
+  lpDest->lpDT->nAlphaKind =
+      AlphaKindAfterWrite(lpDest->lpDT->nAlphaKind, lpSrc->lpDT->nAlphaKind, covers_all);
 }
 
 bool DDCopyOnDevice(IDirect3DSurface9* dest, int dest_w, int dest_h, int x, int y, int w, int h,
@@ -87,9 +112,12 @@ long DDCopyRectD3D(DDSURFACEDATA* lpDest, int x, int y, int w, int h, DDSURFACED
   DDMirrorOf(&src);
   DDMapBackBuffer(&dest);
   DDMapBackBuffer(&src);
-  if (dest->lpDT && dest->lpDT->bRenderTarget && src->lpDT && src->lpDT->bRenderTarget && src->lpDT->lpTexture &&
+  if (dest->lpDT && dest->lpDT->bRenderTarget && src->lpDT && src->lpDT->bRenderTarget &&
+      src->lpDT->lpTexture &&
       DDCopyOnDevice(DDRenderSurface(dest), dest->nWidth, dest->nHeight, x, y, w, h, DDRenderSurface(src),
-                     src->nWidth, src->nHeight, sx, sy))
+                     src->nWidth, src->nHeight, sx, sy)) {
+    DDCopiedAlpha(dest, x, y, w, h, src);
     return D3D_OK;
+  }
   return DDBltD3D(lpDest, x, y, w, h, lpSrc, sx, sy, w, h, 0);
 }

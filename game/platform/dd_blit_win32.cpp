@@ -105,6 +105,9 @@ int DDFillSurface_UnPal(DDSURFACEDATA* lpSD, int x, int y, int nWidth, int nHeig
     RECT rc = {r.left, r.top, r.right, r.bottom};
     HRESULT hr = Display.lpDevice->ColorFill(s, &rc, dwColor);
     DDRestoreTarget();
+    const bool covers_all = r.left == 0 && r.top == 0 && r.right == lpSD->nWidth && r.bottom == lpSD->nHeight;
+    lpSD->lpDT->nAlphaKind =
+        AlphaKindAfterWrite(lpSD->lpDT->nAlphaKind, AlphaKindOfColour(dwColor), covers_all);
     return hr;
   }
   if (!lpSD->lpDDS || !lpSD->lpDDS->lpSurface) return 0;
@@ -192,6 +195,13 @@ long cLockSurface::Unlock() {
   DDSURFACEDATA* sd = m_lpSD;
   switch (m_nLockKind) {
     case 1:
+      // Whatever was written decides how the picture is drawn from now on.
+      if (m_nBytesPerPixel == 4)
+        sd->lpDT->nAlphaKind =
+            AlphaKindOfTexels(reinterpret_cast<const uint32_t*>(m_lpBits), int(sd->lpDT->desc.Width),
+                              int(sd->lpDT->desc.Height), size_t(m_nPitch));
+      else
+        sd->lpDT->nAlphaKind = kAlphaMixed;
       result = sd->lpDT->lpSystemSurface->UnlockRect();
       if (FAILED(Display.lpDevice->UpdateSurface(sd->lpDT->lpSystemSurface, nullptr, sd->lpDT->lpSurface,
                                                  nullptr))) {
@@ -201,6 +211,7 @@ long cLockSurface::Unlock() {
       }
       break;
     case 2:
+      sd->lpDT->nAlphaKind = kAlphaMixed;
       result = sd->lpDT->lpSurface->UnlockRect();
       break;
     case 3:

@@ -168,6 +168,19 @@ void DDSetDefaultStates() {
   d->SetRenderState(D3DRS_DESTBLEND, D3DBLEND_INVSRCALPHA);
   d->SetRenderState(D3DRS_DIFFUSEMATERIALSOURCE, D3DMCS_COLOR1);
   d->SetRenderState(D3DRS_COLORVERTEX, TRUE);
+  // Nothing per pixel beyond the one texture stage: no lighting, fog,
+  // specular or dithering, and the second stage off. The alpha test,
+  // switched on by the quad batch for pictures whose alpha is only 0 or
+  // 255, passes the opaque texels.
+  d->SetRenderState(D3DRS_LIGHTING, FALSE);
+  d->SetRenderState(D3DRS_FOGENABLE, FALSE);
+  d->SetRenderState(D3DRS_SPECULARENABLE, FALSE);
+  d->SetRenderState(D3DRS_DITHERENABLE, FALSE);
+  d->SetRenderState(D3DRS_ALPHATESTENABLE, FALSE);
+  d->SetRenderState(D3DRS_ALPHAREF, 0);
+  d->SetRenderState(D3DRS_ALPHAFUNC, D3DCMP_GREATER);
+  d->SetTextureStageState(1, D3DTSS_COLOROP, D3DTOP_DISABLE);
+  d->SetTextureStageState(1, D3DTSS_ALPHAOP, D3DTOP_DISABLE);
   for (DWORD s = 0; s < 2; ++s) {
     d->SetSamplerState(s, D3DSAMP_ADDRESSU, D3DTADDRESS_WRAP);
     d->SetSamplerState(s, D3DSAMP_ADDRESSV, D3DTADDRESS_WRAP);
@@ -237,6 +250,7 @@ void DDCopyVirBackBuffer(DDSURFACEDATA* lpDest, DDSURFACEDATA* lpSrc) {
       DDCopyOnDevice(DDRenderSurface(lpDest), lpDest->nWidth, lpDest->nHeight, 0, 0, lpSrc->nWidth,
                      lpSrc->nHeight, DDRenderSurface(lpSrc), lpSrc->nWidth, lpSrc->nHeight, 0, 0)) {
     DDPixelsWritten += uint64_t(lpSrc->nWidth) * uint64_t(lpSrc->nHeight);
+    DDCopiedAlpha(lpDest, 0, 0, lpSrc->nWidth, lpSrc->nHeight, lpSrc);
     return;
   }
   st->bCopyingVir = 1;

@@ -9,6 +9,7 @@
 #include "game/platform/dd_clip.h"
 #include "game/platform/dd_display.h"
 #include "game/platform/dd_surface.h"
+#include "game/platform/pixel_alpha.h"
 
 // Direct3D part of a record.
 struct DDTEXDATA {
@@ -21,6 +22,9 @@ struct DDTEXDATA {
   int bColorKey = 0;
   int bRecreated = 0;  // re-created blank by a device reset; the owner redraws it
   int bRenderTarget = 0;
+  // What the texture's alpha holds (eAlphaKind of pixel_alpha.h), kept by
+  // every write into it: decides how a quad from it is drawn.
+  int nAlphaKind = kAlphaMixed;
 };
 
 // DirectDraw part of a record.
@@ -63,8 +67,11 @@ enum : DWORD { kDDVertexFVF = D3DFVF_XYZRHW | D3DFVF_DIFFUSE | D3DFVF_TEX1 };
 // ---- Batched blits (dd_quad_batch_d3d9.cpp) ----
 // How a queued quad is drawn: blended (keyed texels leave the target as it
 // is), or opaque with its keyed texels written as the run's key (the key
-// colour onto the back buffer, the transparent pixel into a picture).
-enum { kQuadBlend = 0, kQuadOpaqueKeyed = 1 };
+// colour onto the back buffer, the transparent pixel into a picture). A
+// blended quad whose alpha is only 0 or 255 comes out the same
+// alpha-tested, and one whose alpha is all 255 written plainly: neither
+// reads the target, which a software renderer pays for on every pixel.
+enum { kQuadBlend = 0, kQuadOpaqueKeyed = 1, kQuadAlphaTest = 2, kQuadOpaque = 3 };
 // Queues a textured quad (four vertices in strip order) for target from
 // texture (whose level 0 is source); quads that share target, texture,
 // mode, operations and key are drawn in one call, and a quad may join an
@@ -115,6 +122,9 @@ void DDFreeSurfaceDD(DDSURFACEDATA* lpSD);
 long DDBltD3D(DDSURFACEDATA* lpDest, int x, int y, int w, int h, DDSURFACEDATA* lpSrc, int sx, int sy, int sw,
               int sh, int nFlags);
 long DDCopyRectD3D(DDSURFACEDATA* lpDest, int x, int y, int w, int h, DDSURFACEDATA* lpSrc, int sx, int sy);
+// A device copy of lpSrc's rectangle to (x, y, w, h) of lpDest happened:
+// lpDest's alpha kind takes the source's.
+void DDCopiedAlpha(DDSURFACEDATA* lpDest, int x, int y, int w, int h, const DDSURFACEDATA* lpSrc);
 // Copies (sx, sy, w, h) of source to (x, y) of dest on the device
 // (StretchRect, no filtering), clipped to dest; false, with nothing done,
 // when the source rectangle is not inside the source or the device refuses.

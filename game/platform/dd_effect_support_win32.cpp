@@ -60,5 +60,6 @@ bool DDDrawEffectQuad(DDSURFACEDATA* lpTarget, DDSURFACEDATA* lpOwner, const cQu
   d->SetFVF(kDDVertexFVF);
   d->DrawPrimitive(D3DPT_TRIANGLESTRIP, 0, 2);
   DDRestoreTarget();
+  if (lpTarget->lpDT) lpTarget->lpDT->nAlphaKind = kAlphaMixed;  // an effect's alpha is its own
   return true;
 }

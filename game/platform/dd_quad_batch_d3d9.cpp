@@ -55,7 +55,7 @@ cBatch Batch;
 struct cDeviceState {
   IDirect3DSurface9* target = nullptr;
   IDirect3DTexture9* texture = nullptr;
-  int blend = -1, colour_op = -1, alpha_op = -1, colour_arg2 = -1;
+  int blend = -1, alpha_test = -1, colour_op = -1, alpha_op = -1, colour_arg2 = -1;
   D3DCOLOR factor = 0;
   bool factor_set = false;
 };
@@ -110,6 +110,13 @@ void SetRun(IDirect3DDevice9* d, cDeviceState& s, const cRun& r) {
   if (s.blend != blend) {
     d->SetRenderState(D3DRS_ALPHABLENDENABLE, blend);
     s.blend = blend;
+  }
+  // Transparent texels of a quad drawn unblended are left out by the
+  // alpha test (its reference is set with the default states).
+  const int alpha_test = r.mode == kQuadAlphaTest ? TRUE : FALSE;
+  if (s.alpha_test != alpha_test) {
+    d->SetRenderState(D3DRS_ALPHATESTENABLE, alpha_test);
+    s.alpha_test = alpha_test;
   }
   // An opaque copy of a keyed picture turns its transparent texels into
   // the key (the key colour, or the transparent pixel), as a clear to it
@@ -229,9 +236,10 @@ void DDFlushQuads() {
       d->DrawPrimitiveUP(D3DPT_TRIANGLELIST, 2 * quads, &Batch.upload[first], sizeof(DDVERTEX));
     first += quads * kVerticesPerQuad;
   }
-  // The other drawing expects blending on and the diffuse colour as the
-  // second argument.
+  // The other drawing expects blending on, no alpha test and the diffuse
+  // colour as the second argument.
   if (s.blend == FALSE) d->SetRenderState(D3DRS_ALPHABLENDENABLE, TRUE);
+  if (s.alpha_test == TRUE) d->SetRenderState(D3DRS_ALPHATESTENABLE, FALSE);
   if (s.colour_arg2 == D3DTA_TFACTOR) d->SetTextureStageState(0, D3DTSS_COLORARG2, D3DTA_DIFFUSE);
   Batch.count = 0;
   Batch.quads = 0;

@@ -98,6 +98,8 @@ bool FillFromPicture(DDTEXDATA* dt, const cBmpImage& image, D3DCOLOR key) {
   D3DLOCKED_RECT lr;
   if (FAILED(dt->lpSystemSurface->LockRect(&lr, nullptr, 0))) return false;
   BmpToArgb(image, key & 0x00FFFFFF, static_cast<uint32_t*>(lr.pBits), size_t(lr.Pitch) / 4);
+  dt->nAlphaKind = AlphaKindOfTexels(static_cast<const uint32_t*>(lr.pBits), image.m_Width, image.m_Height,
+                                     size_t(lr.Pitch) / 4);
   dt->lpSystemSurface->UnlockRect();
   return SUCCEEDED(Display.lpDevice->UpdateSurface(dt->lpSystemSurface, nullptr, dt->lpSurface, nullptr));
 }
@@ -152,6 +154,7 @@ bool DDCreateOffScreenD3D(DDSURFACEDATA* lpSD, int nWidth, int nHeight, int bCol
   lpSD->nHeight = static_cast<int>(dt->desc.Height);
   lpSD->nMemKind = nMemKind;
   ClearSurface(dt->lpSurface, st->dwKeyColor);
+  dt->nAlphaKind = AlphaKindOfColour(st->dwKeyColor);
   if (!bRecreate) DDRestoreList().push_back(lpSD);
   return true;
 }
@@ -229,6 +232,7 @@ int DDCreateFromFileD3D(DDSURFACEDATA* lpSD, const char* szFile, int bColorKey, 
         DropTexture(dt, bRecreate);
         return hr;
       }
+      dt->nAlphaKind = kAlphaMixed;  // the file's own alpha, not looked at
     }
     lpSD->nWidth = static_cast<int>(dt->desc.Width);
     lpSD->nHeight = static_cast<int>(dt->desc.Height);
@@ -241,6 +245,7 @@ int DDCreateFromFileD3D(DDSURFACEDATA* lpSD, const char* szFile, int bColorKey, 
           DDCreateOffScreenD3D(&tmp, lpSD->nWidth, lpSD->nHeight, bColorKey, nMemKind, 0, 0) &&
           tmp.nWidth == lpSD->nWidth && tmp.nHeight == lpSD->nHeight &&
           SUCCEEDED(Display.lpDevice->StretchRect(dt->lpSurface, nullptr, tmp.lpDT->lpSurface, nullptr, D3DTEXF_NONE));
+      if (copied) tmp.lpDT->nAlphaKind = dt->nAlphaKind;
       if (copied || DDCreateFromFileD3D(&tmp, szFile, bColorKey, nBpp, nMemKind, 0, 0, 0, 0) == 0)
         CreateMirrorSurface(lpSD, &tmp, nCellW, nCellH);
       DDFreeSurface(&tmp);
@@ -256,6 +261,7 @@ int DDCreateFromFileD3D(DDSURFACEDATA* lpSD, const char* szFile, int bColorKey, 
 bool CreateMirrorSurface(DDSURFACEDATA* lpDest, DDSURFACEDATA* lpSrc, int nCellW, int nCellH) {
   if (!DDIsD3D() || nCellW == 0 || !lpDest->lpDT || !lpSrc->lpDT) return true;
   ClearSurface(lpDest->lpDT->lpSurface, Display.lpState->dwTransparentPixel);
+  lpDest->lpDT->nAlphaKind = AlphaKindOfColour(Display.lpState->dwTransparentPixel);
   int cells = lpSrc->nWidth / nCellW;
   for (int i = 0; i < cells; ++i)
     DDBlt(lpDest, i * nCellW, 0, nCellW, lpSrc->nHeight, lpSrc, (i + 1) * nCellW, 0, -nCellW, lpSrc->nHeight,

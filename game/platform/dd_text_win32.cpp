@@ -175,6 +175,7 @@ void cFont::Draw(DDSURFACEDATA* lpDest, int x, int y, const char* text, int bNoS
     lpSprite->Begin(D3DXSPRITE_ALPHABLEND | D3DXSPRITE_SORT_TEXTURE);
     Layout(dest, nullptr, x, y, text, symbolsOn);
     lpSprite->End();
+    if (dest->lpDT) dest->lpDT->nAlphaKind = kAlphaMixed;  // smoothed glyph edges
     DrawSymbols(lpDest, x, y, text);
     DDRestoreTarget();
     return;

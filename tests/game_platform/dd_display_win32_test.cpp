@@ -3,6 +3,7 @@
 // Japanese text, symbol cells and digit strips. Each mode also leaves a
 // screenshot of its back buffer under $KV_ARTIFACTS (or the current folder).
 #include <windows.h>
+#include <d3d9.h>
 
 #include <cstdio>
 #include <cstdlib>
@@ -567,6 +568,68 @@ TEST_P(DisplayScene, MissingPicturesAndListedSurfaces) {
   EXPECT_TRUE(listed.empty());
   EXPECT_TRUE(listedDescs.empty());
   for (int r : {8, 9, 63}) DDReleaseSurface(&m_Table[r]);
+}
+
+// Direct3D draws a picture blended, alpha-tested or plainly by what its
+// alpha holds, which every write into it keeps up to date: texels of
+// partial alpha, written by a lock or brought into another picture by a
+// draw, are blended over the scene; texels of only 0 and 255 come out as
+// the key has them, also under a vertex colour that darkens them.
+TEST_P(DisplayScene, PicturesDrawnAsTheirAlphaAsks) {
+  std::string why;
+  if (!Start(why)) GTEST_SKIP() << why;
+  if (!DDIsD3D()) GTEST_SKIP() << "DirectDraw pictures carry no alpha";
+  LoadProject();
+  if (HasFatalFailure()) return;
+  DDSURFACEDATA soft, holder, plain;
+  ASSERT_TRUE(DDCreateOffScreen(&soft, 32, 32, 1, 0, 0, 0));
+  ASSERT_TRUE(DDCreateOffScreen(&holder, 32, 32, 1, 0, 0, 0));
+  ASSERT_TRUE(DDCreateOffScreen(&plain, 32, 32, 1, 0, 0, 0));
+  // soft: the left half red at the given alpha, the right half transparent.
+  auto paint = [&](uint32_t left_alpha) {
+    cLockSurface lock;
+    ASSERT_TRUE(lock.Lock(&soft, 32));
+    for (int y = 0; y < 32; ++y)
+      for (int x = 0; x < 32; ++x) lock.SetPixel(x, y, x < 16 ? (left_alpha << 24) | 0xFF0000u : 0x00FF00FFu);
+    lock.Unlock();
+  };
+  paint(0x80);
+  if (HasFatalFailure()) return;
+  DDFillSurface(&holder, kGreen);
+  DDBltFast(&holder, 0, 0, 32, 32, &soft, 0, 0, 1);  // its left half now of partial alpha
+  DDFillSurface(&plain, kWhite);
+
+  DDSURFACEDATA* bb = &Display.BackBuffer;
+  DDFillSurface(bb, kBlue);
+  DDBltFast(bb, 0, 0, 32, 32, &soft, 0, 0, 1);
+  DDBltFast(bb, 40, 0, 32, 32, &holder, 0, 0, 1);
+  DDBltFast(bb, 80, 0, 32, 32, &plain, 0, 0, 1);
+  paint(0xFF);  // now only 0 and 255
+  if (HasFatalFailure()) return;
+  DDBltFast(bb, 120, 0, 32, 32, &soft, 0, 0, 1);
+  const int darker[2] = {static_cast<int>(0xFF808080u), D3DTOP_MODULATE};
+  DDBltFastAlpha(bb, 160, 0, 32, 32, &soft, 0, 0, 1, darker);
+
+  Readback rb;
+  ASSERT_TRUE(ReadBackBuffer(rb, 32, 0xFFFFFFu));
+  SaveScreenshot(rb, 32, "display_alpha_kinds.bmp");
+  // Blended: both the picture's red and the scene's blue show through.
+  auto mixed = [](uint32_t p) { return (p >> 16 & 255) >= 0x20 && (p & 255) >= 0x20 && (p & 255) < 0xF0; };
+  const uint32_t red = Colour(kRed), blue = Colour(kBlue), green = Colour(kGreen), white = Colour(kWhite);
+  EXPECT_TRUE(mixed(rb.At(5, 5))) << std::hex << rb.At(5, 5) << ": partial alpha written by a lock";
+  EXPECT_EQ(rb.At(25, 5), blue) << "transparent texels";
+  EXPECT_TRUE(mixed(rb.At(45, 5))) << std::hex << rb.At(45, 5) << ": partial alpha drawn into a picture";
+  EXPECT_EQ(rb.At(65, 5), green) << "its opaque half";
+  EXPECT_EQ(rb.At(85, 5), white) << "an opaque picture";
+  EXPECT_EQ(rb.At(125, 5), red) << "alpha 255 after a second lock";
+  EXPECT_EQ(rb.At(145, 5), blue) << "alpha 0 after a second lock";
+  const uint32_t dark = rb.At(165, 5);
+  EXPECT_TRUE(dark >= 0x7F0000u && dark <= 0x810000u && (dark & 0xFFFF) == 0)
+      << std::hex << dark << ": darkened";
+  EXPECT_EQ(rb.At(185, 5), blue) << "transparent under a vertex colour";
+  DDFreeSurface(&soft);
+  DDFreeSurface(&holder);
+  DDFreeSurface(&plain);
 }
 
 const Mode kModes[] = {

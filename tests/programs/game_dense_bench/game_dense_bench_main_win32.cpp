@@ -82,15 +82,16 @@ cFigures Time(int frames, const std::function<void()>& draw) {
   return f;
 }
 // The stage's frame step by step, as cPlayScene::Draw orders them in the
-// play phase: each step's median milliseconds and its blits and fills per
-// frame. The shots are timed on their own after the objects (which include
-// them), so "charas" is the objects without the shots.
+// play phase: each step's median milliseconds, its blits and fills and the
+// pixels they were asked to write per frame (what the device shades). The shots are timed on their own after
+// the objects (which include them), so "charas" is the objects without the shots.
 void TimeSteps(cPlayScene& scene, int frames, FILE* fp) {
   struct cStep {
     const char* name;
     std::function<void()> draw;
     std::vector<double> ms;
     uint64_t calls = 0;
+    uint64_t pixels = 0;
   };
   std::vector<cStep> steps = {
       {"layers", [&] { scene.ScrollBackgrounds(), PlayDrawLayers(0, 0); }},
@@ -107,17 +108,19 @@ void TimeSteps(cPlayScene& scene, int frames, FILE* fp) {
     Pump();
     PlayDrawBegin(scene.m_ScrEffect.Running());
     for (cStep& step : steps) {
-      const uint64_t calls = DDDrawCalls;
+      const uint64_t calls = DDDrawCalls, pixels = DDPixelsWritten;
       const double start = Now();
       step.draw();
       step.ms.push_back(Now() - start);
       step.calls += DDDrawCalls - calls;
+      step.pixels += DDPixelsWritten - pixels;
     }
     Present();
   }
   for (const cStep& step : steps)
-    std::fprintf(fp, "%s %.2f ms %llu calls\n", step.name, Median(step.ms),
-                 (unsigned long long)(step.calls / (uint64_t)frames));
+    std::fprintf(fp, "%s %.2f ms %llu calls %llu pixels\n", step.name, Median(step.ms),
+                 (unsigned long long)(step.calls / (uint64_t)frames),
+                 (unsigned long long)(step.pixels / (uint64_t)frames));
 }
 }  // namespace
 
