@@ -157,6 +157,11 @@ int PlayLoadSurfaces(int full) {
   return 1;
 }
 
+// Test programs run the play without a display and without start-up times.
+void PlayLogStartStep(const char* step) {
+  if (Display.bInitialized) LogStartStep(step);
+}
+
 void PlayReleaseStageSurfaces() {
   DDReleaseSurfaces(PictureSurfaces);
   PictureSurfaces.clear();
