@@ -108,4 +108,61 @@ TEST_F(PictureLoad, GivesTheTexelsOfTheGeneralLoader) {
   }
 }
 
+// A sheet loaded mirrored cell by cell holds the texels of the same sheet
+// loaded plain and drawn mirrored cell by cell onto a blank sheet: opaque
+// and keyed texels, and a width that is no whole number of cells.
+TEST_F(PictureLoad, MirroredSheetGivesTheTexelsOfItsDrawnMirror) {
+  std::string why;
+  if (!Start({"d3d", 1, 32, 1}, why)) GTEST_SKIP() << why;
+  LoadPalette();
+  uint8_t kr, kg, kb;
+  TestPaletteColour(kKey, kr, kg, kb);
+  struct Case {
+    const char* what;
+    int bits, w, h, cell;
+  };
+  const Case cases[] = {
+      {"8-bit, cells of 32 and 4 columns left over", 8, 100, 7, 32},
+      {"24-bit, cells of 16", 24, 48, 5, 16},
+  };
+  for (const Case& c : cases) {
+    cBmpImage img;
+    img.m_Width = c.w;
+    img.m_Height = c.h;
+    img.m_BitCount = c.bits;
+    img.m_Pixels.resize(size_t(c.w) * c.h * (c.bits / 8));
+    for (int i = 0; i < 256; ++i)
+      img.m_Palette[i][0] = uint8_t(i * 5), img.m_Palette[i][1] = uint8_t(i * 3), img.m_Palette[i][2] = uint8_t(i);
+    img.m_Palette[3][0] = kb, img.m_Palette[3][1] = kg, img.m_Palette[3][2] = kr;  // the key
+    for (size_t i = 0; i < img.m_Pixels.size(); ++i) img.m_Pixels[i] = uint8_t(i * 13 + i / 7);
+    if (c.bits == 8) {
+      for (size_t i = 0; i < img.m_Pixels.size(); i += 6) img.m_Pixels[i] = 3;
+    } else {
+      for (size_t i = 0; i < img.m_Pixels.size(); i += 15)
+        img.m_Pixels[i] = kb, img.m_Pixels[i + 1] = kg, img.m_Pixels[i + 2] = kr;
+    }
+    WriteFileBytes("bmp\\Sheet.bmp", BmpEncode(img));
+    DDSURFACEDATA mirrored, plain, drawn;
+    ASSERT_EQ(DDCreateFromFile(&mirrored, "bmp\\Sheet.bmp", 1, 32, 0, 0, 0, c.cell, 0, 0), 0) << c.what;
+    ASSERT_EQ(DDCreateFromFile(&plain, "bmp\\Sheet.bmp", 1, 32, 0, 0, 0, 0, 0, 0), 0) << c.what;
+    ASSERT_TRUE(DDCreateOffScreen(&drawn, c.w, c.h, 1, 0, 0, 0)) << c.what;
+    CreateMirrorSurface(&drawn, &plain, c.cell, 0);
+    DDFlushQuads();
+    const std::vector<uint32_t> want = Texels(drawn.lpDT->lpTexture), got = Texels(mirrored.lpDT->lpTexture),
+                                source = Texels(plain.lpDT->lpTexture);
+    DDFreeSurface(&mirrored);
+    DDFreeSurface(&plain);
+    DDFreeSurface(&drawn);
+    ASSERT_EQ(want.size(), size_t(c.w) * c.h) << c.what;
+    ASSERT_EQ(want.size(), got.size()) << c.what;
+    int keyed = 0;
+    for (size_t i = 0; i < got.size(); ++i) {
+      keyed += (source[i] >> 24) == 0;
+      ASSERT_EQ(got[i], want[i]) << c.what << " texel " << i % c.w << "," << i / c.w;
+    }
+    EXPECT_GT(keyed, 0) << c.what << ": the sheet has keyed texels";
+    EXPECT_NE(got, source) << c.what << ": the sheet is mirrored";
+  }
+}
+
 }  // namespace
