@@ -6,6 +6,7 @@
 #include "common/bmp_file.h"
 #include "common/log.h"
 #include "game/platform/bmp_argb.h"
+#include "game/platform/bmp_prefetch.h"
 #include "game/platform/dd_blit.h"
 #include "game/platform/dd_display_win32.h"
 
@@ -188,7 +189,7 @@ int DDCreateFromFileD3D(DDSURFACEDATA* lpSD, const char* szFile, int bColorKey, 
   // and converted here in one pass; D3DX takes the rest. Its general path
   // decodes the file several times over, and took most of the start-up.
   cBmpImage image;
-  const bool decoded = !bSizeOnly && BmpLoadFile(szFile, image) == BMP_OK;
+  const bool decoded = !bSizeOnly && BmpLoadPrefetched(szFile, image) == BMP_OK;
   int file_w = image.m_Width, file_h = image.m_Height;
   if (!decoded && !DDBitmapFileSize(szFile, &file_w, &file_h)) {
     if (*szFile) EcLogf("LoadImage Err %s", szFile);
