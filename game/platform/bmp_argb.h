@@ -13,3 +13,10 @@ struct cBmpImage;
 // file loader of our test system keeps it. The picture is 8-bit or 24-bit
 // as BmpDecode gives it.
 void BmpToArgb(const cBmpImage& image, uint32_t key_rgb, uint32_t* dst, size_t pitch);
+
+// Mirrors every whole cell of cell_w texels of a width x height block of
+// texels (pitch in texels) left to right in place, as a mirrored sheet
+// holds it when drawn cell by cell onto a blank sheet: a texel of alpha 0
+// (nothing drawn) and every column right of the last whole cell become
+// blank. Nothing happens for a cell_w below 1.
+void MirrorArgbCells(uint32_t* texels, int width, int height, size_t pitch, int cell_w, uint32_t blank);

@@ -6,6 +6,7 @@
 #include "common/bmp_file.h"
 #include "common/log.h"
 #include "game/platform/bmp_argb.h"
+#include "game/platform/bmp_prefetch.h"
 #include "game/platform/dd_blit.h"
 #include "game/platform/dd_display_win32.h"
 
@@ -91,15 +92,19 @@ void ClearSurface(IDirect3DSurface9* s, D3DCOLOR colour) {
 // record's system-memory copy, and from there to the texture in one
 // update. False when the texture is not the picture's size and format
 // (a device that rounds texture sizes: the caller loads the file the
-// general way, which stretches it).
-bool FillFromPicture(DDTEXDATA* dt, const cBmpImage& image, D3DCOLOR key) {
+// general way, which stretches it). With a cell width the picture's cells
+// are mirrored on the way, as drawing them mirrored onto a blank sheet
+// would: no second texture, no clear and no drawing for a mirrored sheet.
+bool FillFromPicture(DDTEXDATA* dt, const cBmpImage& image, D3DCOLOR key, int nCellW) {
   const D3DSURFACE_DESC& d = dt->desc;
   if (int(d.Width) != image.m_Width || int(d.Height) != image.m_Height || d.Format != D3DFMT_A8R8G8B8) return false;
   D3DLOCKED_RECT lr;
   if (FAILED(dt->lpSystemSurface->LockRect(&lr, nullptr, 0))) return false;
-  BmpToArgb(image, key & 0x00FFFFFF, static_cast<uint32_t*>(lr.pBits), size_t(lr.Pitch) / 4);
-  dt->nAlphaKind = AlphaKindOfTexels(static_cast<const uint32_t*>(lr.pBits), image.m_Width, image.m_Height,
-                                     size_t(lr.Pitch) / 4);
+  uint32_t* texels = static_cast<uint32_t*>(lr.pBits);
+  BmpToArgb(image, key & 0x00FFFFFF, texels, size_t(lr.Pitch) / 4);
+  MirrorArgbCells(texels, image.m_Width, image.m_Height, size_t(lr.Pitch) / 4, nCellW,
+                  Display.lpState->dwTransparentPixel);
+  dt->nAlphaKind = AlphaKindOfTexels(texels, image.m_Width, image.m_Height, size_t(lr.Pitch) / 4);
   dt->lpSystemSurface->UnlockRect();
   return SUCCEEDED(Display.lpDevice->UpdateSurface(dt->lpSystemSurface, nullptr, dt->lpSurface, nullptr));
 }
@@ -186,7 +191,7 @@ int DDCreateFromFileD3D(DDSURFACEDATA* lpSD, const char* szFile, int bColorKey, 
   // and converted here in one pass; D3DX takes the rest. Its general path
   // decodes the file several times over, and took most of the start-up.
   cBmpImage image;
-  const bool decoded = !bSizeOnly && BmpLoadFile(szFile, image) == BMP_OK;
+  const bool decoded = !bSizeOnly && BmpLoadPrefetched(szFile, image) == BMP_OK;
   int file_w = image.m_Width, file_h = image.m_Height;
   if (!decoded && !DDBitmapFileSize(szFile, &file_w, &file_h)) {
     if (*szFile) EcLogf("LoadImage Err %s", szFile);
@@ -210,7 +215,8 @@ int DDCreateFromFileD3D(DDSURFACEDATA* lpSD, const char* szFile, int bColorKey, 
           DropTexture(dt, bRecreate);
           return hr;
         }
-        filled = FillFromPicture(dt, image, key);
+        // Cells with a height as well are drawn mirrored below.
+        filled = FillFromPicture(dt, image, key, nCellH ? 0 : nCellW);
         if (!filled) DropTexture(dt, 1);  // the general way below, into a texture of its own
       }
     }
@@ -236,7 +242,8 @@ int DDCreateFromFileD3D(DDSURFACEDATA* lpSD, const char* szFile, int bColorKey, 
     }
     lpSD->nWidth = static_cast<int>(dt->desc.Width);
     lpSD->nHeight = static_cast<int>(dt->desc.Height);
-    if (nCellW || nCellH) {
+    const bool mirrored = filled && !nCellH;  // by the fill above
+    if ((nCellW || nCellH) && !mirrored) {
       // The mirror's source is this texture as the file filled it, copied
       // on the device: reading and converting the file again costs far more.
       DDSURFACEDATA tmp;

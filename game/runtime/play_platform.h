@@ -53,6 +53,13 @@ extern volatile int FileRequestResult;
 // Init's surfaces: every surface of the play scene's table (full) or only
 // the eight background surfaces; 0 when one could not be loaded.
 int PlayLoadSurfaces(int full);
+// Logs when a step of the play scene's first set-up ended, as the start-up
+// steps are logged (nothing without a display: the test programs).
+void PlayLogStartStep(const char* step);
+// Starts decoding the picture files of the play scene's table on worker
+// threads (not the backgrounds, named by the stage); PlayLoadSurfaces takes
+// them and drops what it did not take (Windows only).
+void PlayPrefetchPictures();
 // Names the eight background surfaces after the stage's background list.
 void PlayNameBackgrounds();
 // Releases the picture and text surfaces (every stage start).

@@ -53,6 +53,7 @@ int RequestOpenReplay() {
   return 0;
 }
 int PlayLoadSurfaces(int full) { return 1; }
+void PlayLogStartStep(const char*) {}
 void PlayNameBackgrounds() {}
 void PlayReleaseStageSurfaces() {
   PictureSurfaces.clear();

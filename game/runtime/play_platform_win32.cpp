@@ -9,6 +9,7 @@
 #include "common/system_info.h"
 #include "common/thread_win32.h"
 #include "game/data/game_globals_win32.h"
+#include "game/platform/bmp_prefetch.h"
 #include "game/platform/dd_blit.h"
 #include "game/platform/dd_display.h"
 #include "game/platform/dd_effect.h"
@@ -112,6 +113,18 @@ int PlayRows(int* rows) {
 }
 }  // namespace
 
+void PlayPrefetchPictures() {
+  int rows[64];
+  const int n = PlayRows(rows);
+  std::vector<std::string> files;
+  for (int i = 0; i < n; ++i) {
+    const DDSURFACEDESCRIPTOR& d = SystemSurfaceDescs[rows[i]];
+    if (rows[i] >= 55 || d.bTwinOnly || std::strcmp(d.szName, "E") == 0) continue;
+    files.push_back(d.szName);
+  }
+  BmpPrefetchStart(files, 2);
+}
+
 void PlayNameBackgrounds() {
   for (int i = 0; i < 8; ++i) {
     DDSURFACEDESCRIPTOR& d = SystemSurfaceDescs[55 + i];
@@ -147,7 +160,9 @@ int PlayLoadSurfaces(int full) {
     }
     load[m++] = rows[i];
   }
-  if (!DDLoadSurfaces(SystemSurfaces, load, m)) return 0;
+  const bool loaded = DDLoadSurfaces(SystemSurfaces, load, m);
+  if (full) BmpPrefetchDrop();  // what it did not take
+  if (!loaded) return 0;
   // For the start-up benchmark: when the play scene's pictures were first ready.
   static bool timed = false;
   if (full && !timed) {
@@ -155,6 +170,11 @@ int PlayLoadSurfaces(int full) {
     LogStartStep("Play bitmaps loaded");
   }
   return 1;
+}
+
+// Test programs run the play without a display and without start-up times.
+void PlayLogStartStep(const char* step) {
+  if (Display.bInitialized) LogStartStep(step);
 }
 
 void PlayReleaseStageSurfaces() {

@@ -7,6 +7,7 @@
 #include "common/log.h"
 #include "game/data/game_globals.h"
 #include "game/platform/game_common.h"
+#include "game/runtime/block_grid.h"
 #include "game/runtime/chara.h"
 #include "game/runtime/hero.h"
 #include "game/runtime/play_platform.h"
@@ -44,6 +45,7 @@ cPlayScene::cPlayScene() {
 }
 
 cPlayScene::~cPlayScene() {
+  DropBlockGrid();  // a set-up stopped before SetStage leaves one waiting
   PlayReleaseSurfaces();
   if (PlayScene == this) PlayScene = nullptr;
 }
@@ -74,6 +76,12 @@ void cPlayScene::Init() {
   // while on a large stage): the scene is left closing, its stage unset,
   // and its first run draws nothing.
   PlayNameBackgrounds();
+  // The first set-up's steps are timed for the start-up benchmark.
+  static bool set_up_before = false;
+  const bool timed = !set_up_before;
+  set_up_before = true;
+  // The stage's empty block grid is filled on a worker while the pictures load.
+  PrepareBlockGrid(BlockGridCells(LoadedStage.m_nWidth, LoadedStage.m_nHeight));
   if (SceneManager.m_nPrevScene != kScenePlay) {
     if (!PlayLoadSurfaces(1)) {
       PlayPostClose();
@@ -85,6 +93,7 @@ void cPlayScene::Init() {
     if (SetUpStopped()) return;
     LoadSwordBitmaps();
     LoadEffectBitmaps();
+    if (timed) PlayLogStartStep("Play pictures made");
     ResetGame();
     LoseLife(PlayData);
   } else if (!PlayLoadSurfaces(0)) {
@@ -93,6 +102,7 @@ void cPlayScene::Init() {
   }
   if (SetUpStopped()) return;
   SetStage(0, 1);
+  if (timed) PlayLogStartStep("Stage set up");
   MenuCursor.Reset();
   m_nStep = 0;
   if (PlayStopAsked()) m_bClosing = 1;  // set up, but closed meanwhile: no frame

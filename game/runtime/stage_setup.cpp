@@ -8,6 +8,7 @@
 #include "common/platform.h"
 #include "game/data/game_globals.h"
 #include "game/platform/game_common.h"
+#include "game/runtime/block_grid.h"
 #include "game/runtime/play_platform.h"
 #include "game/runtime/play_scene.h"
 #include "game/runtime/shot.h"
@@ -133,10 +134,14 @@ void cPlayScene::SetStage(int reload, int restart_bgm) {
     // Every cell is a copy of one empty cell: a copied entry registers no
     // fields of its own until it is read or written, so a cell costs one
     // small allocation instead of a field registration (a 256 x 256 stage
-    // has some 140,000 cells with its border and row pitch).
-    const cBlockCell empty;
+    // has some 140,000 cells with its border and row pitch). The grid the
+    // scene's start had made ahead is taken when it has this size.
+    const size_t cells = size_t(stage.m_nHeight + 20) * size_t(m_ScrollX.m_nPitch);
     StageBlocks.clear();
-    StageBlocks.assign(size_t(stage.m_nHeight + 20) * size_t(m_ScrollX.m_nPitch), empty);
+    if (!TakeBlockGrid(cells, StageBlocks)) {
+      const cBlockCell empty;
+      StageBlocks.assign(cells, empty);
+    }
   } catch (const std::bad_alloc&) {
     StageBlocks.clear();
     ErrorBox("メモリ不足により、ステージの初期設定に失敗しました！");

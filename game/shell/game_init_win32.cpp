@@ -30,6 +30,7 @@
 #include "game/platform/key_config.h"
 #include "game/platform/start_timing.h"
 #include "game/platform/start_warmup.h"
+#include "game/runtime/play_platform.h"
 #include "game/runtime/play_scene.h"
 #include "game/runtime/scene.h"
 #include "game/runtime/scene_frame.h"
@@ -204,6 +205,9 @@ bool InitGame(const char* cmd_line, int show) {
   SetWindowTextA(hMainWnd, SystemData.m_strTitle.c_str());
 
   InitSurfaceDescTable(SystemSurfaceDescs);
+  // The play scene's pictures are decoded on workers while the display and
+  // the fonts are set up (Direct3D mode reads them with its own reader).
+  if (SystemIni.Direct3D) PlayPrefetchPictures();
   InitFontSurfaceDescs(DigitSurfaceDescs);
   const int vsync = SystemIni.VSync != 0 ? 1 : 0;
   // The Direct3D object made ahead serves Direct3D mode only.

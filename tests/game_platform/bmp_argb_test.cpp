@@ -46,4 +46,35 @@ TEST(BmpToArgb, ColoursKeyAndPitch) {
   }
 }
 
+TEST(MirrorArgbCells, MirrorsWholeCellsAndBlanksTheRest) {
+  const uint32_t b = 0x12345678;  // the blank texel
+  const uint32_t p = 0xEEEEEEEE;  // beyond the width, in the pitch: untouched
+  struct Case {
+    const char* what;
+    int width, height, pitch, cell;
+    std::vector<uint32_t> texels, want;
+  };
+  const Case cases[] = {
+      {"two cells of 3", 6, 1, 6, 3,
+       {0xFF000001, 0xFF000002, 0xFF000003, 0xFF000004, 0xFF000005, 0xFF000006},
+       {0xFF000003, 0xFF000002, 0xFF000001, 0xFF000006, 0xFF000005, 0xFF000004}},
+      {"transparent texels become blank, the odd middle one too", 3, 1, 3, 3,
+       {0x00FF00FF, 0x00FF00FF, 0xFF000001},
+       {0xFF000001, b, b}},
+      {"columns right of the last whole cell are blank", 5, 1, 5, 2,
+       {0xFF000001, 0xFF000002, 0xFF000003, 0xFF000004, 0xFF000005},
+       {0xFF000002, 0xFF000001, 0xFF000004, 0xFF000003, b}},
+      {"a cell wider than the picture blanks it", 2, 1, 2, 4, {0xFF000001, 0xFF000002}, {b, b}},
+      {"rows at the pitch", 2, 2, 3, 2,
+       {0xFF000001, 0xFF000002, p, 0xFF000003, 0x00000000, p},
+       {0xFF000002, 0xFF000001, p, b, 0xFF000003, p}},
+      {"no cell width: nothing changes", 2, 1, 2, 0, {0xFF000001, 0x00FF00FF}, {0xFF000001, 0x00FF00FF}},
+  };
+  for (const Case& c : cases) {
+    std::vector<uint32_t> texels = c.texels;
+    MirrorArgbCells(texels.data(), c.width, c.height, size_t(c.pitch), c.cell, b);
+    EXPECT_EQ(c.want, texels) << c.what;
+  }
+}
+
 }  // namespace

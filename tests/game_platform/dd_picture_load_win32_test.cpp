@@ -37,14 +37,46 @@ std::vector<uint32_t> Texels(IDirect3DTexture9* texture) {
   return out;
 }
 
-class PictureLoad : public cEffectDisplayTest {};
+// A w x h picture of bits per pixel, every pixel 0.
+cBmpImage BlankPicture(int bits, int w, int h) {
+  cBmpImage img;
+  img.m_Width = w;
+  img.m_Height = h;
+  img.m_BitCount = bits;
+  img.m_Pixels.resize(size_t(w) * h * (bits / 8));
+  return img;
+}
+
+// got holds the w x h texels of want, every one, and the picture they came
+// from (source, as loaded plain) has keyed texels.
+void ExpectTexels(const char* what, int w, int h, const std::vector<uint32_t>& got,
+                  const std::vector<uint32_t>& want, const std::vector<uint32_t>& source) {
+  ASSERT_EQ(got.size(), size_t(w) * h) << what;
+  ASSERT_EQ(want.size(), got.size()) << what;
+  ASSERT_EQ(source.size(), got.size()) << what;
+  int keyed = 0;
+  for (size_t i = 0; i < got.size(); ++i) {
+    keyed += (source[i] >> 24) == 0;
+    ASSERT_EQ(got[i], want[i]) << what << " texel " << i % w << "," << i / w;
+  }
+  EXPECT_GT(keyed, 0) << what << ": the picture has keyed texels";
+}
+
+class PictureLoad : public cEffectDisplayTest {
+ protected:
+  // Direct3D in a window at 32 bits with the test palette, and its key colour.
+  bool StartWithPalette(std::string& why) {
+    if (!Start({"d3d", 1, 32, 1}, why)) return false;
+    LoadPalette();
+    TestPaletteColour(kKey, m_KeyRed, m_KeyGreen, m_KeyBlue);
+    return true;
+  }
+  uint8_t m_KeyRed = 0, m_KeyGreen = 0, m_KeyBlue = 0;
+};
 
 TEST_F(PictureLoad, GivesTheTexelsOfTheGeneralLoader) {
   std::string why;
-  if (!Start({"d3d", 1, 32, 1}, why)) GTEST_SKIP() << why;
-  LoadPalette();
-  uint8_t kr, kg, kb;
-  TestPaletteColour(kKey, kr, kg, kb);
+  if (!StartWithPalette(why)) GTEST_SKIP() << why;
   struct Case {
     const char* what;
     int bits, w, h;
@@ -54,22 +86,18 @@ TEST_F(PictureLoad, GivesTheTexelsOfTheGeneralLoader) {
       {"24-bit, rows padded", 24, 13, 5},
   };
   for (const Case& c : cases) {
-    cBmpImage img;
-    img.m_Width = c.w;
-    img.m_Height = c.h;
-    img.m_BitCount = c.bits;
-    img.m_Pixels.resize(size_t(c.w) * c.h * (c.bits / 8));
+    cBmpImage img = BlankPicture(c.bits, c.w, c.h);
     if (c.bits == 8) {
       for (int i = 0; i < 256; ++i) {
         img.m_Palette[i][0] = uint8_t(i * 7), img.m_Palette[i][1] = uint8_t(255 - i), img.m_Palette[i][2] = uint8_t(i);
       }
-      img.m_Palette[3][0] = kb, img.m_Palette[3][1] = kg, img.m_Palette[3][2] = kr;  // the key
+      img.m_Palette[3][0] = m_KeyBlue, img.m_Palette[3][1] = m_KeyGreen, img.m_Palette[3][2] = m_KeyRed;  // the key
       for (size_t i = 0; i < img.m_Pixels.size(); ++i) img.m_Pixels[i] = uint8_t(i % 5 == 0 ? 3 : i * 11);
     } else {
       for (size_t i = 0; i < img.m_Pixels.size(); i += 3) {
         const bool key = (i / 3) % 4 == 1;
-        img.m_Pixels[i] = key ? kb : uint8_t(i), img.m_Pixels[i + 1] = key ? kg : uint8_t(i * 3),
-        img.m_Pixels[i + 2] = key ? kr : uint8_t(200 - i);
+        img.m_Pixels[i] = key ? m_KeyBlue : uint8_t(i), img.m_Pixels[i + 1] = key ? m_KeyGreen : uint8_t(i * 3),
+        img.m_Pixels[i + 2] = key ? m_KeyRed : uint8_t(200 - i);
       }
     }
     WriteFileBytes("bmp\\Picture.bmp", BmpEncode(img));
@@ -97,14 +125,50 @@ TEST_F(PictureLoad, GivesTheTexelsOfTheGeneralLoader) {
     EXPECT_EQ(staged, want) << c.what << ": not read by our own reader";
     general->Release();
     DDFreeSurface(&ours);
-    ASSERT_EQ(got.size(), size_t(c.w) * c.h) << c.what;
-    ASSERT_EQ(want.size(), got.size()) << c.what;
-    int keyed = 0;
-    for (size_t i = 0; i < got.size(); ++i) {
-      keyed += (want[i] >> 24) == 0;
-      ASSERT_EQ(got[i], want[i]) << c.what << " texel " << i % c.w << "," << i / c.w;
+    ExpectTexels(c.what, c.w, c.h, got, want, want);
+  }
+}
+
+// A sheet loaded mirrored cell by cell holds the texels of the same sheet
+// loaded plain and drawn mirrored cell by cell onto a blank sheet: opaque
+// and keyed texels, and a width that is no whole number of cells.
+TEST_F(PictureLoad, MirroredSheetGivesTheTexelsOfItsDrawnMirror) {
+  std::string why;
+  if (!StartWithPalette(why)) GTEST_SKIP() << why;
+  struct Case {
+    const char* what;
+    int bits, w, h, cell;
+  };
+  const Case cases[] = {
+      {"8-bit, cells of 32 and 4 columns left over", 8, 100, 7, 32},
+      {"24-bit, cells of 16", 24, 48, 5, 16},
+  };
+  for (const Case& c : cases) {
+    cBmpImage img = BlankPicture(c.bits, c.w, c.h);
+    for (int i = 0; i < 256; ++i)
+      img.m_Palette[i][0] = uint8_t(i * 5), img.m_Palette[i][1] = uint8_t(i * 3), img.m_Palette[i][2] = uint8_t(i);
+    img.m_Palette[3][0] = m_KeyBlue, img.m_Palette[3][1] = m_KeyGreen, img.m_Palette[3][2] = m_KeyRed;  // the key
+    for (size_t i = 0; i < img.m_Pixels.size(); ++i) img.m_Pixels[i] = uint8_t(i * 13 + i / 7);
+    if (c.bits == 8) {
+      for (size_t i = 0; i < img.m_Pixels.size(); i += 6) img.m_Pixels[i] = 3;
+    } else {
+      for (size_t i = 0; i < img.m_Pixels.size(); i += 15)
+        img.m_Pixels[i] = m_KeyBlue, img.m_Pixels[i + 1] = m_KeyGreen, img.m_Pixels[i + 2] = m_KeyRed;
     }
-    EXPECT_GT(keyed, 0) << c.what << ": the picture has keyed texels";
+    WriteFileBytes("bmp\\Sheet.bmp", BmpEncode(img));
+    DDSURFACEDATA mirrored, plain, drawn;
+    ASSERT_EQ(DDCreateFromFile(&mirrored, "bmp\\Sheet.bmp", 1, 32, 0, 0, 0, c.cell, 0, 0), 0) << c.what;
+    ASSERT_EQ(DDCreateFromFile(&plain, "bmp\\Sheet.bmp", 1, 32, 0, 0, 0, 0, 0, 0), 0) << c.what;
+    ASSERT_TRUE(DDCreateOffScreen(&drawn, c.w, c.h, 1, 0, 0, 0)) << c.what;
+    CreateMirrorSurface(&drawn, &plain, c.cell, 0);
+    DDFlushQuads();
+    const std::vector<uint32_t> want = Texels(drawn.lpDT->lpTexture), got = Texels(mirrored.lpDT->lpTexture),
+                                source = Texels(plain.lpDT->lpTexture);
+    DDFreeSurface(&mirrored);
+    DDFreeSurface(&plain);
+    DDFreeSurface(&drawn);
+    ExpectTexels(c.what, c.w, c.h, got, want, source);
+    EXPECT_NE(got, source) << c.what << ": the sheet is mirrored";
   }
 }
 

@@ -6,6 +6,7 @@
 
 #include "common/log.h"
 #include "game/data/game_globals.h"
+#include "game/runtime/block_grid.h"
 #include "game/runtime/play_platform.h"
 #include "game/runtime/play_scene.h"
 #include "game/runtime/stage_objects.h"
@@ -191,6 +192,48 @@ TEST_F(StageSetupTest, CloseDuringSetUpStopsItBetweenSteps) {
       EXPECT_EQ("Play set-up stopped by the close", lines.back()) << c.stopAfter;
       EXPECT_EQ(c.stopAfter == 3, lines.front() == "In SetStage") << c.stopAfter;
       EXPECT_EQ("close 0", requests.back()) << c.stopAfter;
+    }
+  }
+}
+
+// The grid made ahead is taken only when it has the size SetStage needs;
+// whichever way the grid was made, its cells are the same.
+TEST_F(StageSetupTest, APreparedBlockGridIsTakenOnlyAtItsSize) {
+  // The size the grid is made ahead at is the size SetStage makes, for
+  // widths around a change of the row pitch.
+  for (int width : {1, 12, 13, 44, 45, 256}) {
+    SetFloorStageWithHero(LoadedStage, width);
+    cPlayScene scene;
+    scene.SetStage(0, 1);
+    EXPECT_EQ(size_t(StageBlocks.Size()), BlockGridCells(width, 15)) << width;
+  }
+  SetFloorStageWithHero(LoadedStage, 20);
+  const size_t cells = BlockGridCells(20, 15);
+  ASSERT_EQ(35u * 64u, cells);
+  enum { kNone, kFits, kLarger, kDropped };
+  const cBlockCell empty;
+  for (int prepared : {kNone, kFits, kLarger, kDropped}) {
+    if (prepared != kNone) PrepareBlockGrid(prepared == kLarger ? cells + 1 : cells);
+    if (prepared == kDropped) DropBlockGrid();
+    cPlayScene scene;
+    scene.SetStage(0, 1);
+    // Taken or not, nothing is left waiting.
+    cVector<cBlockCell> left;
+    EXPECT_FALSE(TakeBlockGrid(cells, left)) << prepared;
+    ASSERT_EQ(cells, size_t(StageBlocks.Size())) << prepared;
+    for (int key = 0; key < StageBlocks.Size(); ++key) {
+      cBlockCell& cell = StageBlocks[key];
+      if (key >= 10 + (24 << 6) && key < 30 + (24 << 6)) {
+        EXPECT_EQ(3, cell.m_nGraphic) << prepared << " " << key;
+        continue;
+      }
+      cEdBlock block = empty.m_Block;
+      if (cell.m_nGraphic != 0 || cell.m_nType != 0 || cell.m_bLatch != 0 ||
+          !cRecord::Equals(cell.m_Block, block) || cell.m_Block.m_bbInherit != block.m_bbInherit ||
+          !cell.m_Block.m_Conditions.empty() || cell.m_Block.m_X != 0 || cell.m_Block.m_Y != 0) {
+        ADD_FAILURE() << "cell " << key << " not empty, grid " << prepared;
+        break;
+      }
     }
   }
 }
