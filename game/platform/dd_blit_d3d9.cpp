@@ -78,6 +78,16 @@ long DDBltD3D(DDSURFACEDATA* lpDest, int x, int y, int w, int h, DDSURFACEDATA* 
   // A picture with no transparent texel has nothing for the key or the
   // blend to do.
   if (written == kAlphaOpaque) mode = kQuadOpaque;
+  // An opaque, untinted picture at its own size gives its texels as they
+  // are: a device copy writes them without shading a pixel, which a
+  // software renderer does far faster than the quad. Small pictures stay
+  // in the batch, since each copy first draws what is queued.
+  const int kCopyMinPixels = 128 * 128;
+  if (mode == kQuadOpaque && w == sw && h == sh && w * h >= kCopyMinPixels && colour_op == D3DTOP_SELECTARG1 &&
+      alpha_op == D3DTOP_SELECTARG1 &&
+      DDCopyOnDevice(target, lpDest->nWidth, lpDest->nHeight, x, y, w, h, sdt->lpSurface, lpSrc->nWidth,
+                     lpSrc->nHeight, sx, sy))
+    return D3D_OK;
   DDQueueQuad(target, sdt->lpTexture, sdt->lpSurface, mode, colour_op, alpha_op, key, quad);
   return D3D_OK;
 }

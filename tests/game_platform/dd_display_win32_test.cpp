@@ -574,7 +574,8 @@ TEST_P(DisplayScene, MissingPicturesAndListedSurfaces) {
 // alpha holds, which every write into it keeps up to date: texels of
 // partial alpha, written by a lock or brought into another picture by a
 // draw, are blended over the scene; texels of only 0 and 255 come out as
-// the key has them, also under a vertex colour that darkens them.
+// the key has them, also under a vertex colour that darkens them; a large
+// opaque picture lands texel for texel, also across the screen's edge.
 TEST_P(DisplayScene, PicturesDrawnAsTheirAlphaAsks) {
   std::string why;
   if (!Start(why)) GTEST_SKIP() << why;
@@ -598,6 +599,17 @@ TEST_P(DisplayScene, PicturesDrawnAsTheirAlphaAsks) {
   DDFillSurface(&holder, kGreen);
   DDBltFast(&holder, 0, 0, 32, 32, &soft, 0, 0, 1);  // its left half now of partial alpha
   DDFillSurface(&plain, kWhite);
+  // big: opaque and large enough to go by a device copy, each texel telling
+  // where it came from.
+  DDSURFACEDATA big;
+  ASSERT_TRUE(DDCreateOffScreen(&big, 160, 128, 1, 0, 0, 0));
+  {
+    cLockSurface lock;
+    ASSERT_TRUE(lock.Lock(&big, 32));
+    for (int y = 0; y < 128; ++y)
+      for (int x = 0; x < 160; ++x) lock.SetPixel(x, y, 0xFF000040u | uint32_t(x) << 16 | uint32_t(y) << 8);
+    lock.Unlock();
+  }
 
   DDSURFACEDATA* bb = &Display.BackBuffer;
   DDFillSurface(bb, kBlue);
@@ -609,6 +621,7 @@ TEST_P(DisplayScene, PicturesDrawnAsTheirAlphaAsks) {
   DDBltFast(bb, 120, 0, 32, 32, &soft, 0, 0, 1);
   const int darker[2] = {static_cast<int>(0xFF808080u), D3DTOP_MODULATE};
   DDBltFastAlpha(bb, 160, 0, 32, 32, &soft, 0, 0, 1, darker);
+  DDBltFast(bb, -20, 40, 150, 120, &big, 10, 8, 1);  // off the left edge, from inside the picture
 
   Readback rb;
   ASSERT_TRUE(ReadBackBuffer(rb, 32, 0xFFFFFFu));
@@ -627,6 +640,14 @@ TEST_P(DisplayScene, PicturesDrawnAsTheirAlphaAsks) {
   EXPECT_TRUE(dark >= 0x7F0000u && dark <= 0x810000u && (dark & 0xFFFF) == 0)
       << std::hex << dark << ": darkened";
   EXPECT_EQ(rb.At(185, 5), blue) << "transparent under a vertex colour";
+  // The large opaque picture: texel (30 + x, 8 + y) at (x, 40 + y), nothing past its width.
+  for (int x : {0, 64, 129})
+    for (int y : {0, 119})
+      EXPECT_EQ(rb.At(x, 40 + y), 0x000040u | uint32_t(30 + x) << 16 | uint32_t(8 + y) << 8)
+          << "large opaque picture at " << x << "," << y;
+  EXPECT_EQ(rb.At(130, 60), blue) << "right of the large picture";
+  EXPECT_EQ(rb.At(10, 160), blue) << "below the large picture";
+  DDFreeSurface(&big);
   DDFreeSurface(&soft);
   DDFreeSurface(&holder);
   DDFreeSurface(&plain);
