@@ -230,6 +230,7 @@ bool InitGame(const char* cmd_line, int show) {
   }
   if (DDIsD3D()) LinkSurfaceRecords();
   LogStartStep("Display set up");
+  LogWarmUpTimes();
   LogDisplayReport();
   LogStartStep("Display report");
   EcLogf("DDInit成功");
