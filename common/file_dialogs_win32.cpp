@@ -5,6 +5,7 @@
 
 #include <cstring>
 
+#include "common/lazy_library_win32.h"
 #include "common/paths.h"
 #include "common/platform.h"
 #include "common/strings.h"
@@ -12,6 +13,18 @@
 bool (*FileDialogDisplayHook)(bool opening) = nullptr;
 
 namespace {
+// The dialog functions, found when a dialog is first shown: their
+// libraries are not loaded at the program's start.
+using FileDialogFn = BOOL(WINAPI*)(LPOPENFILENAMEA);
+BOOL ShowFileDialog(const char* name, OPENFILENAMEA* ofn) {
+  FileDialogFn show = LazyLibraryFunction<FileDialogFn>("comdlg32.dll", name);
+  return show ? show(ofn) : FALSE;
+}
+BOOL PathFromIdList(LPCITEMIDLIST id, char* path) {
+  auto get = LazyLibraryFunction<BOOL(WINAPI*)(LPCITEMIDLIST, LPSTR)>("shell32.dll", "SHGetPathFromIDListA");
+  return get ? get(id, path) : FALSE;
+}
+
 UINT_PTR CALLBACK EmptyHook(HWND, UINT, WPARAM, LPARAM) { return 0; }
 
 // Fills the common fields and the display handling; returns whether the
@@ -45,7 +58,7 @@ int OpenFileDialog(HWND owner, char* buffer, int buffer_size, const char* initia
   ofn.Flags = OFN_EXPLORER | OFN_NONETWORKBUTTON | OFN_FILEMUSTEXIST | OFN_NOCHANGEDIR | OFN_HIDEREADONLY;
   if (multi_select) ofn.Flags |= OFN_ALLOWMULTISELECT;
   PrepareDialog(ofn, owner, initial_folder, title, filter, default_ext);
-  BOOL ok = GetOpenFileNameA(&ofn);
+  BOOL ok = ShowFileDialog("GetOpenFileNameA", &ofn);
   FinishDialog();
   if (!ok) return 0;
   if (list) {
@@ -76,7 +89,7 @@ int SaveFileDialog(HWND owner, char* buffer, const char* initial_folder, const c
   ofn.nMaxFileTitle = kPathBufferSize;
   ofn.Flags = OFN_EXPLORER | OFN_NONETWORKBUTTON | OFN_OVERWRITEPROMPT | OFN_NOCHANGEDIR | OFN_HIDEREADONLY;
   PrepareDialog(ofn, owner, initial_folder, title, filter, default_ext);
-  BOOL ok = GetSaveFileNameA(&ofn);
+  BOOL ok = ShowFileDialog("GetSaveFileNameA", &ofn);
   FinishDialog();
   return ok ? 1 : 0;
 }
@@ -87,7 +100,7 @@ int CALLBACK BrowseCallback(HWND wnd, UINT msg, LPARAM lparam, LPARAM data) {
     SendMessageA(wnd, BFFM_SETSELECTIONA, TRUE, data);
   } else if (msg == BFFM_SELCHANGED) {
     char path[MAX_PATH];
-    if (SHGetPathFromIDListA(reinterpret_cast<LPITEMIDLIST>(lparam), path))
+    if (PathFromIdList(reinterpret_cast<LPCITEMIDLIST>(lparam), path))
       SendMessageA(wnd, BFFM_SETSTATUSTEXTA, 0, reinterpret_cast<LPARAM>(path));
   }
   return 0;
@@ -107,9 +120,10 @@ int ChooseFolder(HWND owner, char* out, const char* initial_folder, const char* 
   bi.ulFlags = BIF_RETURNONLYFSDIRS | BIF_STATUSTEXT;
   bi.lpfn = BrowseCallback;
   bi.lParam = reinterpret_cast<LPARAM>(initial);
-  LPITEMIDLIST id = SHBrowseForFolderA(&bi);
+  auto browse = LazyLibraryFunction<LPITEMIDLIST(WINAPI*)(LPBROWSEINFOA)>("shell32.dll", "SHBrowseForFolderA");
+  LPITEMIDLIST id = browse ? browse(&bi) : nullptr;
   if (!id) return 0;
-  BOOL ok = SHGetPathFromIDListA(id, out);
+  BOOL ok = PathFromIdList(id, out);
   CoTaskMemFree(id);
   return ok ? 1 : 0;
 }

@@ -2,12 +2,17 @@
 
 #include <commctrl.h>
 
+#include "common/lazy_library_win32.h"
+
 void WndInitCommonControls() {
   static bool done = false;
   if (done) return;
   INITCOMMONCONTROLSEX icc = {sizeof icc, ICC_BAR_CLASSES | ICC_WIN95_CLASSES | ICC_TAB_CLASSES |
                                               ICC_UPDOWN_CLASS | ICC_STANDARD_CLASSES};
-  done = InitCommonControlsEx(&icc) != FALSE;
+  // The library is loaded here, when a control is first needed.
+  auto init = LazyLibraryFunction<BOOL(WINAPI*)(const INITCOMMONCONTROLSEX*)>("comctl32.dll",
+                                                                              "InitCommonControlsEx");
+  done = init && init(&icc) != FALSE;
 }
 
 HWND TooltipCreate(HWND owner) {

@@ -1,6 +1,7 @@
 #include "common/wnd_win32.h"
 
 #include "common/ctrl_win32.h"
+#include "common/lazy_library_win32.h"
 #include "common/log.h"
 #include "common/platform_win32.h"
 #include "common/tooltip_win32.h"
@@ -340,11 +341,17 @@ cToolbarButton MakeToolbarButton(int image, int id, BYTE style, const char* tip)
 
 HWND cWnd::CreateEditorBars(int status_id, int menu_id, int toolbar_id) {
   if (!m_hWnd) return nullptr;
-  m_hStatus = CreateStatusWindowA(WS_CHILD | WS_VISIBLE | SBARS_SIZEGRIP, "", m_hWnd, status_id);
+  auto create_status =
+      LazyLibraryFunction<HWND(WINAPI*)(LONG, LPCSTR, HWND, UINT)>("comctl32.dll", "CreateStatusWindowA");
+  auto create_toolbar = LazyLibraryFunction<HWND(WINAPI*)(HWND, DWORD, UINT, int, HINSTANCE, UINT_PTR,
+                                                          LPCTBBUTTON, int, int, int, int, int, UINT)>(
+      "comctl32.dll", "CreateToolbarEx");
+  if (!create_status || !create_toolbar) return nullptr;
+  m_hStatus = create_status(WS_CHILD | WS_VISIBLE | SBARS_SIZEGRIP, "", m_hWnd, status_id);
   if (m_hStatus) SendMessageA(m_hStatus, SB_SIMPLE, TRUE, 0);
   m_hMenu = LoadMenuA(m_hInst, MAKEINTRESOURCEA(menu_id));
   if (m_hMenu) SetMenu(m_hWnd, m_hMenu);
-  m_hToolbar = CreateToolbarEx(m_hWnd, WS_CHILD | WS_VISIBLE | TBSTYLE_FLAT | TBSTYLE_TOOLTIPS, toolbar_id, 0,
+  m_hToolbar = create_toolbar(m_hWnd, WS_CHILD | WS_VISIBLE | TBSTYLE_FLAT | TBSTYLE_TOOLTIPS, toolbar_id, 0,
                                nullptr, 0, nullptr, 0, 16, 15, 16, 15, sizeof(TBBUTTON));
   return m_hToolbar;
 }

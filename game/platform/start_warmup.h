@@ -19,6 +19,11 @@ IDirect3D9* TakeWarmDirect3D(uint32_t max_wait_ms);
 // worker when it is made.
 void DropWarmDirect3D();
 
+// "Time : Warm-up <job> S-E ms" lines in the report log: when each worker's
+// job began and ended (E missing while it runs), in milliseconds since the
+// process began.
+void LogWarmUpTimes();
+
 // At program end: drops the object and gives the workers up to max_wait_ms
 // to finish, so that none is cut off inside a driver as the process ends.
 void FinishWarmUp(uint32_t max_wait_ms);

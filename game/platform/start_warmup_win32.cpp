@@ -4,7 +4,17 @@
 #include <d3d9.h>
 #include <mmsystem.h>
 
+#include "common/log.h"
+#include "common/system_info.h"
+
 namespace {
+// When one worker's job began and ended, in milliseconds since the process
+// began (0 = not yet).
+struct cJobTimes {
+  uint32_t start = 0;
+  uint32_t end = 0;
+};
+
 // The worker's result and the main thread's claim on it, under one lock.
 struct cWarmDirect3D {
   CRITICAL_SECTION lock;
@@ -12,11 +22,22 @@ struct cWarmDirect3D {
   HANDLE sound = nullptr;
   IDirect3D9* object = nullptr;
   bool unwanted = false;  // taken, dropped or given up on: the worker's object goes
+  cJobTimes direct3d_times, sound_times;
 };
 cWarmDirect3D* Warm = nullptr;
 
+// Sets one of the job times to now, under the lock.
+void NoteNow(uint32_t& field) {
+  const uint32_t now = ProcessUptimeMs();
+  EnterCriticalSection(&Warm->lock);
+  field = now ? now : 1;
+  LeaveCriticalSection(&Warm->lock);
+}
+
 DWORD WINAPI MakeDirect3D(void*) {
+  NoteNow(Warm->direct3d_times.start);
   IDirect3D9* d3d = Direct3DCreate9(D3D_SDK_VERSION);
+  NoteNow(Warm->direct3d_times.end);
   EnterCriticalSection(&Warm->lock);
   if (Warm->unwanted) {
     if (d3d) d3d->Release();
@@ -31,8 +52,10 @@ DWORD WINAPI MakeDirect3D(void*) {
 // DirectSound then find them ready. Only the program's end waits for this
 // thread, and only for a bounded time.
 DWORD WINAPI EnumerateSoundDevices(void*) {
+  NoteNow(Warm->sound_times.start);
   waveOutGetNumDevs();
   midiOutGetNumDevs();
+  NoteNow(Warm->sound_times.end);
   return 0;
 }
 
@@ -44,6 +67,14 @@ IDirect3D9* ClaimObject() {
   Warm->unwanted = true;
   LeaveCriticalSection(&Warm->lock);
   return d3d;
+}
+
+void LogJob(const char* name, const cJobTimes& t) {
+  if (!t.start) return;
+  if (t.end)
+    Log("Time : Warm-up %s %u-%u ms", name, (unsigned)t.start, (unsigned)t.end);
+  else
+    Log("Time : Warm-up %s %u- ms", name, (unsigned)t.start);
 }
 }  // namespace
 
@@ -64,6 +95,15 @@ IDirect3D9* TakeWarmDirect3D(uint32_t max_wait_ms) {
 void DropWarmDirect3D() {
   if (!Warm) return;
   if (IDirect3D9* d3d = ClaimObject()) d3d->Release();
+}
+
+void LogWarmUpTimes() {
+  if (!Warm) return;
+  EnterCriticalSection(&Warm->lock);
+  const cJobTimes direct3d = Warm->direct3d_times, sound = Warm->sound_times;
+  LeaveCriticalSection(&Warm->lock);
+  LogJob("Direct3D object", direct3d);
+  LogJob("sound devices", sound);
 }
 
 void FinishWarmUp(uint32_t max_wait_ms) {

@@ -1,7 +1,6 @@
 // InitGame, UnInitGame, the game thread and the worker suspension of the
 // Game's start-up and shut-down.
 #include <windows.h>
-#include <commctrl.h>
 #include <ddraw.h>
 
 #include <cstdlib>
@@ -15,6 +14,7 @@
 #include "common/platform.h"
 #include "common/platform_win32.h"
 #include "common/system_info.h"
+#include "common/tooltip_win32.h"
 #include "editor/data/data_paths.h"
 #include "editor/data/default_data.h"
 #include "game/data/game_load.h"
@@ -200,7 +200,8 @@ bool InitGame(const char* cmd_line, int show) {
     cStepTimer t("Window shown");
     ShowWindow(hMainWnd, show);
   }
-  InitCommonControls();
+  // Loads the common-controls library now rather than at process start.
+  WndInitCommonControls();
   GameWnd.Attach(hMainWnd);
   SetWindowTextA(hMainWnd, SystemData.m_strTitle.c_str());
 
@@ -229,6 +230,7 @@ bool InitGame(const char* cmd_line, int show) {
   }
   if (DDIsD3D()) LinkSurfaceRecords();
   LogStartStep("Display set up");
+  LogWarmUpTimes();
   LogDisplayReport();
   LogStartStep("Display report");
   EcLogf("DDInit成功");

@@ -11,6 +11,7 @@
 #include "common/platform.h"
 #include "common/platform_win32.h"
 #include "common/program_start_win32.h"
+#include "common/system_info.h"
 #include "game/data/game_globals_win32.h"
 #include "game/data/test_play.h"
 #include "game/platform/game_common.h"
@@ -35,6 +36,9 @@ std::string StagePathOf(const char* cmd_line) {
 }  // namespace
 
 int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR cmd_line, int show) {
+  // What the process took before its first line here: loading and
+  // initialising the libraries it imports, and the desktop's start.
+  const uint32_t main_entered = ProcessUptimeMs();
   // The Direct3D object and the sound drivers are made on worker threads
   // while the logs, the window and the project take the main thread.
   StartWarmUp();
@@ -45,6 +49,7 @@ int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR cmd_line, int show) {
   if (!OpenProgramLogs("EC_Game.txt", "Report_Game.txt")) return 0;
   report_timer.Stop();
   LogStartStep("Logs open");
+  Log("Time : Main entered %u ms", (unsigned)main_entered);
   SetTestPlayMode(show);
 
   HANDLE mutex = nullptr;
