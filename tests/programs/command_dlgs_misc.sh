@@ -48,6 +48,7 @@ done <<'LIST'
 229 BGMの再生
 252 コードの実行
 LIST
+close_stored_command || true
 
 # フローの操作 becomes 削除 (row 4) and is confirmed; the sheet and the stage
 # keep it.

@@ -27,5 +27,6 @@ for k in "ウエイト 207" "直線移動 208" "地上折り返し移動 259" "�
   open_stored_command "$row" "$caption" "dlg${id}_command" || true
   row=$((row + 1))
 done
+close_stored_command || true
 
 exit $status

@@ -26,6 +26,7 @@ open_chara_flow_page $X $Y 射手と剣士
 # The stored commands, each opened by 編集 and cancelled.
 open_stored_command 0 ショット dlg209_shot || true
 open_stored_command 1 ソード dlg224_sword || true
+close_stored_command || true
 
 # A new shot through the chooser: 落雷, 列の数 7.
 drv sheet-list 1095 1 >/dev/null

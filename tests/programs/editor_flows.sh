@@ -39,31 +39,30 @@ sleep 0.3
 shot dlg201_flow_page
 
 # The key condition: ← and Z pressed.
+# Steps run in one driver start where they can ("until" waits up to 5 s):
+# each start of a Wine program is slow on a small machine. A list choice
+# whose change refills another list keeps a start of its own, so that the
+# refill has happened before the next choice.
 drv sheet-list 1082 0 >/dev/null
-drv sheet-list 1094 0 >/dev/null
-drv sheet-post 1091 >/dev/null
-wait_until 'dlg dlg-open キー条件' 50 || fail "no key condition dialog"
+drv seq "sheet-list 1094 0" "sheet-post 1091" "until dlg-open キー条件" >/dev/null ||
+  fail "no key condition dialog"
 dlg dlg-select キー条件 1091 1 >/dev/null
 dlg dlg-select キー条件 1099 1 >/dev/null
 sleep 0.3
 shot dlg204_key_condition
-dlg dlg-post キー条件 1000 >/dev/null
-wait_until '! dlg dlg-open キー条件' 50 || fail "the key dialog stayed open"
+dlg seq "dlg-post キー条件 1000" "until-not dlg-open キー条件" >/dev/null || fail "the key dialog stayed open"
 
 # The status condition through the chooser.
 open_kind() {  # open_kind BUTTON CAPTION SHOT: through the chooser
-  drv sheet-list 1086 0 >/dev/null
-  drv sheet-post 1083 >/dev/null
-  wait_until 'dlg dlg-open 条件' 50 || { fail "no chooser for $2"; return 1; }
+  drv seq "sheet-list 1086 0" "sheet-post 1083" "until dlg-open 条件" >/dev/null || { fail "no chooser for $2"; return 1; }
   [ "$1" = 1270 ] && shot dlg170_condition_chooser
-  dlg dlg-post 条件 "$1" >/dev/null
-  wait_until "dlg dlg-open '$2'" 50 || { fail "no dialog $2"; return 1; }
+  dlg seq "dlg-post 条件 $1" "until dlg-open $2" >/dev/null || { fail "no dialog $2"; return 1; }
   sleep 0.3
   shot "$3"
 }
 open_kind 1270 ステータス条件 dlg269_status_condition
-dlg dlg-post ステータス条件 1000 >/dev/null
-wait_until '! dlg dlg-open ステータス条件' 50 || fail "the status dialog stayed open"
+dlg seq "dlg-post ステータス条件 1000" "until-not dlg-open ステータス条件" >/dev/null ||
+  fail "the status dialog stayed open"
 
 # Every other kind once, cancelled (the inserted row goes again).
 for k in "1267 コモン変数条件 dlg196_common_var" "1268 ステージ変数条件 dlg197_stage_var" \
@@ -71,18 +70,14 @@ for k in "1267 コモン変数条件 dlg196_common_var" "1268 ステージ変数
          "1272 ステータス条件3 dlg275_status3" "1273 距離条件 dlg219_distance"; do
   read -r button caption name <<<"$k"
   open_kind "$button" "$caption" "$name" || continue
-  dlg dlg-post "$caption" 1001 >/dev/null
-  wait_until "! dlg dlg-open '$caption'" 50 || fail "$caption stayed open"
+  dlg seq "dlg-post $caption 1001" "until-not dlg-open $caption" >/dev/null || fail "$caption stayed open"
 done
 
 # The command chooser, closed without a choice.
-drv sheet-list 1095 0 >/dev/null
-drv sheet-post 1068 >/dev/null
-if wait_until 'dlg dlg-open コマンド' 50; then
+if drv seq "sheet-list 1095 0" "sheet-post 1068" "until dlg-open コマンド" >/dev/null; then
   sleep 0.3
   shot dlg205_command_chooser
-  dlg dlg-close コマンド >/dev/null
-  wait_until '! dlg dlg-open コマンド' 50 || fail "the command chooser stayed open"
+  dlg seq "dlg-close コマンド" "until-not dlg-open コマンド" >/dev/null || fail "the command chooser stayed open"
 else
   fail "no command chooser"
 fi

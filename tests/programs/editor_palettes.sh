@@ -35,13 +35,36 @@ check() {  # WHAT GOT WANT
   if [ "$2" = "$3" ]; then echo "ok: $1"; else fail "$1: got '$2', want '$3'"; fi
 }
 visible() { [ "$(drv visible "$1")" = 1 ]; }
-# The stage window's pen button CMD is checked (up to 5 s).
-follows() {  # WHAT CMD
-  if wait_until "[ \"\$(drv checked '$stage_pal' $2)\" = 1 ]" 50; then echo "ok: $1"; else fail "$1"; fi
+# The stage window's pen button CMD is checked (up to 5 s). A driver
+# command given after CMD runs first, and the first look shares its start.
+follows() {  # WHAT CMD [DRIVER-COMMAND...]
+  local what=$1 cmd=$2 first=
+  shift 2
+  if [ $# -gt 0 ]; then first=$(drv "$@" -- checked "$stage_pal" "$cmd" | tail -n 1); fi
+  if [ "$first" = 1 ] || wait_until "[ \"\$(drv checked '$stage_pal' $cmd)\" = 1 ]" 50; then
+    echo "ok: $what"
+  else
+    fail "$what"
+  fi
 }
 # Waits up to $2 tenths of a second for the window named $1 to show.
 wait_window() { wait_until "visible '$1'" "${2:-100}" || { fail "no window $1"; return 1; }; }
 wait_gone() { wait_until "! visible '$1'" 100 || fail "window $1 stays"; }
+# Runs driver commands and then waits as wait_window (then_window) or
+# wait_gone (then_gone) does for window $1; the first look runs in the
+# commands' own driver start, since each start of a Wine program is slow.
+then_window() {  # WINDOW DRIVER-COMMAND...
+  local w=$1 out
+  shift
+  out=$(drv "$@" -- visible "$w")
+  [ "$(tail -n 1 <<<"$out")" = 1 ] || wait_window "$w"
+}
+then_gone() {  # WINDOW DRIVER-COMMAND...
+  local w=$1 out
+  shift
+  out=$(drv "$@" -- visible "$w")
+  [ "$(tail -n 1 <<<"$out")" = 0 ] || wait_gone "$w"
+}
 shot() {  # WINDOW FILE
   local id
   id=$(xdotool search --name "^$(sed 's/[][\\.]/./g' <<<"$1")\$" 2>/dev/null | head -n 1)
@@ -94,19 +117,16 @@ drv canvas-click "$title" $(cell 2 0)
 check "pencil places one cell" "$(saved blockcells)" "blockcells $((b0 + 1))"
 
 # ---- 2. Pens from the common window's toolbar
-drv command "$common" 40045  # line
-follows "stage window follows the line pen" 40045
+follows "stage window follows the line pen" 40045 command "$common" 40045  # line
 b0=$(blocks)
 drv canvas-click "$title" $(cell 4 0) drag $(cell 8 0)
 check "line draws five cells" "$(saved blockcells)" "blockcells $((b0 + 5))"
-drv command "$common" 40046  # rectangle
-follows "stage window follows the rectangle pen" 40046
+follows "stage window follows the rectangle pen" 40046 command "$common" 40046  # rectangle
 b0=$(blocks)
 drv canvas-click "$title" $(cell 4 2) drag $(cell 6 3)
 got=$(saved blockcells | cut -d' ' -f2)
 [ "$got" -gt "$b0" ] && echo "ok: rectangle draws ($((got - b0)) cells)" || fail "rectangle drew nothing"
-drv command "$common" 40047  # fill
-follows "stage window follows the fill pen" 40047
+follows "stage window follows the fill pen" 40047 command "$common" 40047  # fill
 b0=$(blocks)
 drv canvas-click "$title" $(cell 12 1)
 got=$(saved blockcells | cut -d' ' -f2)
@@ -114,12 +134,10 @@ got=$(saved blockcells | cut -d' ' -f2)
 drv command "$common" 40044
 
 # ---- 3. Data move 2..4 to 8
-drv command "$stage_pal" 40089
-wait_window 'データの移動'
+then_window 'データの移動' command "$stage_pal" 40089
 drv settext 'データの移動' 1038 2 -- settext 'データの移動' 1004 4 -- settext 'データの移動' 1005 8
 shot 'データの移動' dialog_138.png
-drv command 'データの移動' 1000
-wait_gone 'データの移動'
+then_gone 'データの移動' command 'データの移動' 1000
 # Entry 0 is the stage's own empty entry once saved.
 check "data move order" "$(saved blockpal)" "blockpal  e1 e5 e6 e7 e2 e3 e4 e8 e9"
 
@@ -138,31 +156,24 @@ case "$got" in
   "blockpal  e5 e1 "*" e7 e2 e3 e4 e8 e9 e1") echo "ok: popup commands" ;;
   *) fail "popup commands: got '$got'" ;;
 esac
-drv command "$stage_pal" 40088
-wait_window 'データ数'
-drv settext 'データ数' 1003 11
-drv command 'データ数' 1000
-wait_gone 'データ数'
+then_window 'データ数' command "$stage_pal" 40088
+then_gone 'データ数' settext 'データ数' 1003 11 -- command 'データ数' 1000
 check "count through dialog 101" "$(saved blockcount)" "blockcount 12"
 
 # ---- 5. Stage settings, stage and edit options
 sheet='ステージの設定'
 # OK (or Cancel) of the settings window and the map back.
 close_sheet() {  # BUTTON_ID
-  drv post-item "$sheet" "$1" 245 0 0 >/dev/null  # BM_CLICK
-  wait_gone "$sheet"
+  then_gone "$sheet" post-item "$sheet" "$1" 245 0 0  # BM_CLICK
   wait_window "$title"
 }
-drv command "$title" 40013
-wait_window "$sheet"
+then_window "$sheet" command "$title" 40013
 drv settext "$sheet" 11210 5 >/dev/null
 shot "$sheet" page_144.png
-drv click "$sheet" 1219
-wait_window '背景'
+then_window '背景' click "$sheet" 1219
 drv send-item '背景' 1250 241 1 0 -- settext '背景' 1251 40 >/dev/null  # BM_SETCHECK
 shot '背景' dialog_136.png
-drv command '背景' 1000
-wait_gone '背景'
+then_gone '背景' command '背景' 1000
 drv post "$sheet" 1125 1 0  # PSM_SETCURSEL: 高度な設定
 # Page 144 has a hidden 11222 too: wait until page 241's is shown.
 wait_until '[ "$(drv item-visible "$sheet" 11222)" = 1 ] && [ "$(drv item-visible "$sheet" 11210)" = 0 ]' 100 ||
@@ -177,29 +188,23 @@ check "width under 20 becomes 20" "$(saved size)" "size 20 15"
 settings=$(drv stage "$stage")
 check "frame rate" "$(grep '^framerate' <<<"$settings")" "framerate 90"
 check "background through dialog 136" "$(grep -c '^back 1 1 40' <<<"$settings")" 1
-drv command "$title" 40013
-wait_window "$sheet"
+then_window "$sheet" command "$title" 40013
 drv settext "$sheet" 11210 60 -- send-item "$sheet" 1265 241 1 0 -- settext "$sheet" 11214 3 >/dev/null
 close_sheet 1
 check "wider stage" "$(saved size)" "size 60 15"
 check "left scroll limit" "$(drv stage "$stage" | grep '^scroll' | cut -d' ' -f2-3)" "1 3"
-drv command "$title" 40013
-wait_window "$sheet"
+then_window "$sheet" command "$title" 40013
 drv settext "$sheet" 11210 100 -- settext "$sheet" 1002 changed >/dev/null
 close_sheet 2
 check "Cancel changes nothing" "$(saved size unchanged)" "size 60 15"
-drv command "$title" 40085
-wait_window 'ステージオプション'
+then_window 'ステージオプション' command "$title" 40085
 drv settext 'ステージオプション' 1036 5
 shot 'ステージオプション' dialog_195.png
-drv command 'ステージオプション' 1000
-wait_gone 'ステージオプション'
+then_gone 'ステージオプション' command 'ステージオプション' 1000
 check "undo depth stored" "$(saved undo)" "undo 5"
-drv command "$title" 40086
-wait_window 'エディットオプション'
+then_window 'エディットオプション' command "$title" 40086
 shot 'エディットオプション' dialog_194.png
-drv command 'エディットオプション' 1001
-wait_gone 'エディットオプション'
+then_gone 'エディットオプション' command 'エディットオプション' 1001
 
 # ---- 6. Placement after a restart, and the repaint of six full windows
 drv move "$common" 600 420

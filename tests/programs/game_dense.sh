@@ -10,7 +10,8 @@
 # second), then each mode's frame step by step (layers, blocks, objects,
 # shots, screen effect, status window: milliseconds and blits and fills).
 # Fails only when the stage was not what it should be or a run failed: the
-# figures depend on the machine's load.
+# figures depend on the machine's load. KV_DENSE_FRAMES sets the frames
+# timed per kind (600 when unset; the test run times fewer).
 # Usage: game_dense.sh BUILD_DIR SOURCE_DIR
 set -euo pipefail
 . "$2/tests/programs/lib/game_wine.sh"

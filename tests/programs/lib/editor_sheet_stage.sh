@@ -53,18 +53,36 @@ open_chara_flow_page() {
   sleep 0.3
 }
 # open_stored_command ROW CAPTION SHOT: opens command ROW of the flow page's
-# command list by 編集 into the dialog CAPTION, keeps the screenshot SHOT in
-# artifacts/ and cancels the dialog (one driver start each way); fails the
-# test where the dialog does not open or close.
+# command list by 編集 into the dialog CAPTION and keeps the screenshot SHOT
+# in artifacts/; the dialog is cancelled at the start of the next call or by
+# close_stored_command, in the same driver start as what follows, since each
+# Wine program start costs about a second on a small machine. Fails the
+# test where a dialog does not open or close.
+stored_open=
 open_stored_command() {
-  if drv seq "sheet-list 1095 $1" "sheet-post 1070" "until dlg-open $2" >/dev/null; then
+  local prev=$stored_open steps=()
+  stored_open=
+  [ -n "$prev" ] && steps=("dlg-post $prev 1001" "until-not dlg-open $prev")
+  if drv seq "${steps[@]}" "sheet-list 1095 $1" "sheet-post 1070" "until dlg-open $2" >/dev/null; then
+    stored_open=$2
     sleep 0.3
     import -window root "$artifacts/$3.png"
-    drv seq "dlg-post $2 1001" "until-not dlg-open $2" >/dev/null || { fail "$2 stayed open"; return 1; }
     echo "ok: $2 opened on row $1"
   else
-    fail "no dialog $2 on row $1"
+    # Which step stopped the run: the last dialog's cancel or this opening.
+    if [ -n "$prev" ] && drv dlg-open "$prev" >/dev/null; then
+      fail "$prev stayed open"
+    else
+      fail "no dialog $2 on row $1"
+    fi
     drv dlg-close "$2" >/dev/null || true
     return 1
   fi
+}
+# Cancels the dialog the last open_stored_command left open.
+close_stored_command() {
+  local prev=$stored_open
+  stored_open=
+  [ -n "$prev" ] || return 0
+  drv seq "dlg-post $prev 1001" "until-not dlg-open $prev" >/dev/null || { fail "$prev stayed open"; return 1; }
 }
