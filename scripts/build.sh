@@ -4,6 +4,7 @@
 #   build/windows  MinGW-w64: Editor.exe, Game.exe, Vox.dll and the Windows-side tests
 #   build/fuzz     clang with libFuzzer: fuzz targets of the file readers
 # Usage: build.sh [native] [windows] [fuzz]   (no argument: all three)
+# KV_BENCH=OFF leaves the native benchmarks out (scripts/test.sh runs none of them).
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 trees=("$@")
@@ -12,7 +13,8 @@ jobs=$(nproc)
 # Paths below the project root are hashed relative, so clones and work trees share cache hits.
 export CCACHE_BASEDIR=${CCACHE_BASEDIR:-$root}
 export CCACHE_NOHASHDIR=1
-export CCACHE_SLOPPINESS=${CCACHE_SLOPPINESS:-time_macros,include_file_mtime,include_file_ctime}
+# Precompiled headers (cmake/build_speed.cmake) are cached only with pch_defines.
+export CCACHE_SLOPPINESS=${CCACHE_SLOPPINESS:-pch_defines,time_macros,include_file_mtime,include_file_ctime}
 
 for t in "${trees[@]}"; do
   start=$(date +%s)
@@ -20,7 +22,7 @@ for t in "${trees[@]}"; do
     native)
       # -O1 with line tables: what the sanitizers want, and quick to compile.
       cmake -S "$root" -B "$root/build/native" -G Ninja -DCMAKE_BUILD_TYPE=Debug \
-        -DCMAKE_CXX_FLAGS_DEBUG="-O1 -g1" -DCMAKE_C_FLAGS_DEBUG="-O1 -g1" >/dev/null ;;
+        -DCMAKE_CXX_FLAGS_DEBUG="-O1 -g1" -DCMAKE_C_FLAGS_DEBUG="-O1 -g1" -DKV_BENCH="${KV_BENCH:-ON}" >/dev/null ;;
     windows)
       cmake -S "$root" -B "$root/build/windows" -G Ninja -DCMAKE_BUILD_TYPE=Release \
         -DCMAKE_CXX_FLAGS_RELEASE="-O2 -DNDEBUG" -DCMAKE_C_FLAGS_RELEASE="-O2 -DNDEBUG" \

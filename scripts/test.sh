@@ -18,7 +18,8 @@ stage() {  # stage NAME COMMAND...
 }
 
 stage "install packages" scripts/install-deps.sh
-stage "build native" scripts/build.sh native
+# No benchmark runs here: the native tree is built without them.
+stage "build native" env KV_BENCH=OFF scripts/build.sh native
 stage "build windows" scripts/build.sh windows
 stage "build fuzz" scripts/build.sh fuzz
 
