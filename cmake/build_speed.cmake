@@ -11,8 +11,9 @@ option(KV_PCH "Precompile the standard library and GoogleTest headers per target
 set(KV_PCH_LIBRARY_HEADERS
   <algorithm> <cmath> <cstdint> <cstdio> <cstdlib> <cstring> <functional>
   <memory> <new> <string> <utility> <vector>)
-# The test programs add GoogleTest and the containers their tables use.
-set(KV_PCH_TEST_HEADERS ${KV_PCH_LIBRARY_HEADERS} <climits> <map> <set> <gtest/gtest.h>)
+# The test programs add GoogleTest, the containers their tables use and the
+# smart pointer of the commands' header, which most tests reach.
+set(KV_PCH_TEST_HEADERS ${KV_PCH_LIBRARY_HEADERS} <climits> <map> <set> <gtest/gtest.h> <boost/shared_ptr.hpp>)
 
 # Optimisation of test-only code: the sanitizer tree's -O1 more than doubles
 # the compile time of test bodies (GoogleTest's assertion macros) for no
