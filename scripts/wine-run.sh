@@ -3,8 +3,13 @@
 # its own Wine prefix, a Japanese locale (code page 932), the ALSA null
 # device for DirectSound, and an Xvfb display when none is set.
 # Usage: wine-run.sh PREFIX_DIR PROGRAM.exe [ARGS...]
+# KV_WINE_LANE=N (tests run side by side, scripts/test.sh) moves the prefix
+# to PREFIX_DIR-laneN: each lane has its own Wine server, so one lane's
+# programs never meet the other's single-instance locks or windows.
 set -euo pipefail
 prefix=$1; shift
+lane=${KV_WINE_LANE:+-lane$KV_WINE_LANE}
+case $prefix in *"$lane") ;; *) prefix=$prefix$lane ;; esac
 here=$(cd "$(dirname "$0")" && pwd)
 
 export WINEPREFIX=$prefix

@@ -19,7 +19,8 @@ wine_test_open() {
     exec xvfb-run -a -s "-screen 0 1024x768x24" "$0" "$@"
   fi
   build=$1 src=$2
-  prefix=$build/wineprefix
+  # The prefix wine-run.sh uses in this test's lane (KV_WINE_LANE).
+  prefix=$build/wineprefix${KV_WINE_LANE:+-lane$KV_WINE_LANE}
   bin=$build/bin
   artifacts=${KV_ARTIFACTS:-$build/artifacts}
   mkdir -p "$artifacts"
