@@ -25,13 +25,14 @@ stage "build fuzz" scripts/build.sh fuzz
 
 stage "native tests" ctest --test-dir build/native --output-on-failure -j "$(nproc)"
 
-# The Windows tests can run in KV_WINE_LANES lanes side by side (1 by
-# default). Each lane has its own Xvfb display and Wine prefix (KV_WINE_LANE,
-# see wine-run.sh) and runs every lane-th test, one at a time: focus and
-# timing checks must not see the windows of another test. Two lanes on two
-# cores slow the Game's start enough to miss the 10 s bounds of the timed
-# tests, so one lane stays the default until those run on their own.
-lanes=${KV_WINE_LANES:-1}
+# The Windows tests run in KV_WINE_LANES lanes side by side (2 by default):
+# each lane has its own Xvfb display and Wine prefix (KV_WINE_LANE, see
+# wine-run.sh), so focus, keys and single-instance locks never meet another
+# lane's programs, and takes the next test from one queue when its last one
+# ends. Most of a Wine test's time is spent waiting on the programs, so two
+# lanes shorten the stage even on two cores. The tests labelled "alone"
+# check timings or frame pacing: they run afterwards, one at a time.
+lanes=${KV_WINE_LANES:-2}
 export KV_ARTIFACTS=$root/build/windows/artifacts
 mkdir -p "$KV_ARTIFACTS"
 xvfb_pids=()
@@ -44,22 +45,40 @@ stop_wine() {
   return 0
 }
 trap stop_wine EXIT
+lane_display() {  # lane_display: starts an Xvfb and prints its display number
+  local display_file
+  display_file=$(mktemp)
+  Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$display_file" 2>/dev/null &
+  xvfb_pids+=($!)
+  for _ in $(seq 50); do [ -s "$display_file" ] && break; sleep 0.1; done
+  head -n 1 "$display_file"
+}
+wine_test_names() {  # wine_test_names CTEST-FILTER...: the names the filter selects
+  ctest --test-dir build/windows -N "$@" | sed -n 's/^ *Test *#[0-9]*: //p'
+}
+run_lane() {  # run_lane N QUEUE: runs tests taken from QUEUE until it is empty
+  local lane=$1 queue=$2 name rc=0
+  [ "$lane" -gt 1 ] && export KV_WINE_LANE=$lane
+  while :; do
+    name=$(flock "$queue.lock" sh -c 'head -n 1 "$1"; sed -i 1d "$1"' _ "$queue")
+    [ -n "$name" ] || break
+    ctest --test-dir build/windows --output-on-failure -R "^$name\$" 2>&1 |
+      sed -u "s/^/[lane $lane] /" || rc=1
+  done
+  return $rc
+}
 run_wine_tests() {
-  local lane display_file pids=() rc=0 p
+  local lane queue pids=() rc=0 p
+  local displays=()
+  for lane in $(seq 1 "$lanes"); do displays+=("$(lane_display)"); done
+  queue=$(mktemp)
+  wine_test_names -LE alone >"$queue"
   for lane in $(seq 1 "$lanes"); do
-    display_file=$(mktemp)
-    Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$display_file" 2>/dev/null &
-    xvfb_pids+=($!)
-    for _ in $(seq 50); do [ -s "$display_file" ] && break; sleep 0.1; done
-    (
-      export DISPLAY=:$(head -n 1 "$display_file")
-      [ "$lane" -gt 1 ] && export KV_WINE_LANE=$lane
-      ctest --test-dir build/windows --output-on-failure -j 1 -I "$lane,,$lanes" 2>&1 |
-        sed -u "s/^/[lane $lane] /"
-    ) &
+    DISPLAY=:${displays[$((lane - 1))]} run_lane "$lane" "$queue" &
     pids+=($!)
   done
   for p in "${pids[@]}"; do wait "$p" || rc=1; done
+  DISPLAY=:${displays[0]} ctest --test-dir build/windows --output-on-failure -j 1 -L alone || rc=1
   return $rc
 }
 stage "windows tests (Wine)" run_wine_tests
