@@ -45,13 +45,17 @@ stop_wine() {
   return 0
 }
 trap stop_wine EXIT
-lane_display() {  # lane_display: starts an Xvfb and prints its display number
-  local display_file
-  display_file=$(mktemp)
-  Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$display_file" 2>/dev/null &
-  xvfb_pids+=($!)
-  for _ in $(seq 50); do [ -s "$display_file" ] && break; sleep 0.1; done
-  head -n 1 "$display_file"
+displays=()
+start_displays() {  # start_displays N: an Xvfb display for each of N lanes
+  local display_file lane
+  for lane in $(seq 1 "$1"); do
+    display_file=$(mktemp)
+    # Its output goes elsewhere: the display outlives this function.
+    Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$display_file" >/dev/null 2>&1 &
+    xvfb_pids+=($!)
+    for _ in $(seq 50); do [ -s "$display_file" ] && break; sleep 0.1; done
+    displays+=("$(head -n 1 "$display_file")")
+  done
 }
 wine_test_names() {  # wine_test_names CTEST-FILTER...: the names the filter selects
   ctest --test-dir build/windows -N "$@" | sed -n 's/^ *Test *#[0-9]*: //p'
@@ -69,8 +73,7 @@ run_lane() {  # run_lane N QUEUE: runs tests taken from QUEUE until it is empty
 }
 run_wine_tests() {
   local lane queue pids=() rc=0 p
-  local displays=()
-  for lane in $(seq 1 "$lanes"); do displays+=("$(lane_display)"); done
+  start_displays "$lanes"
   queue=$(mktemp)
   wine_test_names -LE alone >"$queue"
   for lane in $(seq 1 "$lanes"); do
