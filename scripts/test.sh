@@ -26,18 +26,16 @@ stage "build fuzz" scripts/build.sh fuzz
 stage "native tests" ctest --test-dir build/native --output-on-failure -j "$(nproc)"
 
 # The Windows tests run in KV_WINE_LANES lanes side by side (2 by default):
-# each lane has its own Xvfb display and Wine prefix (KV_WINE_LANE, see
-# wine-run.sh), so focus, keys and single-instance locks never meet another
-# lane's programs, and takes the next test from one queue when its last one
-# ends. Most of a Wine test's time is spent waiting on the programs, so two
+# each lane has its own Wine prefix (KV_WINE_LANE, see wine-run.sh) and each
+# test its own Xvfb display, so focus, keys and single-instance locks never
+# meet another test's programs; a lane takes the next test from one queue
+# when its last one ends. Most of a Wine test's time is spent waiting on the programs, so two
 # lanes shorten the stage even on two cores. The tests labelled "alone"
 # check timings or frame pacing: they run afterwards, one at a time.
 lanes=${KV_WINE_LANES:-2}
 export KV_ARTIFACTS=$root/build/windows/artifacts
 mkdir -p "$KV_ARTIFACTS"
-xvfb_pids=()
 stop_wine() {
-  [ ${#xvfb_pids[@]} -eq 0 ] || kill "${xvfb_pids[@]}" 2>/dev/null || true
   local p
   for p in "$root"/build/windows/wineprefix "$root"/build/windows/wineprefix-lane*; do
     [ ! -d "$p" ] || WINEPREFIX=$p wineserver -k 2>/dev/null || true
@@ -45,20 +43,25 @@ stop_wine() {
   return 0
 }
 trap stop_wine EXIT
-displays=()
-start_displays() {  # start_displays N: an Xvfb display for each of N lanes
-  local display_file lane
-  for lane in $(seq 1 "$1"); do
-    display_file=$(mktemp)
-    # Its output goes elsewhere: the display outlives this function.
-    Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$display_file" >/dev/null 2>&1 &
-    xvfb_pids+=($!)
-    for _ in $(seq 50); do [ -s "$display_file" ] && break; sleep 0.1; done
-    displays+=("$(head -n 1 "$display_file")")
-  done
-}
 wine_test_names() {  # wine_test_names CTEST-FILTER...: the names the filter selects
   ctest --test-dir build/windows -N "$@" | sed -n 's/^ *Test *#[0-9]*: //p'
+}
+# run_on_own_display NAME: runs the test NAME on an Xvfb display of its own,
+# started for it and stopped after it, as each test had before the lanes: no
+# key a test left held, no window or focus of an earlier test carries over.
+# -displayfd lets the server choose a free number, so lanes never race for one.
+run_on_own_display() {
+  local display_file xvfb rc=0
+  display_file=$(mktemp)
+  # Its output goes elsewhere: the display outlives the reads below.
+  Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$display_file" >/dev/null 2>&1 &
+  xvfb=$!
+  for _ in $(seq 50); do [ -s "$display_file" ] && break; sleep 0.1; done
+  DISPLAY=:$(head -n 1 "$display_file") ctest --test-dir build/windows --output-on-failure -R "^$1\$" || rc=1
+  kill "$xvfb" 2>/dev/null || true
+  wait "$xvfb" 2>/dev/null || true
+  rm -f "$display_file"
+  return $rc
 }
 run_lane() {  # run_lane N QUEUE: runs tests taken from QUEUE until it is empty
   local lane=$1 queue=$2 name rc=0
@@ -66,22 +69,22 @@ run_lane() {  # run_lane N QUEUE: runs tests taken from QUEUE until it is empty
   while :; do
     name=$(flock "$queue.lock" sh -c 'head -n 1 "$1"; sed -i 1d "$1"' _ "$queue")
     [ -n "$name" ] || break
-    ctest --test-dir build/windows --output-on-failure -R "^$name\$" 2>&1 |
-      sed -u "s/^/[lane $lane] /" || rc=1
+    run_on_own_display "$name" 2>&1 | sed -u "s/^/[lane $lane] /" || rc=1
   done
   return $rc
 }
 run_wine_tests() {
   local lane queue pids=() rc=0 p
-  start_displays "$lanes"
   queue=$(mktemp)
   wine_test_names -LE alone >"$queue"
   for lane in $(seq 1 "$lanes"); do
-    DISPLAY=:${displays[$((lane - 1))]} run_lane "$lane" "$queue" &
+    run_lane "$lane" "$queue" &
     pids+=($!)
   done
   for p in "${pids[@]}"; do wait "$p" || rc=1; done
-  DISPLAY=:${displays[0]} ctest --test-dir build/windows --output-on-failure -j 1 -L alone || rc=1
+  wine_test_names -L alone >"$queue"
+  run_lane 1 "$queue" || rc=1
+  rm -f "$queue" "$queue.lock"
   return $rc
 }
 stage "windows tests (Wine)" run_wine_tests

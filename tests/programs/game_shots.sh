@@ -72,7 +72,10 @@ if [ -n "$win" ]; then
   grep -vxF -f "$work/not_blast.txt" "$work/blast.txt" >"$work/blast_only.txt" || true
   burst=0
   if [ -s "$work/blast_only.txt" ]; then
-    for _ in $(seq 1 30); do
+    # Screenshots for up to 10 s: on a loaded machine the Game's frames, and
+    # with them the shots, come slower.
+    deadline=$((SECONDS + 10))
+    while [ "$SECONDS" -lt "$deadline" ]; do
       import -window root "$work/hit.png" 2>/dev/null || continue
       around_target "$work/hit.png" "$work/hit_target.png"
       if colour_list "$work/hit_target.png" | grep -qxF -f "$work/blast_only.txt"; then
