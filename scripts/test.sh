@@ -25,14 +25,18 @@ stage "build fuzz" scripts/build.sh fuzz
 
 stage "native tests" ctest --test-dir build/native --output-on-failure -j "$(nproc)"
 
-# The Windows tests run in KV_WINE_LANES lanes side by side (2 by default):
+# The Windows tests run in KV_WINE_LANES lanes side by side (2 by default on
+# 4 cores or more, 1 below: on 2 cores two lanes slow each test's programs
+# so much that the key presses and screenshots of the tests miss frames):
 # each lane has its own Wine prefix (KV_WINE_LANE, see wine-run.sh) and each
 # test its own Xvfb display, so focus, keys and single-instance locks never
 # meet another test's programs; a lane takes the next test from one queue
-# when its last one ends. Most of a Wine test's time is spent waiting on the programs, so two
-# lanes shorten the stage even on two cores. The tests labelled "alone"
-# check timings or frame pacing: they run afterwards, one at a time.
-lanes=${KV_WINE_LANES:-2}
+# when its last one ends. Most of a Wine test's time is spent waiting on the
+# programs. The tests labelled "alone" check timings or frame pacing: they
+# run afterwards, one at a time.
+default_lanes=1
+[ "$(nproc)" -lt 4 ] || default_lanes=2
+lanes=${KV_WINE_LANES:-$default_lanes}
 export KV_ARTIFACTS=$root/build/windows/artifacts
 mkdir -p "$KV_ARTIFACTS"
 stop_wine() {

@@ -50,42 +50,39 @@ if [ -n "$win" ]; then
   else
     fail "the strip ahead of the hero is not empty before the press"
   fi
-  xdotool windowfocus --sync "$win" keydown x 2>/dev/null || xdotool keydown x
-  seen=0
-  for _ in $(seq 1 30); do
-    import -window root "$work/after.png" 2>/dev/null || continue
-    strip "$work/after.png" "$work/after_strip.png"
-    if [ "$(count "$work/after_strip.png")" -gt 1 ] &&
-      colour_list "$work/after_strip.png" | grep -qxF -f "$work/cell.txt"; then
-      cp "$work/after.png" "$artifacts/game_shots_after.png"
-      seen=1
-      break
-    fi
-    sleep 0.1
-  done
-  [ "$seen" = 1 ] && echo "ok: the shot flies ahead of the hero after the press" ||
-    fail "no shot colours ahead of the hero after the press"
-  # With X still held the shots hit the target: the explosion's colours that
-  # neither the target's surroundings before nor the shot have burst there.
+  # While X is held (up to 10 s of screenshots taken in the background) the
+  # shots fly ahead of the hero, and their hits on the target burst into the
+  # explosion: colours that neither the target's surroundings before nor the
+  # shot have.
   around_target "$work/before.png" "$work/before_target.png"
   colour_list "$work/before_target.png" | cat - "$work/cell.txt" >"$work/not_blast.txt"
   grep -vxF -f "$work/not_blast.txt" "$work/blast.txt" >"$work/blast_only.txt" || true
+  xdotool windowfocus --sync "$win" keydown x 2>/dev/null || xdotool keydown x
+  capture_start "$work/x" 10
+  seen=0
   burst=0
-  if [ -s "$work/blast_only.txt" ]; then
-    # Screenshots for up to 10 s: on a loaded machine the Game's frames, and
-    # with them the shots, come slower.
-    deadline=$((SECONDS + 10))
-    while [ "$SECONDS" -lt "$deadline" ]; do
-      import -window root "$work/hit.png" 2>/dev/null || continue
-      around_target "$work/hit.png" "$work/hit_target.png"
-      if colour_list "$work/hit_target.png" | grep -qxF -f "$work/blast_only.txt"; then
-        cp "$work/hit.png" "$artifacts/game_shots_hit.png"
-        burst=1
-        break
+  capture_wait "$work/x"
+  for shot in "${captured[@]}"; do
+    if [ "$seen" = 0 ]; then
+      strip "$shot" "$work/after_strip.png"
+      if [ "$(count "$work/after_strip.png")" -gt 1 ] &&
+        colour_list "$work/after_strip.png" | grep -qxF -f "$work/cell.txt"; then
+        convert "$shot" "$artifacts/game_shots_after.png" 2>/dev/null || true
+        seen=1
       fi
-    done
-  fi
+    fi
+    if [ "$burst" = 0 ] && [ -s "$work/blast_only.txt" ]; then
+      around_target "$shot" "$work/hit_target.png"
+      if colour_list "$work/hit_target.png" | grep -qxF -f "$work/blast_only.txt"; then
+        convert "$shot" "$artifacts/game_shots_hit.png" 2>/dev/null || true
+        burst=1
+      fi
+    fi
+    rm -f "$shot"
+  done
   xdotool keyup x
+  [ "$seen" = 1 ] && echo "ok: the shot flies ahead of the hero after the press" ||
+    fail "no shot colours ahead of the hero after the press"
   [ "$burst" = 1 ] && echo "ok: the shots' hits burst into the explosion at the target" ||
     fail "no explosion at the target while the shots hit it"
   # The swing: the blade's colours that the hero's surroundings lack before
@@ -101,16 +98,20 @@ if [ -n "$win" ]; then
     for _ in 1 2 3; do
       # Held a moment: a tap can fall between two frames' key reads.
       xdotool windowfocus --sync "$win" keydown c 2>/dev/null || xdotool keydown c
-      for _ in $(seq 1 8); do
-        import -window root "$work/sword.png" 2>/dev/null || continue
-        around_hero "$work/sword.png" "$work/sword_hero.png"
-        if colour_list "$work/sword_hero.png" | grep -qxF -f "$work/blade_only.txt"; then
-          cp "$work/sword.png" "$artifacts/game_shots_sword.png"
-          swung=1
-          break 2
+      capture_start "$work/c" 3 20
+      capture_wait "$work/c"
+      for shot in "${captured[@]}"; do
+        if [ "$swung" = 0 ]; then
+          around_hero "$shot" "$work/sword_hero.png"
+          if colour_list "$work/sword_hero.png" | grep -qxF -f "$work/blade_only.txt"; then
+            convert "$shot" "$artifacts/game_shots_sword.png" 2>/dev/null || true
+            swung=1
+          fi
         fi
+        rm -f "$shot"
       done
       xdotool keyup c
+      [ "$swung" = 0 ] || break
     done
     xdotool keyup c
     [ "$swung" = 1 ] && echo "ok: the sword's blade shows beside the hero after C" ||

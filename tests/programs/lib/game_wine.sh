@@ -138,3 +138,36 @@ game_window() {
 press() { xdotool windowfocus --sync "$1" key "$2" 2>/dev/null || xdotool key "$2"; }
 # The first X window whose name matches $1 (empty when none).
 window_named() { x_search --name "$1" | head -n 1; }
+
+# Screenshots taken in the background as fast as the machine allows, so that
+# a sight lasting a fraction of a second (an explosion, a sword's swing) is
+# caught even where each grab is slow (a loaded machine):
+#   capture_start PREFIX SECONDS [MOST]  grabs the screen into PREFIX.1.miff,
+#                                        PREFIX.2.miff, ... for SECONDS or MOST
+#                                        grabs (default 40); MIFF is quick to
+#                                        write and to read back
+#   capture_wait PREFIX                  waits for the grabs to end and sets
+#                                        captured to the files in the order
+#                                        taken (not in a subshell: it waits for
+#                                        a job of this shell)
+capture_start() {
+  local prefix=$1 seconds=$2 most=${3:-40}
+  capture_most=$most
+  rm -f "$prefix".*.miff
+  (
+    deadline=$((SECONDS + seconds))
+    for i in $(seq 1 "$most"); do
+      [ "$SECONDS" -lt "$deadline" ] || break
+      import -window root "miff:$prefix.$i.miff" 2>/dev/null || rm -f "$prefix.$i.miff"
+    done
+  ) &
+  capture_pid=$!
+}
+capture_wait() {
+  wait "$capture_pid" 2>/dev/null || true
+  captured=()
+  local i
+  for i in $(seq 1 "$capture_most"); do
+    [ ! -e "$1.$i.miff" ] || captured+=("$1.$i.miff")
+  done
+}
