@@ -101,6 +101,10 @@ void DDRestoreTarget();
 // fails after its object was made, as a driver might; "A8R8G8B8 back
 // buffer" makes the device refuse that back buffer format.
 extern int (*DDTestFailStep)(const char* step);
+// Puts back the device states the drawing functions expect after a
+// helper that sets its own (the text sprite): the default states, samplers
+// without mipmap filtering.
+void DDRestoreDrawingStates();
 // Frames in flight (Direct3D): DDFlip waits, sleeping (at most 100 ms), until
 // the previous frame's commands are done before it presents the next, and
 // marks each presented frame; the query goes with the device objects.
