@@ -10,6 +10,7 @@ void DDMirrorOf(DDSURFACEDATA** lplpSD) {
 
 uint64_t DDPixelsWritten = 0;
 uint64_t DDDrawCalls = 0;
+uint64_t DDQuadFlushes = 0, DDTargetReads = 0, DDTextureUploads = 0;
 
 namespace {
 void CountPixels(int w, int h) {
@@ -158,6 +159,7 @@ bool cLockSurface::Lock(DDSURFACEDATA* lpSD, int nBpp) {
     DDFlushQuads();
     D3DLOCKED_RECT lr = {};
     if (dt->bRenderTarget && lpSD != &Display.BackBuffer) {
+      ++DDTargetReads;
       if (!dt->lpSystemSurface ||
           FAILED(Display.lpDevice->GetRenderTargetData(dt->lpSurface, dt->lpSystemSurface))) {
         DebugBox(
@@ -203,6 +205,7 @@ long cLockSurface::Unlock() {
       else
         sd->lpDT->nAlphaKind = kAlphaMixed;
       result = sd->lpDT->lpSystemSurface->UnlockRect();
+      ++DDTextureUploads;
       if (FAILED(Display.lpDevice->UpdateSurface(sd->lpDT->lpSystemSurface, nullptr, sd->lpDT->lpSurface,
                                                  nullptr))) {
         DebugBox(

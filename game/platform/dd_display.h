@@ -34,6 +34,19 @@ void DDBeginScene();
 void DDEndScene();
 // Ends a Direct3D frame: 1 presented, 0 the device is lost. DirectDraw: 1.
 int DDFlip();
+// Where the last DDFlip's time went, for the benchmarks' frame trace
+// (milliseconds): finishing the scene (the virtual back buffer's copy, the
+// queued quads, the end of the scene), waiting for the previous frame (in
+// polls of the device), and the present call itself.
+struct cFlipTimes {
+  double finish_ms = 0, wait_ms = 0, present_ms = 0;
+  int polls = 0;
+};
+extern cFlipTimes DDLastFlip;
+// Direct3D: draws the queued quads and waits, sleeping, until the device
+// has done everything asked of it (at most 100 ms); for the benchmarks,
+// which time the device's share of a step with it. Nothing in DirectDraw.
+void DDWaitForDevice();
 // Presents the DirectDraw back buffer: window mode copies it onto the client
 // rectangle, full screen flips (bCopy: copies with DDBltFast instead).
 // bWaitVBlank waits for the retrace first (window mode). Nothing in Direct3D.

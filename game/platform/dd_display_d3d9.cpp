@@ -189,6 +189,15 @@ void DDSetDefaultStates() {
   }
 }
 
+void DDRestoreDrawingStates() {
+  IDirect3DDevice9* d = Display.lpDevice;
+  if (!d) return;
+  DDSetDefaultStates();
+  d->SetSamplerState(0, D3DSAMP_MIPFILTER, D3DTEXF_NONE);
+  d->SetTextureStageState(0, D3DTSS_COLOROP, Display.lpState->nColorOp);
+  d->SetTextureStageState(0, D3DTSS_ALPHAOP, Display.lpState->nAlphaOp);
+}
+
 IDirect3DSurface9* DDRenderSurface(DDSURFACEDATA* lpSD) {
   return lpSD && lpSD->lpDT ? lpSD->lpDT->lpSurface : nullptr;
 }

@@ -245,13 +245,33 @@ void DDEndScene() {
   st->bSceneBegun = 0;
 }
 
+cFlipTimes DDLastFlip;
+
+double DDClockMs() {
+  static const double ticks_per_ms = [] {
+    LARGE_INTEGER f;
+    QueryPerformanceFrequency(&f);
+    return double(f.QuadPart) / 1000.0;
+  }();
+  LARGE_INTEGER t;
+  QueryPerformanceCounter(&t);
+  return double(t.QuadPart) / ticks_per_ms;
+}
+
 int DDFlip() {
   DDSTATE* st = Display.lpState;
   if (!st) return 1;
+  const double start = DDClockMs();
   if (st->bUseVirBackBuffer) DDCopyVirBackBuffer(&Display.BackBuffer, &Display.VirBackBuffer);
   DDEndScene();
-  DDWaitForPreviousFrame();
+  const double finished = DDClockMs();
+  DDLastFlip.polls = DDWaitForPreviousFrame();
+  const double waited = DDClockMs();
   HRESULT hr = Display.lpDevice->Present(nullptr, nullptr, nullptr, nullptr);
+  const double presented = DDClockMs();
+  DDLastFlip.finish_ms = finished - start;
+  DDLastFlip.wait_ms = waited - finished;
+  DDLastFlip.present_ms = presented - waited;
   if (hr == D3DERR_DEVICELOST) {
     if (Display.nWindowMode == 0) ShowWindow(DDWindow(), SW_SHOWMINNOACTIVE);
     return 0;

@@ -101,11 +101,18 @@ void DDRestoreTarget();
 // fails after its object was made, as a driver might; "A8R8G8B8 back
 // buffer" makes the device refuse that back buffer format.
 extern int (*DDTestFailStep)(const char* step);
+// Puts back the device states the drawing functions expect after a
+// helper that sets its own (the text sprite): the default states, samplers
+// without mipmap filtering.
+void DDRestoreDrawingStates();
 // Frames in flight (Direct3D): DDFlip waits, sleeping (at most 100 ms), until
 // the previous frame's commands are done before it presents the next, and
 // marks each presented frame; the query goes with the device objects.
-void DDWaitForPreviousFrame();
+// The number of polls the wait took (0: nothing was in flight).
+int DDWaitForPreviousFrame();
 void DDMarkFrameEnd();
+// Milliseconds from the performance counter: the frame trace's clock.
+double DDClockMs();
 void DDReleaseFrameQuery();
 // Creates a record's 112-byte vertex buffer; false logs "CreateVertexBuffer Err".
 bool DDCreateVertexBuffer(DDTEXDATA* lpDT);

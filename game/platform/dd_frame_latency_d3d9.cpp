@@ -5,25 +5,32 @@
 // thread sleeps instead, polling an event query issued after each present.
 #include "common/platform.h"
 #include "game/platform/dd_display_win32.h"
+#include "game/platform/dd_surface.h"
 
 namespace {
 IDirect3DQuery9* g_LastFrame = nullptr;  // issued after the last present; null when none
 bool g_NoQuery = false;                  // the device has no event queries
-// Longest wait for the previous frame: a device that never answers (lost,
-// being reset) must not stop the frames.
+// Longest wait for a frame: a device that never answers (lost, being
+// reset) must not stop the frames.
 const uint32_t kFrameWaitLimitMs = 100;
-}  // namespace
 
-void DDWaitForPreviousFrame() {
-  if (!g_LastFrame) return;
+// Polls q until the device is done with it (or the limit), sleeping
+// sleep_ms between polls (0: a yield): the polls taken.
+int WaitFor(IDirect3DQuery9* q, uint32_t sleep_ms) {
   const uint32_t start = SysTimeMs();
+  int polls = 1;
   // S_FALSE: still in flight; S_OK: done; anything else (a lost device):
   // nothing more to wait for.
-  while (g_LastFrame->GetData(nullptr, 0, D3DGETDATA_FLUSH) == S_FALSE) {
+  while (q->GetData(nullptr, 0, D3DGETDATA_FLUSH) == S_FALSE) {
     if (SysTimeMs() - start >= kFrameWaitLimitMs) break;
-    SysSleep(1);
+    SysSleep(sleep_ms);
+    ++polls;
   }
+  return polls;
 }
+}  // namespace
+
+int DDWaitForPreviousFrame() { return g_LastFrame ? WaitFor(g_LastFrame, 1) : 0; }
 
 void DDMarkFrameEnd() {
   IDirect3DDevice9* d = Display.lpDevice;
@@ -40,4 +47,15 @@ void DDReleaseFrameQuery() {
   if (g_LastFrame) g_LastFrame->Release();
   g_LastFrame = nullptr;
   g_NoQuery = false;
+}
+
+void DDWaitForDevice() {
+  IDirect3DDevice9* d = Display.lpDevice;
+  if (!DDIsD3D() || !d) return;
+  DDFlushQuads();
+  IDirect3DQuery9* q = nullptr;
+  if (FAILED(d->CreateQuery(D3DQUERYTYPE_EVENT, &q)) || !q) return;
+  q->Issue(D3DISSUE_END);
+  WaitFor(q, 0);  // yields: the benchmarks time the end as it comes
+  q->Release();
 }

@@ -8,6 +8,7 @@
 #include <cstring>
 #include <vector>
 
+#include "game/platform/dd_blit.h"
 #include "game/platform/dd_display_win32.h"
 
 namespace {
@@ -212,6 +213,7 @@ void DDFlushQuads() {
     return;
   }
   Batch.flushing = true;
+  ++DDQuadFlushes;
   DDBeginScene();
   d->SetTextureStageState(0, D3DTSS_COLORARG1, D3DTA_TEXTURE);
   d->SetTextureStageState(0, D3DTSS_ALPHAARG1, D3DTA_TEXTURE);

@@ -172,9 +172,13 @@ void cFont::Draw(DDSURFACEDATA* lpDest, int x, int y, const char* text, int bNoS
     if (!s || !lpSprite) return;
     DDBeginScene();
     DDSetTargetSurface(s);
-    lpSprite->Begin(D3DXSPRITE_ALPHABLEND | D3DXSPRITE_SORT_TEXTURE);
+    // The sprite would capture and restore every device state around each
+    // text (a state block of the whole device, which costs the renderer
+    // more than the glyphs): ours are put back by hand instead.
+    lpSprite->Begin(D3DXSPRITE_ALPHABLEND | D3DXSPRITE_SORT_TEXTURE | D3DXSPRITE_DONOTSAVESTATE);
     Layout(dest, nullptr, x, y, text, symbolsOn);
     lpSprite->End();
+    DDRestoreDrawingStates();
     if (dest->lpDT) dest->lpDT->nAlphaKind = kAlphaMixed;  // smoothed glyph edges
     DrawSymbols(lpDest, x, y, text);
     DDRestoreTarget();

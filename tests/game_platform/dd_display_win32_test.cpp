@@ -384,6 +384,42 @@ TEST_P(DisplayScene, OpaqueCopyOfAKeyedPicture) {
   EXPECT_EQ(DDRestoreList().size(), listed);
 }
 
+// Text sets device states of its own while it draws: blits after it come
+// out exactly as the same blits with no text before them (no smoothing of
+// a stretched picture, the key, the opaque copy and the vertex alpha as
+// they were).
+TEST_P(DisplayScene, BlitsAfterTextDrawAsWithoutIt) {
+  std::string why;
+  if (!Start(why)) GTEST_SKIP() << why;
+  LoadProject();
+  if (HasFatalFailure()) return;
+  DDSURFACEDATA* bb = &Display.BackBuffer;
+  DDSURFACEDATA* sheet = &m_Table[4];
+  auto blits = [&] {
+    DDFillRect(bb, 0, 100, 640, 100, kBlue);
+    DDBltFast(bb, 100, 100, 32, 32, sheet, 0, 0, 1);      // keyed
+    DDBlt(bb, 200, 100, 96, 64, sheet, 0, 0, 32, 32, 1);  // stretched
+    DDBltFast(bb, 340, 100, 32, 32, sheet, 0, 0, 0);      // opaque
+    DDSetAlpha(0x80FFFFFF);
+    DDBltFast(bb, 400, 100, 32, 32, sheet, 0, 0, 1);  // half transparent
+    DDResetAlpha();
+  };
+  Readback plain, after_text;
+  DDFillSurface(bb, kBlack);
+  blits();
+  ASSERT_TRUE(ReadBackBuffer(plain, Bpp(), Mask()));
+  DDFillSurface(bb, kBlack);
+  m_Fonts[1].Draw(bb, 20, 300, "テスト表示", 0);
+  blits();
+  ASSERT_TRUE(ReadBackBuffer(after_text, Bpp(), Mask()));
+  int wrong = 0, first_x = -1, first_y = -1;
+  for (int y = 100; y < 200; ++y)
+    for (int x = 0; x < 640; ++x)
+      if (plain.At(x, y) != after_text.At(x, y) && wrong++ == 0) first_x = x, first_y = y;
+  EXPECT_EQ(wrong, 0) << "first at " << first_x << "," << first_y;
+  EXPECT_GT(after_text.CountText(20, 300, 200, 340, Colour(kYellow), DDIsD3D()), 0) << "the text was drawn";
+}
+
 // DDCopyRect puts every pixel of the source rectangle where it belongs, the
 // transparent ones too, clipped to the destination, into the back buffer
 // and (Direct3D) into the virtual back buffer that is then shown; a source

@@ -11,7 +11,9 @@
 # shots, screen effect, status window: milliseconds and blits and fills).
 # Fails only when the stage was not what it should be or a run failed: the
 # figures depend on the machine's load. KV_DENSE_FRAMES sets the frames
-# timed per kind (600 when unset; the test run times fewer).
+# timed per kind (600 when unset; the test run times fewer). KV_DENSE_TRACE=1
+# keeps every frame's times as dense_trace.txt among the artefacts and
+# prints where the stage's slow frames spent their time.
 # Usage: game_dense.sh BUILD_DIR SOURCE_DIR
 set -euo pipefail
 . "$2/tests/programs/lib/game_wine.sh"
@@ -38,4 +40,23 @@ done <bench.txt
 [ "$(wc -l <bench.txt)" -eq 2 ] || fail "expected two runs, got $(wc -l <bench.txt)"
 # Each mode's frame step by step: milliseconds and blits and fills a frame.
 [ -f bench.txt.steps ] && sed 's/^/  /' bench.txt.steps
+if [ -f bench.txt.trace ]; then
+  cp bench.txt.trace "$artifacts/dense_trace.txt"
+  # The stage's frames over 8.33 ms in each mode: how many, and the mean of
+  # each part of theirs beside the mean of all frames.
+  awk '/^# / { mode = $2; sub(":", "", mode); next }
+    $1 == "dense" {
+      n[mode]++; for (i = 4; i <= 9; i++) all[mode, i] += $i
+      if ($9 > 8.33) { s[mode]++; for (i = 4; i <= 9; i++) slow[mode, i] += $i }
+    }
+    END {
+      for (m in n) {
+        printf "  trace %s: %d of %d frames over 8.33 ms; mean ms all / slow:", m, s[m], n[m]
+        split("draw finish wait polls present total", name, " ")
+        for (i = 4; i <= 9; i++)
+          printf " %s %.2f / %.2f", name[i - 3], all[m, i] / n[m], (s[m] ? slow[m, i] / s[m] : 0)
+        printf "\n"
+      }
+    }' bench.txt.trace
+fi
 exit $status

@@ -11,7 +11,8 @@
 // 99th percentile of each kind in milliseconds. KV_DENSE_API_BLITS=1 sends
 // every blit through the API (no own copies in the blit runs), to compare.
 // Beside it, in OUT.steps: the spread of the stage's slow frames and its
-// frame step by step.
+// frame step by step. KV_DENSE_TRACE=1 appends every timed frame to
+// OUT.trace, one line each (see Time), to find where the slow ones come from.
 #include <windows.h>
 
 #include <algorithm>
@@ -56,23 +57,54 @@ struct cFigures {
   // how many took longer than a frame at 120 a second.
   double p90 = 0, max = 0;
   int over = 0;
+  double cpu = 0;  // the process's processor time a frame, every thread's (the renderer's too)
 };
 
-// frames runs of draw, each timed with its present.
-cFigures Time(int frames, const std::function<void()>& draw) {
+// The process's processor time so far, in milliseconds.
+double ProcessCpuMs() {
+  FILETIME created, ended, kernel, user;
+  if (!GetProcessTimes(GetCurrentProcess(), &created, &ended, &kernel, &user)) return 0;
+  auto ms = [](const FILETIME& t) { return double((uint64_t(t.dwHighDateTime) << 32) | t.dwLowDateTime) / 1e4; };
+  return ms(kernel) + ms(user);
+}
+
+// The frame trace (KV_DENSE_TRACE), null when none is asked for.
+FILE* Trace = nullptr;
+
+// frames runs of draw, each timed with its present. With a trace, a line a
+// frame: the kind, the frame's number, its start (ms since the first), the
+// drawing, the present's parts (finishing the scene, the wait for the
+// previous frame with its polls, the present call), the whole frame, the
+// screen effect's value, and the quad flushes, render-target reads and
+// texture uploads it made.
+cFigures Time(const char* kind, int frames, const std::function<void()>& draw,
+              const cScrEffectRun* effect = nullptr) {
   std::vector<double> ms, drawing;
+  const double first = Now(), cpu = ProcessCpuMs();
+  if (Trace)
+    std::fprintf(Trace, "# %s: kind frame start draw finish wait polls present total effect flushes reads uploads\n",
+                 DDIsD3D() ? "d3d9" : "ddraw");
   for (int i = 0; i < frames; ++i) {
     Pump();
+    const uint64_t flushes = DDQuadFlushes, reads = DDTargetReads, uploads = DDTextureUploads;
+    DDLastFlip = cFlipTimes();
     const double start = Now();
     draw();
     drawing.push_back(Now() - start);
     Present();
     ms.push_back(Now() - start);
+    if (Trace)
+      std::fprintf(Trace, "%s %d %.2f %.3f %.3f %.3f %d %.3f %.3f %.1f %llu %llu %llu\n", kind, i, start - first,
+                   drawing.back(), DDLastFlip.finish_ms, DDLastFlip.wait_ms, DDLastFlip.polls,
+                   DDLastFlip.present_ms, ms.back(), effect ? effect->m_dValue : 0.0,
+                   (unsigned long long)(DDQuadFlushes - flushes), (unsigned long long)(DDTargetReads - reads),
+                   (unsigned long long)(DDTextureUploads - uploads));
   }
   std::sort(ms.begin(), ms.end());
   std::sort(drawing.begin(), drawing.end());
   cFigures f;
   if (ms.empty()) return f;
+  f.cpu = (ProcessCpuMs() - cpu) / frames;
   f.draw = drawing[drawing.size() / 2];
   f.median = ms[ms.size() / 2];
   f.p99 = ms[std::min(ms.size() - 1, ms.size() * 99 / 100)];
@@ -89,7 +121,7 @@ void TimeSteps(cPlayScene& scene, int frames, FILE* fp) {
   struct cStep {
     const char* name;
     std::function<void()> draw;
-    std::vector<double> ms;
+    std::vector<double> ms, device;  // device: until the device has done the step (with a trace)
     uint64_t calls = 0;
     uint64_t pixels = 0;
   };
@@ -104,23 +136,38 @@ void TimeSteps(cPlayScene& scene, int frames, FILE* fp) {
       {"status", [&] { PlayDrawStatus(0); }},
       {"end", [&] { PlayDrawEnd(), scene.ApplyScreenColor(0), PlayDrawPhase(); }},
   };
+  std::vector<double> present;  // the present with the device's share (with a trace)
   for (int i = 0; i < frames; ++i) {
     Pump();
+    if (Trace) DDWaitForDevice();  // the previous frame's work stays out of the first step
     PlayDrawBegin(scene.m_ScrEffect.Running());
     for (cStep& step : steps) {
       const uint64_t calls = DDDrawCalls, pixels = DDPixelsWritten;
       const double start = Now();
       step.draw();
       step.ms.push_back(Now() - start);
+      if (Trace) {
+        DDWaitForDevice();
+        step.device.push_back(Now() - start);
+      }
       step.calls += DDDrawCalls - calls;
       step.pixels += DDPixelsWritten - pixels;
     }
+    const double start = Now();
     Present();
+    if (Trace) {
+      DDWaitForDevice();
+      present.push_back(Now() - start);
+    }
   }
-  for (const cStep& step : steps)
-    std::fprintf(fp, "%s %.2f ms %llu calls %llu pixels\n", step.name, Median(step.ms),
+  if (!present.empty()) std::fprintf(fp, "present with the device's %.2f ms\n", Median(present));
+  for (const cStep& step : steps) {
+    char device[48] = "";
+    if (!step.device.empty()) std::snprintf(device, sizeof device, " (%.2f ms with the device's)", Median(step.device));
+    std::fprintf(fp, "%s %.2f ms%s %llu calls %llu pixels\n", step.name, Median(step.ms), device,
                  (unsigned long long)(step.calls / (uint64_t)frames),
                  (unsigned long long)(step.pixels / (uint64_t)frames));
+  }
 }
 }  // namespace
 
@@ -156,7 +203,9 @@ int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int) {
   DDPixelsWritten = 0;
   DDDrawCalls = 0;
   DDOwnBlitCopies = 0;
-  const cFigures dense = Time(frames, [&] { scene.Draw(1, 0, 0, 1); });
+  const char* trace = std::getenv("KV_DENSE_TRACE");
+  if (trace && std::strcmp(trace, "1") == 0) Trace = std::fopen((std::string(out) + ".trace").c_str(), "ab");
+  const cFigures dense = Time("dense", frames, [&] { scene.Draw(1, 0, 0, 1); }, &scene.m_ScrEffect);
   const double pixels = double(DDPixelsWritten) / frames;
   const double calls = double(DDDrawCalls) / frames;
   const double own = double(DDOwnBlitCopies) / frames;
@@ -164,15 +213,15 @@ int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int) {
   const cScrEffectRun running = scene.m_ScrEffect;
   scene.m_ScrEffect = cScrEffectRun();
   LookUseVirtualFrame(0);
-  const cFigures plain = Time(frames, [&] { scene.Draw(1, 0, 0, 1); });
+  const cFigures plain = Time("plain", frames, [&] { scene.Draw(1, 0, 0, 1); });
   scene.m_ScrEffect = running;
   // The plain frames draw without the screen effect's virtual back buffer.
   LookUseVirtualFrame(0);
   DDSURFACEDATA* back = &Display.BackBuffer;
-  const cFigures empty = Time(frames, [&] { DDFillSurface(back, 16); });
+  const cFigures empty = Time("empty", frames, [&] { DDFillSurface(back, 16); });
   const int copies = std::max(1, int(pixels / (640.0 * 480.0) + 0.5));
   DDSURFACEDATA* screen = &SystemSurfaces[55];  // the first layer: a whole opaque screen
-  const cFigures copied = Time(frames, [&] {
+  const cFigures copied = Time("copies", frames, [&] {
     for (int k = 0; k < copies; ++k) DDBltFast(back, 0, 0, 640, 480, screen, 0, 0, 0);
   });
   if (FILE* fp = std::fopen(out, "ab")) {
@@ -190,9 +239,12 @@ int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int) {
                  DDIsD3D() ? "d3d9" : "ddraw", calls, own);
     std::fprintf(fp, "slow frames: 90th percentile %.2f ms, slowest %.2f ms, %d of %d over 8.33 ms\n", dense.p90,
                  dense.max, dense.over, frames);
+    std::fprintf(fp, "processor time a frame: %.2f ms (empty frame %.2f ms, without the screen effect %.2f ms)\n",
+                 dense.cpu, empty.cpu, plain.cpu);
     TimeSteps(scene, std::min(frames, 200), fp);
     std::fclose(fp);
   }
+  if (Trace) std::fclose(Trace);
   UnInitGame();
   DestroyWindow(hwnd);
   timeEndPeriod(1);
