@@ -12,6 +12,7 @@ namespace {
 bool Recording = false;
 int Direct3D = 0, Bpp = 8;
 int CacheOn = 0;
+int FrameTaken = 0;
 unsigned CacheEpoch = 0;
 std::map<std::pair<int, int>, std::pair<int, int>>& Sizes() {
   static std::map<std::pair<int, int>, std::pair<int, int>> sizes;
@@ -49,6 +50,7 @@ void LookRecording(bool on) {
   Bpp = 8;
   CacheOn = 0;
   CacheEpoch = 0;
+  FrameTaken = 0;
 }
 
 void LookSetSurfaceSize(int table, int surface, int w, int h) { Sizes()[{table, surface}] = {w, h}; }
@@ -111,6 +113,15 @@ void LookFailCreate(int surface) { FailingSurfaces().insert(surface); }
 
 void LookUseVirtualFrame(int on) { Add("virtual", {on}); }
 void LookCopyFrame(int surface) { Add("copyframe", {surface}); }
+int LookTakeFrame(int surface) {
+  if (FrameTaken) {
+    Add("takeframe", {surface});
+    return kLookTakenFrame;
+  }
+  LookCopyFrame(surface);
+  return surface;
+}
+void LookSetFrameTaken(int on) { FrameTaken = on; }
 void LookStretchBlt(int target, int x, int y, int w, int h, int source, int sx, int sy, int sw, int sh,
                     int keyed) {
   Add("stretch", {target, x, y, w, h, source, sx, sy, sw, sh, keyed});
