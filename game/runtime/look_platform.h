@@ -26,6 +26,14 @@ void LookText(int font, int x, int y, const char* text);
 // value moves right by the missing cells (by half of them when centred).
 void LookNumber(int x, int y, int cw, int ch, int surface, int sx, int sy, int value, int digits, int centre);
 
+// 1 when the 32 x 32 cell at (sx, sy) of surface number `surface` of table,
+// drawn keyed onto the frame, covers its place whole (no transparent
+// pixel); 0 when it does not or the display cannot tell.
+int LookCellOpaque(int table, int surface, int sx, int sy);
+// Natively: the surfaces whose cells LookCellOpaque reports opaque (none
+// after LookRecording).
+void LookSetOpaqueSurface(int table, int surface, int opaque);
+
 // ---- Surfaces the play scene makes (the sight mask) ----
 // Releases system surface number `surface` and creates it blank at w x h,
 // colour-keyed, in system memory; 0 when it could not be created.

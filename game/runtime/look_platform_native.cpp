@@ -29,6 +29,10 @@ std::set<int>& FailingSurfaces() {
   static std::set<int> surfaces;
   return surfaces;
 }
+std::set<std::pair<int, int>>& OpaqueSurfaces() {
+  static std::set<std::pair<int, int>> surfaces;
+  return surfaces;
+}
 std::set<std::string>& FailingFiles() {
   static std::set<std::string> files;
   return files;
@@ -46,6 +50,7 @@ void LookRecording(bool on) {
   Sizes().clear();
   FailingFiles().clear();
   FailingSurfaces().clear();
+  OpaqueSurfaces().clear();
   Direct3D = 0;
   Bpp = 8;
   CacheOn = 0;
@@ -66,6 +71,14 @@ int LookSurfaceSize(int table, int surface, int* w, int* h) {
 void LookBltFast(int target, int x, int y, int w, int h, int table, int surface, int sx, int sy, int keyed) {
   // A surface of the character bitmaps (table 1) is counted from 1000.
   Add("blt", {target, x, y, w, h, table ? 1000 + surface : surface, sx, sy, keyed});
+}
+
+int LookCellOpaque(int table, int surface, int, int) { return OpaqueSurfaces().count({table, surface}) ? 1 : 0; }
+void LookSetOpaqueSurface(int table, int surface, int opaque) {
+  if (opaque)
+    OpaqueSurfaces().insert({table, surface});
+  else
+    OpaqueSurfaces().erase({table, surface});
 }
 
 void LookFillRect(int target, int x, int y, int w, int h, int colour) {

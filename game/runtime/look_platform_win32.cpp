@@ -5,6 +5,7 @@
 #include "game/platform/dd_blit.h"
 #include "game/platform/dd_effect.h"
 #include "game/platform/dd_effect_win32.h"
+#include "game/platform/dd_opacity.h"
 #include "game/platform/dd_palette.h"
 #include "game/platform/pixel_blit_effects.h"
 #include "game/platform/pixel_palette.h"
@@ -45,6 +46,11 @@ void LookBltFast(int target, int x, int y, int w, int h, int table, int surface,
     DDCopyRect(dest, x, y, w, h, src, sx, sy);
   else
     DDBltFast(dest, x, y, w, h, src, sx, sy, keyed);
+}
+
+int LookCellOpaque(int table, int surface, int sx, int sy) {
+  DDSURFACEDATA* s = GraphicSurface(table, surface);
+  return Display.bInitialized && HasPicture(s) ? DDAreaOpaque(s, sx, sy, 32, 32) : 0;
 }
 
 void LookFillRect(int target, int x, int y, int w, int h, int colour) {
