@@ -31,7 +31,8 @@ bool Read(DDTEXDATA* dt, int width, int height, cCells& c) {
   DDFlushQuads();
   IDirect3DSurface9* readable = dt->lpSurface;
   if (dt->bRenderTarget) {
-    if (!dt->lpSystemSurface || FAILED(Display.lpDevice->GetRenderTargetData(dt->lpSurface, dt->lpSystemSurface)))
+    if (!dt->lpSystemSurface ||
+        FAILED(Display.lpDevice->GetRenderTargetData(dt->lpSurface, dt->lpSystemSurface)))
       return false;
     readable = dt->lpSystemSurface;
   }

@@ -73,7 +73,9 @@ void LookBltFast(int target, int x, int y, int w, int h, int table, int surface,
   Add("blt", {target, x, y, w, h, table ? 1000 + surface : surface, sx, sy, keyed});
 }
 
-int LookCellOpaque(int table, int surface, int, int) { return OpaqueSurfaces().count({table, surface}) ? 1 : 0; }
+int LookCellOpaque(int table, int surface, int, int) {
+  return OpaqueSurfaces().count({table, surface}) ? 1 : 0;
+}
 void LookSetOpaqueSurface(int table, int surface, int opaque) {
   if (opaque)
     OpaqueSurfaces().insert({table, surface});

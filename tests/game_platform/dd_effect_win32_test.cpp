@@ -143,12 +143,15 @@ TEST_P(EffectScene, OpaqueCellsAndWritesIntoThem) {
     int cells[4];  // the 32 x 32 cells of m_Src: top left, top right, bottom left, bottom right
   } cases[] = {
       {"the four quadrants", nullptr, {1, 1, 1, 1}},
-      {"a transparent pixel in the top right", [](DDSURFACEDATA* s) { DDFillRect(s, 40, 10, 1, 1, kKey); },
+      {"a transparent pixel in the top right",
+       [](DDSURFACEDATA* s) { DDFillRect(s, 40, 10, 1, 1, kKey); },
        {1, 0, 1, 1}},
       {"the pixel painted over", [](DDSURFACEDATA* s) { DDFillRect(s, 40, 10, 1, 1, kGreen); }, {1, 1, 1, 1}},
       {"a keyed picture over the bottom left",
-       [](DDSURFACEDATA* s) { DDBltFast(s, 0, 32, 32, 32, s, 32, 0, 0); }, {1, 1, 1, 1}},
-      {"a transparent row in the bottom right", [](DDSURFACEDATA* s) { DDFillRect(s, 32, 63, 32, 1, kKey); },
+       [](DDSURFACEDATA* s) { DDBltFast(s, 0, 32, 32, 32, s, 32, 0, 0); },
+       {1, 1, 1, 1}},
+      {"a transparent row in the bottom right",
+       [](DDSURFACEDATA* s) { DDFillRect(s, 32, 63, 32, 1, kKey); },
        {1, 1, 1, 0}},
   };
   for (const cCase& c : cases) {

@@ -247,18 +247,19 @@ TEST_F(StageLooksTest, LayersBehindAViewFullOfOpaqueCellsAreLeftOut) {
   } cases[] = {
       {"aligned view", 320, 320, nullptr, true, 1},
       {"sheet with transparent pixels", 320, 320, nullptr, false, 0},
-      {"transparent cell", 320, 320, [](cGameStage& s) { test_stage::Block(s, 5, 5, 0, -1, 7).m_Transparent = 1; },
-       true, 0},
-      {"no block in a cell", 320, 320, [](cGameStage& s) { test_stage::Block(s, 19, 14, 0, -1, 0); }, true, 0},
+      {"transparent cell", 320, 320,
+       [](cGameStage& s) { test_stage::Block(s, 5, 5, 0, -1, 7).m_Transparent = 1; }, true, 0},
+      {"no block in a cell", 320, 320, [](cGameStage& s) { test_stage::Block(s, 19, 14, 0, -1, 0); }, true,
+       0},
       // Column 20 and row 15 show only when the view is not on a cell's edge.
-      {"cell right of an aligned view", 320, 320, [](cGameStage& s) { test_stage::Block(s, 20, 3, 0, -1, 0); },
-       true, 1},
+      {"cell right of an aligned view", 320, 320,
+       [](cGameStage& s) { test_stage::Block(s, 20, 3, 0, -1, 0); }, true, 1},
       {"cell right of a shifted view", 328, 320, [](cGameStage& s) { test_stage::Block(s, 20, 3, 0, -1, 0); },
        true, 0},
-      {"cell below a shifted view", 320, 331, [](cGameStage& s) { test_stage::Block(s, 3, 15, 0, -1, 0); }, true,
-       0},
-      {"front cells hide them too", 336, 320, [](cGameStage& s) { test_stage::Block(s, 2, 2, 0, -1, 7).m_Front = 1; },
-       true, 1},
+      {"cell below a shifted view", 320, 331, [](cGameStage& s) { test_stage::Block(s, 3, 15, 0, -1, 0); },
+       true, 0},
+      {"front cells hide them too", 336, 320,
+       [](cGameStage& s) { test_stage::Block(s, 2, 2, 0, -1, 7).m_Front = 1; }, true, 1},
       {"cell shown by a condition", 320, 320,
        [](cGameStage& s) {
          cEdCondition c;
