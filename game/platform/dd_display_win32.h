@@ -23,8 +23,19 @@ struct DDTEXDATA {
   int bRecreated = 0;  // re-created blank by a device reset; the owner redraws it
   int bRenderTarget = 0;
   // What the texture's alpha holds (eAlphaKind of pixel_alpha.h), kept by
-  // every write into it: decides how a quad from it is drawn.
-  int nAlphaKind = kAlphaMixed;
+  // every write into it: decides how a quad from it is drawn. Being set by
+  // every write, it also counts them: what was learnt from the texels
+  // (dd_opacity.h) holds while the count stays.
+  struct cAlphaKind {
+    int kind = kAlphaMixed;
+    unsigned writes = 0;
+    operator int() const { return kind; }
+    cAlphaKind& operator=(int k) {
+      kind = k;
+      ++writes;
+      return *this;
+    }
+  } nAlphaKind;
 };
 
 // DirectDraw part of a record.

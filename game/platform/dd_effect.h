@@ -42,6 +42,16 @@ void DDBurstBlt(DDSURFACEDATA* lpDest, int x, int y, int nWidth, int nHeight, DD
 void DDCircleBlt(DDSURFACEDATA* lpDest, int cx, int cy, int nHalfW, int nHalfH, int r, DDSURFACEDATA* lpSrc,
                  int scx, int scy, int nFlags);
 
+// ---- The frame as an effect's source ----
+
+// Direct3D, while the frame is drawn into the virtual back buffer: the
+// drawing goes on in the real back buffer, without the copy onto it, and
+// the virtual one keeps the frame drawn so far for an effect to read. What
+// the effect draws then is presented as it is, without the copy at the
+// present. 1 done; 0 (nothing changed) in DirectDraw or when the frame is
+// not drawn into the virtual back buffer.
+int DDTakeVirBackBuffer();
+
 // ---- Palette, fades and colours ----
 
 // The base palette: the copy of DDPaletteBuffer that the palette effects

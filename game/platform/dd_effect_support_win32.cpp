@@ -1,5 +1,7 @@
 #include <cstring>
 
+#include "game/platform/dd_display.h"
+#include "game/platform/dd_effect.h"
 #include "game/platform/dd_effect_win32.h"
 
 void DDEffectMap(DDSURFACEDATA** lplpSD) {
@@ -62,4 +64,16 @@ bool DDDrawEffectQuad(DDSURFACEDATA* lpTarget, DDSURFACEDATA* lpOwner, const cQu
   DDRestoreTarget();
   if (lpTarget->lpDT) lpTarget->lpDT->nAlphaKind = kAlphaMixed;  // an effect's alpha is its own
   return true;
+}
+
+int DDTakeVirBackBuffer() {
+  DDSTATE* st = Display.lpState;
+  if (!DDIsD3D() || !st || !st->bUseVirBackBuffer || !DDRenderSurface(&Display.VirBackBuffer) ||
+      !DDRenderSurface(&Display.BackBuffer))
+    return 0;
+  // Off as if it had never been on: the real back buffer becomes the frame
+  // with nothing copied onto it.
+  st->bUseVirBackBuffer = 0;
+  DDUseVirBackBuffer(0);
+  return 1;
 }

@@ -57,3 +57,29 @@ void cPlayScene::DrawBlocks(int front) {
   for (const cBlockBlt& b : blits)
     LookBltFast(kLookFrame, b.x + ox, b.y + oy, 32, 32, b.table, b.surface, b.sx, b.sy, 1);
 }
+
+int cPlayScene::BlocksHideView() {
+  const int x0 = TruncToInt(m_ScrollX.m_dPos), y0 = TruncToInt(m_ScrollY.m_dPos);
+  const int first_column = x0 >> 5, first_row = y0 >> 5;
+  const int ox = x0 & 31, oy = y0 & 31;
+  // Every cell the view shows part of, as DrawBlocks places them.
+  for (int r = 0; 32 * r - oy < 480; ++r) {
+    const int row = first_row + r;
+    if (r >= kBlockRows || row < 0 || row >= m_ScrollY.m_nCells) return 0;
+    for (int c = 0; 32 * c - ox < 640; ++c) {
+      const int column = first_column + c;
+      if (c >= kBlockColumns || column < 0 || column >= m_ScrollX.m_nCells) return 0;
+      const int key = column + (row << m_ScrollX.m_nShift);
+      if (!StageBlocks.InRange(key)) return 0;
+      const cBlockCell& cell = StageBlocks[key];
+      const cEdBlock& b = cell.m_Block;
+      // Drawn for certain: a picture, not transparent, and no condition left
+      // to check (checking here would check twice in a frame).
+      if (cell.m_nGraphic == 0 || b.m_Transparent) return 0;
+      if (!b.m_Conditions.empty() && !(b.m_CondLatch && cell.m_bLatch)) return 0;
+      const cGraphicSource src = GetGraphicSource(0, b.m_GraphicKind, cell.m_nGraphic, b.m_Frame, nullptr, 0);
+      if (!src.HasSurface() || !LookCellOpaque(src.m_nTable, src.m_nSurface[0], src.m_nX, src.m_nY)) return 0;
+    }
+  }
+  return 1;
+}

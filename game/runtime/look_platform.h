@@ -8,7 +8,8 @@
 #include <vector>
 
 // Target of a call: the frame surface, or a system surface number >= 0.
-enum { kLookFrame = -1 };
+// kLookTakenFrame names, as a source, the frame LookTakeFrame handed over.
+enum { kLookFrame = -1, kLookTakenFrame = -2 };
 
 // Copies the w x h rectangle at (sx, sy) of surface number `surface` of
 // table (kSourceSystem or kSourceCharaBitmaps) to (x, y) of target; keyed 1
@@ -24,6 +25,14 @@ void LookText(int font, int x, int y, const char* text);
 // (sx, sy) of a system surface, with the transparent colour; a shorter
 // value moves right by the missing cells (by half of them when centred).
 void LookNumber(int x, int y, int cw, int ch, int surface, int sx, int sy, int value, int digits, int centre);
+
+// 1 when the 32 x 32 cell at (sx, sy) of surface number `surface` of table,
+// drawn keyed onto the frame, covers its place whole (no transparent
+// pixel); 0 when it does not or the display cannot tell.
+int LookCellOpaque(int table, int surface, int sx, int sy);
+// Natively: the surfaces whose cells LookCellOpaque reports opaque (none
+// after LookRecording).
+void LookSetOpaqueSurface(int table, int surface, int opaque);
 
 // ---- Surfaces the play scene makes (the sight mask) ----
 // Releases system surface number `surface` and creates it blank at w x h,
@@ -63,6 +72,14 @@ void LookSetCache(int on, unsigned epoch);
 void LookUseVirtualFrame(int on);
 // Copies the whole 640 x 480 frame, opaque, into system surface `surface`.
 void LookCopyFrame(int surface);
+// Hands the finished frame over as the source of a screen effect that then
+// draws the whole frame anew with copies, fills and quads alone (no pixel
+// work on locked surfaces), and returns the source number to read it from:
+// in Direct3D, while the frame is drawn into the virtual back buffer, that
+// buffer itself (kLookTakenFrame), the frame going on in the real back
+// buffer, which is presented without a copy; otherwise system surface
+// `surface`, after LookCopyFrame into it.
+int LookTakeFrame(int surface);
 // Stretches the sw x sh rectangle at (sx, sy) of system surface source onto
 // the w x h rectangle at (x, y) of target; keyed 1 leaves the key colour out.
 void LookStretchBlt(int target, int x, int y, int w, int h, int source, int sx, int sy, int sw, int sh,
@@ -94,6 +111,9 @@ int LookBitsPerPixel();
 // Natively: the mode LookDirect3D and LookBitsPerPixel report (cleared to
 // DirectDraw at 8 bits by LookRecording).
 void LookSetDisplayMode(int direct3d, int bpp);
+// Natively: whether LookTakeFrame hands the frame over ("takeframe N",
+// kLookTakenFrame) or copies it ("copyframe N"; after LookRecording).
+void LookSetFrameTaken(int on);
 
 // ---- The bitmap lists (stage_graphics.cpp) ----
 struct cBitmapSurface;

@@ -12,6 +12,7 @@ namespace {
 bool Recording = false;
 int Direct3D = 0, Bpp = 8;
 int CacheOn = 0;
+int FrameTaken = 0;
 unsigned CacheEpoch = 0;
 std::map<std::pair<int, int>, std::pair<int, int>>& Sizes() {
   static std::map<std::pair<int, int>, std::pair<int, int>> sizes;
@@ -26,6 +27,10 @@ void Add(const char* what, std::initializer_list<int> numbers) {
 }
 std::set<int>& FailingSurfaces() {
   static std::set<int> surfaces;
+  return surfaces;
+}
+std::set<std::pair<int, int>>& OpaqueSurfaces() {
+  static std::set<std::pair<int, int>> surfaces;
   return surfaces;
 }
 std::set<std::string>& FailingFiles() {
@@ -45,10 +50,12 @@ void LookRecording(bool on) {
   Sizes().clear();
   FailingFiles().clear();
   FailingSurfaces().clear();
+  OpaqueSurfaces().clear();
   Direct3D = 0;
   Bpp = 8;
   CacheOn = 0;
   CacheEpoch = 0;
+  FrameTaken = 0;
 }
 
 void LookSetSurfaceSize(int table, int surface, int w, int h) { Sizes()[{table, surface}] = {w, h}; }
@@ -64,6 +71,16 @@ int LookSurfaceSize(int table, int surface, int* w, int* h) {
 void LookBltFast(int target, int x, int y, int w, int h, int table, int surface, int sx, int sy, int keyed) {
   // A surface of the character bitmaps (table 1) is counted from 1000.
   Add("blt", {target, x, y, w, h, table ? 1000 + surface : surface, sx, sy, keyed});
+}
+
+int LookCellOpaque(int table, int surface, int, int) {
+  return OpaqueSurfaces().count({table, surface}) ? 1 : 0;
+}
+void LookSetOpaqueSurface(int table, int surface, int opaque) {
+  if (opaque)
+    OpaqueSurfaces().insert({table, surface});
+  else
+    OpaqueSurfaces().erase({table, surface});
 }
 
 void LookFillRect(int target, int x, int y, int w, int h, int colour) {
@@ -111,6 +128,15 @@ void LookFailCreate(int surface) { FailingSurfaces().insert(surface); }
 
 void LookUseVirtualFrame(int on) { Add("virtual", {on}); }
 void LookCopyFrame(int surface) { Add("copyframe", {surface}); }
+int LookTakeFrame(int surface) {
+  if (FrameTaken) {
+    Add("takeframe", {surface});
+    return kLookTakenFrame;
+  }
+  LookCopyFrame(surface);
+  return surface;
+}
+void LookSetFrameTaken(int on) { FrameTaken = on; }
 void LookStretchBlt(int target, int x, int y, int w, int h, int source, int sx, int sy, int sw, int sh,
                     int keyed) {
   Add("stretch", {target, x, y, w, h, source, sx, sy, sw, sh, keyed});

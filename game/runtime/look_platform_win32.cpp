@@ -5,6 +5,7 @@
 #include "game/platform/dd_blit.h"
 #include "game/platform/dd_effect.h"
 #include "game/platform/dd_effect_win32.h"
+#include "game/platform/dd_opacity.h"
 #include "game/platform/dd_palette.h"
 #include "game/platform/pixel_blit_effects.h"
 #include "game/platform/pixel_palette.h"
@@ -22,6 +23,9 @@ DDSURFACEDATA* GraphicSurface(int table, int number) {
 namespace {
 bool HasPicture(const DDSURFACEDATA* s) { return s && (s->lpDT || s->lpDDS); }
 
+// The frame LookTakeFrame handed over: the virtual back buffer.
+DDSURFACEDATA* TakenFrame() { return Display.bInitialized ? &Display.VirBackBuffer : nullptr; }
+
 DDSURFACEDATA* Target(int target) {
   if (!Display.bInitialized) return nullptr;
   if (target == kLookFrame) return &Display.BackBuffer;
@@ -32,15 +36,21 @@ DDSURFACEDATA* Target(int target) {
 
 void LookBltFast(int target, int x, int y, int w, int h, int table, int surface, int sx, int sy, int keyed) {
   DDSURFACEDATA* dest = Target(target);
-  DDSURFACEDATA* src = GraphicSurface(table, surface);
+  const bool taken = table == kSourceSystem && surface == kLookTakenFrame;
+  DDSURFACEDATA* src = taken ? TakenFrame() : GraphicSurface(table, surface);
   if (!dest || !HasPicture(src)) return;
-  // The screen effects' work surfaces hold a copy of the frame: copied back
-  // opaque, it goes over as it is.
+  // The screen effects' work surfaces hold a copy of the frame (or are the
+  // frame handed over): copied back opaque, it goes over as it is.
   if (target == kLookFrame && table == kSourceSystem && !keyed &&
-      (surface == kScrWorkSurface || surface == kScrWorkSurface2))
+      (taken || surface == kScrWorkSurface || surface == kScrWorkSurface2))
     DDCopyRect(dest, x, y, w, h, src, sx, sy);
   else
     DDBltFast(dest, x, y, w, h, src, sx, sy, keyed);
+}
+
+int LookCellOpaque(int table, int surface, int sx, int sy) {
+  DDSURFACEDATA* s = GraphicSurface(table, surface);
+  return Display.bInitialized && HasPicture(s) ? DDAreaOpaque(s, sx, sy, 32, 32) : 0;
 }
 
 void LookFillRect(int target, int x, int y, int w, int h, int colour) {
@@ -216,7 +226,7 @@ void LookSetCache(int, unsigned) {}
 namespace {
 DDSURFACEDATA* Frame() { return Display.bInitialized ? &Display.BackBuffer : nullptr; }
 DDSURFACEDATA* Work(int surface) {
-  DDSURFACEDATA* s = GraphicSurface(kSourceSystem, surface);
+  DDSURFACEDATA* s = surface == kLookTakenFrame ? TakenFrame() : GraphicSurface(kSourceSystem, surface);
   return HasPicture(s) ? s : nullptr;
 }
 
@@ -254,6 +264,12 @@ void LookCopyFrame(int surface) {
   DDSURFACEDATA* frame = Frame();
   DDSURFACEDATA* work = Work(surface);
   if (frame && work) DDCopyRect(work, 0, 0, 640, 480, frame, 0, 0);
+}
+
+int LookTakeFrame(int surface) {
+  if (DDTakeVirBackBuffer()) return kLookTakenFrame;
+  LookCopyFrame(surface);
+  return surface;
 }
 
 void LookStretchBlt(int target, int x, int y, int w, int h, int source, int sx, int sy, int sw, int sh,

@@ -132,8 +132,11 @@ void cPlayScene::Draw(int in_play, int frozen, int warning_sound, int footer) {
   PlayDrawBegin(m_ScrEffect.Running());
   // Auto-scrolling layers move in every drawn frame, paused ones too.
   ScrollBackgrounds();
-  PlayDrawLayers(0, frozen);
-  if (!in_play && m_nPhase == kPhasePause && SystemData.m_bHideOnPause) {
+  const bool hide_stage = !in_play && m_nPhase == kPhasePause && SystemData.m_bHideOnPause;
+  // Behind a view full of cells that hide what they cover, the layers
+  // behind would not show.
+  if (hide_stage || !BlocksHideView()) PlayDrawLayers(0, frozen);
+  if (hide_stage) {
     PlayDrawLayers(1, frozen);
     ApplyScreenColor(frozen);
     // The pause menu still goes on top of the hidden stage.

@@ -366,6 +366,10 @@ class cPlayScene : public cScene {
   // The 16 x 21 cells under the view whose front flag equals front, whose
   // conditions hold and that are not transparent.
   void DrawBlocks(int front);
+  // 1 when the cells DrawBlocks draws cover the whole view with pixels
+  // that hide what lies under them (none transparent), so that the layers
+  // behind need not be drawn.
+  int BlocksHideView();
   // The status window and the time left (warning_sound: may request the
   // warning sound).
   void DrawHud();

@@ -113,13 +113,21 @@ void CopyAndClear(int work) {
   LookCopyFrame(work);
   LookFillRect(kLookFrame, 0, 0, 640, 480, 16);
 }
+// The same for the kinds that draw the frame back with opaque copies alone
+// (slide, shakes, splits, waves): the frame is handed over instead where
+// the display can, without a copy. Returns the source to read it from.
+int TakeAndClear(int work) {
+  const int source = LookTakeFrame(work);
+  LookFillRect(kLookFrame, 0, 0, 640, 480, 16);
+  return source;
+}
 
 int None(cPlayScene&, int) { return 0; }
 
 int Move(cPlayScene& s, int frozen) {
-  CopyAndClear(kScrWorkSurface);
+  const int source = TakeAndClear(kScrWorkSurface);
   cScrEffectRun& r = Run(s);
-  LookBltFast(kLookFrame, r.m_nWork, r.m_nToggle, 640, 480, 0, kScrWorkSurface, 0, 0, 0);
+  LookBltFast(kLookFrame, r.m_nWork, r.m_nToggle, 640, 480, 0, source, 0, 0, 0);
   if (frozen) return 0;
   ScrMovePoint(Param(s, 1), Param(s, 2), Param(s, 3), Param(s, 4), Time(s), r.m_dValue, &r.m_nWork,
                &r.m_nToggle);
@@ -127,11 +135,10 @@ int Move(cPlayScene& s, int frozen) {
 }
 
 int Shake(cPlayScene& s, int frozen, int vertical) {
-  CopyAndClear(kScrWorkSurface);
+  const int source = TakeAndClear(kScrWorkSurface);
   cScrEffectRun& r = Run(s);
   const int offset = TruncToInt(r.m_dWork);
-  LookBltFast(kLookFrame, vertical ? 0 : offset, vertical ? offset : 0, 640, 480, 0, kScrWorkSurface, 0, 0,
-              0);
+  LookBltFast(kLookFrame, vertical ? 0 : offset, vertical ? offset : 0, 640, 480, 0, source, 0, 0, 0);
   if (frozen) return 0;
   ScrShakeStep(&r.m_dWork, &r.m_nWork, Param(s, 1), Param(s, 2), Time(s));
   return StepTime(s, frozen);
@@ -140,18 +147,18 @@ int ShakeX(cPlayScene& s, int frozen) { return Shake(s, frozen, 0); }
 int ShakeY(cPlayScene& s, int frozen) { return Shake(s, frozen, 1); }
 
 int Split(cPlayScene& s, int frozen, int vertical) {
-  CopyAndClear(kScrWorkSurface);
-  LookSplitBlt(ScrSplitBand(vertical ? 640 : 480, Param(s, 3)), Value(s), kScrWorkSurface, vertical);
+  const int source = TakeAndClear(kScrWorkSurface);
+  LookSplitBlt(ScrSplitBand(vertical ? 640 : 480, Param(s, 3)), Value(s), source, vertical);
   return StepSweep(s, frozen);
 }
 int SplitX(cPlayScene& s, int frozen) { return Split(s, frozen, 0); }
 int SplitY(cPlayScene& s, int frozen) { return Split(s, frozen, 1); }
 
 int Wave(cPlayScene& s, int frozen, int vertical) {
-  CopyAndClear(kScrWorkSurface);
+  const int source = TakeAndClear(kScrWorkSurface);
   cScrEffectRun& r = Run(s);
   const int waves = Param(s, 3) < 1 ? 1 : Param(s, 3);
-  LookWaveBlt(waves, r.m_dValue, r.m_nWork, kScrWorkSurface, vertical);
+  LookWaveBlt(waves, r.m_dValue, r.m_nWork, source, vertical);
   if (frozen) return 0;
   if (++r.m_nWork >= 360) r.m_nWork = 0;
   return StepSweep(s, frozen);

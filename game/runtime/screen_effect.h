@@ -1,8 +1,10 @@
 // The screen effects of "画面エフェクトの実行": each frame the finished
 // play frame is copied into a work surface (67, or 68 for the rotation,
 // zoom, lens and mosaic) and drawn back transformed, while the play
-// scene's m_ScrEffect sweeps its value. The arithmetic is here; the
-// drawing goes through look_platform.h.
+// scene's m_ScrEffect sweeps its value. The slide, shakes, splits and
+// waves, drawn back by opaque copies alone, take the frame itself where
+// the display can hand it over (Direct3D's virtual back buffer) instead of
+// a copy. The arithmetic is here; the drawing goes through look_platform.h.
 #pragma once
 
 class cPlayScene;

@@ -20,6 +20,7 @@
 #include "game/platform/dd_display.h"
 #include "game/platform/dd_display_win32.h"
 #include "game/platform/dd_effect.h"
+#include "game/platform/dd_opacity.h"
 #include "game/platform/dd_palette.h"
 #include "game/platform/pixel_blend.h"
 #include "game/platform/pixel_palette.h"
@@ -129,6 +130,44 @@ TEST_P(EffectScene, BlitBuiltEffects) {
       {"number: no leading zero", 315, 355, Colour(kBlack)},
   };
   CheckProbes(rb, probes, 0);
+}
+
+// Which cells hide what they are drawn over: learnt from the texels in
+// Direct3D, and learnt again after each write; DirectDraw does not tell.
+TEST_P(EffectScene, OpaqueCellsAndWritesIntoThem) {
+  SKIP_UNLESS_STARTED();
+  const int d3d = DDIsD3D() ? 1 : 0;
+  struct cCase {
+    const char* after;
+    void (*write)(DDSURFACEDATA* s);
+    int cells[4];  // the 32 x 32 cells of m_Src: top left, top right, bottom left, bottom right
+  } cases[] = {
+      {"the four quadrants", nullptr, {1, 1, 1, 1}},
+      {"a transparent pixel in the top right",
+       [](DDSURFACEDATA* s) { DDFillRect(s, 40, 10, 1, 1, kKey); },
+       {1, 0, 1, 1}},
+      {"the pixel painted over", [](DDSURFACEDATA* s) { DDFillRect(s, 40, 10, 1, 1, kGreen); }, {1, 1, 1, 1}},
+      {"a keyed picture over the bottom left",
+       [](DDSURFACEDATA* s) { DDBltFast(s, 0, 32, 32, 32, s, 32, 0, 0); },
+       {1, 1, 1, 1}},
+      {"a transparent row in the bottom right",
+       [](DDSURFACEDATA* s) { DDFillRect(s, 32, 63, 32, 1, kKey); },
+       {1, 1, 1, 0}},
+  };
+  for (const cCase& c : cases) {
+    SCOPED_TRACE(c.after);
+    if (c.write) c.write(&m_Src);
+    for (int i = 0; i < 4; ++i)
+      EXPECT_EQ(d3d * c.cells[i], DDAreaOpaque(&m_Src, 32 * (i % 2), 32 * (i / 2), 32, 32)) << "cell " << i;
+  }
+  // Half transparent; areas that are not one cell; a translucent blit.
+  EXPECT_EQ(0, DDAreaOpaque(&m_Keyed, 0, 0, 32, 32));
+  EXPECT_EQ(0, DDAreaOpaque(&m_Src, 16, 0, 32, 32));
+  EXPECT_EQ(0, DDAreaOpaque(&m_Src, 48, 0, 32, 32));
+  DDSetAlpha(0x80FFFFFF);
+  EXPECT_EQ(0, DDAreaOpaque(&m_Src, 0, 0, 32, 32));
+  DDResetAlpha();
+  EXPECT_EQ(d3d, DDAreaOpaque(&m_Src, 0, 0, 32, 32));
 }
 
 TEST_P(EffectScene, PixelEffects) {

@@ -186,6 +186,37 @@ TEST_F(ScreenEffectTest, EachKindDrawsItsFrame) {
   }
 }
 
+// Where the display hands the frame over instead of copying it, the kinds
+// drawn back by opaque copies alone read the frame handed over; the others
+// still read their work surface's copy (they lock it or blend from it).
+TEST_F(ScreenEffectTest, HandedOverFrameIsReadByTheCopyingKinds) {
+  LookSetFrameTaken(1);
+  const std::string take = "takeframe 67";
+  struct Case {
+    int kind;
+    std::vector<int> params;
+    Lines first;
+  } cases[] = {
+      {1, {10, 0, 0, 640, 0}, {take, kClear, "blt -1 0 0 640 480 -2 0 0 0"}},
+      {2, {10, 4, 4}, {take, kClear, "blt -1 0 0 640 480 -2 0 0 0"}},
+      {3, {10, 4, 4}, {take, kClear, "blt -1 0 0 640 480 -2 0 0 0"}},
+      {4, {10, 0, 640, 15}, {take, kClear, "split 32 0 -2 0"}},
+      {5, {10, 8, 480, 20}, {take, kClear, "split 32 8 -2 1"}},
+      {6, {10, 3, 640, 4}, {take, kClear, "wave 4 3 0 -2 0"}},
+      {7, {10, 0, 480, 20}, {take, kClear, "wave 20 0 0 -2 1"}},
+      {9, {10, 90, 1440}, {kCopy68, kClear, "rotate 90 68"}},
+      {11, {10, 320, 640}, {kCopy68, kClear, "stretch -1 160 120 320 240 68 0 0 640 480 1"}},
+      {13, {10, 1, 60}, {kCopy68, kClear, "mosaic 1 68"}},
+  };
+  for (const Case& k : cases) {
+    SCOPED_TRACE(k.kind);
+    Start(k.kind, k.params);
+    // A frozen frame (a pause) draws from the frame handed over too.
+    EXPECT_EQ(k.first, Frame(1));
+    EXPECT_EQ(k.first, Frame());
+  }
+}
+
 TEST_F(ScreenEffectTest, SlideLagsItsValueAndEndsAfter67Frames) {
   Start(1, {10, 0, 0, 640, 0});
   std::vector<std::string> blts;

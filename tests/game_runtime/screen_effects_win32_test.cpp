@@ -57,11 +57,23 @@ class ScreenEffectsTest : public cEffectDisplayTest, public ::testing::WithParam
     for (DDSURFACEDATA& d : SystemSurfaces) d = DDSURFACEDATA();
     cEffectDisplayTest::TearDown();
   }
-  void DrawScene() {
+  void DrawScene(bool swapped = false) {
     DDSURFACEDATA* bb = &Display.BackBuffer;
-    DDFillRect(bb, 0, 0, 320, 480, kRed);
-    DDFillRect(bb, 320, 0, 320, 480, kBlue);
+    DDFillRect(bb, 0, 0, 320, 480, swapped ? kBlue : kRed);
+    DDFillRect(bb, 320, 0, 320, 480, swapped ? kRed : kBlue);
     DDFillRect(bb, 300, 220, 40, 40, kWhite);
+  }
+  // The entry of kind with its parameters, running at value.
+  void Prepare(int kind, std::initializer_list<int> params, double value) {
+    m_Entry = cEdScrEffect();
+    m_Entry.m_nType = kind;
+    int i = 0;
+    for (int p : params) m_Entry.m_nParam[i++] = p;
+    cScrEffectRun& r = m_pScene->m_ScrEffect;
+    r = cScrEffectRun();
+    r.m_nIndex = 1;
+    r.m_pEntry = &m_Entry;
+    r.m_dValue = value;
   }
   // The scene under kind at value (the shake's offset and the slide's
   // position in work), read back after a frozen frame of the effect.
@@ -208,6 +220,54 @@ TEST_P(ScreenEffectsTest, EachKindOverAKnownScene) {
     for (size_t i = 0; i < rb.px.size(); ++i)
       if (rb.px[i] != want.px[i] && wrong++ == 0) first = (int)i;
     EXPECT_EQ(wrong, 0) << "first at " << first % 640 << "," << first / 640;
+  }
+}
+
+// Frame after frame as the play scene draws them: the scene, the effect,
+// what comes after it (the status window), the end of the frame. Each frame
+// shows the effect of its own scene, exactly, under what was drawn after it.
+TEST_P(ScreenEffectsTest, EffectFrameAfterFrame) {
+  if (!m_Skip.empty()) GTEST_SKIP() << m_Skip;
+  const uint32_t grey = Colour(kGrey16), white = Colour(kWhite);
+  cReadback plain[2];
+  for (int k = 0; k < 2; ++k) {
+    LookUseVirtualFrame(0);
+    DrawScene(k == 1);
+    ASSERT_TRUE(ReadBackBuffer(plain[k]));
+  }
+  struct cCase {
+    int kind;
+    std::initializer_list<int> params;
+    double value;
+    void (*expect)(cBlitSink& sink);
+  } cases[] = {
+      {6, {10, 0, 640, 4}, 30, [](cBlitSink& k) { EffWave(k, 0, 0, 640, 480, 4, 30, 0, 0, 0, 0, false); }},
+      {7, {10, 0, 480, 3}, 20, [](cBlitSink& k) { EffWave(k, 0, 0, 640, 480, 3, 20, 0, 0, 0, 0, true); }},
+      {4, {10, 0, 640, 15}, 40, [](cBlitSink& k) { EffSplit(k, 0, 0, 640, 480, 32, 40, 0, 0, 0, false); }},
+  };
+  for (const cCase& c : cases) {
+    for (int k = 0; k < 2; ++k) {
+      SCOPED_TRACE(std::to_string(c.kind) + (k ? ", second frame" : ", first frame"));
+      Prepare(c.kind, c.params, c.value);
+      LookUseVirtualFrame(1);
+      DrawScene(k == 1);
+      m_pScene->RunScreenEffect(1);
+      DDFillRect(&Display.BackBuffer, 8, 8, 16, 16, kWhite);
+      LookUseVirtualFrame(0);
+      cReadback rb, want;
+      ASSERT_TRUE(ReadBackBuffer(rb));
+      want.px.assign(plain[k].px.size(), grey);
+      cPixelBuffer to{reinterpret_cast<uint8_t*>(want.px.data()), 640, 640, 480, 32};
+      cPixelBuffer from{reinterpret_cast<uint8_t*>(plain[k].px.data()), 640, 640, 480, 32};
+      cBufferBlitSink sink(to, from, from, 0);
+      c.expect(sink);
+      for (int y = 8; y < 24; ++y)
+        for (int x = 8; x < 24; ++x) want.px[size_t(y) * 640 + x] = white;
+      int wrong = 0, first = -1;
+      for (size_t i = 0; i < rb.px.size(); ++i)
+        if (rb.px[i] != want.px[i] && wrong++ == 0) first = (int)i;
+      EXPECT_EQ(wrong, 0) << "first at " << first % 640 << "," << first / 640;
+    }
   }
 }
 

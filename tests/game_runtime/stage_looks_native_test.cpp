@@ -2,6 +2,7 @@
 // tiling, the back and front layer passes with their auto-scroll, the block
 // cells under the view with marks and conditions, the status window's
 // layout and fills, the time display and its warning sound.
+#include <algorithm>
 #include <cstdio>
 #include <string>
 #include <vector>
@@ -232,6 +233,64 @@ TEST_F(StageLooksTest, BlocksUnderTheViewWithMarksAndConditions) {
   // Latched: it stays after the variable goes back.
   PlayData.m_CommonVar[5] = 0;
   EXPECT_EQ(with_latched, blocks(0));
+}
+
+// The layers behind are left out only where every cell the view shows part
+// of is drawn for certain and hides what it covers.
+TEST_F(StageLooksTest, LayersBehindAViewFullOfOpaqueCellsAreLeftOut) {
+  struct cCase {
+    const char* name;
+    double view_x, view_y;  // the view's top-left in dots of the bordered grid
+    void (*change)(cGameStage& s);
+    bool opaque_sheet;
+    int hidden;
+  } cases[] = {
+      {"aligned view", 320, 320, nullptr, true, 1},
+      {"sheet with transparent pixels", 320, 320, nullptr, false, 0},
+      {"transparent cell", 320, 320,
+       [](cGameStage& s) { test_stage::Block(s, 5, 5, 0, -1, 7).m_Transparent = 1; }, true, 0},
+      {"no block in a cell", 320, 320, [](cGameStage& s) { test_stage::Block(s, 19, 14, 0, -1, 0); }, true,
+       0},
+      // Column 20 and row 15 show only when the view is not on a cell's edge.
+      {"cell right of an aligned view", 320, 320,
+       [](cGameStage& s) { test_stage::Block(s, 20, 3, 0, -1, 0); }, true, 1},
+      {"cell right of a shifted view", 328, 320, [](cGameStage& s) { test_stage::Block(s, 20, 3, 0, -1, 0); },
+       true, 0},
+      {"cell below a shifted view", 320, 331, [](cGameStage& s) { test_stage::Block(s, 3, 15, 0, -1, 0); },
+       true, 0},
+      {"front cells hide them too", 336, 320,
+       [](cGameStage& s) { test_stage::Block(s, 2, 2, 0, -1, 7).m_Front = 1; }, true, 1},
+      {"cell shown by a condition", 320, 320,
+       [](cGameStage& s) {
+         cEdCondition c;
+         c.m_Kind = 1;
+         c.m_VarNo = 5;
+         c.m_Value = 1;
+         test_stage::Block(s, 4, 4, 0, -1, 7).m_Conditions.push_back(c);
+       },
+       true, 0},
+      {"view past the stage's right edge", 320 + 32 * 12, 320, nullptr, true, 0},
+  };
+  for (const cCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    cGameStage s = test_stage::Make(30, 20);
+    for (int y = 0; y < 20; ++y)
+      for (int x = 0; x < 30; ++x) test_stage::Block(s, x, y, 0, -1, 7);
+    if (c.change) c.change(s);
+    test_stage::Hero(s, 5, 10);
+    Start(s);
+    LookSetOpaqueSurface(0, 2, c.opaque_sheet ? 1 : 0);
+    Scene().m_ScrollX.m_dPos = c.view_x;
+    Scene().m_ScrollY.m_dPos = c.view_y;
+    EXPECT_EQ(c.hidden, Scene().BlocksHideView());
+    // The frame leaves the layers behind out, and only those.
+    PlayRecordDrawing(true);
+    Scene().Draw(1, 1, 0, 0);
+    const Lines drawn = PlayDrawRecord();
+    PlayRecordDrawing(false);
+    EXPECT_EQ(c.hidden ? 0 : 1, std::count(drawn.begin(), drawn.end(), "layers 0"));
+    EXPECT_EQ(1, std::count(drawn.begin(), drawn.end(), "layers 1"));
+  }
 }
 
 TEST_F(StageLooksTest, BlocksOfTheBorderAndOutsideTheGrid) {

@@ -126,7 +126,12 @@ void TimeSteps(cPlayScene& scene, int frames, FILE* fp) {
     uint64_t pixels = 0;
   };
   std::vector<cStep> steps = {
-      {"layers", [&] { scene.ScrollBackgrounds(), PlayDrawLayers(0, 0); }},
+      // As the frame draws them: none behind a view the block cells hide.
+      {"layers",
+       [&] {
+         scene.ScrollBackgrounds();
+         if (!scene.BlocksHideView()) PlayDrawLayers(0, 0);
+       }},
       {"blocks", [&] { scene.DrawPictures(0, 0), PlayDrawBlocks(0); }},
       {"objects", [&] { scene.DrawObjects(-1, 0); }},
       {"shots", [&] { scene.DrawShots(-1, 1); }},
