@@ -60,6 +60,7 @@ long DDBltD3D(DDSURFACEDATA* lpDest, int x, int y, int w, int h, DDSURFACEDATA* 
       DDFlushQuads();
       DDBeginScene();
       DDSetTargetSurface(target);
+      DDNoteDeviceUse(target);
       D3DRECT rc = {x, y, x + w, y + h};
       Display.lpDevice->Clear(1, &rc, D3DCLEAR_TARGET, fill, 1.0f, 0);
       DDRestoreTarget();
@@ -112,6 +113,8 @@ bool DDCopyOnDevice(IDirect3DSurface9* dest, int dest_w, int dest_h, int x, int 
   const RECT to = {x + left, y + top, x + right, y + bottom};
   // What is queued comes first.
   DDFlushQuads();
+  DDNoteDeviceUse(source);
+  DDNoteDeviceUse(dest);
   return SUCCEEDED(Display.lpDevice->StretchRect(source, &from, dest, &to, D3DTEXF_NONE));
 }
 

@@ -5,7 +5,9 @@
 #include "game/platform/dd_display_win32.h"
 
 void DDMirrorOf(DDSURFACEDATA** lplpSD) {
-  if (DDIsD3D() && *lplpSD && (*lplpSD)->lpTwin) *lplpSD = (*lplpSD)->lpTwin;
+  if (!DDIsD3D() || !*lplpSD) return;
+  if ((*lplpSD)->lpTwin) *lplpSD = (*lplpSD)->lpTwin;
+  DDMakeDeferred(*lplpSD);  // whoever resolves a record uses it next
 }
 
 uint64_t DDPixelsWritten = 0;
@@ -105,6 +107,7 @@ int DDFillSurface_UnPal(DDSURFACEDATA* lpSD, int x, int y, int nWidth, int nHeig
     DDSetTargetSurface(s);
     RECT rc = {r.left, r.top, r.right, r.bottom};
     HRESULT hr = Display.lpDevice->ColorFill(s, &rc, dwColor);
+    DDNoteDeviceUse(s);
     DDRestoreTarget();
     const bool covers_all = r.left == 0 && r.top == 0 && r.right == lpSD->nWidth && r.bottom == lpSD->nHeight;
     lpSD->lpDT->nAlphaKind =
@@ -153,10 +156,12 @@ bool cLockSurface::Lock(DDSURFACEDATA* lpSD, int nBpp) {
   m_nBytesPerPixel = nBpp / 8;
   if (!lpSD || m_nBytesPerPixel <= 0) return false;
   if (DDIsD3D()) {
+    DDMakeDeferred(lpSD);
     DDTEXDATA* dt = lpSD->lpDT;
     if (!dt || !dt->lpSurface) return false;
     // The pixels read must include what is still queued.
     DDFlushQuads();
+    DDNoteDeviceUse(dt->lpSurface);
     D3DLOCKED_RECT lr = {};
     if (dt->bRenderTarget && lpSD != &Display.BackBuffer) {
       ++DDTargetReads;

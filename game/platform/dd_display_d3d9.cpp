@@ -12,6 +12,11 @@
 namespace {
 const uint32_t kWarmDirect3DWaitMs = 10000;
 
+// The record's surface as it is: a deferred one is not made for it.
+IDirect3DSurface9* SurfaceMade(DDSURFACEDATA* lpSD) {
+  return lpSD && lpSD->lpDT ? lpSD->lpDT->lpSurface : nullptr;
+}
+
 void InitFixedRecord(DDSURFACEDATA& sd) {
   if (!sd.lpDT) sd.lpDT = new DDTEXDATA();
 }
@@ -146,9 +151,11 @@ int DDInitD3D(HWND__* hWnd, int nWidth, int nHeight, int nBpp, int nBackBufferMo
   InitFixedRecord(Display.VirBackBuffer);
   DDUseVirBackBuffer(0);
   st->bCopyingVir = 0;
-  DDCreateOffScreen(&Display.VirBackBuffer, bb.nWidth, bb.nHeight, 0, 0, 0, 0);
+  // Screen-sized work surfaces, made on their first use: most frames never
+  // touch them, and every texture made costs the first present.
+  DDCreateOffScreenDeferred(&Display.VirBackBuffer, bb.nWidth, bb.nHeight, 0, 0);
   std::strcpy(Display.VirBackBuffer.szSurfaceType, "VirBackBuffer");
-  DDCreateOffScreen(&Display.WorkSD, bb.nWidth, bb.nHeight, 0, 0, 0, 0);
+  DDCreateOffScreenDeferred(&Display.WorkSD, bb.nWidth, bb.nHeight, 0, 0);
   std::strcpy(Display.WorkSD.szSurfaceType, "WorkSD");
   // The resting render target exists only now.
   DDRestoreTarget();
@@ -199,7 +206,8 @@ void DDRestoreDrawingStates() {
 }
 
 IDirect3DSurface9* DDRenderSurface(DDSURFACEDATA* lpSD) {
-  return lpSD && lpSD->lpDT ? lpSD->lpDT->lpSurface : nullptr;
+  DDMakeDeferred(lpSD);
+  return SurfaceMade(lpSD);
 }
 
 // Switching render targets is costly (each switch ends the batch being
@@ -224,27 +232,30 @@ void DDRestoreTarget() {
   // here it is remembered, and set at once only outside a scene.
   DDSTATE* st = Display.lpState;
   if (!st) return;
-  IDirect3DSurface9* s = DDRenderSurface(st->lpTarget);
-  if (!s) s = DDRenderSurface(&Display.BackBuffer);
+  IDirect3DSurface9* s = SurfaceMade(st->lpTarget);
+  if (!s) s = SurfaceMade(&Display.BackBuffer);
   if (!st->bSceneBegun) DDSetTargetSurface(s);
 }
 
 void DDUseVirBackBuffer(int bUse) {
   DDSTATE* st = Display.lpState;
   if (!st) return;
-  if (st->bUseVirBackBuffer && !bUse && DDRenderSurface(&Display.VirBackBuffer)) {
+  if (st->bUseVirBackBuffer && !bUse && SurfaceMade(&Display.VirBackBuffer)) {
     st->bUseVirBackBuffer = 0;  // so the copy lands on the real back buffer
     DDCopyVirBackBuffer(&Display.BackBuffer, &Display.VirBackBuffer);
   }
+  // The frame goes into the virtual back buffer from now on: made now.
+  if (bUse) DDMakeDeferred(&Display.VirBackBuffer);
   st->bUseVirBackBuffer = bUse;
   st->lpTarget = bUse ? &Display.BackBuffer : &Display.VirBackBuffer;
-  DDSetTargetSurface(DDRenderSurface(st->lpTarget));
+  DDSetTargetSurface(SurfaceMade(st->lpTarget));
 }
 
 bool DDMapBackBuffer(DDSURFACEDATA** lplpSD) {
   DDSTATE* st = Display.lpState;
   if (st && st->bUseVirBackBuffer && *lplpSD == &Display.BackBuffer) {
     *lplpSD = &Display.VirBackBuffer;
+    DDMakeDeferred(*lplpSD);
     return true;
   }
   return false;

@@ -11,6 +11,8 @@
 #include "game/platform/dd_surface.h"
 #include "game/platform/pixel_alpha.h"
 
+enum { kDeferredBlank = 1, kDeferredPicture = 2 };
+
 // Direct3D part of a record.
 struct DDTEXDATA {
   int nSerial = 0;                               // 0 for the back buffer and size-only records
@@ -22,6 +24,9 @@ struct DDTEXDATA {
   int bColorKey = 0;
   int bRecreated = 0;  // re-created blank by a device reset; the owner redraws it
   int bRenderTarget = 0;
+  // A surface whose texture is not made yet: kDeferredBlank
+  // (DDCreateOffScreenDeferred) or kDeferredPicture (DDCreateFromFileDeferred).
+  int bDeferred = 0;
   // What the texture's alpha holds (eAlphaKind of pixel_alpha.h), kept by
   // every write into it: decides how a quad from it is drawn. Being set by
   // every write, it also counts them: what was learnt from the texels
@@ -175,5 +180,33 @@ HBITMAP DDLoadBitmapFile(const char* szFile);
 bool DDBitmapFileSize(const char* szFile, int* lpWidth, int* lpHeight);
 // Shows/hides the cursor until its display count says so.
 void DDShowCursorUntil(bool bShow);
+// What the device holds: the records' textures (all render targets in the
+// default pool) and their system-memory copies, with how many of the
+// textures were drawn from or into since the display was made, and the
+// deferred blank surfaces not made yet.
+struct cTextureCensus {
+  int nTextures = 0, nDrawn = 0, nScreenSized = 0, nSystemCopies = 0, nDeferred = 0;
+  uint64_t nTextureBytes = 0, nDrawnBytes = 0, nSystemBytes = 0;
+};
+cTextureCensus DDTakeTextureCensus();
+// Notes a texture or surface as drawn from or into (until the census is logged).
+void DDNoteDeviceUse(const void* object);
+// Logs "Textures at <when>: ..." to the report log, once; use notes stop then.
+void DDLogTextureCensus(const char* when);
+// A blank surface (as DDCreateOffScreen, colour key, no twin) whose texture
+// is made only when it is first drawn into, drawn from or locked: until then
+// it holds its size and is listed for the restore, and a reset leaves it
+// unmade. What it shows when made is the key colour, as a blank surface
+// made at once. DirectDraw makes it at once.
+bool DDCreateOffScreenDeferred(DDSURFACEDATA* lpSD, int nWidth, int nHeight, int bColorKey, int nMemKind);
+// A picture loaded as DDCreateFromFile (32 bits, no twin) whose texture is
+// made from its file when it is first used; the file's size is read now,
+// and a file whose size cannot be read fails now (8). DirectDraw loads it
+// at once.
+int DDCreateFromFileDeferred(DDSURFACEDATA* lpSD, const char* szFile, int bColorKey, int nMemKind, int nCellW,
+                             int nCellH);
+// Makes the texture of a deferred record (nothing for any other); false
+// when the device refuses it (the record then holds no texture).
+bool DDMakeDeferred(DDSURFACEDATA* lpSD);
 // Moves records that a vector reallocation moved in the restore list.
 void DDRelocateRecords(const DDSURFACEDATA* lpOld, int nCount, DDSURFACEDATA* lpNew);

@@ -58,6 +58,8 @@ bool DDDrawEffectQuad(DDSURFACEDATA* lpTarget, DDSURFACEDATA* lpOwner, const cQu
   DDBeginScene();
   d->SetRenderTarget(0, target);
   d->SetTexture(0, lpTexture);
+  DDNoteDeviceUse(target);
+  DDNoteDeviceUse(lpTexture);
   d->SetStreamSource(0, owner->lpVB, 0, sizeof(DDVERTEX));
   d->SetFVF(kDDVertexFVF);
   d->DrawPrimitive(D3DPT_TRIANGLESTRIP, 0, 2);

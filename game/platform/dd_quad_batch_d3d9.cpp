@@ -99,6 +99,8 @@ int Upload(IDirect3DDevice9* d) {
 }
 
 void SetRun(IDirect3DDevice9* d, cDeviceState& s, const cRun& r) {
+  DDNoteDeviceUse(r.target);
+  DDNoteDeviceUse(r.texture);
   if (s.target != r.target) {
     d->SetRenderTarget(0, r.target);
     s.target = r.target;

@@ -115,32 +115,12 @@ void CopyName(char* dst, const char* src) {
 }
 }  // namespace
 
-bool DDCreateOffScreenD3D(DDSURFACEDATA* lpSD, int nWidth, int nHeight, int bColorKey, int nMemKind,
-                          int bSizeOnly, int bRecreate) {
+namespace {
+// The blank texture of a record: made, cleared to the key colour, and the
+// record listed for the restore unless it is there already.
+bool MakeBlankTexture(DDSURFACEDATA* lpSD, int nWidth, int nHeight, int nMemKind, int bRecreate, bool listed) {
   DDSTATE* st = Display.lpState;
-  if (!bRecreate) ReleaseLiveRecord(lpSD);
-  DDAllocSurfaceData(lpSD);
   DDTEXDATA* dt = lpSD->lpDT;
-  if (!bRecreate) {
-    std::strcpy(lpSD->szSurfaceType, "OffScreen");
-    std::strcpy(lpSD->szFileName, "E");
-    dt->lpSurface = dt->lpSystemSurface = nullptr;
-    dt->lpTexture = nullptr;
-    dt->bColorKey = bColorKey == 1;
-    if (!bSizeOnly) {
-      dt->nSerial = st->nSurfaceSerial++;
-      if (!dt->lpVB && !DDCreateVertexBuffer(dt)) return false;
-    }
-  } else {
-    DropTexture(dt, 1);  // a re-creation never stacks a second texture
-  }
-  dt->bRenderTarget = 1;
-  if (bSizeOnly) {
-    lpSD->nWidth = nWidth;
-    lpSD->nHeight = nHeight;
-    lpSD->nMemKind = nMemKind;
-    return true;
-  }
   HRESULT hr = Checked("D3DXCreateTexture",
                        D3DXCreateTexture(Display.lpDevice, nWidth, nHeight, 1, D3DUSAGE_RENDERTARGET,
                                          st->fmtTexture, D3DPOOL_DEFAULT, &dt->lpTexture),
@@ -160,8 +140,109 @@ bool DDCreateOffScreenD3D(DDSURFACEDATA* lpSD, int nWidth, int nHeight, int bCol
   lpSD->nMemKind = nMemKind;
   ClearSurface(dt->lpSurface, st->dwKeyColor);
   dt->nAlphaKind = AlphaKindOfColour(st->dwKeyColor);
-  if (!bRecreate) DDRestoreList().push_back(lpSD);
+  if (!listed) DDRestoreList().push_back(lpSD);
   return true;
+}
+
+// The record part of a blank surface: type, name, colour key, serial and
+// vertex buffer; false when the vertex buffer cannot be made.
+bool StartBlankRecord(DDSURFACEDATA* lpSD, int bColorKey, int bSizeOnly) {
+  DDTEXDATA* dt = lpSD->lpDT;
+  std::strcpy(lpSD->szSurfaceType, "OffScreen");
+  std::strcpy(lpSD->szFileName, "E");
+  dt->lpSurface = dt->lpSystemSurface = nullptr;
+  dt->lpTexture = nullptr;
+  dt->bDeferred = 0;
+  dt->bColorKey = bColorKey == 1;
+  if (bSizeOnly) return true;
+  dt->nSerial = Display.lpState->nSurfaceSerial++;
+  return dt->lpVB || DDCreateVertexBuffer(dt);
+}
+}  // namespace
+
+bool DDCreateOffScreenDeferred(DDSURFACEDATA* lpSD, int nWidth, int nHeight, int bColorKey, int nMemKind) {
+  if (!DDIsD3D()) return DDCreateOffScreen(lpSD, nWidth, nHeight, bColorKey, nMemKind, 0, 0);
+  if (!lpSD) return false;
+  ReleaseLiveRecord(lpSD);
+  DDAllocSurfaceData(lpSD);
+  if (!StartBlankRecord(lpSD, bColorKey, 0)) return false;
+  DDTEXDATA* dt = lpSD->lpDT;
+  dt->bRenderTarget = 1;
+  dt->bDeferred = kDeferredBlank;
+  // As the texture will be: all of it the key colour.
+  dt->nAlphaKind = AlphaKindOfColour(Display.lpState->dwKeyColor);
+  lpSD->nWidth = nWidth;
+  lpSD->nHeight = nHeight;
+  lpSD->nMemKind = nMemKind;
+  DDRestoreList().push_back(lpSD);
+  return true;
+}
+
+int DDCreateFromFileDeferred(DDSURFACEDATA* lpSD, const char* szFile, int bColorKey, int nMemKind, int nCellW,
+                             int nCellH) {
+  if (!DDIsD3D()) return DDCreateFromFile(lpSD, szFile, bColorKey, Display.nBpp, nMemKind, 0, 0, nCellW, nCellH, 0);
+  if (!lpSD) return 4;
+  char file[kSurfacePathSize];
+  CopyName(file, szFile);
+  int w = 0, h = 0;
+  // The file's headers only: a missing or unreadable picture fails now,
+  // as a load made at once would.
+  if (!DDBitmapFileSize(file, &w, &h)) {
+    if (*file) EcLogf("LoadImage Err %s", file);
+    return 8;
+  }
+  ReleaseLiveRecord(lpSD);
+  DDAllocSurfaceData(lpSD);
+  DDTEXDATA* dt = lpSD->lpDT;
+  std::strcpy(lpSD->szSurfaceType, "OffScreenFromFile");
+  CopyName(lpSD->szFileName, file);
+  dt->lpSurface = dt->lpSystemSurface = nullptr;
+  dt->lpTexture = nullptr;
+  dt->bColorKey = bColorKey;
+  dt->nSerial = Display.lpState->nSurfaceSerial++;
+  if (!dt->lpVB && !DDCreateVertexBuffer(dt)) return 4;
+  dt->bRenderTarget = 1;
+  dt->bDeferred = kDeferredPicture;
+  lpSD->nWidth = w;
+  lpSD->nHeight = h;
+  lpSD->nCellW = nCellW;
+  lpSD->nCellH = nCellH;
+  lpSD->nMemKind = nMemKind;
+  DDRestoreList().push_back(lpSD);
+  return 0;
+}
+
+bool DDMakeDeferred(DDSURFACEDATA* lpSD) {
+  if (!lpSD || !lpSD->lpDT || !lpSD->lpDT->bDeferred || !Display.lpDevice) return true;
+  const int kind = lpSD->lpDT->bDeferred;
+  lpSD->lpDT->bDeferred = 0;
+  if (kind == kDeferredBlank) return MakeBlankTexture(lpSD, lpSD->nWidth, lpSD->nHeight, lpSD->nMemKind, 0, true);
+  // Made as a reset makes a listed picture again: from its file, in place.
+  const int code = DDCreateFromFileD3D(lpSD, lpSD->szFileName, lpSD->lpDT->bColorKey, 32, lpSD->nMemKind, 0,
+                                       lpSD->nCellW, lpSD->nCellH, 1);
+  return code == 0 && lpSD->lpDT->lpTexture;
+}
+
+bool DDCreateOffScreenD3D(DDSURFACEDATA* lpSD, int nWidth, int nHeight, int bColorKey, int nMemKind,
+                          int bSizeOnly, int bRecreate) {
+  if (!bRecreate) ReleaseLiveRecord(lpSD);
+  DDAllocSurfaceData(lpSD);
+  DDTEXDATA* dt = lpSD->lpDT;
+  // Never made yet: a reset has nothing to make again either.
+  if (bRecreate && dt->bDeferred) return true;
+  if (!bRecreate) {
+    if (!StartBlankRecord(lpSD, bColorKey, bSizeOnly)) return false;
+  } else {
+    DropTexture(dt, 1);  // a re-creation never stacks a second texture
+  }
+  dt->bRenderTarget = 1;
+  if (bSizeOnly) {
+    lpSD->nWidth = nWidth;
+    lpSD->nHeight = nHeight;
+    lpSD->nMemKind = nMemKind;
+    return true;
+  }
+  return MakeBlankTexture(lpSD, nWidth, nHeight, nMemKind, bRecreate, bRecreate != 0);
 }
 
 int DDCreateFromFileD3D(DDSURFACEDATA* lpSD, const char* szFile, int bColorKey, int nBpp, int nMemKind,
@@ -174,6 +255,7 @@ int DDCreateFromFileD3D(DDSURFACEDATA* lpSD, const char* szFile, int bColorKey, 
   if (!bRecreate) ReleaseLiveRecord(lpSD);
   DDAllocSurfaceData(lpSD);
   DDTEXDATA* dt = lpSD->lpDT;
+  if (bRecreate && dt->bDeferred) return 0;  // never made: nothing to make again
   if (!bRecreate) {
     std::strcpy(lpSD->szSurfaceType, "OffScreenFromFile");
     CopyName(lpSD->szFileName, szFile);

@@ -128,7 +128,10 @@ bool DDLoadSurfaces(DDSURFACEDATA* lpTable, const int* lpRows, int nCount) {
     std::snprintf(step, sizeof step, "Bitmap %s", d.szName);
     cStepTimer timer(step, 20);
     if (std::strcmp(d.szName, "E") == 0) {
-      if (!DDCreateOffScreen(sd, d.nBlankW, d.nBlankH, d.bColorKey, d.nMemKind, d.bTwinOnly, 0)) {
+      // A blank row is a work surface: made when first used.
+      const bool made = d.bTwinOnly ? DDCreateOffScreen(sd, d.nBlankW, d.nBlankH, d.bColorKey, d.nMemKind, 1, 0)
+                                    : DDCreateOffScreenDeferred(sd, d.nBlankW, d.nBlankH, d.bColorKey, d.nMemKind);
+      if (!made) {
         DDReleaseSurface(sd);  // a row that failed holds nothing
         if (!d.bOptional) {
           OutOfMemory();
@@ -137,8 +140,12 @@ bool DDLoadSurfaces(DDSURFACEDATA* lpTable, const int* lpRows, int nCount) {
       }
       continue;
     }
-    int code = DDCreateFromFile(sd, d.szName, d.bColorKey, Display.nBpp, d.nMemKind, d.bTwinOnly,
-                                d.bIndexImage, d.nCellW, d.nCellH, 0);
+    // A sheet mirrored cell by cell is drawn only for what faces the other
+    // way: made when first drawn.
+    int code = DDIsD3D() && d.nCellW && !d.nCellH && !d.bTwinOnly
+                   ? DDCreateFromFileDeferred(sd, d.szName, d.bColorKey, d.nMemKind, d.nCellW, d.nCellH)
+                   : DDCreateFromFile(sd, d.szName, d.bColorKey, Display.nBpp, d.nMemKind, d.bTwinOnly,
+                                      d.bIndexImage, d.nCellW, d.nCellH, 0);
     if (DDCheckSurfaceError(code)) continue;
     DDReleaseSurface(sd);
     if (!d.bOptional) {

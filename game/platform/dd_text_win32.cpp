@@ -40,7 +40,7 @@ bool HasSurface(const DDSURFACEDATA* sd) {
   if (!sd) return false;
   if (DDIsD3D()) {
     const DDSURFACEDATA* s = sd->lpTwin ? sd->lpTwin : sd;
-    return s->lpDT && s->lpDT->lpTexture;
+    return s->lpDT && (s->lpDT->lpTexture || s->lpDT->bDeferred);
   }
   return sd->lpDDS && sd->lpDDS->lpSurface;
 }

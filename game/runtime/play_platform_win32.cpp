@@ -120,6 +120,7 @@ void PlayPrefetchPictures() {
   for (int i = 0; i < n; ++i) {
     const DDSURFACEDESCRIPTOR& d = SystemSurfaceDescs[rows[i]];
     if (rows[i] >= 55 || d.bTwinOnly || std::strcmp(d.szName, "E") == 0) continue;
+    if (d.nCellW && !d.nCellH) continue;  // mirrored sheets are made when first drawn
     files.push_back(d.szName);
   }
   BmpPrefetchStart(files, 2);

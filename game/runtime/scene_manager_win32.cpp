@@ -196,6 +196,7 @@ int cSceneManager::Frame() {
   if (!play_shown && m_nScene == kScenePlay) {
     play_shown = true;
     LogStartStep("First play frame");
+    DDLogTextureCensus("first play frame");
   }
   return 1;
 }

@@ -365,3 +365,59 @@ INSTANTIATE_TEST_SUITE_P(Modes, RecoveryFullScreen, ::testing::ValuesIn(kFullScr
                          });
 
 }  // namespace
+
+// Work surfaces and mirrored sheets get their textures when first used:
+// until then they hold none, a reset leaves them so, and when drawn they
+// show what a surface made at once shows (compared texel by texel).
+TEST_F(Recovery, SurfacesMadeOnFirstUseDrawAsMadeAtOnce) {
+  for (bool reset_first : {false, true}) {
+    SCOPED_TRACE(reset_first ? "a reset before the first use" : "first use at once");
+    if (!StartMode(1)) GTEST_SKIP() << m_Skip;
+    for (DDSURFACEDATA* sd : {&m_Table[5], &m_Table[67], &Display.VirBackBuffer, &Display.WorkSD}) {
+      ASSERT_NE(sd->lpDT, nullptr);
+      EXPECT_EQ(sd->lpDT->lpTexture, nullptr) << sd->szSurfaceType << " " << sd->szFileName;
+    }
+    EXPECT_EQ(m_Table[5].nWidth, 64) << "the size is known before the texture";
+    EXPECT_EQ(DDTakeTextureCensus().nDeferred, 4);
+    if (reset_first) {
+      EXPECT_EQ(RequestFromAnotherThread(), 1);
+      EXPECT_EQ(m_Table[5].lpDT->lpTexture, nullptr) << "a reset makes nothing not made yet";
+      EXPECT_EQ(m_Table[67].lpDT->lpTexture, nullptr);
+    }
+    // The same sheet and a blank surface made at once.
+    DDSURFACEDATA mirrored, blank;
+    ASSERT_EQ(DDCreateFromFile(&mirrored, "bmp\\Character1.bmp", 1, 32, 0, 0, 0, 32, 0, 0), 0);
+    ASSERT_TRUE(DDCreateOffScreen(&blank, 640, 480, 1, 0, 0, 0));
+    // Read first (a lock makes it), then drawn from.
+    {
+      cLockSurface made_late, made_now;
+      ASSERT_TRUE(made_late.Lock(&m_Table[5], Bpp()));
+      ASSERT_TRUE(made_now.Lock(&mirrored, Bpp()));
+      for (int y = 0; y < 32; ++y)
+        for (int x = 0; x < 64; ++x) ASSERT_EQ(made_late.Pixel(x, y), made_now.Pixel(x, y)) << x << "," << y;
+    }
+    EXPECT_EQ(SurfacePixel(&m_Table[67], 600, 400), SurfacePixel(&blank, 600, 400));
+    DDFreeSurface(&mirrored);
+    DDFreeSurface(&blank);
+    // Drawn into for the first time through the virtual back buffer.
+    DDUseVirBackBuffer(1);
+    DrawScene();
+    DDUseVirBackBuffer(0);
+    EXPECT_NE(Display.VirBackBuffer.lpDT->lpTexture, nullptr);
+    cReadback rb;
+    ASSERT_TRUE(ReadBackBuffer(rb));
+    EXPECT_EQ(rb.At(102, 110), Colour(kRed));
+    EXPECT_EQ(rb.At(102, 210), Colour(kBlue)) << "transparent texel of the mirrored cell";
+    EXPECT_EQ(rb.At(129, 210), Colour(kRed)) << "mirrored cell";
+    EXPECT_EQ(DDFlip(), 1);
+    // Made now, they come back from a reset as every other surface does.
+    DDFillSurface(&m_Table[67], kGreen);
+    EXPECT_EQ(RequestFromAnotherThread(), 1);
+    EXPECT_NE(m_Table[5].lpDT->lpTexture, nullptr);
+    EXPECT_EQ(m_Table[67].lpDT->bRecreated, 1);
+    EXPECT_EQ(SurfacePixel(&m_Table[5], 29, 2) & Mask(), Colour(kRed));
+    EXPECT_EQ(DDTakeTextureCensus().nDeferred, 1) << "the work surface nothing used";
+    DDUnInit();
+    for (DDSURFACEDATA& d : m_Table) d = DDSURFACEDATA();
+  }
+}
