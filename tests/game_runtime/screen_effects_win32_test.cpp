@@ -78,15 +78,8 @@ class ScreenEffectsTest : public cEffectDisplayTest, public ::testing::WithParam
   // The scene under kind at value (the shake's offset and the slide's
   // position in work), read back after a frozen frame of the effect.
   void Run(int kind, std::initializer_list<int> params, double value, int work, cReadback& rb) {
-    m_Entry = cEdScrEffect();
-    m_Entry.m_nType = kind;
-    int i = 0;
-    for (int p : params) m_Entry.m_nParam[i++] = p;
+    Prepare(kind, params, value);
     cScrEffectRun& r = m_pScene->m_ScrEffect;
-    r = cScrEffectRun();
-    r.m_nIndex = 1;
-    r.m_pEntry = &m_Entry;
-    r.m_dValue = value;
     r.m_dWork = work;
     r.m_nWork = work;
     LookUseVirtualFrame(1);
