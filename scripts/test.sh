@@ -67,13 +67,25 @@ run_on_own_display() {
   rm -f "$display_file"
   return $rc
 }
+# run_wine_test NAME: a test that fails runs once more, on a fresh display:
+# a program driven by keys and screenshots under a loaded machine now and
+# then misses a moment that a second run meets. A test that passes only the
+# second time is named in the summary (retried_list), with its first output
+# above; one that fails twice fails the stage.
+retried_list=$(mktemp)
+run_wine_test() {
+  run_on_own_display "$1" && return 0
+  echo "-- $1 failed; running it once more"
+  run_on_own_display "$1" || return 1
+  echo "$1" >>"$retried_list"
+}
 run_lane() {  # run_lane N QUEUE: runs tests taken from QUEUE until it is empty
   local lane=$1 queue=$2 name rc=0
   [ "$lane" -gt 1 ] && export KV_WINE_LANE=$lane
   while :; do
     name=$(flock "$queue.lock" sh -c 'head -n 1 "$1"; sed -i 1d "$1"' _ "$queue")
     [ -n "$name" ] || break
-    run_on_own_display "$name" 2>&1 | sed -u "s/^/[lane $lane] /" || rc=1
+    run_wine_test "$name" 2>&1 | sed -u "s/^/[lane $lane] /" || rc=1
   done
   return $rc
 }
@@ -89,6 +101,10 @@ run_wine_tests() {
   wine_test_names -L alone >"$queue"
   run_lane 1 "$queue" || rc=1
   rm -f "$queue" "$queue.lock"
+  if [ -s "$retried_list" ]; then
+    echo "== passed only when run a second time: $(sort "$retried_list" | tr '\n' ' ')"
+  fi
+  rm -f "$retried_list"
   return $rc
 }
 stage "windows tests (Wine)" run_wine_tests

@@ -12,10 +12,21 @@ wine_test_open "$@"
 
 enter_demo_project
 
+# bench PROGRAM ARGS...: runs a benchmark program; when it fails, prints its
+# exit code and the end of the report log before returning 1.
+bench() {
+  local rc=0
+  run "$@" >/dev/null 2>&1 || rc=$?
+  [ "$rc" = 0 ] && return 0
+  echo "$(basename "$1") ended with $rc; the report log ends:"
+  [ -f Report_Game.txt ] && log_text Report_Game.txt | tail -n 12
+  return 1
+}
+
 # ---- 1. Frame period ----
 : >bench.txt
 for s in Stage01 Stage02; do
-  run "$bin/game_frame_bench.exe" bench.txt "data\\vesk\\$s.vesk_421" 3 >/dev/null 2>&1 || fail "frame bench $s"
+  bench "$bin/game_frame_bench.exe" bench.txt "data\\vesk\\$s.vesk_421" 3 || fail "frame bench $s"
 done
 while read -r _ rate _ frames _ mean _ median _ min _ max; do
   echo "frame period at $rate frames a second: mean $mean ms, median $median ms (min $min, max $max, $frames frames)"
@@ -28,7 +39,7 @@ done <bench.txt
 # The Game's real threads play Stage01 for 3 s: the main thread only waits
 # for messages and the game thread sleeps between frames.
 : >pacing.txt
-run "$bin/game_pacing_bench.exe" pacing.txt 'data\vesk\Stage01.vesk_421' 3 60 >/dev/null 2>&1 || fail "pacing bench"
+bench "$bin/game_pacing_bench.exe" pacing.txt 'data\vesk\Stage01.vesk_421' 3 60 || fail "pacing bench"
 while read -r _ rate _ frames _ mean _ p99 _ cpu _ main _ game; do
   echo "at $rate frames a second: mean $mean ms, 99th percentile $p99 ms; CPU per second of play:" \
     "process $cpu s, main thread $main s, game thread $game s"
@@ -41,7 +52,7 @@ done <pacing.txt
 # frames would otherwise come as fast as they can be drawn.
 sed -i 's/^VSync=0/VSync=2/' System.ini
 : >pacing.txt
-run "$bin/game_pacing_bench.exe" pacing.txt 'data\vesk\Stage01.vesk_421' 3 60 >/dev/null 2>&1 || fail "pacing bench with VSync"
+bench "$bin/game_pacing_bench.exe" pacing.txt 'data\vesk\Stage01.vesk_421' 3 60 || fail "pacing bench with VSync"
 while read -r _ rate _ frames _ mean _; do
   echo "with vertical sync at $rate frames a second: mean $mean ms ($frames frames)"
   awk -v m="$mean" 'BEGIN { exit !(m >= 15.5) }' || fail "with vertical sync the frames came every $mean ms"
