@@ -281,6 +281,7 @@ void DDCopyVirBackBuffer(DDSURFACEDATA* lpDest, DDSURFACEDATA* lpSrc) {
 void DDReleaseDeviceObjects() {
   if (!DDIsD3D()) return;
   DDReleaseQuadBuffer();
+  DDReleaseWaveObjects();
   DDReleaseFrameQuery();
   for (DDSURFACEDATA* sd : DDRestoreList()) {
     if (!sd->lpDT) continue;

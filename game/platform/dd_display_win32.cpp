@@ -160,6 +160,7 @@ void DDUnInit() {
     ReleaseFixedRecord(Display.BackBuffer);
     DDReleaseFrameQuery();
     DDReleaseQuadBuffer();
+    DDReleaseWaveObjects();
     if (Display.lpDevice) {
       Display.lpDevice->Release();
       Display.lpDevice = nullptr;

@@ -145,6 +145,17 @@ void DDFreeSurfaceDD(DDSURFACEDATA* lpSD);
 long DDBltD3D(DDSURFACEDATA* lpDest, int x, int y, int w, int h, DDSURFACEDATA* lpSrc, int sx, int sy, int sw,
               int sh, int nFlags);
 long DDCopyRectD3D(DDSURFACEDATA* lpDest, int x, int y, int w, int h, DDSURFACEDATA* lpSrc, int sx, int sy);
+// A wave in one pass: line i of lpSrc (row i, or column i when vertical)
+// drawn into lpDest moved shifts[i] pixels along itself; pixels no line
+// lands on keep what lpDest had. n is lpDest's height (width). false, with
+// nothing drawn, when the device cannot (no pixel shader 2.0 or float
+// texture): the caller draws the lines as quads then.
+bool DDWaveBltD3D(DDSURFACEDATA* lpDest, DDSURFACEDATA* lpSrc, const int* shifts, int n, bool vertical);
+// The waves drawn in one pass so far.
+extern uint64_t DDWavePasses;
+// Releases the wave's shader and shift texture (with the device objects,
+// before a reset and at the end); they are made again when needed.
+void DDReleaseWaveObjects();
 // A device copy of lpSrc's rectangle to (x, y, w, h) of lpDest happened:
 // lpDest's alpha kind takes the source's.
 void DDCopiedAlpha(DDSURFACEDATA* lpDest, int x, int y, int w, int h, const DDSURFACEDATA* lpSrc);

@@ -14,6 +14,7 @@ namespace {
 // current render target and the bound textures), so that Reset can succeed.
 void DropDeviceReferences(IDirect3DDevice9* d) {
   DDReleaseQuadBuffer();
+  DDReleaseWaveObjects();
   IDirect3DSurface9* back = nullptr;
   if (SUCCEEDED(d->GetBackBuffer(0, 0, D3DBACKBUFFER_TYPE_MONO, &back)) && back) {
     d->SetRenderTarget(0, back);

@@ -288,10 +288,36 @@ void LookSplitBlt(int band, int shift, int source, int vertical) {
   EffSplit(sink, 0, 0, 640, 480, band, shift, 0, 0, 0, vertical != 0);
 }
 
+// The shift of each line of a wave, as the wave's arithmetic moves it.
+class cWaveShiftSink : public cBlitSink {
+ public:
+  explicit cWaveShiftSink(bool vertical) : m_bVertical(vertical) {}
+  void BltFast(int x, int y, int, int, int, int sx, int sy, int) override {
+    const int line = m_bVertical ? sx : sy;
+    if (line < 0 || line >= (int)(sizeof m_Shifts / sizeof m_Shifts[0])) return;
+    m_Shifts[line] = m_bVertical ? y : x;
+    m_nLines = line + 1 > m_nLines ? line + 1 : m_nLines;
+  }
+  void Blt(int, int, int, int, int, int, int, int, int, int) override {}
+  void FillRect(int, int, int, int, int) override {}
+  const int* Shifts() const { return m_Shifts; }
+  int Lines() const { return m_nLines; }
+
+ private:
+  bool m_bVertical;
+  int m_Shifts[640] = {};
+  int m_nLines = 0;
+};
+
 void LookWaveBlt(int waves, double amplitude, int phase, int source, int vertical) {
   DDSURFACEDATA* frame = Frame();
   DDSURFACEDATA* src = Work(source);
   if (!frame || !src) return;
+  if (DDIsD3D()) {
+    cWaveShiftSink shifts(vertical != 0);
+    EffWave(shifts, 0, 0, 640, 480, waves, amplitude, phase, 0, 0, 0, vertical != 0);
+    if (DDWaveBltD3D(frame, src, shifts.Shifts(), shifts.Lines(), vertical != 0)) return;
+  }
   cWorkCopySink copies(frame, src);
   cJoiningBlitSink sink(copies);  // a run of equally shifted rows as one copy
   EffWave(sink, 0, 0, 640, 480, waves, amplitude, phase, 0, 0, 0, vertical != 0);

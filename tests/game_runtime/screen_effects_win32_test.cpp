@@ -238,6 +238,7 @@ TEST_P(ScreenEffectsTest, EffectFrameAfterFrame) {
       {7, {10, 0, 480, 3}, 20, [](cBlitSink& k) { EffWave(k, 0, 0, 640, 480, 3, 20, 0, 0, 0, 0, true); }},
       {4, {10, 0, 640, 15}, 40, [](cBlitSink& k) { EffSplit(k, 0, 0, 640, 480, 32, 40, 0, 0, 0, false); }},
   };
+  const uint64_t wave_passes = DDWavePasses;
   for (const cCase& c : cases) {
     for (int k = 0; k < 2; ++k) {
       SCOPED_TRACE(std::to_string(c.kind) + (k ? ", second frame" : ", first frame"));
@@ -262,6 +263,8 @@ TEST_P(ScreenEffectsTest, EffectFrameAfterFrame) {
       EXPECT_EQ(wrong, 0) << "first at " << first % 640 << "," << first / 640;
     }
   }
+  // Direct3D draws each wave above in one pass, not line by line.
+  EXPECT_EQ(DDWavePasses - wave_passes, DDIsD3D() ? 4u : 0u);
 }
 
 TEST_P(ScreenEffectsTest, TintByMode) {
