@@ -1,5 +1,3 @@
-#include <cstring>
-
 #include "game/platform/dd_display.h"
 #include "game/platform/dd_effect.h"
 #include "game/platform/dd_effect_win32.h"
@@ -50,19 +48,17 @@ bool DDDrawEffectQuad(DDSURFACEDATA* lpTarget, DDSURFACEDATA* lpOwner, const cQu
   IDirect3DSurface9* target = DDRenderSurface(lpTarget);
   if (!owner || !owner->lpVB || !target) return false;
   static_assert(sizeof(DDVERTEX) == sizeof(cQuadVertex), "one vertex layout");
-  void* p = nullptr;
-  if (FAILED(owner->lpVB->Lock(0, 4 * sizeof(DDVERTEX), &p, 0))) return false;
-  std::memcpy(p, v, 4 * sizeof(DDVERTEX));
-  owner->lpVB->Unlock();
   IDirect3DDevice9* d = Display.lpDevice;
   DDBeginScene();
   d->SetRenderTarget(0, target);
   d->SetTexture(0, lpTexture);
   DDNoteDeviceUse(target);
   DDNoteDeviceUse(lpTexture);
-  d->SetStreamSource(0, owner->lpVB, 0, sizeof(DDVERTEX));
+  // The vertices go with the call: rewriting the record's buffer while the
+  // last frame's quad still reads it would wait for the device to finish
+  // everything queued before.
   d->SetFVF(kDDVertexFVF);
-  d->DrawPrimitive(D3DPT_TRIANGLESTRIP, 0, 2);
+  d->DrawPrimitiveUP(D3DPT_TRIANGLESTRIP, 2, v, sizeof(DDVERTEX));
   DDRestoreTarget();
   if (lpTarget->lpDT) lpTarget->lpDT->nAlphaKind = kAlphaMixed;  // an effect's alpha is its own
   return true;

@@ -39,10 +39,10 @@ class cEffectLock {
   bool m_bOk = false;
 };
 
-// Direct3D: writes the four vertices into lpOwner's vertex buffer and draws
-// them as a triangle strip into lpTarget with lpTexture on stage 0 (the
-// caller sets the stage's operations first), then puts the render target
-// back. False when the vertex buffer could not be written (nothing drawn).
+// Direct3D: draws the four vertices as a triangle strip into lpTarget with
+// lpTexture on stage 0 (the caller sets the stage's operations first), then
+// puts the render target back. False, with nothing drawn, when lpOwner has
+// no vertex buffer (its Direct3D part was not made).
 bool DDDrawEffectQuad(DDSURFACEDATA* lpTarget, DDSURFACEDATA* lpOwner, const cQuadVertex* v,
                       IDirect3DTexture9* lpTexture);
 
