@@ -54,8 +54,8 @@ bool MakeShader(IDirect3DDevice9* d) {
       !(caps.Caps2 & D3DCAPS2_DYNAMICTEXTURES))
     return false;
   ID3DXBuffer *code = nullptr, *errors = nullptr;
-  const HRESULT hr = D3DXAssembleShader(kWaveShader, (UINT)std::strlen(kWaveShader), nullptr, nullptr, 0,
-                                        &code, &errors);
+  const HRESULT hr =
+      D3DXAssembleShader(kWaveShader, (UINT)std::strlen(kWaveShader), nullptr, nullptr, 0, &code, &errors);
   if (errors) errors->Release();
   if (FAILED(hr) || !code) return false;
   const bool made =

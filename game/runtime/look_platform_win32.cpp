@@ -252,6 +252,27 @@ class cWorkCopySink : public cBlitSink {
  private:
   DDSURFACEDATA *m_lpFrame, *m_lpWork;
 };
+
+// The shift of each line of a wave, as the wave's arithmetic moves it.
+class cWaveShiftSink : public cBlitSink {
+ public:
+  explicit cWaveShiftSink(bool vertical) : m_bVertical(vertical) {}
+  void BltFast(int x, int y, int, int, int, int sx, int sy, int) override {
+    const int line = m_bVertical ? sx : sy;
+    if (line < 0 || line >= (int)(sizeof m_Shifts / sizeof m_Shifts[0])) return;
+    m_Shifts[line] = m_bVertical ? y : x;
+    m_nLines = line + 1 > m_nLines ? line + 1 : m_nLines;
+  }
+  void Blt(int, int, int, int, int, int, int, int, int, int) override {}
+  void FillRect(int, int, int, int, int) override {}
+  const int* Shifts() const { return m_Shifts; }
+  int Lines() const { return m_nLines; }
+
+ private:
+  bool m_bVertical;
+  int m_Shifts[640] = {};
+  int m_nLines = 0;
+};
 }  // namespace
 
 void LookUseVirtualFrame(int on) {
@@ -287,27 +308,6 @@ void LookSplitBlt(int band, int shift, int source, int vertical) {
   cJoiningBlitSink sink(copies);  // a run of equally shifted bands as one copy
   EffSplit(sink, 0, 0, 640, 480, band, shift, 0, 0, 0, vertical != 0);
 }
-
-// The shift of each line of a wave, as the wave's arithmetic moves it.
-class cWaveShiftSink : public cBlitSink {
- public:
-  explicit cWaveShiftSink(bool vertical) : m_bVertical(vertical) {}
-  void BltFast(int x, int y, int, int, int, int sx, int sy, int) override {
-    const int line = m_bVertical ? sx : sy;
-    if (line < 0 || line >= (int)(sizeof m_Shifts / sizeof m_Shifts[0])) return;
-    m_Shifts[line] = m_bVertical ? y : x;
-    m_nLines = line + 1 > m_nLines ? line + 1 : m_nLines;
-  }
-  void Blt(int, int, int, int, int, int, int, int, int, int) override {}
-  void FillRect(int, int, int, int, int) override {}
-  const int* Shifts() const { return m_Shifts; }
-  int Lines() const { return m_nLines; }
-
- private:
-  bool m_bVertical;
-  int m_Shifts[640] = {};
-  int m_nLines = 0;
-};
 
 void LookWaveBlt(int waves, double amplitude, int phase, int source, int vertical) {
   DDSURFACEDATA* frame = Frame();
