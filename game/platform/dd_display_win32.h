@@ -148,8 +148,8 @@ long DDCopyRectD3D(DDSURFACEDATA* lpDest, int x, int y, int w, int h, DDSURFACED
 // A wave in one pass: line i of lpSrc (row i, or column i when vertical)
 // drawn into lpDest moved shifts[i] pixels along itself; pixels no line
 // lands on keep what lpDest had. n is lpDest's height (width). false, with
-// nothing drawn, when the device cannot (no pixel shader 2.0 or float
-// texture): the caller draws the lines as quads then.
+// nothing drawn, when the device cannot (no pixel shader 2.0, dynamic or
+// float texture): the caller draws the lines as quads then.
 bool DDWaveBltD3D(DDSURFACEDATA* lpDest, DDSURFACEDATA* lpSrc, const int* shifts, int n, bool vertical);
 // The waves drawn in one pass so far.
 extern uint64_t DDWavePasses;
