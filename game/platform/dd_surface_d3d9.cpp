@@ -67,10 +67,11 @@ bool TakeLevelZero(DDTEXDATA* dt, HRESULT* lphr) {
   }
   dt->lpSurface->GetDesc(&dt->desc);
   if (!dt->lpSystemSurface) {
-    hr = Checked("CreateOffscreenPlainSurface",
-                 Display.lpDevice->CreateOffscreenPlainSurface(dt->desc.Width, dt->desc.Height, dt->desc.Format,
-                                                               D3DPOOL_SYSTEMMEM, &dt->lpSystemSurface, nullptr),
-                 &dt->lpSystemSurface);
+    hr = Checked(
+        "CreateOffscreenPlainSurface",
+        Display.lpDevice->CreateOffscreenPlainSurface(dt->desc.Width, dt->desc.Height, dt->desc.Format,
+                                                      D3DPOOL_SYSTEMMEM, &dt->lpSystemSurface, nullptr),
+        &dt->lpSystemSurface);
     if (FAILED(hr)) {
       EcLogf("CreateOffscreenPlainSurface Err hr = %x", static_cast<unsigned>(hr));
       *lphr = hr;
@@ -97,7 +98,8 @@ void ClearSurface(IDirect3DSurface9* s, D3DCOLOR colour) {
 // would: no second texture, no clear and no drawing for a mirrored sheet.
 bool FillFromPicture(DDTEXDATA* dt, const cBmpImage& image, D3DCOLOR key, int nCellW) {
   const D3DSURFACE_DESC& d = dt->desc;
-  if (int(d.Width) != image.m_Width || int(d.Height) != image.m_Height || d.Format != D3DFMT_A8R8G8B8) return false;
+  if (int(d.Width) != image.m_Width || int(d.Height) != image.m_Height || d.Format != D3DFMT_A8R8G8B8)
+    return false;
   D3DLOCKED_RECT lr;
   if (FAILED(dt->lpSystemSurface->LockRect(&lr, nullptr, 0))) return false;
   uint32_t* texels = static_cast<uint32_t*>(lr.pBits);
@@ -118,7 +120,8 @@ void CopyName(char* dst, const char* src) {
 namespace {
 // The blank texture of a record: made, cleared to the key colour, and the
 // record listed for the restore unless it is there already.
-bool MakeBlankTexture(DDSURFACEDATA* lpSD, int nWidth, int nHeight, int nMemKind, int bRecreate, bool listed) {
+bool MakeBlankTexture(DDSURFACEDATA* lpSD, int nWidth, int nHeight, int nMemKind, int bRecreate,
+                      bool listed) {
   DDSTATE* st = Display.lpState;
   DDTEXDATA* dt = lpSD->lpDT;
   HRESULT hr = Checked("D3DXCreateTexture",
@@ -158,6 +161,21 @@ bool StartBlankRecord(DDSURFACEDATA* lpSD, int bColorKey, int bSizeOnly) {
   dt->nSerial = Display.lpState->nSurfaceSerial++;
   return dt->lpVB || DDCreateVertexBuffer(dt);
 }
+
+// The record part of a picture from a file: type, name, colour key, serial
+// and vertex buffer; false when the vertex buffer cannot be made.
+bool StartPictureRecord(DDSURFACEDATA* lpSD, const char* szFile, int bColorKey, int bSizeOnly) {
+  DDTEXDATA* dt = lpSD->lpDT;
+  std::strcpy(lpSD->szSurfaceType, "OffScreenFromFile");
+  CopyName(lpSD->szFileName, szFile);
+  dt->lpSurface = dt->lpSystemSurface = nullptr;
+  dt->lpTexture = nullptr;
+  dt->bDeferred = 0;
+  dt->bColorKey = bColorKey;
+  if (bSizeOnly) return true;
+  dt->nSerial = Display.lpState->nSurfaceSerial++;
+  return dt->lpVB || DDCreateVertexBuffer(dt);
+}
 }  // namespace
 
 bool DDCreateOffScreenDeferred(DDSURFACEDATA* lpSD, int nWidth, int nHeight, int bColorKey, int nMemKind) {
@@ -180,7 +198,8 @@ bool DDCreateOffScreenDeferred(DDSURFACEDATA* lpSD, int nWidth, int nHeight, int
 
 int DDCreateFromFileDeferred(DDSURFACEDATA* lpSD, const char* szFile, int bColorKey, int nMemKind, int nCellW,
                              int nCellH) {
-  if (!DDIsD3D()) return DDCreateFromFile(lpSD, szFile, bColorKey, Display.nBpp, nMemKind, 0, 0, nCellW, nCellH, 0);
+  if (!DDIsD3D())
+    return DDCreateFromFile(lpSD, szFile, bColorKey, Display.nBpp, nMemKind, 0, 0, nCellW, nCellH, 0);
   if (!lpSD) return 4;
   char file[kSurfacePathSize];
   CopyName(file, szFile);
@@ -193,14 +212,8 @@ int DDCreateFromFileDeferred(DDSURFACEDATA* lpSD, const char* szFile, int bColor
   }
   ReleaseLiveRecord(lpSD);
   DDAllocSurfaceData(lpSD);
+  if (!StartPictureRecord(lpSD, file, bColorKey, 0)) return 4;
   DDTEXDATA* dt = lpSD->lpDT;
-  std::strcpy(lpSD->szSurfaceType, "OffScreenFromFile");
-  CopyName(lpSD->szFileName, file);
-  dt->lpSurface = dt->lpSystemSurface = nullptr;
-  dt->lpTexture = nullptr;
-  dt->bColorKey = bColorKey;
-  dt->nSerial = Display.lpState->nSurfaceSerial++;
-  if (!dt->lpVB && !DDCreateVertexBuffer(dt)) return 4;
   dt->bRenderTarget = 1;
   dt->bDeferred = kDeferredPicture;
   lpSD->nWidth = w;
@@ -216,7 +229,8 @@ bool DDMakeDeferred(DDSURFACEDATA* lpSD) {
   if (!lpSD || !lpSD->lpDT || !lpSD->lpDT->bDeferred || !Display.lpDevice) return true;
   const int kind = lpSD->lpDT->bDeferred;
   lpSD->lpDT->bDeferred = 0;
-  if (kind == kDeferredBlank) return MakeBlankTexture(lpSD, lpSD->nWidth, lpSD->nHeight, lpSD->nMemKind, 0, true);
+  if (kind == kDeferredBlank)
+    return MakeBlankTexture(lpSD, lpSD->nWidth, lpSD->nHeight, lpSD->nMemKind, 0, true);
   // Made as a reset makes a listed picture again: from its file, in place.
   const int code = DDCreateFromFileD3D(lpSD, lpSD->szFileName, lpSD->lpDT->bColorKey, 32, lpSD->nMemKind, 0,
                                        lpSD->nCellW, lpSD->nCellH, 1);
@@ -257,15 +271,7 @@ int DDCreateFromFileD3D(DDSURFACEDATA* lpSD, const char* szFile, int bColorKey, 
   DDTEXDATA* dt = lpSD->lpDT;
   if (bRecreate && dt->bDeferred) return 0;  // never made: nothing to make again
   if (!bRecreate) {
-    std::strcpy(lpSD->szSurfaceType, "OffScreenFromFile");
-    CopyName(lpSD->szFileName, szFile);
-    dt->lpSurface = dt->lpSystemSurface = nullptr;
-    dt->lpTexture = nullptr;
-    dt->bColorKey = bColorKey;
-    if (!bSizeOnly) {
-      dt->nSerial = st->nSurfaceSerial++;
-      if (!dt->lpVB && !DDCreateVertexBuffer(dt)) return 4;
-    }
+    if (!StartPictureRecord(lpSD, szFile, bColorKey, bSizeOnly)) return 4;
   } else {
     DropTexture(dt, 1);
   }
@@ -289,8 +295,8 @@ int DDCreateFromFileD3D(DDSURFACEDATA* lpSD, const char* szFile, int bColorKey, 
     bool filled = false;
     if (decoded) {
       hr = Checked("D3DXCreateTextureFromFileEx",
-                   D3DXCreateTexture(Display.lpDevice, file_w, file_h, 1, D3DUSAGE_RENDERTARGET, st->fmtTexture,
-                                     D3DPOOL_DEFAULT, &dt->lpTexture),
+                   D3DXCreateTexture(Display.lpDevice, file_w, file_h, 1, D3DUSAGE_RENDERTARGET,
+                                     st->fmtTexture, D3DPOOL_DEFAULT, &dt->lpTexture),
                    &dt->lpTexture);
       if (SUCCEEDED(hr)) {
         if (!TakeLevelZero(dt, &hr)) {
@@ -305,10 +311,9 @@ int DDCreateFromFileD3D(DDSURFACEDATA* lpSD, const char* szFile, int bColorKey, 
     if (!filled) {
       if (!decoded || SUCCEEDED(hr))
         hr = Checked("D3DXCreateTextureFromFileEx",
-                     D3DXCreateTextureFromFileExA(Display.lpDevice, szFile, file_w, file_h, 1,
-                                                  D3DUSAGE_RENDERTARGET, st->fmtTexture, D3DPOOL_DEFAULT,
-                                                  D3DX_DEFAULT, D3DX_DEFAULT, key, nullptr, nullptr,
-                                                  &dt->lpTexture),
+                     D3DXCreateTextureFromFileExA(
+                         Display.lpDevice, szFile, file_w, file_h, 1, D3DUSAGE_RENDERTARGET, st->fmtTexture,
+                         D3DPOOL_DEFAULT, D3DX_DEFAULT, D3DX_DEFAULT, key, nullptr, nullptr, &dt->lpTexture),
                      &dt->lpTexture);
       if (FAILED(hr)) {
         EcLogf("D3DXCreateTextureFromFileEx Err %x", static_cast<unsigned>(hr));
@@ -333,7 +338,8 @@ int DDCreateFromFileD3D(DDSURFACEDATA* lpSD, const char* szFile, int bColorKey, 
       const bool copied =
           DDCreateOffScreenD3D(&tmp, lpSD->nWidth, lpSD->nHeight, bColorKey, nMemKind, 0, 0) &&
           tmp.nWidth == lpSD->nWidth && tmp.nHeight == lpSD->nHeight &&
-          SUCCEEDED(Display.lpDevice->StretchRect(dt->lpSurface, nullptr, tmp.lpDT->lpSurface, nullptr, D3DTEXF_NONE));
+          SUCCEEDED(Display.lpDevice->StretchRect(dt->lpSurface, nullptr, tmp.lpDT->lpSurface, nullptr,
+                                                  D3DTEXF_NONE));
       if (copied) tmp.lpDT->nAlphaKind = dt->nAlphaKind;
       if (copied || DDCreateFromFileD3D(&tmp, szFile, bColorKey, nBpp, nMemKind, 0, 0, 0, 0) == 0)
         CreateMirrorSurface(lpSD, &tmp, nCellW, nCellH);

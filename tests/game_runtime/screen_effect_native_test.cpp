@@ -143,6 +143,12 @@ class ScreenEffectTest : public cTempDirTest {
 };
 
 const std::string kCopy67 = "copyframe 67", kCopy68 = "copyframe 68", kClear = "fill -1 0 0 640 480 16";
+// A kind started with its parameters, and what its first frame draws.
+struct cFirstFrame {
+  int kind;
+  std::vector<int> params;
+  Lines first;
+};
 
 TEST_F(ScreenEffectTest, EachKindDrawsItsFrame) {
   int cx, cy;
@@ -150,11 +156,7 @@ TEST_F(ScreenEffectTest, EachKindDrawsItsFrame) {
   int hw, hh;
   ScrCircleClip(cx, cy, &hw, &hh);
   const std::string c = std::to_string(cx) + " " + std::to_string(cy);
-  struct Case {
-    int kind;
-    std::vector<int> params;
-    Lines first;
-  } cases[] = {
+  const cFirstFrame cases[] = {
       {1, {10, 0, 0, 640, 0}, {kCopy67, kClear, "blt -1 0 0 640 480 67 0 0 0"}},
       {2, {10, 4, 4}, {kCopy67, kClear, "blt -1 0 0 640 480 67 0 0 0"}},
       {3, {10, 4, 4}, {kCopy67, kClear, "blt -1 0 0 640 480 67 0 0 0"}},
@@ -178,7 +180,7 @@ TEST_F(ScreenEffectTest, EachKindDrawsItsFrame) {
        {kCopy68, kClear, "lens " + c + " " + std::to_string(ScrLensRadius(cx, cy)) + " 1500 68"}},
       {13, {10, 1, 60}, {kCopy68, kClear, "mosaic 1 68"}},
   };
-  for (const Case& k : cases) {
+  for (const cFirstFrame& k : cases) {
     SCOPED_TRACE(k.kind);
     Start(k.kind, k.params);
     EXPECT_EQ(k.first, Frame());
@@ -192,11 +194,7 @@ TEST_F(ScreenEffectTest, EachKindDrawsItsFrame) {
 TEST_F(ScreenEffectTest, HandedOverFrameIsReadByTheCopyingKinds) {
   LookSetFrameTaken(1);
   const std::string take = "takeframe 67";
-  struct Case {
-    int kind;
-    std::vector<int> params;
-    Lines first;
-  } cases[] = {
+  const cFirstFrame cases[] = {
       {1, {10, 0, 0, 640, 0}, {take, kClear, "blt -1 0 0 640 480 -2 0 0 0"}},
       {2, {10, 4, 4}, {take, kClear, "blt -1 0 0 640 480 -2 0 0 0"}},
       {3, {10, 4, 4}, {take, kClear, "blt -1 0 0 640 480 -2 0 0 0"}},
@@ -208,7 +206,7 @@ TEST_F(ScreenEffectTest, HandedOverFrameIsReadByTheCopyingKinds) {
       {11, {10, 320, 640}, {kCopy68, kClear, "stretch -1 160 120 320 240 68 0 0 640 480 1"}},
       {13, {10, 1, 60}, {kCopy68, kClear, "mosaic 1 68"}},
   };
-  for (const Case& k : cases) {
+  for (const cFirstFrame& k : cases) {
     SCOPED_TRACE(k.kind);
     Start(k.kind, k.params);
     // A frozen frame (a pause) draws from the frame handed over too.

@@ -95,6 +95,15 @@ class ScreenEffectsTest : public cEffectDisplayTest, public ::testing::WithParam
   cEdScrEffect m_Entry;
 };
 
+// A kind started with its parameters and value, and the copies that draw
+// its frame exactly from the scene (onto colour 16).
+struct cExactCase {
+  int kind;
+  std::initializer_list<int> params;
+  double value;
+  void (*expect)(cBlitSink& sink);
+};
+
 TEST_P(ScreenEffectsTest, EachKindOverAKnownScene) {
   if (!m_Skip.empty()) GTEST_SKIP() << m_Skip;
   const uint32_t red = Colour(kRed), blue = Colour(kBlue), white = Colour(kWhite), grey = Colour(kGrey16);
@@ -185,18 +194,13 @@ TEST_P(ScreenEffectsTest, EachKindOverAKnownScene) {
   // The bands and waves exactly: every row or column of the scene where the
   // arithmetic puts it, colour 16 where none lands.
   const int split_x = ScrSplitBand(480, 15), split_y = ScrSplitBand(640, 20);
-  struct cExact {
-    int kind;
-    std::initializer_list<int> params;
-    double value;
-    void (*expect)(cBlitSink& sink);
-  } exact[] = {
+  const cExactCase exact[] = {
       {4, {10, 0, 640, 15}, 40, nullptr},
       {5, {10, 0, 480, 20}, 40, nullptr},
       {6, {10, 0, 640, 4}, 30, [](cBlitSink& k) { EffWave(k, 0, 0, 640, 480, 4, 30, 0, 0, 0, 0, false); }},
       {7, {10, 0, 480, 4}, 30, [](cBlitSink& k) { EffWave(k, 0, 0, 640, 480, 4, 30, 0, 0, 0, 0, true); }},
   };
-  for (const cExact& e : exact) {
+  for (const cExactCase& e : exact) {
     SCOPED_TRACE(e.kind);
     cReadback rb, want;
     Run(e.kind, e.params, e.value, 0, rb);
@@ -228,18 +232,13 @@ TEST_P(ScreenEffectsTest, EffectFrameAfterFrame) {
     DrawScene(k == 1);
     ASSERT_TRUE(ReadBackBuffer(plain[k]));
   }
-  struct cCase {
-    int kind;
-    std::initializer_list<int> params;
-    double value;
-    void (*expect)(cBlitSink& sink);
-  } cases[] = {
+  const cExactCase cases[] = {
       {6, {10, 0, 640, 4}, 30, [](cBlitSink& k) { EffWave(k, 0, 0, 640, 480, 4, 30, 0, 0, 0, 0, false); }},
       {7, {10, 0, 480, 3}, 20, [](cBlitSink& k) { EffWave(k, 0, 0, 640, 480, 3, 20, 0, 0, 0, 0, true); }},
       {4, {10, 0, 640, 15}, 40, [](cBlitSink& k) { EffSplit(k, 0, 0, 640, 480, 32, 40, 0, 0, 0, false); }},
   };
   const uint64_t wave_passes = DDWavePasses;
-  for (const cCase& c : cases) {
+  for (const cExactCase& c : cases) {
     for (int k = 0; k < 2; ++k) {
       SCOPED_TRACE(std::to_string(c.kind) + (k ? ", second frame" : ", first frame"));
       Prepare(c.kind, c.params, c.value);

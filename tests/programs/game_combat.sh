@@ -19,13 +19,7 @@ if [ -n "$win" ]; then
   # The platform carries the hero over the pit for 1.6 s: the frames a
   # second into the ride differ from the first one shown (until then the
   # window is one plain colour; on a loaded machine that lasts a while).
-  eval "$(xdotool getwindowgeometry --shell "$win")"
-  shown() {
-    import -window root "$work/start.png" 2>/dev/null &&
-      [ "$(convert "$work/start.png" -crop "640x480+$X+$Y" +repage -unique-colors -format %w info: 2>/dev/null ||
-        echo 0)" -gt 1 ]
-  }
-  wait_until shown 100 || true
+  wait_until '[ "$(client_colours "$win" "$work/start.png")" -gt 1 ]' 100 || true
   sleep 1
   if shot game_combat_riding.png && [ -f "$work/start.png" ] &&
     [ "$(compare -metric AE "$work/start.png" "$work/shot.png" null: 2>&1 | cut -d' ' -f1)" != 0 ]; then

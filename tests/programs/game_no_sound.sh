@@ -9,13 +9,6 @@
 set -euo pipefail
 . "$2/tests/programs/lib/game_wine.sh"
 wine_test_open "$@"
-# Colours in the Game's client area on the screen now (0 without a window).
-client_colours() {
-  local X Y WIDTH HEIGHT SCREEN WINDOW
-  eval "$(xdotool getwindowgeometry --shell "$1" 2>/dev/null)" || { echo 0; return; }
-  import -window root "$work/shot.png" 2>/dev/null || { echo 0; return; }
-  convert "$work/shot.png" -crop "640x480+$X+$Y" +repage -unique-colors -format %w info: 2>/dev/null || echo 0
-}
 
 enter_demo_project
 stage='data\vesk\Stage01.vesk_421'

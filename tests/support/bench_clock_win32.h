@@ -1,5 +1,5 @@
 // The Windows benchmarks' clock: milliseconds from the performance
-// counter, and the median of a set of timings.
+// counter, the process's processor time, and the median of a set of timings.
 #pragma once
 #include <windows.h>
 
@@ -15,6 +15,17 @@ inline double Now() {
   LARGE_INTEGER t;
   QueryPerformanceCounter(&t);
   return double(t.QuadPart) * 1000.0 / double(freq.QuadPart);
+}
+
+// The process's processor time so far (every thread's, user and kernel), in
+// milliseconds.
+inline double ProcessCpuMs() {
+  FILETIME created, ended, kernel, user;
+  if (!GetProcessTimes(GetCurrentProcess(), &created, &ended, &kernel, &user)) return 0;
+  auto ms = [](const FILETIME& t) {
+    return double((unsigned long long)t.dwHighDateTime << 32 | t.dwLowDateTime) / 1e4;
+  };
+  return ms(kernel) + ms(user);
 }
 
 // The middle one of the timings (the upper middle of an even count).

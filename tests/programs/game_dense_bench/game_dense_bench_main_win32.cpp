@@ -60,14 +60,6 @@ struct cFigures {
   double cpu = 0;  // the process's processor time a frame, every thread's (the renderer's too)
 };
 
-// The process's processor time so far, in milliseconds.
-double ProcessCpuMs() {
-  FILETIME created, ended, kernel, user;
-  if (!GetProcessTimes(GetCurrentProcess(), &created, &ended, &kernel, &user)) return 0;
-  auto ms = [](const FILETIME& t) { return double((uint64_t(t.dwHighDateTime) << 32) | t.dwLowDateTime) / 1e4; };
-  return ms(kernel) + ms(user);
-}
-
 // The frame trace (KV_DENSE_TRACE), null when none is asked for.
 FILE* Trace = nullptr;
 
@@ -82,7 +74,8 @@ cFigures Time(const char* kind, int frames, const std::function<void()>& draw,
   std::vector<double> ms, drawing;
   const double first = Now(), cpu = ProcessCpuMs();
   if (Trace)
-    std::fprintf(Trace, "# %s: kind frame start draw finish wait polls present total effect flushes reads uploads\n",
+    std::fprintf(Trace,
+                 "# %s: kind frame start draw finish wait polls present total effect flushes reads uploads\n",
                  DDIsD3D() ? "d3d9" : "ddraw");
   for (int i = 0; i < frames; ++i) {
     Pump();
@@ -94,8 +87,8 @@ cFigures Time(const char* kind, int frames, const std::function<void()>& draw,
     Present();
     ms.push_back(Now() - start);
     if (Trace)
-      std::fprintf(Trace, "%s %d %.2f %.3f %.3f %.3f %d %.3f %.3f %.1f %llu %llu %llu\n", kind, i, start - first,
-                   drawing.back(), DDLastFlip.finish_ms, DDLastFlip.wait_ms, DDLastFlip.polls,
+      std::fprintf(Trace, "%s %d %.2f %.3f %.3f %.3f %d %.3f %.3f %.1f %llu %llu %llu\n", kind, i,
+                   start - first, drawing.back(), DDLastFlip.finish_ms, DDLastFlip.wait_ms, DDLastFlip.polls,
                    DDLastFlip.present_ms, ms.back(), effect ? effect->m_dValue : 0.0,
                    (unsigned long long)(DDQuadFlushes - flushes), (unsigned long long)(DDTargetReads - reads),
                    (unsigned long long)(DDTextureUploads - uploads));
@@ -168,7 +161,8 @@ void TimeSteps(cPlayScene& scene, int frames, FILE* fp) {
   if (!present.empty()) std::fprintf(fp, "present with the device's %.2f ms\n", Median(present));
   for (const cStep& step : steps) {
     char device[48] = "";
-    if (!step.device.empty()) std::snprintf(device, sizeof device, " (%.2f ms with the device's)", Median(step.device));
+    if (!step.device.empty())
+      std::snprintf(device, sizeof device, " (%.2f ms with the device's)", Median(step.device));
     std::fprintf(fp, "%s %.2f ms%s %llu calls %llu pixels\n", step.name, Median(step.ms), device,
                  (unsigned long long)(step.calls / (uint64_t)frames),
                  (unsigned long long)(step.pixels / (uint64_t)frames));
@@ -210,7 +204,8 @@ int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int) {
   DDOwnBlitCopies = 0;
   const char* trace = std::getenv("KV_DENSE_TRACE");
   if (trace && std::strcmp(trace, "1") == 0) Trace = std::fopen((std::string(out) + ".trace").c_str(), "ab");
-  const cFigures dense = Time("dense", frames, [&] { scene.Draw(1, 0, 0, 1); }, &scene.m_ScrEffect);
+  const cFigures dense = Time(
+      "dense", frames, [&] { scene.Draw(1, 0, 0, 1); }, &scene.m_ScrEffect);
   const double pixels = double(DDPixelsWritten) / frames;
   const double calls = double(DDDrawCalls) / frames;
   const double own = double(DDOwnBlitCopies) / frames;
@@ -242,9 +237,10 @@ int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int) {
   if (FILE* fp = std::fopen(steps_file.c_str(), "ab")) {
     std::fprintf(fp, "mode %s: %.0f blits and fills a frame, %.0f of them own copies\n",
                  DDIsD3D() ? "d3d9" : "ddraw", calls, own);
-    std::fprintf(fp, "slow frames: 90th percentile %.2f ms, slowest %.2f ms, %d of %d over 8.33 ms\n", dense.p90,
-                 dense.max, dense.over, frames);
-    std::fprintf(fp, "processor time a frame: %.2f ms (empty frame %.2f ms, without the screen effect %.2f ms)\n",
+    std::fprintf(fp, "slow frames: 90th percentile %.2f ms, slowest %.2f ms, %d of %d over 8.33 ms\n",
+                 dense.p90, dense.max, dense.over, frames);
+    std::fprintf(fp,
+                 "processor time a frame: %.2f ms (empty frame %.2f ms, without the screen effect %.2f ms)\n",
                  dense.cpu, empty.cpu, plain.cpu);
     TimeSteps(scene, std::min(frames, 200), fp);
     std::fclose(fp);

@@ -134,6 +134,15 @@ game_window() {
   done
   return 1
 }
+# client_colours WIN [FILE]: the colours in the Game's 640 x 480 client area
+# of X window WIN on the screen now (0 without a window); the screenshot is
+# left in FILE ($work/shot.png when not given).
+client_colours() {
+  local X Y WIDTH HEIGHT SCREEN WINDOW file=${2:-$work/shot.png}
+  eval "$(xdotool getwindowgeometry --shell "$1" 2>/dev/null)" || { echo 0; return; }
+  import -window root "$file" 2>/dev/null || { echo 0; return; }
+  convert "$file" -crop "640x480+$X+$Y" +repage -unique-colors -format %w info: 2>/dev/null || echo 0
+}
 # Presses a key in an X window.
 press() { xdotool windowfocus --sync "$1" key "$2" 2>/dev/null || xdotool key "$2"; }
 # The first X window whose name matches $1 (empty when none).
