@@ -14,10 +14,12 @@ extern uint64_t DDPixelsWritten;
 // benchmarks.
 extern uint64_t DDDrawCalls;
 // Direct3D device work a frame may hide, counted for the benchmarks' frame
-// trace: flushes of the quad queue, render targets read back to system
-// memory (each waits for the device to finish drawing into it) and
-// system-memory copies sent to their textures.
-extern uint64_t DDQuadFlushes, DDTargetReads, DDTextureUploads;
+// trace: flushes of the quad queue and the runs (draw calls) they made,
+// render targets read back to system memory (each waits for the device to
+// finish drawing into it) and system-memory copies sent to their textures.
+extern uint64_t DDQuadFlushes, DDQuadRuns, DDTargetReads, DDTextureUploads;
+// The pixels the Direct3D blits' queued quads cover: what the device shades.
+extern uint64_t DDQuadPixels;
 // Stretches (sx, sy, sw, sh) onto (x, y, w, h); a negative source width or
 // height mirrors the picture (Direct3D only).
 long DDBlt(DDSURFACEDATA* lpDest, int x, int y, int nWidth, int nHeight, DDSURFACEDATA* lpSrc, int sx, int sy,

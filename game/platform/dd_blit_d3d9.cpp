@@ -13,6 +13,7 @@ long DDBltD3D(DDSURFACEDATA* lpDest, int x, int y, int w, int h, DDSURFACEDATA* 
     EcLog("DDBlt レンダリングターゲットではないサーフェスに描画しようとしました！");
     return 0;
   }
+  DDTouchSurface(lpDest);
   DDMirrorOf(&lpDest);
   DDMirrorOf(&lpSrc);
   if (st->bCopyingVir) {
@@ -29,16 +30,7 @@ long DDBltD3D(DDSURFACEDATA* lpDest, int x, int y, int w, int h, DDSURFACEDATA* 
   if (!sdt || !sdt->lpTexture || !ddt || !ddt->lpSurface || lpSrc->nWidth <= 0 || lpSrc->nHeight <= 0)
     return 0;
 
-  float W = static_cast<float>(lpSrc->nWidth), H = static_cast<float>(lpSrc->nHeight);
-  float x0 = x - 0.5f, y0 = y - 0.5f, x1 = x + w - 0.5f, y1 = y + h - 0.5f;
-  float u0 = sx / W, v0 = sy / H, u1 = (sx + sw) / W, v1 = (sy + sh) / H;
   D3DCOLOR c = st->dwDiffuse;
-  const DDVERTEX quad[4] = {
-      {x0, y0, 0.0f, 1.0f, c, u0, v0},
-      {x0, y1, 0.0f, 1.0f, c, u0, v1},
-      {x1, y0, 0.0f, 1.0f, c, u1, v0},
-      {x1, y1, 0.0f, 1.0f, c, u1, v1},
-  };
   IDirect3DSurface9* target = DDRenderSurface(lpDest);
   if (!target) return 0;
   // A white vertex colour multiplies nothing: the stage then takes the
@@ -89,6 +81,30 @@ long DDBltD3D(DDSURFACEDATA* lpDest, int x, int y, int w, int h, DDSURFACEDATA* 
       DDCopyOnDevice(target, lpDest->nWidth, lpDest->nHeight, x, y, w, h, sdt->lpSurface, lpSrc->nWidth,
                      lpSrc->nHeight, sx, sy))
     return D3D_OK;
+  // Keyed or blended, a texel of alpha 0 writes nothing (the blend takes
+  // the source times its alpha): a quad at its own size is cut to the
+  // texels that show.
+  if ((mode == kQuadAlphaTest || mode == kQuadBlend) &&
+      (alpha_op == D3DTOP_SELECTARG1 || alpha_op == D3DTOP_MODULATE) && w > 0 && h > 0 && w == sw && h == sh &&
+      sdt->visible.Known() && sdt->visible_at == sdt->nAlphaKind.writes) {
+    const cTexelRect shown = sdt->visible.Within({sx, sy, sx + sw, sy + sh});
+    if (shown.Empty()) return D3D_OK;
+    x += shown.x0 - sx;
+    y += shown.y0 - sy;
+    sx = shown.x0;
+    sy = shown.y0;
+    w = sw = shown.x1 - shown.x0;
+    h = sh = shown.y1 - shown.y0;
+  }
+  const float W = static_cast<float>(lpSrc->nWidth), H = static_cast<float>(lpSrc->nHeight);
+  const float x0 = x - 0.5f, y0 = y - 0.5f, x1 = x + w - 0.5f, y1 = y + h - 0.5f;
+  const float u0 = sx / W, v0 = sy / H, u1 = (sx + sw) / W, v1 = (sy + sh) / H;
+  const DDVERTEX quad[4] = {
+      {x0, y0, 0.0f, 1.0f, c, u0, v0},
+      {x0, y1, 0.0f, 1.0f, c, u0, v1},
+      {x1, y0, 0.0f, 1.0f, c, u1, v0},
+      {x1, y1, 0.0f, 1.0f, c, u1, v1},
+  };
   DDQueueQuad(target, sdt->lpTexture, sdt->lpSurface, mode, colour_op, alpha_op, key, quad);
   return D3D_OK;
 }
@@ -120,6 +136,7 @@ bool DDCopyOnDevice(IDirect3DSurface9* dest, int dest_w, int dest_h, int x, int 
 
 long DDCopyRectD3D(DDSURFACEDATA* lpDest, int x, int y, int w, int h, DDSURFACEDATA* lpSrc, int sx, int sy) {
   if (!lpDest || !lpSrc) return 0;
+  DDTouchSurface(lpDest);
   DDSURFACEDATA *dest = lpDest, *src = lpSrc;
   DDMirrorOf(&dest);
   DDMirrorOf(&src);

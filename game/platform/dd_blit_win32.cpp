@@ -12,7 +12,8 @@ void DDMirrorOf(DDSURFACEDATA** lplpSD) {
 
 uint64_t DDPixelsWritten = 0;
 uint64_t DDDrawCalls = 0;
-uint64_t DDQuadFlushes = 0, DDTargetReads = 0, DDTextureUploads = 0;
+uint64_t DDQuadFlushes = 0, DDQuadRuns = 0, DDTargetReads = 0, DDTextureUploads = 0;
+uint64_t DDQuadPixels = 0;
 
 namespace {
 void CountPixels(int w, int h) {
@@ -99,6 +100,7 @@ int DDFillSurface_UnPal(DDSURFACEDATA* lpSD, int x, int y, int nWidth, int nHeig
       EcLog("DDFillSurface_UnPal レンダリングターゲットではないサーフェスに描画しようとしました！");
       return 0;
     }
+    DDTouchSurface(lpSD);
     DDMirrorOf(&lpSD);
     DDMapBackBuffer(&lpSD);
     IDirect3DSurface9* s = DDRenderSurface(lpSD);
@@ -221,6 +223,7 @@ long cLockSurface::Unlock() {
     case 2:
       sd->lpDT->nAlphaKind = kAlphaMixed;
       result = sd->lpDT->lpSurface->UnlockRect();
+      DDTouchSurface(sd);
       break;
     case 3:
       result = sd->lpDDS->lpSurface->Unlock(nullptr);

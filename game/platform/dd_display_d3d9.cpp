@@ -321,5 +321,8 @@ void DDCreateDeviceObjects() {
     }
   }
   for (cFont* f : DDFontList()) f->OnResetDevice();
+  // Whatever was drawn from the pictures into a surface kept between
+  // frames is gone with the device.
+  ++DDSurfaceEpoch;
   DDRestoreTarget();
 }

@@ -10,6 +10,7 @@
 #include "game/platform/dd_display.h"
 #include "game/platform/dd_surface.h"
 #include "game/platform/pixel_alpha.h"
+#include "game/platform/pixel_visible.h"
 
 enum { kDeferredBlank = 1, kDeferredPicture = 2 };
 
@@ -41,6 +42,10 @@ struct DDTEXDATA {
       return *this;
     }
   } nAlphaKind;
+  // Where the texels show, learnt when a picture was loaded; it holds while
+  // nAlphaKind.writes stays visible_at.
+  cVisibleTexels visible;
+  unsigned visible_at = 0;
 };
 
 // DirectDraw part of a record.

@@ -204,6 +204,7 @@ void DDQueueQuad(IDirect3DSurface9* target, IDirect3DTexture9* texture, IDirect3
   for (int i : {0, 1, 2, 2, 1, 3}) run->vertices.push_back(quad[i]);
   run->rects.push_back(rect);
   ++Batch.quads;
+  DDQuadPixels += uint64_t((rect.x1 - rect.x0) * (rect.y1 - rect.y0));
 }
 
 void DDFlushQuads() {
@@ -216,6 +217,7 @@ void DDFlushQuads() {
   }
   Batch.flushing = true;
   ++DDQuadFlushes;
+  DDQuadRuns += uint64_t(Batch.count);
   DDBeginScene();
   d->SetTextureStageState(0, D3DTSS_COLORARG1, D3DTA_TEXTURE);
   d->SetTextureStageState(0, D3DTSS_ALPHAARG1, D3DTA_TEXTURE);

@@ -60,8 +60,8 @@ DDSURFACEDESCRIPTOR SetSurfaceDesc(const char* szName, int bColorKey, int nMemKi
 enum { kStdSurfaceCount = 69, kFontCount = 4 };
 
 // Grows whenever a picture loaded from a bitmap may have changed (a surface
-// made, loaded, restored, released, locked or drawn into), so that what was
-// drawn from such pictures and kept can be drawn again (DirectDraw).
+// made, loaded, restored, released, locked or drawn into, a device reset),
+// so that what was drawn from such pictures and kept can be drawn again.
 extern unsigned DDSurfaceEpoch;
 // Grows DDSurfaceEpoch when lpSD holds a picture loaded from a bitmap.
 void DDTouchSurface(const DDSURFACEDATA* lpSD);

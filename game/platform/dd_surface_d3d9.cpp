@@ -107,6 +107,11 @@ bool FillFromPicture(DDTEXDATA* dt, const cBmpImage& image, D3DCOLOR key, int nC
   MirrorArgbCells(texels, image.m_Width, image.m_Height, size_t(lr.Pitch) / 4, nCellW,
                   Display.lpState->dwTransparentPixel);
   dt->nAlphaKind = AlphaKindOfTexels(texels, image.m_Width, image.m_Height, size_t(lr.Pitch) / 4);
+  // An opaque picture shows everywhere: nothing to learn.
+  if (dt->nAlphaKind != kAlphaOpaque) {
+    dt->visible.Learn(texels, image.m_Width, image.m_Height, size_t(lr.Pitch) / 4);
+    dt->visible_at = dt->nAlphaKind.writes;
+  }
   dt->lpSystemSurface->UnlockRect();
   return SUCCEEDED(Display.lpDevice->UpdateSurface(dt->lpSystemSurface, nullptr, dt->lpSurface, nullptr));
 }
@@ -182,6 +187,7 @@ bool DDCreateOffScreenDeferred(DDSURFACEDATA* lpSD, int nWidth, int nHeight, int
   if (!DDIsD3D()) return DDCreateOffScreen(lpSD, nWidth, nHeight, bColorKey, nMemKind, 0, 0);
   if (!lpSD) return false;
   ReleaseLiveRecord(lpSD);
+  ++DDSurfaceEpoch;
   DDAllocSurfaceData(lpSD);
   if (!StartBlankRecord(lpSD, bColorKey, 0)) return false;
   DDTEXDATA* dt = lpSD->lpDT;
@@ -211,6 +217,7 @@ int DDCreateFromFileDeferred(DDSURFACEDATA* lpSD, const char* szFile, int bColor
     return 8;
   }
   ReleaseLiveRecord(lpSD);
+  ++DDSurfaceEpoch;
   DDAllocSurfaceData(lpSD);
   if (!StartPictureRecord(lpSD, file, bColorKey, 0)) return 4;
   DDTEXDATA* dt = lpSD->lpDT;
@@ -240,6 +247,7 @@ bool DDMakeDeferred(DDSURFACEDATA* lpSD) {
 bool DDCreateOffScreenD3D(DDSURFACEDATA* lpSD, int nWidth, int nHeight, int bColorKey, int nMemKind,
                           int bSizeOnly, int bRecreate) {
   if (!bRecreate) ReleaseLiveRecord(lpSD);
+  ++DDSurfaceEpoch;
   DDAllocSurfaceData(lpSD);
   DDTEXDATA* dt = lpSD->lpDT;
   // Never made yet: a reset has nothing to make again either.
@@ -267,6 +275,7 @@ int DDCreateFromFileD3D(DDSURFACEDATA* lpSD, const char* szFile, int bColorKey, 
   CopyName(file, szFile);
   szFile = file;
   if (!bRecreate) ReleaseLiveRecord(lpSD);
+  ++DDSurfaceEpoch;
   DDAllocSurfaceData(lpSD);
   DDTEXDATA* dt = lpSD->lpDT;
   if (bRecreate && dt->bDeferred) return 0;  // never made: nothing to make again
@@ -367,6 +376,7 @@ bool CreateMirrorSurface(DDSURFACEDATA* lpDest, DDSURFACEDATA* lpSrc, int nCellW
 void DDFreeSurfaceD3D(DDSURFACEDATA* lpSD) {
   // Queued quads may still draw from or into it.
   DDFlushQuads();
+  ++DDSurfaceEpoch;
   DDTEXDATA* dt = lpSD->lpDT;
   if (lpSD->lpTwin) {
     delete dt;

@@ -165,6 +165,7 @@ void cFont::Draw(DDSURFACEDATA* lpDest, int x, int y, const char* text, int bNoS
   if (!lpDest || !text) return;
   int symbolsOn = bNoSymbols ? 0 : bSymbols;
   if (DDIsD3D()) {
+    DDTouchSurface(lpDest);
     DDSURFACEDATA* dest = lpDest;
     DDMirrorOf(&dest);
     DDMapBackBuffer(&dest);

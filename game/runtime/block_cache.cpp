@@ -4,7 +4,7 @@
 
 #include "game/runtime/look_platform.h"
 
-int cBlockCache::Draw(int side, const std::vector<cBlockBlt>& blits, int ox, int oy) {
+int cBlockCache::Draw(int side, const std::vector<cBlockBlt>& blits, int ox, int oy, int opaque) {
   if ((int)blits.size() < kBlockCacheMinBlits) return 0;
   unsigned epoch = 0;
   // A cache made again later comes with another epoch.
@@ -16,6 +16,6 @@ int cBlockCache::Draw(int side, const std::vector<cBlockBlt>& blits, int ox, int
     m_nEpoch = epoch;
     m_bValid = true;
   }
-  LookCacheDraw(side, ox, oy);
+  LookCacheDraw(side, ox, oy, opaque);
   return 1;
 }

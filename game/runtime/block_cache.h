@@ -23,8 +23,10 @@ class cBlockCache {
   // Draws blits, keyed, with the first cell's corner at (ox, oy) of the
   // frame: through the cache of side `side` when the platform has one and
   // there are at least kBlockCacheMinBlits of them (fewer are cheaper
-  // drawn straight). 0 when the caller must draw them straight.
-  int Draw(int side, const std::vector<cBlockBlt>& blits, int ox, int oy);
+  // drawn straight). opaque 1: they cover the whole frame with opaque
+  // pixels, and the cache goes onto it unkeyed. 0 when the caller must
+  // draw them straight.
+  int Draw(int side, const std::vector<cBlockBlt>& blits, int ox, int oy, int opaque);
   // Forgets what the cache holds: the next Draw fills it again.
   void Invalidate() { m_bValid = false; }
 

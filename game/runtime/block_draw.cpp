@@ -53,12 +53,14 @@ void cPlayScene::DrawBlocks(int front) {
   // The cells' corners are relative to the first visible cell; the frame
   // shows it cut by the view's offset within a cell.
   const int ox = -(x0 & 31), oy = -(y0 & 31);
-  if (m_BlockCache[front ? 1 : 0].Draw(front ? 1 : 0, blits, ox, oy)) return;
+  // Behind cells alone that hide the view go onto it unkeyed.
+  const int side = front ? 1 : 0;
+  if (m_BlockCache[side].Draw(side, blits, ox, oy, side == 0 && BlocksHideView(0))) return;
   for (const cBlockBlt& b : blits)
     LookBltFast(kLookFrame, b.x + ox, b.y + oy, 32, 32, b.table, b.surface, b.sx, b.sy, 1);
 }
 
-int cPlayScene::BlocksHideView() {
+int cPlayScene::BlocksHideView(int side) {
   const int x0 = TruncToInt(m_ScrollX.m_dPos), y0 = TruncToInt(m_ScrollY.m_dPos);
   const int first_column = x0 >> 5, first_row = y0 >> 5;
   const int ox = x0 & 31, oy = y0 & 31;
@@ -76,6 +78,7 @@ int cPlayScene::BlocksHideView() {
       // Drawn for certain: a picture, not transparent, and no condition left
       // to check (checking here would check twice in a frame).
       if (cell.m_nGraphic == 0 || b.m_Transparent) return 0;
+      if (side >= 0 && (b.m_Front != 0) != (side != 0)) return 0;
       if (!b.m_Conditions.empty() && !(b.m_CondLatch && cell.m_bLatch)) return 0;
       const cGraphicSource src = GetGraphicSource(0, b.m_GraphicKind, cell.m_nGraphic, b.m_Frame, nullptr, 0);
       if (!src.HasSurface() || !LookCellOpaque(src.m_nTable, src.m_nSurface[0], src.m_nX, src.m_nY)) return 0;

@@ -47,7 +47,7 @@ void LookFailCreate(int surface);
 
 // ---- The block cells' cache (block_cache.cpp) ----
 // 1 when the platform keeps a w x h surface for side `side` (0 behind, 1 in
-// front) between frames (DirectDraw does, making it blank on first use),
+// front) between frames (both display modes do, making it blank on first use),
 // with in *epoch a number that changes whenever that surface or the
 // pictures drawn into it may have changed (made again, loaded, restored);
 // 0 when the blocks are drawn straight to the frame.
@@ -56,8 +56,11 @@ int LookCacheReady(int side, int w, int h, unsigned* epoch);
 void LookCacheClear(int side);
 // As LookBltFast, keyed, into the cache of side.
 void LookCacheBlt(int side, int x, int y, int w, int h, int table, int surface, int sx, int sy);
-// The whole cache of side, keyed, onto the frame at (x, y).
-void LookCacheDraw(int side, int x, int y);
+// The whole cache of side, keyed, onto the frame at (x, y). opaque 1: what
+// of it lands on the frame is opaque cells alone, and the 640 x 480 part
+// under the frame is copied as it is (in Direct3D a copy on the device,
+// which needs no pixel shading).
+void LookCacheDraw(int side, int x, int y, int opaque);
 // Releases the caches' surfaces (with the play scene's surfaces).
 void LookReleaseCaches();
 // Natively: whether LookCacheReady offers caches (off after LookRecording)

@@ -173,7 +173,7 @@ void LookCacheClear(int side) { Add("cache-clear", {side}); }
 void LookCacheBlt(int side, int x, int y, int w, int h, int table, int surface, int sx, int sy) {
   Add("cache-blt", {side, x, y, w, h, table ? 1000 + surface : surface, sx, sy});
 }
-void LookCacheDraw(int side, int x, int y) { Add("cache-draw", {side, x, y}); }
+void LookCacheDraw(int side, int x, int y, int opaque) { Add("cache-draw", {side, x, y, opaque}); }
 void LookReleaseCaches() {}
 void LookSetCache(int on, unsigned epoch) {
   CacheOn = on;

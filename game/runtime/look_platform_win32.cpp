@@ -172,24 +172,33 @@ void LookFailCreate(int) {}
 // ---- The block cells' cache ----
 namespace {
 DDSURFACEDATA BlockCaches[2];
-IDirectDraw7* BlockCacheOwner[2];  // the DirectDraw object each cache was made with
+const void* BlockCacheOwner[2];  // the DirectDraw object or Direct3D device each cache was made with
+// What a cache is made with now; null without a display.
+const void* CacheOwner() {
+  return DDIsD3D() ? static_cast<const void*>(Display.lpDevice) : static_cast<const void*>(Display.lpDD);
+}
+// The cache holds a surface of the current display mode.
+bool CacheMade(const DDSURFACEDATA& cache) {
+  if (DDIsD3D()) return cache.lpDT && cache.lpDT->lpTexture;
+  return cache.lpDDS && cache.lpDDS->lpSurface;
+}
 }  // namespace
 
 int LookCacheReady(int side, int w, int h, unsigned* epoch) {
-  // Direct3D batches the cells' quads instead.
-  if (side < 0 || side > 1 || !Display.bInitialized || DDIsD3D() || !Display.lpDD) return 0;
+  if (side < 0 || side > 1 || !Display.bInitialized || !CacheOwner()) return 0;
   DDSURFACEDATA& cache = BlockCaches[side];
-  const bool made = cache.lpDDS && cache.lpDDS->lpSurface && BlockCacheOwner[side] == Display.lpDD;
-  if (!made || cache.nWidth != w || cache.nHeight != h) {
-    if (made) DDReleaseSurface(&cache);
+  const bool ours = HasPicture(&cache) && BlockCacheOwner[side] == CacheOwner();
+  if (!ours || !CacheMade(cache) || cache.nWidth != w || cache.nHeight != h) {
+    if (ours) DDReleaseSurface(&cache);
     cache = DDSURFACEDATA();
-    // In system memory, where it is never lost and the CPU copies it.
+    // DirectDraw keeps it in system memory, where it is never lost and the
+    // CPU copies it; Direct3D makes it a render target.
     if (!DDCreateOffScreen(&cache, w, h, 1, 1, 0, 0)) {
       DDReleaseSurface(&cache);
       cache = DDSURFACEDATA();
       return 0;
     }
-    BlockCacheOwner[side] = Display.lpDD;
+    BlockCacheOwner[side] = CacheOwner();
   }
   *epoch = DDSurfaceEpoch;
   return 1;
@@ -205,15 +214,18 @@ void LookCacheBlt(int side, int x, int y, int w, int h, int table, int surface, 
   if (HasPicture(src)) DDBltFast(&BlockCaches[side], x, y, w, h, src, sx, sy, 1);
 }
 
-void LookCacheDraw(int side, int x, int y) {
+void LookCacheDraw(int side, int x, int y, int opaque) {
   DDSURFACEDATA& cache = BlockCaches[side];
-  if (Display.bInitialized)
+  if (!Display.bInitialized) return;
+  if (opaque)
+    DDCopyRect(&Display.BackBuffer, 0, 0, 640, 480, &cache, -x, -y);
+  else
     DDBltFast(&Display.BackBuffer, x, y, cache.nWidth, cache.nHeight, &cache, 0, 0, 1);
 }
 
 void LookReleaseCaches() {
   for (int side = 0; side < 2; ++side) {
-    if (BlockCaches[side].lpDDS && BlockCacheOwner[side] == Display.lpDD)
+    if (HasPicture(&BlockCaches[side]) && BlockCacheOwner[side] == CacheOwner())
       DDReleaseSurface(&BlockCaches[side]);
     BlockCaches[side] = DDSURFACEDATA();
     BlockCacheOwner[side] = nullptr;

@@ -368,8 +368,8 @@ class cPlayScene : public cScene {
   void DrawBlocks(int front);
   // 1 when the cells DrawBlocks draws cover the whole view with pixels
   // that hide what lies under them (none transparent), so that the layers
-  // behind need not be drawn.
-  int BlocksHideView();
+  // behind need not be drawn. side 0 or 1: the cells of that side alone.
+  int BlocksHideView(int side = -1);
   // The status window and the time left (warning_sound: may request the
   // warning sound).
   void DrawHud();

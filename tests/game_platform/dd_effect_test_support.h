@@ -56,6 +56,25 @@ inline void WriteTestPalette() {
   WriteFileBytes("bmp\\plt\\Palette.bmp", BmpEncode(pal));
 }
 
+// A 24-bit picture file of w x h whose pixel (x, y) has the test palette's
+// colour number(x, y).
+template <typename NumberAt>
+void WriteTestPicture(const char* name, int w, int h, NumberAt number) {
+  cBmpImage img;
+  img.m_Width = w;
+  img.m_Height = h;
+  img.m_BitCount = 24;
+  img.m_Pixels.resize(size_t(w) * size_t(h) * 3);
+  for (int y = 0; y < h; ++y)
+    for (int x = 0; x < w; ++x) {
+      uint8_t r, g, b;
+      TestPaletteColour(number(x, y), r, g, b);
+      uint8_t* p = &img.m_Pixels[(size_t(y) * size_t(w) + size_t(x)) * 3];
+      p[0] = b, p[1] = g, p[2] = r;
+    }
+  WriteFileBytes(name, BmpEncode(img));
+}
+
 // The main window's procedure as far as the display needs it: the game
 // thread's restore request runs the device reset here, on the main thread.
 inline LRESULT CALLBACK EffectTestWndProc(HWND h, UINT m, WPARAM w, LPARAM l) {
@@ -132,8 +151,9 @@ class cEffectDisplayTest : public cTempDirTest {
     cTempDirTest::TearDown();
   }
 
-  // Starts the mode; false (with a reason) when this display cannot run it.
-  bool Start(const cEffectMode& m, std::string& why) {
+  // Starts the mode over table (m_Table when none); false (with a reason)
+  // when this display cannot run it.
+  bool Start(const cEffectMode& m, std::string& why, DDSURFACEDATA* table = nullptr) {
     HDC dc = GetDC(nullptr);
     const int desktop = GetDeviceCaps(dc, BITSPIXEL);
     ReleaseDC(nullptr, dc);
@@ -145,8 +165,8 @@ class cEffectDisplayTest : public cTempDirTest {
       why = "full screen needs a 640x480 display";
       return false;
     }
-    if (!DDInit(m.bUseD3D, m_hWnd, 640, 480, m.nBpp, 0, m.nWindowMode, 1, 60, 0, m_Table, m_Descs,
-                kStdSurfaceCount)) {
+    if (!DDInit(m.bUseD3D, m_hWnd, 640, 480, m.nBpp, 0, m.nWindowMode, 1, 60, 0, table ? table : m_Table,
+                m_Descs, kStdSurfaceCount)) {
       why = "DDInit failed:";
       for (const std::string& line : ReadLines("ec.txt")) why += " " + line;
       return false;

@@ -23,19 +23,8 @@ namespace {
 // A character sheet of two 32-pixel cells: red columns 0-7 of cell 0,
 // green columns 32-39 of cell 1, the rest the transparent colour.
 void WriteSheet() {
-  cBmpImage img;
-  img.m_Width = 64;
-  img.m_Height = 32;
-  img.m_BitCount = 24;
-  img.m_Pixels.resize(64 * 32 * 3);
-  for (int y = 0; y < 32; ++y)
-    for (int x = 0; x < 64; ++x) {
-      uint8_t r, g, b;
-      TestPaletteColour(x < 8 ? kRed : (x >= 32 && x < 40) ? kGreen : kKey, r, g, b);
-      uint8_t* p = &img.m_Pixels[(static_cast<size_t>(y) * 64 + x) * 3];
-      p[0] = b, p[1] = g, p[2] = r;
-    }
-  WriteFileBytes("bmp\\Character1.bmp", BmpEncode(img));
+  WriteTestPicture("bmp\\Character1.bmp", 64, 32,
+                   [](int x, int) { return x < 8 ? kRed : (x >= 32 && x < 40) ? kGreen : kKey; });
 }
 
 class Recovery : public cEffectDisplayTest {

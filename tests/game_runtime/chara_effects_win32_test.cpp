@@ -40,21 +40,7 @@ class CharaEffectsTest : public cEffectDisplayTest, public ::testing::WithParamI
  protected:
   void SetUp() override {
     cEffectDisplayTest::SetUp();
-    const cEffectMode& m = GetParam();
-    HDC dc = GetDC(nullptr);
-    const int desktop = GetDeviceCaps(dc, BITSPIXEL);
-    ReleaseDC(nullptr, dc);
-    if (desktop != m.nBpp) {
-      m_Skip = "desktop depth is not 32";
-      return;
-    }
-    if (!DDInit(m.bUseD3D, m_hWnd, 640, 480, m.nBpp, 0, m.nWindowMode, 1, 60, 0, SystemSurfaces, m_Descs,
-                kStdSurfaceCount)) {
-      m_Skip = "DDInit failed";
-      return;
-    }
-    if (!m.bUseD3D) Display.nBpp = Display.nDesktopBpp;
-    if (DDIsD3D()) LinkSurfaceRecords();
+    if (!Start(GetParam(), m_Skip, SystemSurfaces)) return;
     LoadPalette();
     // The character's cell: red with a white patch and a blue stripe, on
     // the sheets the graphic source names (both surfaces), and the work

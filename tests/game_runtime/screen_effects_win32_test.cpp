@@ -27,25 +27,7 @@ class ScreenEffectsTest : public cEffectDisplayTest, public ::testing::WithParam
  protected:
   void SetUp() override {
     cEffectDisplayTest::SetUp();
-    HDC dc = GetDC(nullptr);
-    const int desktop = GetDeviceCaps(dc, BITSPIXEL);
-    ReleaseDC(nullptr, dc);
-    const cEffectMode& m = GetParam();
-    if (m.nWindowMode == 1 && desktop != m.nBpp) {
-      m_Skip = "desktop depth is not " + std::to_string(m.nBpp);
-      return;
-    }
-    if (m.nWindowMode == 0 && GetSystemMetrics(SM_CXSCREEN) != 640) {
-      m_Skip = "full screen needs a 640x480 display";
-      return;
-    }
-    if (!DDInit(m.bUseD3D, m_hWnd, 640, 480, m.nBpp, 0, m.nWindowMode, 1, 60, 0, SystemSurfaces, m_Descs,
-                kStdSurfaceCount)) {
-      m_Skip = "DDInit failed";
-      return;
-    }
-    if (m.nWindowMode == 1 && !m.bUseD3D) Display.nBpp = Display.nDesktopBpp;
-    if (DDIsD3D()) LinkSurfaceRecords();
+    if (!Start(GetParam(), m_Skip, SystemSurfaces)) return;
     LoadPalette();
     ASSERT_TRUE(DDCreateOffScreen(&SystemSurfaces[kScrWorkSurface], 640, 480, 1, 0, 0, 0));
     ASSERT_TRUE(DDCreateOffScreen(&SystemSurfaces[kScrWorkSurface2], 640, 480, 1, 1, 0, 0));

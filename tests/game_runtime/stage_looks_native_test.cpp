@@ -244,22 +244,23 @@ TEST_F(StageLooksTest, LayersBehindAViewFullOfOpaqueCellsAreLeftOut) {
     void (*change)(cGameStage& s);
     bool opaque_sheet;
     int hidden;
+    int unkeyed;  // the cells behind alone hide the view: their cache goes on unkeyed
   } cases[] = {
-      {"aligned view", 320, 320, nullptr, true, 1},
-      {"sheet with transparent pixels", 320, 320, nullptr, false, 0},
+      {"aligned view", 320, 320, nullptr, true, 1, 1},
+      {"sheet with transparent pixels", 320, 320, nullptr, false, 0, 0},
       {"transparent cell", 320, 320,
-       [](cGameStage& s) { test_stage::Block(s, 5, 5, 0, -1, 7).m_Transparent = 1; }, true, 0},
+       [](cGameStage& s) { test_stage::Block(s, 5, 5, 0, -1, 7).m_Transparent = 1; }, true, 0, 0},
       {"no block in a cell", 320, 320, [](cGameStage& s) { test_stage::Block(s, 19, 14, 0, -1, 0); }, true,
-       0},
+       0, 0},
       // Column 20 and row 15 show only when the view is not on a cell's edge.
       {"cell right of an aligned view", 320, 320,
-       [](cGameStage& s) { test_stage::Block(s, 20, 3, 0, -1, 0); }, true, 1},
+       [](cGameStage& s) { test_stage::Block(s, 20, 3, 0, -1, 0); }, true, 1, 1},
       {"cell right of a shifted view", 328, 320, [](cGameStage& s) { test_stage::Block(s, 20, 3, 0, -1, 0); },
-       true, 0},
+       true, 0, 0},
       {"cell below a shifted view", 320, 331, [](cGameStage& s) { test_stage::Block(s, 3, 15, 0, -1, 0); },
-       true, 0},
+       true, 0, 0},
       {"front cells hide them too", 336, 320,
-       [](cGameStage& s) { test_stage::Block(s, 2, 2, 0, -1, 7).m_Front = 1; }, true, 1},
+       [](cGameStage& s) { test_stage::Block(s, 2, 2, 0, -1, 7).m_Front = 1; }, true, 1, 0},
       {"cell shown by a condition", 320, 320,
        [](cGameStage& s) {
          cEdCondition c;
@@ -268,8 +269,8 @@ TEST_F(StageLooksTest, LayersBehindAViewFullOfOpaqueCellsAreLeftOut) {
          c.m_Value = 1;
          test_stage::Block(s, 4, 4, 0, -1, 7).m_Conditions.push_back(c);
        },
-       true, 0},
-      {"view past the stage's right edge", 320 + 32 * 12, 320, nullptr, true, 0},
+       true, 0, 0},
+      {"view past the stage's right edge", 320 + 32 * 12, 320, nullptr, true, 0, 0},
   };
   for (const cCase& c : cases) {
     SCOPED_TRACE(c.name);
@@ -290,6 +291,16 @@ TEST_F(StageLooksTest, LayersBehindAViewFullOfOpaqueCellsAreLeftOut) {
     PlayRecordDrawing(false);
     EXPECT_EQ(c.hidden ? 0 : 1, std::count(drawn.begin(), drawn.end(), "layers 0"));
     EXPECT_EQ(1, std::count(drawn.begin(), drawn.end(), "layers 1"));
+    // Through a cache, the cells behind go onto the frame unkeyed only when
+    // they alone hide the view.
+    LookSetCache(1, 1);
+    LookRecord().clear();
+    Scene().DrawBlocks(0);
+    LookSetCache(0, 0);
+    int ox = 0, oy = 0, unkeyed = -1;
+    ASSERT_FALSE(LookRecord().empty());
+    std::sscanf(LookRecord().back().c_str(), "cache-draw 0 %d %d %d", &ox, &oy, &unkeyed);
+    EXPECT_EQ(c.unkeyed, unkeyed) << LookRecord().back();
   }
 }
 

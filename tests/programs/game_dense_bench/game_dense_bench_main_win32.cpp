@@ -67,19 +67,19 @@ FILE* Trace = nullptr;
 // frame: the kind, the frame's number, its start (ms since the first), the
 // drawing, the present's parts (finishing the scene, the wait for the
 // previous frame with its polls, the present call), the whole frame, the
-// screen effect's value, and the quad flushes, render-target reads and
-// texture uploads it made.
+// screen effect's value, and the quad flushes, their runs, render-target
+// reads and texture uploads it made.
 cFigures Time(const char* kind, int frames, const std::function<void()>& draw,
               const cScrEffectRun* effect = nullptr) {
   std::vector<double> ms, drawing;
   const double first = Now(), cpu = ProcessCpuMs();
   if (Trace)
     std::fprintf(Trace,
-                 "# %s: kind frame start draw finish wait polls present total effect flushes reads uploads\n",
+                 "# %s: kind frame start draw finish wait polls present total effect flushes runs reads uploads\n",
                  DDIsD3D() ? "d3d9" : "ddraw");
   for (int i = 0; i < frames; ++i) {
     Pump();
-    const uint64_t flushes = DDQuadFlushes, reads = DDTargetReads, uploads = DDTextureUploads;
+    const uint64_t flushes = DDQuadFlushes, runs = DDQuadRuns, reads = DDTargetReads, uploads = DDTextureUploads;
     DDLastFlip = cFlipTimes();
     const double start = Now();
     draw();
@@ -87,10 +87,11 @@ cFigures Time(const char* kind, int frames, const std::function<void()>& draw,
     Present();
     ms.push_back(Now() - start);
     if (Trace)
-      std::fprintf(Trace, "%s %d %.2f %.3f %.3f %.3f %d %.3f %.3f %.1f %llu %llu %llu\n", kind, i,
+      std::fprintf(Trace, "%s %d %.2f %.3f %.3f %.3f %d %.3f %.3f %.1f %llu %llu %llu %llu\n", kind, i,
                    start - first, drawing.back(), DDLastFlip.finish_ms, DDLastFlip.wait_ms, DDLastFlip.polls,
                    DDLastFlip.present_ms, ms.back(), effect ? effect->m_dValue : 0.0,
-                   (unsigned long long)(DDQuadFlushes - flushes), (unsigned long long)(DDTargetReads - reads),
+                   (unsigned long long)(DDQuadFlushes - flushes), (unsigned long long)(DDQuadRuns - runs),
+                   (unsigned long long)(DDTargetReads - reads),
                    (unsigned long long)(DDTextureUploads - uploads));
   }
   std::sort(ms.begin(), ms.end());
@@ -108,8 +109,10 @@ cFigures Time(const char* kind, int frames, const std::function<void()>& draw,
 }
 // The stage's frame step by step, as cPlayScene::Draw orders them in the
 // play phase: each step's median milliseconds, its blits and fills and the
-// pixels they were asked to write per frame (what the device shades). The shots are timed on their own after
-// the objects (which include them), so "charas" is the objects without the shots.
+// pixels they were asked to write per frame (what the device shades), and
+// with a trace the draw calls their quads took (each step then ends with
+// a flush). The shots are timed on their own after the objects (which
+// include them), so "charas" is the objects without the shots.
 void TimeSteps(cPlayScene& scene, int frames, FILE* fp) {
   struct cStep {
     const char* name;
@@ -117,6 +120,7 @@ void TimeSteps(cPlayScene& scene, int frames, FILE* fp) {
     std::vector<double> ms, device;  // device: until the device has done the step (with a trace)
     uint64_t calls = 0;
     uint64_t pixels = 0;
+    uint64_t runs = 0;
   };
   std::vector<cStep> steps = {
       // As the frame draws them: none behind a view the block cells hide.
@@ -140,7 +144,7 @@ void TimeSteps(cPlayScene& scene, int frames, FILE* fp) {
     if (Trace) DDWaitForDevice();  // the previous frame's work stays out of the first step
     PlayDrawBegin(scene.m_ScrEffect.Running());
     for (cStep& step : steps) {
-      const uint64_t calls = DDDrawCalls, pixels = DDPixelsWritten;
+      const uint64_t calls = DDDrawCalls, pixels = DDPixelsWritten, runs = DDQuadRuns;
       const double start = Now();
       step.draw();
       step.ms.push_back(Now() - start);
@@ -150,6 +154,7 @@ void TimeSteps(cPlayScene& scene, int frames, FILE* fp) {
       }
       step.calls += DDDrawCalls - calls;
       step.pixels += DDPixelsWritten - pixels;
+      step.runs += DDQuadRuns - runs;
     }
     const double start = Now();
     Present();
@@ -160,9 +165,10 @@ void TimeSteps(cPlayScene& scene, int frames, FILE* fp) {
   }
   if (!present.empty()) std::fprintf(fp, "present with the device's %.2f ms\n", Median(present));
   for (const cStep& step : steps) {
-    char device[48] = "";
+    char device[96] = "";
     if (!step.device.empty())
-      std::snprintf(device, sizeof device, " (%.2f ms with the device's)", Median(step.device));
+      std::snprintf(device, sizeof device, " (%.2f ms with the device's, %llu draw calls)", Median(step.device),
+                    (unsigned long long)(step.runs / (uint64_t)frames));
     std::fprintf(fp, "%s %.2f ms%s %llu calls %llu pixels\n", step.name, Median(step.ms), device,
                  (unsigned long long)(step.calls / (uint64_t)frames),
                  (unsigned long long)(step.pixels / (uint64_t)frames));
