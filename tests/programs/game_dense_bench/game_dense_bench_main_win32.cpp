@@ -108,11 +108,12 @@ cFigures Time(const char* kind, int frames, const std::function<void()>& draw,
   return f;
 }
 // The stage's frame step by step, as cPlayScene::Draw orders them in the
-// play phase: each step's median milliseconds, its blits and fills and the
-// pixels they were asked to write per frame (what the device shades), and
-// with a trace the draw calls their quads took (each step then ends with
-// a flush). The shots are timed on their own after the objects (which
-// include them), so "charas" is the objects without the shots.
+// play phase: each step's median milliseconds, its blits and fills, the
+// pixels they were asked to write per frame and those of them under the
+// Direct3D quads (what the device shades), and with a trace the draw calls
+// their quads took (each step then ends with a flush). The shots are timed
+// on their own after the objects (which include them), so "charas" is the
+// objects without the shots.
 void TimeSteps(cPlayScene& scene, int frames, FILE* fp) {
   struct cStep {
     const char* name;
@@ -121,6 +122,7 @@ void TimeSteps(cPlayScene& scene, int frames, FILE* fp) {
     uint64_t calls = 0;
     uint64_t pixels = 0;
     uint64_t runs = 0;
+    uint64_t quad_pixels = 0;  // what the Direct3D quads cover of them
   };
   std::vector<cStep> steps = {
       // As the frame draws them: none behind a view the block cells hide.
@@ -144,7 +146,7 @@ void TimeSteps(cPlayScene& scene, int frames, FILE* fp) {
     if (Trace) DDWaitForDevice();  // the previous frame's work stays out of the first step
     PlayDrawBegin(scene.m_ScrEffect.Running());
     for (cStep& step : steps) {
-      const uint64_t calls = DDDrawCalls, pixels = DDPixelsWritten, runs = DDQuadRuns;
+      const uint64_t calls = DDDrawCalls, pixels = DDPixelsWritten, runs = DDQuadRuns, quads = DDQuadPixels;
       const double start = Now();
       step.draw();
       step.ms.push_back(Now() - start);
@@ -155,6 +157,7 @@ void TimeSteps(cPlayScene& scene, int frames, FILE* fp) {
       step.calls += DDDrawCalls - calls;
       step.pixels += DDPixelsWritten - pixels;
       step.runs += DDQuadRuns - runs;
+      step.quad_pixels += DDQuadPixels - quads;
     }
     const double start = Now();
     Present();
@@ -169,9 +172,10 @@ void TimeSteps(cPlayScene& scene, int frames, FILE* fp) {
     if (!step.device.empty())
       std::snprintf(device, sizeof device, " (%.2f ms with the device's, %llu draw calls)", Median(step.device),
                     (unsigned long long)(step.runs / (uint64_t)frames));
-    std::fprintf(fp, "%s %.2f ms%s %llu calls %llu pixels\n", step.name, Median(step.ms), device,
-                 (unsigned long long)(step.calls / (uint64_t)frames),
-                 (unsigned long long)(step.pixels / (uint64_t)frames));
+    std::fprintf(fp, "%s %.2f ms%s %llu calls %llu pixels (%llu under quads)\n", step.name, Median(step.ms),
+                 device, (unsigned long long)(step.calls / (uint64_t)frames),
+                 (unsigned long long)(step.pixels / (uint64_t)frames),
+                 (unsigned long long)(step.quad_pixels / (uint64_t)frames));
   }
 }
 }  // namespace
