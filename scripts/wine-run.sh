@@ -7,6 +7,13 @@
 # to PREFIX_DIR-laneN: each lane has its own Wine server, so one lane's
 # programs never meet the other's single-instance locks or windows.
 set -euo pipefail
+# Without a display the whole run goes under an Xvfb display of its own,
+# the prefix's first start included: a prefix made without a display starts
+# its desktop without one, and the programs that share that desktop's Wine
+# session find no Direct3D.
+if [ -z "${DISPLAY:-}" ]; then
+  exec xvfb-run -a -s "-screen 0 1024x768x24" "$0" "$@"
+fi
 prefix=$1; shift
 lane=${KV_WINE_LANE:+-lane$KV_WINE_LANE}
 case $prefix in *"$lane") ;; *) prefix=$prefix$lane ;; esac
@@ -58,7 +65,4 @@ case $program in
     fi ;;
 esac
 
-if [ -z "${DISPLAY:-}" ]; then
-  exec xvfb-run -a -s "-screen 0 1024x768x24" "$wine" "$@"
-fi
 exec "$wine" "$@"
