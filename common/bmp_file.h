@@ -56,3 +56,20 @@ int BmpLoadPalette(const char* path, uint8_t palette[256][4]);
 // 4 bytes, a 40-byte information header and, for 8 bits, a 256-entry colour
 // table). Rows of pixels are top-down and packed as in cBmpImage.
 std::vector<uint8_t> BmpEncode(const cBmpImage& image);
+
+// A 24-bit image of w x h whose pixel (x, y) is rgb(x, y), as 0xRRGGBB.
+template <typename RgbAt>
+cBmpImage BmpImage24(int w, int h, RgbAt rgb) {
+  cBmpImage img;
+  img.m_Width = w;
+  img.m_Height = h;
+  img.m_BitCount = 24;
+  img.m_Pixels.resize(static_cast<size_t>(w) * static_cast<size_t>(h) * 3);
+  uint8_t* p = img.m_Pixels.data();
+  for (int y = 0; y < h; ++y)
+    for (int x = 0; x < w; ++x, p += 3) {
+      const uint32_t c = rgb(x, y);
+      p[0] = c & 255, p[1] = (c >> 8) & 255, p[2] = (c >> 16) & 255;
+    }
+  return img;
+}

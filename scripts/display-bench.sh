@@ -5,7 +5,7 @@
 # Usage: scripts/display-bench.sh [BUILD_DIR] [FRAMES]
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
-build=${1:-$root/build/windows}
+build=$(cd "${1:-$root/build/windows}" && pwd)  # absolute: Wine takes no relative prefix
 frames=${2:-120}
 cmake --build "$build" --target display_bench >/dev/null
 for mode in d3d9 ddraw ddraw-sysmem; do

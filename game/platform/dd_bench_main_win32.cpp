@@ -29,18 +29,7 @@ void WriteFile(const char* path, const std::vector<uint8_t>& bytes) {
 // A 24-bit sheet; colour(x, y) gives 0xRRGGBB.
 template <class F>
 void WriteSheet(const char* path, int w, int h, F colour) {
-  cBmpImage img;
-  img.m_Width = w;
-  img.m_Height = h;
-  img.m_BitCount = 24;
-  img.m_Pixels.resize(static_cast<size_t>(w) * h * 3);
-  for (int y = 0; y < h; ++y)
-    for (int x = 0; x < w; ++x) {
-      uint32_t c = colour(x, y);
-      uint8_t* p = &img.m_Pixels[(static_cast<size_t>(y) * w + x) * 3];
-      p[0] = c & 255, p[1] = (c >> 8) & 255, p[2] = (c >> 16) & 255;
-    }
-  WriteFile(path, BmpEncode(img));
+  WriteFile(path, BmpEncode(BmpImage24(w, h, colour)));
 }
 
 void WriteAssets() {

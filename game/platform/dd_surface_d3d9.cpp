@@ -155,6 +155,7 @@ bool MakeBlankTexture(DDSURFACEDATA* lpSD, int nWidth, int nHeight, int nMemKind
 // The record part of a blank surface: type, name, colour key, serial and
 // vertex buffer; false when the vertex buffer cannot be made.
 bool StartBlankRecord(DDSURFACEDATA* lpSD, int bColorKey, int bSizeOnly) {
+  ++DDSurfaceEpoch;  // another picture under this record: what was drawn from it is old
   DDTEXDATA* dt = lpSD->lpDT;
   std::strcpy(lpSD->szSurfaceType, "OffScreen");
   std::strcpy(lpSD->szFileName, "E");
@@ -170,6 +171,7 @@ bool StartBlankRecord(DDSURFACEDATA* lpSD, int bColorKey, int bSizeOnly) {
 // The record part of a picture from a file: type, name, colour key, serial
 // and vertex buffer; false when the vertex buffer cannot be made.
 bool StartPictureRecord(DDSURFACEDATA* lpSD, const char* szFile, int bColorKey, int bSizeOnly) {
+  ++DDSurfaceEpoch;  // another picture under this record: what was drawn from it is old
   DDTEXDATA* dt = lpSD->lpDT;
   std::strcpy(lpSD->szSurfaceType, "OffScreenFromFile");
   CopyName(lpSD->szFileName, szFile);
@@ -187,7 +189,6 @@ bool DDCreateOffScreenDeferred(DDSURFACEDATA* lpSD, int nWidth, int nHeight, int
   if (!DDIsD3D()) return DDCreateOffScreen(lpSD, nWidth, nHeight, bColorKey, nMemKind, 0, 0);
   if (!lpSD) return false;
   ReleaseLiveRecord(lpSD);
-  ++DDSurfaceEpoch;
   DDAllocSurfaceData(lpSD);
   if (!StartBlankRecord(lpSD, bColorKey, 0)) return false;
   DDTEXDATA* dt = lpSD->lpDT;
@@ -217,7 +218,6 @@ int DDCreateFromFileDeferred(DDSURFACEDATA* lpSD, const char* szFile, int bColor
     return 8;
   }
   ReleaseLiveRecord(lpSD);
-  ++DDSurfaceEpoch;
   DDAllocSurfaceData(lpSD);
   if (!StartPictureRecord(lpSD, file, bColorKey, 0)) return 4;
   DDTEXDATA* dt = lpSD->lpDT;
@@ -247,7 +247,6 @@ bool DDMakeDeferred(DDSURFACEDATA* lpSD) {
 bool DDCreateOffScreenD3D(DDSURFACEDATA* lpSD, int nWidth, int nHeight, int bColorKey, int nMemKind,
                           int bSizeOnly, int bRecreate) {
   if (!bRecreate) ReleaseLiveRecord(lpSD);
-  ++DDSurfaceEpoch;
   DDAllocSurfaceData(lpSD);
   DDTEXDATA* dt = lpSD->lpDT;
   // Never made yet: a reset has nothing to make again either.
@@ -275,7 +274,6 @@ int DDCreateFromFileD3D(DDSURFACEDATA* lpSD, const char* szFile, int bColorKey, 
   CopyName(file, szFile);
   szFile = file;
   if (!bRecreate) ReleaseLiveRecord(lpSD);
-  ++DDSurfaceEpoch;
   DDAllocSurfaceData(lpSD);
   DDTEXDATA* dt = lpSD->lpDT;
   if (bRecreate && dt->bDeferred) return 0;  // never made: nothing to make again

@@ -60,19 +60,11 @@ inline void WriteTestPalette() {
 // colour number(x, y).
 template <typename NumberAt>
 void WriteTestPicture(const char* name, int w, int h, NumberAt number) {
-  cBmpImage img;
-  img.m_Width = w;
-  img.m_Height = h;
-  img.m_BitCount = 24;
-  img.m_Pixels.resize(size_t(w) * size_t(h) * 3);
-  for (int y = 0; y < h; ++y)
-    for (int x = 0; x < w; ++x) {
-      uint8_t r, g, b;
-      TestPaletteColour(number(x, y), r, g, b);
-      uint8_t* p = &img.m_Pixels[(size_t(y) * size_t(w) + size_t(x)) * 3];
-      p[0] = b, p[1] = g, p[2] = r;
-    }
-  WriteFileBytes(name, BmpEncode(img));
+  WriteFileBytes(name, BmpEncode(BmpImage24(w, h, [&](int x, int y) {
+                   uint8_t r, g, b;
+                   TestPaletteColour(number(x, y), r, g, b);
+                   return uint32_t(r) << 16 | uint32_t(g) << 8 | b;
+                 })));
 }
 
 // The main window's procedure as far as the display needs it: the game
@@ -238,18 +230,11 @@ class cEffectDisplayTest : public cTempDirTest {
     return true;
   }
   void SaveScreenshot(const cReadback& rb, const char* name) const {
-    cBmpImage img;
-    img.m_Width = rb.w;
-    img.m_Height = rb.h;
-    img.m_BitCount = 24;
-    img.m_Pixels.resize(static_cast<size_t>(rb.w) * rb.h * 3);
-    for (int i = 0; i < rb.w * rb.h; ++i) {
+    const cBmpImage img = BmpImage24(rb.w, rb.h, [&](int x, int y) {
       int r, g, b;
-      Channels(rb.px[i], r, g, b);
-      img.m_Pixels[i * 3] = static_cast<uint8_t>(b);
-      img.m_Pixels[i * 3 + 1] = static_cast<uint8_t>(g);
-      img.m_Pixels[i * 3 + 2] = static_cast<uint8_t>(r);
-    }
+      Channels(rb.At(x, y), r, g, b);
+      return uint32_t(r) << 16 | uint32_t(g) << 8 | uint32_t(b);
+    });
     std::string path = m_Artefacts.empty() ? name : m_Artefacts + "\\" + name;
     WriteFileBytes(path, BmpEncode(img));
   }
