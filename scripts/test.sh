@@ -62,6 +62,10 @@ run_on_own_display() {
   xvfb=$!
   for _ in $(seq 50); do [ -s "$display_file" ] && break; sleep 0.1; done
   DISPLAY=:$(head -n 1 "$display_file") ctest --test-dir build/windows --output-on-failure -R "^$1\$" || rc=1
+  # The lane's Wine session ends before its display goes, so the next test
+  # starts a session of its own on its own display.
+  local prefix=$root/build/windows/wineprefix${KV_WINE_LANE:+-lane$KV_WINE_LANE}
+  WINEPREFIX=$prefix timeout 30 wineserver -w 2>/dev/null || WINEPREFIX=$prefix wineserver -k 2>/dev/null || true
   kill "$xvfb" 2>/dev/null || true
   wait "$xvfb" 2>/dev/null || true
   rm -f "$display_file"

@@ -36,7 +36,14 @@ if [ ! -f "$WINEPREFIX/system.reg" ]; then
   # Two test programs may start at once; one creates the prefix.
   exec 9>"$WINEPREFIX.lock"
   flock 9
-  [ -f "$WINEPREFIX/system.reg" ] || "$wine" wineboot -i >/dev/null 2>&1 || true
+  if [ ! -f "$WINEPREFIX/system.reg" ]; then
+    "$wine" wineboot -i >/dev/null 2>&1 || true
+    # The first start leaves services running for some seconds; a program
+    # started on another display while they run joins their session, whose
+    # desktop was on the first display: its mouse moves are lost. The
+    # program starts once that session has ended.
+    "$(command -v wineserver || echo /usr/lib/wine/wineserver64)" -w 2>/dev/null || true
+  fi
   flock -u 9
 fi
 
