@@ -15,23 +15,21 @@ uint64_t DDDrawCalls = 0;
 uint64_t DDQuadFlushes = 0, DDQuadRuns = 0, DDTargetReads = 0, DDTextureUploads = 0;
 uint64_t DDQuadPixels = 0;
 
-namespace {
-void CountPixels(int w, int h) {
+void DDCountPixels(int w, int h) {
   ++DDDrawCalls;
   if (w > 0 && h > 0) DDPixelsWritten += uint64_t(w) * uint64_t(h);
 }
-}  // namespace
 
 long DDBltFast(DDSURFACEDATA* lpDest, int x, int y, int nWidth, int nHeight, DDSURFACEDATA* lpSrc, int sx,
                int sy, int nFlags) {
   if (DDIsD3D()) return DDBlt(lpDest, x, y, nWidth, nHeight, lpSrc, sx, sy, nWidth, nHeight, nFlags);
-  CountPixels(nWidth, nHeight);
+  DDCountPixels(nWidth, nHeight);
   return DDBltFastDD(lpDest, x, y, nWidth, nHeight, lpSrc, sx, sy, nFlags);
 }
 
 long DDBlt(DDSURFACEDATA* lpDest, int x, int y, int nWidth, int nHeight, DDSURFACEDATA* lpSrc, int sx, int sy,
            int sw, int sh, int nFlags) {
-  CountPixels(nWidth, nHeight);
+  DDCountPixels(nWidth, nHeight);
   if (DDIsD3D()) return DDBltD3D(lpDest, x, y, nWidth, nHeight, lpSrc, sx, sy, sw, sh, nFlags);
   return DDBltDD(lpDest, x, y, nWidth, nHeight, lpSrc, sx, sy, sw, sh, nFlags);
 }
@@ -39,7 +37,7 @@ long DDBlt(DDSURFACEDATA* lpDest, int x, int y, int nWidth, int nHeight, DDSURFA
 long DDCopyRect(DDSURFACEDATA* lpDest, int x, int y, int nWidth, int nHeight, DDSURFACEDATA* lpSrc, int sx,
                 int sy) {
   if (!DDIsD3D()) return DDBltFast(lpDest, x, y, nWidth, nHeight, lpSrc, sx, sy, 0);
-  CountPixels(nWidth, nHeight);
+  DDCountPixels(nWidth, nHeight);
   return DDCopyRectD3D(lpDest, x, y, nWidth, nHeight, lpSrc, sx, sy);
 }
 
@@ -94,7 +92,7 @@ void DDFillSurface(DDSURFACEDATA* lpSD, uint32_t dwPalNum) {
 
 int DDFillSurface_UnPal(DDSURFACEDATA* lpSD, int x, int y, int nWidth, int nHeight, uint32_t dwColor) {
   if (!lpSD) return 0;
-  CountPixels(nWidth, nHeight);
+  DDCountPixels(nWidth, nHeight);
   if (DDIsD3D()) {
     if (!lpSD->lpDT || !lpSD->lpDT->bRenderTarget) {
       EcLog("DDFillSurface_UnPal レンダリングターゲットではないサーフェスに描画しようとしました！");

@@ -152,10 +152,15 @@ long DDBltD3D(DDSURFACEDATA* lpDest, int x, int y, int w, int h, DDSURFACEDATA* 
 long DDCopyRectD3D(DDSURFACEDATA* lpDest, int x, int y, int w, int h, DDSURFACEDATA* lpSrc, int sx, int sy);
 // A wave in one pass: line i of lpSrc (row i, or column i when vertical)
 // drawn into lpDest moved shifts[i] pixels along itself; pixels no line
-// lands on keep what lpDest had. n is lpDest's height (width). false, with
-// nothing drawn, when the device cannot (no pixel shader 2.0, dynamic or
-// float texture): the caller draws the lines as quads then.
-bool DDWaveBltD3D(DDSURFACEDATA* lpDest, DDSURFACEDATA* lpSrc, const int* shifts, int n, bool vertical);
+// lands on take dwFill (a device colour, as DDFillSurface_UnPal takes). n
+// is lpDest's height (width). false, with nothing drawn, when the device
+// cannot (no pixel shader 2.0, dynamic or float texture): the caller fills
+// and copies the lines then.
+bool DDWaveBltD3D(DDSURFACEDATA* lpDest, DDSURFACEDATA* lpSrc, const int* shifts, int n, bool vertical,
+                  uint32_t dwFill);
+// Counts a write of w x h pixels made other than by the blits and fills
+// (DDPixelsWritten, DDDrawCalls).
+void DDCountPixels(int w, int h);
 // The waves drawn in one pass so far.
 extern uint64_t DDWavePasses;
 // Releases the wave's shader and shift texture (with the device objects,

@@ -3,6 +3,9 @@
 // texture and fetches the source pixel that far back along the line. As
 // lines of quads, a wave is hundreds of thin primitives, which a software
 // renderer pays for per primitive; the shader writes the same pixels.
+// Where a line moved out the shader writes the fill colour itself, so the
+// pass writes every pixel: no fill of the target before it, no pixel
+// discarded.
 #include <algorithm>
 #include <cstring>
 
@@ -12,10 +15,9 @@
 
 namespace {
 // c0: the line's direction (1, 0) for rows, (0, 1) for columns; c1: the far
-// edge of the source in texture units. A source coordinate outside 0 to the
-// edge leaves the pixel as the target has it. texkill tests x, y and z in
-// the oldest reading of it and all four in the newer: the w test is made
-// on its own too.
+// edge of the source in texture units; c2: the fill colour. A pixel whose
+// source coordinate lies outside 0 to the edge (the nearer distance to
+// either end below 0) takes the fill colour.
 const char kWaveShader[] =
     "ps_2_0\n"
     "dcl t0.xy\n"
@@ -24,11 +26,11 @@ const char kWaveShader[] =
     "dcl_2d s1\n"
     "texld r0, t1, s1\n"
     "mad r1.xy, -r0.x, c0, t0\n"
-    "add r1.zw, c1.xyxy, -r1.xyxy\n"
-    "texkill r1\n"
-    "mov r3, r1.w\n"
-    "texkill r3\n"
+    "add r3.xy, c1, -r1\n"
+    "min r3.xy, r3, r1\n"
+    "min r3.x, r3.x, r3.y\n"
     "texld r2, r1, s0\n"
+    "cmp r2, r3.x, r2, c2\n"
     "mov oC0, r2\n";
 
 struct cWaveVertex {
@@ -92,7 +94,8 @@ bool FillShifts(IDirect3DDevice9* d, const int* shifts, int n, float size) {
 
 uint64_t DDWavePasses = 0;
 
-bool DDWaveBltD3D(DDSURFACEDATA* lpDest, DDSURFACEDATA* lpSrc, const int* shifts, int n, bool vertical) {
+bool DDWaveBltD3D(DDSURFACEDATA* lpDest, DDSURFACEDATA* lpSrc, const int* shifts, int n, bool vertical,
+                  uint32_t dwFill) {
   IDirect3DDevice9* d = Display.lpDevice;
   if (!d || Wave.failed || !lpDest || !lpSrc || !shifts || n <= 0 || n > kMaxLines) return false;
   DDSURFACEDATA *dest = lpDest, *src = lpSrc;
@@ -110,6 +113,14 @@ bool DDWaveBltD3D(DDSURFACEDATA* lpDest, DDSURFACEDATA* lpSrc, const int* shifts
     Wave.failed = true;
     return false;
   }
+  // The quad writes every pixel of a target no larger than the source; a
+  // larger one is filled first.
+  const bool covers = w == dest->nWidth && h == dest->nHeight;
+  if (covers)
+    DDTouchSurface(lpDest);
+  else
+    DDFillSurface_UnPal(lpDest, 0, 0, lpDest->nWidth, lpDest->nHeight, dwFill);
+  DDCountPixels(w, h);
   DDFlushQuads();
   DDBeginScene();
   DDSetTargetSurface(target);
@@ -117,8 +128,11 @@ bool DDWaveBltD3D(DDSURFACEDATA* lpDest, DDSURFACEDATA* lpSrc, const int* shifts
   DDNoteDeviceUse(src->lpDT->lpTexture);
   const float direction[4] = {vertical ? 0.0f : 1.0f, vertical ? 1.0f : 0.0f, 0, 0};
   const float edge[4] = {w / sw, h / sh, 0, 0};
+  const float fill[4] = {((dwFill >> 16) & 255) / 255.0f, ((dwFill >> 8) & 255) / 255.0f,
+                         (dwFill & 255) / 255.0f, (dwFill >> 24) / 255.0f};
   d->SetPixelShaderConstantF(0, direction, 1);
   d->SetPixelShaderConstantF(1, edge, 1);
+  d->SetPixelShaderConstantF(2, fill, 1);
   d->SetPixelShader(Wave.shader);
   d->SetTexture(0, src->lpDT->lpTexture);
   d->SetTexture(1, Wave.shifts);
@@ -141,9 +155,10 @@ bool DDWaveBltD3D(DDSURFACEDATA* lpDest, DDSURFACEDATA* lpSrc, const int* shifts
   d->SetFVF(kDDVertexFVF);
   DDRestoreTarget();
   if (!drawn) return false;
-  // The source's texels over part of the target (where lines moved out, it
-  // kept its own).
-  dest->lpDT->nAlphaKind = AlphaKindAfterWrite(dest->lpDT->nAlphaKind, src->lpDT->nAlphaKind, false);
+  // The fill colour where lines moved out, the source's texels elsewhere.
+  DDTEXDATA* dt = dest->lpDT;
+  if (covers) dt->nAlphaKind = AlphaKindAfterWrite(dt->nAlphaKind, AlphaKindOfColour(dwFill), true);
+  dt->nAlphaKind = AlphaKindAfterWrite(dt->nAlphaKind, src->lpDT->nAlphaKind, false);
   ++DDWavePasses;
   return true;
 }

@@ -10,6 +10,8 @@
 // Target of a call: the frame surface, or a system surface number >= 0.
 // kLookTakenFrame names, as a source, the frame LookTakeFrame handed over.
 enum { kLookFrame = -1, kLookTakenFrame = -2 };
+// The colour a screen effect clears the frame to before drawing it back.
+enum { kLookClearColour = 16 };
 
 // Copies the w x h rectangle at (sx, sy) of surface number `surface` of
 // table (kSourceSystem or kSourceCharaBitmaps) to (x, y) of target; keyed 1
@@ -91,7 +93,8 @@ void LookStretchBlt(int target, int x, int y, int w, int h, int source, int sx, 
 // every other band shifted by `shift` (vertical 0: rows shifted sideways,
 // 1: columns shifted up and down), opaque.
 void LookSplitBlt(int band, int shift, int source, int vertical);
-// The same through `waves` sine waves of the amplitude at a phase in degrees.
+// The same through `waves` sine waves of the amplitude at a phase in degrees,
+// over the whole frame: colour kLookClearColour where no line lands.
 void LookWaveBlt(int waves, double amplitude, int phase, int source, int vertical);
 // The source turned by angle degrees about (320, 240), opaque.
 void LookRotationBlt(int angle, int source);

@@ -328,8 +328,11 @@ void LookWaveBlt(int waves, double amplitude, int phase, int source, int vertica
   if (DDIsD3D()) {
     cWaveShiftSink shifts(vertical != 0);
     EffWave(shifts, 0, 0, 640, 480, waves, amplitude, phase, 0, 0, 0, vertical != 0);
-    if (DDWaveBltD3D(frame, src, shifts.Shifts(), shifts.Lines(), vertical != 0)) return;
+    if (DDWaveBltD3D(frame, src, shifts.Shifts(), shifts.Lines(), vertical != 0,
+                     PalNumToRGB(kLookClearColour)))
+      return;
   }
+  LookFillRect(kLookFrame, 0, 0, 640, 480, kLookClearColour);
   cWorkCopySink copies(frame, src);
   cJoiningBlitSink sink(copies);  // a run of equally shifted rows as one copy
   EffWave(sink, 0, 0, 640, 480, waves, amplitude, phase, 0, 0, 0, vertical != 0);

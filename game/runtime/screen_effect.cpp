@@ -111,14 +111,14 @@ int StepSweep(cPlayScene& s, int frozen) {
 // The common start: the frame into the work surface, the frame cleared.
 void CopyAndClear(int work) {
   LookCopyFrame(work);
-  LookFillRect(kLookFrame, 0, 0, 640, 480, 16);
+  LookFillRect(kLookFrame, 0, 0, 640, 480, kLookClearColour);
 }
 // The same for the kinds that draw the frame back with opaque copies alone
 // (slide, shakes, splits, waves): the frame is handed over instead where
 // the display can, without a copy. Returns the source to read it from.
 int TakeAndClear(int work) {
   const int source = LookTakeFrame(work);
-  LookFillRect(kLookFrame, 0, 0, 640, 480, 16);
+  LookFillRect(kLookFrame, 0, 0, 640, 480, kLookClearColour);
   return source;
 }
 
@@ -155,7 +155,9 @@ int SplitX(cPlayScene& s, int frozen) { return Split(s, frozen, 0); }
 int SplitY(cPlayScene& s, int frozen) { return Split(s, frozen, 1); }
 
 int Wave(cPlayScene& s, int frozen, int vertical) {
-  const int source = TakeAndClear(kScrWorkSurface);
+  // The wave fills what no line covers itself: Direct3D's one pass then
+  // writes every pixel, with no clear of the frame before it.
+  const int source = LookTakeFrame(kScrWorkSurface);
   cScrEffectRun& r = Run(s);
   const int waves = Param(s, 3) < 1 ? 1 : Param(s, 3);
   LookWaveBlt(waves, r.m_dValue, r.m_nWork, source, vertical);

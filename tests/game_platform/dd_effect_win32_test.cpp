@@ -132,6 +132,44 @@ TEST_P(EffectScene, BlitBuiltEffects) {
   CheckProbes(rb, probes, 0);
 }
 
+// Direct3D's one-pass wave: where a line moved out, and beyond the source
+// in a wider target, the target takes the fill colour, whatever it held.
+TEST_P(EffectScene, OnePassWaveFillsWhereNoLineLands) {
+  SKIP_UNLESS_STARTED();
+  if (!DDIsD3D()) GTEST_SKIP() << "a Direct3D pass";
+  int shifts[64];
+  for (int y = 0; y < 64; ++y) shifts[y] = y < 32 ? 8 : -8;
+  struct cCase {
+    int width;  // the target's; the source is 64 x 64
+    cProbe probes[5];
+  };
+  const cCase cases[] = {
+      {64,
+       {{"top rows moved right: filled", 4, 10, Colour(kWhite)},
+        {"red after them", 8, 10, Colour(kRed)},
+        {"bottom rows moved left: blue", 0, 40, Colour(kBlue)},
+        {"white from 24", 24, 40, Colour(kWhite)},
+        {"filled from 56", 56, 40, Colour(kWhite)}}},
+      {96,
+       {{"top rows moved right: filled", 4, 10, Colour(kWhite)},
+        {"green from 40", 40, 10, Colour(kGreen)},
+        {"beyond the source: filled", 80, 10, Colour(kWhite)},
+        {"bottom rows: blue", 0, 40, Colour(kBlue)},
+        {"beyond the source below", 90, 60, Colour(kWhite)}}},
+  };
+  for (const cCase& c : cases) {
+    SCOPED_TRACE(c.width);
+    DDSURFACEDATA target;
+    ASSERT_TRUE(DDCreateOffScreen(&target, c.width, 64, 0, 1, 0, 0));
+    DDFillSurface(&target, kYellow);
+    ASSERT_TRUE(DDWaveBltD3D(&target, &m_Src, shifts, 64, false, PalNumToRGB(kWhite)));
+    DDFillSurface(&Display.BackBuffer, kBlack);
+    DDBltFast(&Display.BackBuffer, 0, 0, c.width, 64, &target, 0, 0, 0);
+    DDFreeSurface(&target);
+    CheckProbes(Read(), c.probes, 0);
+  }
+}
+
 // Which cells hide what they are drawn over: learnt from the texels in
 // Direct3D, and learnt again after each write; DirectDraw does not tell.
 TEST_P(EffectScene, OpaqueCellsAndWritesIntoThem) {

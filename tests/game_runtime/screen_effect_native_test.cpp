@@ -162,8 +162,8 @@ TEST_F(ScreenEffectTest, EachKindDrawsItsFrame) {
       {3, {10, 4, 4}, {kCopy67, kClear, "blt -1 0 0 640 480 67 0 0 0"}},
       {4, {10, 0, 640, 15}, {kCopy67, kClear, "split 32 0 67 0"}},
       {5, {10, 8, 480, 20}, {kCopy67, kClear, "split 32 8 67 1"}},
-      {6, {10, 3, 640, 0}, {kCopy67, kClear, "wave 1 3 0 67 0"}},  // no waves count as one
-      {7, {10, 0, 480, 20}, {kCopy67, kClear, "wave 20 0 0 67 1"}},
+      {6, {10, 3, 640, 0}, {kCopy67, "wave 1 3 0 67 0"}},  // no waves count as one; the wave fills
+      {7, {10, 0, 480, 20}, {kCopy67, "wave 20 0 0 67 1"}},
       {8, {10, 10}, {"fill -1 0 0 640 480 16"}},  // no layers: colour 16 covers the stage
       {9, {10, 90, 1440}, {kCopy68, kClear, "rotate 90 68"}},
       {10,
@@ -200,8 +200,8 @@ TEST_F(ScreenEffectTest, HandedOverFrameIsReadByTheCopyingKinds) {
       {3, {10, 4, 4}, {take, kClear, "blt -1 0 0 640 480 -2 0 0 0"}},
       {4, {10, 0, 640, 15}, {take, kClear, "split 32 0 -2 0"}},
       {5, {10, 8, 480, 20}, {take, kClear, "split 32 8 -2 1"}},
-      {6, {10, 3, 640, 4}, {take, kClear, "wave 4 3 0 -2 0"}},
-      {7, {10, 0, 480, 20}, {take, kClear, "wave 20 0 0 -2 1"}},
+      {6, {10, 3, 640, 4}, {take, "wave 4 3 0 -2 0"}},
+      {7, {10, 0, 480, 20}, {take, "wave 20 0 0 -2 1"}},
       {9, {10, 90, 1440}, {kCopy68, kClear, "rotate 90 68"}},
       {11, {10, 320, 640}, {kCopy68, kClear, "stretch -1 160 120 320 240 68 0 0 640 480 1"}},
       {13, {10, 1, 60}, {kCopy68, kClear, "mosaic 1 68"}},
