@@ -8,8 +8,8 @@ void cVisibleTexels::Learn(const uint32_t* texels, int width, int height, size_t
   m_nWidth = width;
   m_nHeight = height;
   m_nColumns = (width + kBlock - 1) / kBlock;
-  m_nRows = (height + kBlock - 1) / kBlock;
-  m_Boxes.assign(size_t(m_nColumns) * size_t(m_nRows), cBox{kBlock, kBlock, 0, 0});
+  const int rows = (height + kBlock - 1) / kBlock;
+  m_Boxes.assign(size_t(m_nColumns) * size_t(rows), cBox{kBlock, kBlock, 0, 0});
   for (int y = 0; y < height; ++y) {
     const uint32_t* row = texels + size_t(y) * pitch;
     cBox* boxes = &m_Boxes[size_t(y / kBlock) * size_t(m_nColumns)];

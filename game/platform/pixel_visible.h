@@ -35,6 +35,6 @@ class cVisibleTexels {
     uint8_t x0, y0, x1, y1;
   };
   std::vector<cBox> m_Boxes;  // row by row
-  int m_nWidth = 0, m_nHeight = 0, m_nColumns = 0, m_nRows = 0;
+  int m_nWidth = 0, m_nHeight = 0, m_nColumns = 0;
   bool m_bKnown = false;
 };
