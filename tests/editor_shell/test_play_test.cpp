@@ -129,7 +129,9 @@ TEST_F(TestPlayTest, EveryFailureShowsItsMessageAndClearsTheFlag) {
     EXPECT_EQ(SysRecordedMessages().back().caption, "エラー") << c.name;
     EXPECT_EQ(TestPlayRunning, c.flag_after) << c.name;
     EXPECT_EQ(Fake.m_nLaunches, 0 + (std::string(c.name) == "launch fails")) << c.name;
-    if (std::string(c.name) != "launch fails") EXPECT_EQ(StageEditState.m_nHistoryDepth, depth) << c.name;
+    if (std::string(c.name) != "launch fails") {
+      EXPECT_EQ(StageEditState.m_nHistoryDepth, depth) << c.name;
+    }
   }
 }
 
