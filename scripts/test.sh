@@ -39,10 +39,24 @@ default_lanes=1
 lanes=${KV_WINE_LANES:-$default_lanes}
 export KV_ARTIFACTS=$root/build/windows/artifacts
 mkdir -p "$KV_ARTIFACTS"
+# lane_prefixes [N]: the Wine prefixes of lane N (KV_WINE_LANE when not
+# given; lane 1 has none): the tests' own and those of the full-screen and
+# depth tests, which wine-run.sh moves to PREFIX-laneN alike.
+lane_prefixes() {
+  local lane=${1-${KV_WINE_LANE:-}} p
+  for p in "$root"/build/windows/wineprefix "$root"/build/windows/wineprefix-*; do
+    [ -d "$p" ] || continue
+    case $p in
+      *-bench | *-bench-lane*) ;;
+      *-lane[0-9]*) [ -z "$lane" ] || [ "${p##*-lane}" != "$lane" ] || echo "$p" ;;
+      *) [ -n "$lane" ] || echo "$p" ;;
+    esac
+  done
+}
 stop_wine() {
   local p
-  for p in "$root"/build/windows/wineprefix "$root"/build/windows/wineprefix-lane*; do
-    [ ! -d "$p" ] || WINEPREFIX=$p wineserver -k 2>/dev/null || true
+  for p in $(lane_prefixes "") $(for l in $(seq 2 "$lanes"); do lane_prefixes "$l"; done); do
+    WINEPREFIX=$p wineserver -k 2>/dev/null || true
   done
   return 0
 }
@@ -62,10 +76,12 @@ run_on_own_display() {
   xvfb=$!
   for _ in $(seq 50); do [ -s "$display_file" ] && break; sleep 0.1; done
   DISPLAY=:$(head -n 1 "$display_file") ctest --test-dir build/windows --output-on-failure -R "^$1\$" || rc=1
-  # The lane's Wine session ends before its display goes, so the next test
+  # The lane's Wine sessions end before its display goes, so the next test
   # starts a session of its own on its own display.
-  local prefix=$root/build/windows/wineprefix${KV_WINE_LANE:+-lane$KV_WINE_LANE}
-  WINEPREFIX=$prefix timeout 30 wineserver -w 2>/dev/null || WINEPREFIX=$prefix wineserver -k 2>/dev/null || true
+  local prefix
+  for prefix in $(lane_prefixes); do
+    WINEPREFIX=$prefix timeout 30 wineserver -w 2>/dev/null || WINEPREFIX=$prefix wineserver -k 2>/dev/null || true
+  done
   kill "$xvfb" 2>/dev/null || true
   wait "$xvfb" 2>/dev/null || true
   rm -f "$display_file"
