@@ -1,5 +1,6 @@
 // Vox.dll: Ogg Vorbis files played through the system's wave output. A
-// player decodes its file with the stb Vorbis decoder on a thread of its own
+// player reads its file into memory and opens it with the header check of
+// vox/ogg_decoder.h, decodes it with the stb Vorbis decoder on a thread of its own
 // and keeps a few short buffers queued at the wave device, refilling each as
 // the device hands it back; at the end of the file it starts again from the
 // beginning while repeats are left.
@@ -12,6 +13,7 @@
 #include <new>
 
 #include "common/vox.h"
+#include "vox/ogg_decoder.h"
 
 #define STB_VORBIS_HEADER_ONLY
 #include "stb_vorbis.h"
@@ -29,10 +31,8 @@ class cVoxWavePlayer final : public cVoxPlayer {
   int Load(const char* path) override {
     Close();
     if (!path || !*path) return 0;
-    int error = 0;
-    m_pVorbis = stb_vorbis_open_filename(path, &error, nullptr);
-    if (!m_pVorbis) return 0;
-    stb_vorbis_info info = stb_vorbis_get_info(m_pVorbis);
+    if (!m_Ogg.OpenFile(path)) return 0;
+    stb_vorbis_info info = stb_vorbis_get_info(m_Ogg.Vorbis());
     if (info.channels < 1 || info.sample_rate < 1000 || info.sample_rate > 192000) {
       Close();
       return 0;
@@ -44,8 +44,8 @@ class cVoxWavePlayer final : public cVoxPlayer {
 
   int Play() override {
     Stop();
-    if (!m_pVorbis) return 0;
-    stb_vorbis_seek_start(m_pVorbis);
+    if (!m_Ogg.Vorbis()) return 0;
+    stb_vorbis_seek_start(m_Ogg.Vorbis());
     m_nRepeatsLeft = m_nLoopCount;
     m_PlayedFrames = 0;
 
@@ -110,8 +110,7 @@ class cVoxWavePlayer final : public cVoxPlayer {
 
   int Close() override {
     Stop();
-    if (m_pVorbis) stb_vorbis_close(m_pVorbis);
-    m_pVorbis = nullptr;
+    m_Ogg.Close();
     return 1;
   }
 
@@ -139,7 +138,7 @@ class cVoxWavePlayer final : public cVoxPlayer {
   int Decode(short* out) {
     int frames = 0;
     while (frames < m_nFramesPerBuffer) {
-      int n = stb_vorbis_get_samples_short_interleaved(m_pVorbis, m_nChannels, out + frames * m_nChannels,
+      int n = stb_vorbis_get_samples_short_interleaved(m_Ogg.Vorbis(), m_nChannels, out + frames * m_nChannels,
                                                        (m_nFramesPerBuffer - frames) * m_nChannels);
       if (n > 0) {
         frames += n;
@@ -149,7 +148,7 @@ class cVoxWavePlayer final : public cVoxPlayer {
       // A pass without a single frame would otherwise repeat here forever.
       if (m_nRepeatsLeft <= 0 || !m_bPassHasFrames) break;
       if (m_nRepeatsLeft != INT_MAX) --m_nRepeatsLeft;
-      if (!stb_vorbis_seek_start(m_pVorbis)) break;
+      if (!stb_vorbis_seek_start(m_Ogg.Vorbis())) break;
       m_bPassHasFrames = false;
     }
     return frames;
@@ -198,7 +197,7 @@ class cVoxWavePlayer final : public cVoxPlayer {
     m_bPlaying = false;
   }
 
-  stb_vorbis* m_pVorbis = nullptr;
+  cOggDecoder m_Ogg;
   int m_nChannels = 0;
   int m_nRate = 0;
   int m_nLoopCount = 0;
