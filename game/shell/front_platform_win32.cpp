@@ -12,6 +12,7 @@
 #include "game/runtime/scene_frame.h"
 #include "game/shell/front_platform.h"
 #include "game/shell/game_shell_win32.h"
+#include "game/shell/music_thread.h"
 #include "game/shell/slot_list_draw_win32.h"
 
 namespace {
@@ -138,6 +139,7 @@ void FrontApplySeVolume(int volume) {
 void FrontSelectPalette(int n) { SelectPalette(n); }
 
 void FrontRestartMusic(int on) {
+  MusicThread.Wait();  // a request still being played ends before the player goes
   BgmPlayer.Release();
   if (on) InitBgmPlayer();
 }

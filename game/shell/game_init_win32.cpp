@@ -37,6 +37,7 @@
 #include "game/shell/front_platform.h"
 #include "game/shell/front_scene.h"
 #include "game/shell/game_shell_win32.h"
+#include "game/shell/music_thread.h"
 #include "game/shell/play_start.h"
 #include "game/shell/screen_mode.h"
 #include "game/shell/system_ini.h"
@@ -299,6 +300,7 @@ bool InitGame(const char* cmd_line, int show) {
 void UnInitGame() {
   timeEndPeriod(1);
   DS_UnInit();
+  MusicThread.Stop();
   BgmPlayer.Release();
   SceneManager.DeleteAll();
   for (cFont& font : Fonts) font.Release();

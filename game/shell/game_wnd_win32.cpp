@@ -17,6 +17,7 @@
 #include "game/runtime/play_platform.h"
 #include "game/runtime/play_scene.h"
 #include "game/shell/game_shell_win32.h"
+#include "game/shell/music_thread.h"
 #include "game/shell/play_start.h"
 #include "game/shell/rank_name_dlg_win32.h"
 #include "game/shell/replay_dialogs_win32.h"
@@ -59,7 +60,7 @@ void PlayMusic(int kind, int bgm) {
     PlayData.m_nBgm = bgm;
     loop = PlayData.m_bBgmLoop;
     if (bgm == 0) {
-      BgmPlayer.Stop();
+      MusicThread.Post([] { BgmPlayer.Stop(); });
       return;
     }
   } else {
@@ -72,8 +73,12 @@ void PlayMusic(int kind, int bgm) {
         restart = 0;
     }
   }
-  BgmPlayer.SetFile(kind, Database.m_vBgm.At(number).m_strFile.c_str());
-  BgmPlayer.Play(0, kind, loop, 0, restart);
+  // The file is opened on the music thread: the game thread waits for this
+  // request, and a large or slow file must not hold up its frame.
+  MusicThread.Post([kind, loop, restart, file = Database.m_vBgm.At(number).m_strFile] {
+    BgmPlayer.SetFile(kind, file.c_str());
+    BgmPlayer.Play(0, kind, loop, 0, restart);
+  });
 }
 }  // namespace
 
@@ -141,6 +146,7 @@ LRESULT cGameWnd::OnMessage(HWND hwnd, UINT message, WPARAM wparam, LPARAM lpara
       }
       GameClosing = 1;
       EcLogf("WM_CLOSE 成功！");
+      MusicThread.Stop();
       BgmPlayer.Stop();
       StopWorker(thPause);
       StopWorker(thRanking);
