@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 #include <string>
 
@@ -107,6 +108,34 @@ TEST_F(VoxTest, BrokenFileEndsQuietly) {
     Sleep(200);
     player->Stop();
   }
+  player->Delete();
+  FreeLibrary(module);
+}
+
+// The test file with its comment count raised to 218 million: the decoder
+// alone allocated 1.7 GB for the list and took seconds before failing.
+TEST_F(VoxTest, HugeCommentCountIsRefusedAtOnce) {
+  std::vector<uint8_t> ogg = ReadFileBytes("bgm\\Title.ogg");
+  const char comment[] = "\x03vorbis";
+  auto at = std::search(ogg.begin(), ogg.end(), comment, comment + 7);
+  ASSERT_NE(at, ogg.end());
+  const size_t vendor = static_cast<size_t>(at - ogg.begin()) + 7;
+  const size_t count = vendor + 4 + (ogg[vendor] | ogg[vendor + 1] << 8);
+  ASSERT_LT(count + 4, ogg.size());
+  const uint8_t huge[4] = {0x00, 0x00, 0x00, 0x0d};
+  std::copy(huge, huge + 4, ogg.begin() + count);
+  WriteFileBytes("bgm\\Huge.ogg", ogg);
+
+  HMODULE module = LoadLibraryA("Vox.dll");
+  ASSERT_NE(module, nullptr);
+  auto create =
+      reinterpret_cast<VoxCreateFunction>(reinterpret_cast<void*>(GetProcAddress(module, "CreateVox")));
+  cVoxPlayer* player = create();
+  const DWORD start = GetTickCount();
+  EXPECT_EQ(player->Load("bgm\\Huge.ogg"), 0);
+  EXPECT_LT(GetTickCount() - start, 100u);
+  EXPECT_EQ(player->Play(), 0) << "nothing loaded";
+  EXPECT_EQ(player->Load("bgm\\Title.ogg"), 1) << "the player goes on with a sound file";
   player->Delete();
   FreeLibrary(module);
 }
