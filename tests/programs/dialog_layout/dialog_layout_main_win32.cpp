@@ -160,7 +160,7 @@ struct Checker {
         RECT r = {0, 0, room, 0};
         UINT flags = DT_CALCRECT | DT_WORDBREAK | DT_EXPANDTABS | (c.prefix ? 0 : DT_NOPREFIX);
         DrawTextW(dc, c.text.c_str(), (int)c.text.size(), &r, flags);
-        const int height = c.kind == Kind::kStatic ? client.bottom : client.bottom - 4;
+        const int height = c.kind == Kind::kPush ? client.bottom - 4 : client.bottom;
         if (r.right > room || r.bottom > height) {
           char msg[160];
           std::snprintf(msg, sizeof msg, "text needs %ld x %ld px, has %d x %d", r.right, r.bottom, room,
@@ -191,6 +191,8 @@ struct Checker {
     ReleaseDC(c.hwnd, dc);
   }
 
+  static bool Shown(const Control& c) { return (GetWindowLongA(c.hwnd, GWL_STYLE) & WS_VISIBLE) != 0; }
+
   static bool Inside(const RECT& in, const RECT& out) {
     return in.left >= out.left && in.top >= out.top && in.right <= out.right && in.bottom <= out.bottom;
   }
@@ -209,8 +211,10 @@ struct Checker {
     }
     RECT client;
     GetClientRect(dlg, &client);
+    // A control hidden in the template (one the dialog's code shows in
+    // place of another, or never) has its text checked, not its place.
     for (const Control& c : controls) {
-      if (!Inside(c.rc, client)) {
+      if (Shown(c) && !Inside(c.rc, client)) {
         char msg[160];
         std::snprintf(msg, sizeof msg, "(%ld,%ld)-(%ld,%ld) outside the dialog's %ld x %ld", c.rc.left, c.rc.top,
                       c.rc.right, c.rc.bottom, client.right, client.bottom);
@@ -222,11 +226,11 @@ struct Checker {
     // characters, say).
     for (const Control& c : controls) {
       if (c.kind == Kind::kSkip || c.kind == Kind::kGroup || c.text.empty()) continue;
-      if (!(GetWindowLongA(c.hwnd, GWL_STYLE) & WS_VISIBLE)) continue;
+      if (!Shown(c)) continue;
       for (const Control& o : controls) {
         RECT cross;
         if (&o == &c || o.kind == Kind::kGroup || !IntersectRect(&cross, &c.rc, &o.rc)) continue;
-        if (!(GetWindowLongA(o.hwnd, GWL_STYLE) & WS_VISIBLE)) continue;
+        if (!Shown(o)) continue;
         char msg[160];
         std::snprintf(msg, sizeof msg, "(%ld,%ld)-(%ld,%ld) overlaps control %d", c.rc.left, c.rc.top, c.rc.right,
                       c.rc.bottom, o.id);
@@ -241,7 +245,7 @@ struct Checker {
       RECT inner = {g.rc.left + 2, g.rc.top + line / 2 + 2, g.rc.right - 2, g.rc.bottom - 2};
       RECT title = {g.rc.left, g.rc.top, g.rc.right, g.rc.top + line};
       for (const Control& c : controls) {
-        if (&c == &g) continue;
+        if (&c == &g || !Shown(c)) continue;
         RECT cross;
         if (!IntersectRect(&cross, &c.rc, &g.rc)) continue;
         // A box within the box, or the box that frames this one.
