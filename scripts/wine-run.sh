@@ -47,6 +47,39 @@ if [ ! -f "$WINEPREFIX/system.reg" ]; then
   flock -u 9
 fi
 
+# The Japanese faces the programs' dialogs and texts name are not installed
+# under Linux. Wine's own choice for the dialogs' "MS UI Gothic" is the
+# fixed-pitch IPAGothic, which at 9 points draws no underscore at all ("_"
+# buttons blank, file names without their "_"). Each face is named a
+# replacement of its kind: the proportional "MS UI Gothic" and "MS PGothic"
+# take IPAPGothic, which draws "_" and whose widths the dialog templates are
+# laid out in; the fixed-pitch faces take IPAGothic and IPAMincho. Written
+# into the prefix only when the list changes.
+fonts='Windows Registry Editor Version 5.00
+
+[HKEY_CURRENT_USER\Software\Wine\Fonts\Replacements]
+"MS UI Gothic"="IPAPGothic"
+"MS PGothic"="IPAPGothic"
+"ＭＳ Ｐゴシック"="IPAPGothic"
+"MS Gothic"="IPAGothic"
+"ＭＳ ゴシック"="IPAGothic"
+"MS PMincho"="IPAPMincho"
+"ＭＳ Ｐ明朝"="IPAPMincho"
+"MS Mincho"="IPAMincho"
+"ＭＳ 明朝"="IPAMincho"
+'
+fonts_sum=$(printf '%s' "$fonts" | md5sum | cut -d' ' -f1)
+if [ "$(cat "$WINEPREFIX/kv-fonts" 2>/dev/null)" != "$fonts_sum" ]; then
+  exec 9>"$WINEPREFIX.lock"
+  flock 9
+  if [ "$(cat "$WINEPREFIX/kv-fonts" 2>/dev/null)" != "$fonts_sum" ]; then
+    { printf '\xff\xfe'; printf '%s' "$fonts" | sed 's/$/\r/' | iconv -f UTF-8 -t UTF-16LE; } \
+      >"$WINEPREFIX/drive_c/kv-fonts.reg"
+    "$wine" regedit /S 'C:\kv-fonts.reg' >/dev/null 2>&1 && echo "$fonts_sum" >"$WINEPREFIX/kv-fonts"
+  fi
+  flock -u 9
+fi
+
 # Without a window manager (Xvfb), Wine waits 2 s for the manager's answer
 # each time it hides a managed window: every closed dialog, message box and
 # tool window. On such a display each program is left unmanaged, and Wine
