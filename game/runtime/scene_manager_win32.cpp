@@ -192,8 +192,11 @@ int cSceneManager::Frame() {
     report_started = true;
     StartDxDiagReport();
   }
+  // The first frame that shows the stage: a menu that starts play has already
+  // switched the scene to play in its own last frame, before the stage's
+  // pictures are loaded, so the scene type alone would log a frame early.
   static bool play_shown = false;
-  if (!play_shown && m_nScene == kScenePlay) {
+  if (!play_shown && PlayScene && PlayScene->m_bDrawn) {
     play_shown = true;
     LogStartStep("First play frame");
     DDLogTextureCensus("first play frame");
