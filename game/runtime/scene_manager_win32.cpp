@@ -182,7 +182,10 @@ int cSceneManager::Frame() {
     m_Fps.Add(duration);
     char text[32];
     FormatFpsText(text, m_nLastFps, (int)m_Fps.m_nAverage);
-    Fonts[1].PrintfBox(&Display.BackBuffer, 495, 463, 0, 0, "%s", text);
+    int w = 0, h = 0, x = 0, y = 0;
+    Fonts[1].MeasureBox(&Display.BackBuffer, text, 0, &w, &h);
+    FpsBoxOrigin(w, h, &x, &y);
+    Fonts[1].PrintfBox(&Display.BackBuffer, x, y, 0, 0, "%s", text);
   }
   PresentFrame();
   // The DirectX diagnostics of the report wait for the first frame: made
