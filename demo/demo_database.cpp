@@ -21,15 +21,19 @@ int WriteDemoDatabase(const std::string& root) {
   cEdEffect smoke;
   smoke.m_strName = "煙";
   db.m_vEffect.push_back(smoke);
-  // A swing: front, behind (not mirrored when facing right), up, down.
+  // A swing: front, behind (not mirrored when facing right), up, down. Each
+  // sits at the hero's side with its grip in the hero's hand: the front one
+  // reaches 8 dots into the hero's 32-dot picture, the behind one touches
+  // its far side, and the up and down ones stand 8 dots ahead of its middle
+  // and reach 16 dots into it (a mirrored offset moves toward the back).
   cEdSwordType& sword = db.m_vSwordType[0];
   sword.m_strName = "ソード";
   struct {
     int dir, x, y, flip_x, w, h, time;
-  } const positions[] = {{0, 24, 0, 1, 32, 16, 2},
-                         {1, -24, 0, 0, 32, 16, 2},
-                         {2, 0, -24, 1, 16, 32, 3},
-                         {3, 0, 24, 1, 16, 32, 3}};
+  } const positions[] = {{0, 8, 0, 1, 32, 16, 2},
+                         {1, 0, 0, 0, 32, 16, 2},
+                         {2, -8, 16, 1, 16, 32, 3},
+                         {3, -8, -16, 1, 16, 32, 3}};
   sword.m_vPos.clear();
   for (const auto& p : positions) {
     cEdSwordPos pos;

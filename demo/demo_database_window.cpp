@@ -31,16 +31,23 @@ void DrawFigure(cDemoCanvas& c, int x, int f) {
   c.FillRect(x + 17, 24, 3, 7 - (f == 3 ? 2 : 0), kBrown);
 }
 
-// A blade of 32 x 16 pointing right (or left when mirrored).
+// A sword sheet of 32 x 48, one whole sword per position's piece, its grip
+// at the end that lies in the hero's hand: at (0, 0) a 32 x 16 sword
+// pointing right (left when mirrored) for the front and back positions, at
+// (0, 16) a 16 x 32 sword pointing up and at (16, 16) one pointing down.
+// The two facings' sheets differ only in the horizontal sword.
 cDemoCanvas Blade(bool left) {
-  cDemoCanvas c(64, 32);
-  for (int row = 0; row < 2; ++row) {
-    const int y = row * 16 + 7;
-    const int tip = left ? 2 : 61, hilt = left ? 50 : 8;
-    c.Line(hilt, y, tip, y, kLightGrey);
-    c.Line(hilt, y + 1, tip, y + 1, kGrey);
-    c.FillRect(left ? 50 : 6, y - 3, 4, 8, kBrown);
-  }
+  cDemoCanvas c(32, 48);
+  // Along the sword from its grip (0) to its tip (31): grip, guard, blade.
+  auto sword = [&c](auto put) {
+    for (int t = 0; t < 4; ++t) put(t, 7, kBrown), put(t, 8, kBrown);
+    for (int k = 3; k <= 12; ++k) put(4, k, kDarkGrey), put(5, k, kDarkGrey);
+    for (int t = 6; t < 31; ++t) put(t, 7, kLightGrey), put(t, 8, kGrey);
+    put(31, 7, kLightGrey);
+  };
+  sword([&](int t, int k, uint8_t colour) { c.Set(left ? 31 - t : t, k, colour); });
+  sword([&](int t, int k, uint8_t colour) { c.Set(k, 47 - t, colour); });
+  sword([&](int t, int k, uint8_t colour) { c.Set(16 + k, 16 + t, colour); });
   return c;
 }
 
@@ -105,7 +112,7 @@ int WriteDatabaseWindowDemo(const std::string& root) {
   if (!AddRecord<cVector<cEdBgm>>(folder, PathBgm.c_str(), bgm)) return 0;
 
   // The sword type the demo already has gets its bitmaps; each position
-  // shows the blade's half of the row its direction uses.
+  // shows the whole sword of its direction.
   cVector<cEdSwordType> swords;
   const std::string sword_path = folder + PathSwordType;
   if (!LoadDatabaseFile(swords, sword_path.c_str()) || swords.empty()) return 0;
@@ -113,7 +120,7 @@ int WriteDatabaseWindowDemo(const std::string& root) {
   sword.m_strBmpLeft = "bmp\\sword\\sword_l.bmp";
   sword.m_strBmpRight = "bmp\\sword\\sword_r.bmp";
   for (cEdSwordPos& pos : sword.m_vPos) {
-    pos.m_nSrcX = 0;
+    pos.m_nSrcX = pos.m_nDir == 3 ? 16 : 0;
     pos.m_nSrcY = pos.m_nDir >= 2 ? 16 : 0;
   }
   return SaveDatabaseFile(swords, sword_path.c_str());

@@ -290,7 +290,14 @@ cDemoCanvas AccessorySheet() {
   c.Text(18, 36, "S", kYellow, 1);
   c.FillCircle(40, 40, 5, kRed);
   c.FillCircle(56, 40, 5, kBlue);
-  DrawHero(c, 64, 32, 8, kBlue);  // larger than 16: only the top part shows
+  // Lives: the hero in small, whole within its 16 x 16 cell.
+  c.FillRect(69, 33, 7, 2, kBrown);
+  c.FillRect(69, 35, 7, 4, kSkin);
+  c.FillRect(70, 36, 1, 1, kBlack);
+  c.FillRect(68, 39, 9, 5, kBlue);
+  c.FillRect(68, 41, 9, 1, kYellow);
+  c.FillRect(69, 44, 3, 3, kBlue);
+  c.FillRect(73, 44, 3, 3, kBlue);
   // Pop-up at (0, 48) and the ranking mark at (16, 48); the walker of the
   // world map, each facing with its second step 32 dots right: down at
   // (0, 64), up at (64, 64), left at (64, 96), right at (0, 96).
@@ -438,9 +445,12 @@ cDemoCanvas Backdrop(int variant, bool transparent) {
   return c;
 }
 
+// The palette picture as the Game reads it at 16 and 32 bits (the format of
+// docs/formats/palette-picture.md): 16 x 24, rows 0-7 the transparent colour
+// 0, entry i one pixel at column i % 16, row 8 + i / 16.
 cDemoCanvas PalettePicture() {
-  cDemoCanvas c(128, 128);
-  for (int i = 0; i < 256; ++i) c.FillRect((i % 16) * 8, (i / 16) * 8, 8, 8, (uint8_t)i);
+  cDemoCanvas c(16, 24, 0);
+  for (int i = 0; i < 256; ++i) c.FillRect(i % 16, 8 + i / 16, 1, 1, (uint8_t)i);
   return c;
 }
 

@@ -88,4 +88,11 @@ else
   run reg delete "$x11key" /v Decorated /f >/dev/null 2>&1 || true
 fi
 echo "run-demo: the $program wrote $demo/Report_$program.txt:"
-cat Report_$program.txt
+# The report log is Shift-JIS (as the programs write it); the terminal gets
+# it in its own encoding.
+charset=$(locale charmap 2>/dev/null || echo UTF-8)
+if command -v iconv >/dev/null; then
+  iconv -c -f CP932 -t "$charset//TRANSLIT" "Report_$program.txt"
+else
+  cat "Report_$program.txt"
+fi

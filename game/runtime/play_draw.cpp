@@ -129,6 +129,7 @@ void cPlayScene::DrawObjects(int z, int frozen) {
 }
 
 void cPlayScene::Draw(int in_play, int frozen, int warning_sound, int footer) {
+  m_bDrawn = 1;
   PlayDrawBegin(m_ScrEffect.Running());
   // Auto-scrolling layers move in every drawn frame, paused ones too.
   ScrollBackgrounds();

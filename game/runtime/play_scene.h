@@ -418,6 +418,7 @@ class cPlayScene : public cScene {
   std::string m_strRankName;
   int m_bRanked = 0;
   int m_nFps = 0;          // the frame rate the scene manager measured
+  int m_bDrawn = 0;        // the stage has been drawn once (its pictures are loaded)
   int m_nListEpoch = 0;    // grows whenever a character or an item leaves its list
   int m_nMenuEntries = 2;  // entries of the pause menu (3 with retry)
   int m_nPauseFrames = 0;  // frames the pause thread has drawn

@@ -131,6 +131,10 @@ extern cSceneFactory SceneFactories[kSceneTypes];
 
 // "FPS%2d(%2d)" with the frame count and the average duration (out holds 32 bytes).
 void FormatFpsText(char* out, int fps, int average);
+// Where the frame-rate box of w x h goes: at (495, 463), moved left and up
+// as far as it needs so that the box and its 1-dot frame stay whole on the
+// 640 x 480 screen (a three-digit rate is wider than the corner).
+void FpsBoxOrigin(int w, int h, int* x, int* y);
 
 // Swings *value between min and max by step; 1 when a downward swing has
 // just ended.

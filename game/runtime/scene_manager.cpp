@@ -1,5 +1,6 @@
 // Scene switching, the frame-rate ring and PingPong: the portable part of
 // the scene manager.
+#include <algorithm>
 #include <cstdio>
 
 #include "common/out_of_memory.h"
@@ -102,6 +103,12 @@ void cFpsRing::Add(uint32_t ms) {
 }
 
 void FormatFpsText(char* out, int fps, int average) { std::snprintf(out, 32, "FPS%2d(%2d)", fps, average); }
+
+void FpsBoxOrigin(int w, int h, int* x, int* y) {
+  const int frame = 1;
+  *x = std::min(495, 640 - frame - w);
+  *y = std::min(463, 480 - frame - h);
+}
 
 int PingPong(int* value, int* direction, int step, int min, int max) {
   if (*direction == 0) {

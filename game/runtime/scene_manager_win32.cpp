@@ -182,7 +182,10 @@ int cSceneManager::Frame() {
     m_Fps.Add(duration);
     char text[32];
     FormatFpsText(text, m_nLastFps, (int)m_Fps.m_nAverage);
-    Fonts[1].PrintfBox(&Display.BackBuffer, 495, 463, 0, 0, "%s", text);
+    int w = 0, h = 0, x = 0, y = 0;
+    Fonts[1].MeasureBox(&Display.BackBuffer, text, 0, &w, &h);
+    FpsBoxOrigin(w, h, &x, &y);
+    Fonts[1].PrintfBox(&Display.BackBuffer, x, y, 0, 0, "%s", text);
   }
   PresentFrame();
   // The DirectX diagnostics of the report wait for the first frame: made
@@ -192,8 +195,11 @@ int cSceneManager::Frame() {
     report_started = true;
     StartDxDiagReport();
   }
+  // The first frame that shows the stage: a menu that starts play has already
+  // switched the scene to play in its own last frame, before the stage's
+  // pictures are loaded, so the scene type alone would log a frame early.
   static bool play_shown = false;
-  if (!play_shown && m_nScene == kScenePlay) {
+  if (!play_shown && PlayScene && PlayScene->m_bDrawn) {
     play_shown = true;
     LogStartStep("First play frame");
     DDLogTextureCensus("first play frame");

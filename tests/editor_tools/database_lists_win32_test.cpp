@@ -217,12 +217,12 @@ TEST(DatabaseListsDialogTest, ItemDialogsByClicksAndKeys) {
 
   // The sword type: position 1 is not mirrored. "編集" and Cancel keep it so.
   auto position = [&](int k) { return PositionText(d.m_vSword[0].m_vPos[k]); };
-  ASSERT_EQ(position(1), "後(-24,0) 横32 縦16 時間2 X反転0 Y反転0");
+  ASSERT_EQ(position(1), "後(0,0) 横32 縦16 時間2 X反転0 Y反転0");
   ASSERT_TRUE(DrivenRequest(&g_Wnds,
                             {ClickRow(h, IDC_POS_LIST, 1), Click(h, IDC_POS_EDIT), "sleep 0.5", kFocusPosDlg,
                              "shot dialog_223", "key Escape", "sleep 0.3"},
                             true));
-  EXPECT_EQ(position(1), "後(-24,0) 横32 縦16 時間2 X反転0 Y反転0");
+  EXPECT_EQ(position(1), "後(0,0) 横32 縦16 時間2 X反転0 Y反転0");
   // A double click on it: direction one down (上), X offset -8, Y offset
   // 16, OK; the flag stays 0.
   ASSERT_TRUE(

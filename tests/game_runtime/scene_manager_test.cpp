@@ -130,6 +130,22 @@ TEST(FpsDisplay, Text) {
   EXPECT_STREQ("FPS120( 8)", text);
 }
 
+// The box stays whole on the screen, frame included: at (495, 463) while it
+// fits, moved in by what a wider or taller text needs.
+TEST(FpsDisplay, BoxStaysOnTheScreen) {
+  const struct {
+    int w, h, x, y;
+  } cases[] = {{144, 16, 495, 463}, {160, 16, 479, 463}, {176, 16, 463, 463}, {176, 20, 463, 459}};
+  for (const auto& c : cases) {
+    int x = 0, y = 0;
+    FpsBoxOrigin(c.w, c.h, &x, &y);
+    EXPECT_EQ(c.x, x) << c.w;
+    EXPECT_EQ(c.y, y) << c.h;
+    EXPECT_LE(x + c.w + 1, 640);
+    EXPECT_LE(y + c.h + 1, 480);
+  }
+}
+
 TEST(PingPong, SwingsBetweenTheLimits) {
   int value = 0, direction = 0;
   std::vector<int> seen;

@@ -8,7 +8,8 @@
 #     (game_front_name.png), "xyz" typed and Return confirm it; "もどる"
 #     leaves, and user_data\Option.dat holds the new volume and the name.
 #  3. "フリー": the stage file dialog, Stage01 chosen, and the stage is set
-#     up ("Out SetStage" in Report_Game.txt).
+#     up ("Out SetStage" in Report_Game.txt) before the report log's first
+#     play frame line.
 #  4. A second start: "しゅうりょう" ends the Game.
 # Usage: game_front.sh BUILD_DIR SOURCE_DIR
 set -euo pipefail
@@ -82,6 +83,16 @@ if wait_until 'chooser=$(xdotool search --name "ステージファイルの選�
   xdotool key Return
   if wait_until 'grep -q "Out SetStage" Report_Game.txt 2>/dev/null' 150; then
     echo "ok: フリー played Stage01"
+    # The first play frame is the first that shows the stage: logged after
+    # the stage's set-up, not in the menu's last frame.
+    if wait_until 'grep -q "^Time : First play frame" Report_Game.txt' 50; then
+      set_up=$(grep -n "Out SetStage" Report_Game.txt | head -n 1 | cut -d: -f1)
+      first=$(grep -n "^Time : First play frame" Report_Game.txt | head -n 1 | cut -d: -f1)
+      [ "$first" -gt "$set_up" ] && echo "ok: the first play frame follows the stage's set-up" ||
+        fail "the first play frame (line $first) comes before the stage's set-up (line $set_up)"
+    else
+      fail "no first play frame line"
+    fi
   else
     fail "Stage01 was not set up"
   fi

@@ -7,8 +7,13 @@
 # burst into the explosion (the colours of bmp\effect\Blast.bmp). Then C
 # swings the sword: the blade's colours (its first position's cell of
 # bmp\sword\sword_r.bmp) show beside the hero, where they were not before.
+# The swing passes through its positions: forward, up and down each show a
+# whole sword (as long as its position is wide or high) in its direction
+# from the hero, within a few dots of the hero's figure.
 # Screenshots are kept as artefacts (game_shots_before.png,
-# game_shots_after.png, game_shots_hit.png, game_shots_sword.png).
+# game_shots_after.png, game_shots_hit.png, game_shots_sword.png,
+# game_shots_sword_forward.png, game_shots_sword_up.png,
+# game_shots_sword_down.png).
 # Usage: game_shots.sh BUILD_DIR SOURCE_DIR
 set -euo pipefail
 . "$2/tests/programs/lib/game_wine.sh"
@@ -20,6 +25,45 @@ around_target() { convert "$1" -crop "80x64+$((X + 296))+$((Y + 368))" +repage "
 # Around the hero (client x 72-167, y 372-427), where the swing shows.
 around_hero() { convert "$1" -crop "96x56+$((X + 72))+$((Y + 372))" +repage "$2" 2>/dev/null; }
 count() { convert "$1" -unique-colors -format %w info: 2>/dev/null || echo 0; }
+# Around the hero with room for a sword of 32 dots on every side (client x
+# 40-199, y 328-455).
+swing_area() { convert "$1" -crop "160x128+$((X + 40))+$((Y + 328))" +repage "$2" 2>/dev/null; }
+# box FILE COLOURS_FILE: "LEFT TOP RIGHT BOTTOM" of the pixels in the listed
+# colours (nothing when none).
+box() {
+  local args=() c b
+  while read -r c; do args+=(-opaque "$c"); done <"$2"
+  b=$(convert "$1" -alpha off -fill '#010203' "${args[@]}" -fill black +opaque '#010203' \
+    -fill white -opaque '#010203' -format '%@' info: 2>/dev/null) || return 0
+  # WxH+X+Y; a picture without a listed colour trims to nothing (0x0 or 1x1).
+  [[ $b =~ ^([0-9]+)x([0-9]+)\+([0-9]+)\+([0-9]+)$ ]] || return 0
+  [ "${BASH_REMATCH[1]}" -gt 1 ] && [ "${BASH_REMATCH[2]}" -gt 1 ] || return 0
+  echo "${BASH_REMATCH[3]} ${BASH_REMATCH[4]} $((BASH_REMATCH[3] + BASH_REMATCH[1] - 1))" \
+    "$((BASH_REMATCH[4] + BASH_REMATCH[2] - 1))"
+}
+# The way a sword of box $1 points from the hero's figure of box $2
+# (forward, up, down or back), with the gap between them, or nothing when
+# the sword is not a whole one of its position's size (32 x 16 lying, 16 x
+# 32 standing; a few dots less where the blade's colours leave the grip).
+swing_way() {
+  local s=($1) h=($2) w ht gap way
+  w=$((s[2] - s[0] + 1)) ht=$((s[3] - s[1] + 1))
+  if [ $w -ge 26 ] && [ $ht -le 16 ]; then
+    way=forward
+    [ $((s[0] + s[2])) -ge $((h[0] + h[2])) ] || way=back
+  elif [ $ht -ge 24 ] && [ $w -le 16 ]; then
+    way=up
+    [ $((s[1] + s[3])) -le $((h[1] + h[3])) ] || way=down
+  else
+    return 0
+  fi
+  # The gap: how far the boxes stand apart (0 when they touch or overlap).
+  gap=0
+  for d in $((h[0] - s[2] - 1)) $((s[0] - h[2] - 1)) $((h[1] - s[3] - 1)) $((s[1] - h[3] - 1)); do
+    [ "$d" -le "$gap" ] || gap=$d
+  done
+  echo "$way $gap"
+}
 colour_list() { convert "$1" -unique-colors txt:- 2>/dev/null | grep -o '#[0-9A-F]\{6\}' | sort -u; }
 
 enter_demo_project
@@ -94,11 +138,20 @@ if [ -n "$win" ]; then
     fail "the blade has no colour of its own beside the hero"
   else
     sleep 1 # the hero's shots fly off
+    # The hero's figure: its skin and suit colours around it before the swing.
+    printf '#FAC8A0\n#2846DC\n' >"$work/hero_colours.txt"
+    swing_area "$work/before.png" "$work/before_area.png"
+    hero_box=$(box "$work/before_area.png" "$work/hero_colours.txt")
+    [ -n "$hero_box" ] || fail "no hero figure around the hero's place"
+    # The blade's colours that the whole area lacks before the swing.
+    colour_list "$work/before_area.png" >"$work/before_area.txt"
+    grep -vxF -f "$work/before_area.txt" "$work/blade.txt" >"$work/sword_only.txt" || true
     swung=0
-    for _ in 1 2 3; do
+    declare -A way_seen=()
+    for _ in 1 2 3 4 5; do
       # Held a moment: a tap can fall between two frames' key reads.
       xdotool windowfocus --sync "$win" keydown c 2>/dev/null || xdotool keydown c
-      capture_start "$work/c" 3 20
+      capture_start "$work/c" 3 30
       capture_wait "$work/c"
       for shot in "${captured[@]}"; do
         if [ "$swung" = 0 ]; then
@@ -108,14 +161,36 @@ if [ -n "$win" ]; then
             swung=1
           fi
         fi
+        if [ -n "$hero_box" ]; then
+          swing_area "$shot" "$work/area.png"
+          sword_box=$(box "$work/area.png" "$work/sword_only.txt")
+          seen=
+          [ -z "$sword_box" ] || seen=$(swing_way "$sword_box" "$hero_box")
+          if [ -n "$seen" ] && [ -z "${way_seen[${seen% *}]:-}" ]; then
+            way_seen[${seen% *}]=${seen#* }
+            convert "$shot" "$artifacts/game_shots_sword_${seen% *}.png" 2>/dev/null || true
+          fi
+        fi
         rm -f "$shot"
       done
       xdotool keyup c
-      [ "$swung" = 0 ] || break
+      [ "$swung" = 0 ] || [ -z "${way_seen[forward]:-}" ] || [ -z "${way_seen[up]:-}" ] ||
+        [ -z "${way_seen[down]:-}" ] || break
+      sleep 0.5
     done
     xdotool keyup c
     [ "$swung" = 1 ] && echo "ok: the sword's blade shows beside the hero after C" ||
       fail "no blade beside the hero after C"
+    for way in forward up down; do
+      gap=${way_seen[$way]:-}
+      if [ -z "$gap" ]; then
+        fail "no whole sword seen pointing $way from the hero"
+      elif [ "$gap" -le 3 ]; then
+        echo "ok: a whole sword points $way, $gap dots from the hero's figure"
+      else
+        fail "the sword pointing $way stands $gap dots off the hero's figure"
+      fi
+    done
   fi
   press "$win" Escape
   wait_until '! kill -0 $game 2>/dev/null' 300 || fail "the Game did not end"
