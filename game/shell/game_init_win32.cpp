@@ -43,6 +43,9 @@
 
 namespace {
 
+// How many of the fonts' digit strips are made (all: none owed).
+int LateDigitStrips = kFontCount;
+
 char BgmOggNames[kMusicSlots][kBgmOggNameSize];
 char BgmMidiNames[kMusicSlots][kBgmMidiNameSize];
 
@@ -272,10 +275,8 @@ bool InitGame(const char* cmd_line, int show) {
   }
   Fonts[1].bSymbols = SystemData.m_bSymbol;
   Fonts[1].bCentre = SystemData.m_bEvenSpacing;
-  {
-    cStepTimer t("Digit pictures drawn");
-    if (!CreateDigitSurfaces(DigitSurfaces, DigitSurfaceDescs, kFontCount, Fonts, FontSettings)) return false;
-  }
+  // The digit strips follow the first frame (MakeLateStartItems).
+  LateDigitStrips = 0;
   LogStartStep("Fonts made");
   for (cInput& in : Input) in.InitButtonMasks();
   if (!LoadKeyConfig(PathKeyConfig.c_str(), &KeyConfig)) SetDefaultKeyConfig(&KeyConfig);
@@ -294,6 +295,16 @@ bool InitGame(const char* cmd_line, int show) {
   StartGivenStage();
   if (SingleStage) Log("Time : Stage %u ms", (unsigned)(ProcessUptimeMs() - load_start));
   return true;
+}
+
+// The digit strips of the four fonts, one after each frame from the first
+// on: no frame of the start-up draws from them, and one at a time keeps
+// each of those frames short.
+static void MakeLateStartItems() {
+  if (LateDigitStrips >= kFontCount || !Display.bInitialized) return;
+  const int i = LateDigitStrips++;
+  cStepTimer t("Digit picture drawn late", kSlowFontMs);
+  CreateDigitSurfaces(&DigitSurfaces[i], &DigitSurfaceDescs[i], 1, &Fonts[i], &FontSettings[i]);
 }
 
 void UnInitGame() {
@@ -324,6 +335,7 @@ unsigned __stdcall GameLoop(void*) {
         PostMessageA(hMainWnd, WM_CLOSE, 0, 0);
         return 1;
       }
+      MakeLateStartItems();
     } else {
       // Inactive: no frames; wake for the next message or 10 ms later.
       MsgWaitForMultipleObjects(0, nullptr, FALSE, 10, QS_ALLINPUT);
