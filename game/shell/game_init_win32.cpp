@@ -43,6 +43,9 @@
 
 namespace {
 
+// The longest DirectDraw mode waits for the Direct3D object made ahead.
+const uint32_t kWarmWaitMs = 5000;
+
 // How many of the fonts' digit strips are made (all: none owed).
 int LateDigitStrips = kFontCount;
 
@@ -214,8 +217,9 @@ bool InitGame(const char* cmd_line, int show) {
   if (SystemIni.Direct3D) PlayPrefetchPictures();
   InitFontSurfaceDescs(DigitSurfaceDescs);
   const int vsync = SystemIni.VSync != 0 ? 1 : 0;
-  // The Direct3D object made ahead serves Direct3D mode only.
-  if (!SystemIni.Direct3D) DropWarmDirect3D();
+  // The Direct3D object made ahead serves Direct3D mode only; DirectDraw
+  // waits for its making (bounded) and then drops it.
+  if (!SystemIni.Direct3D) WaitWarmDirect3D(kWarmWaitMs);
   bool ok = DDInit(SystemIni.Direct3D, hMainWnd, 640, 480, ScreenBpp, vsync, WindowModeOn, 1, 60, vsync,
                    SystemSurfaces, SystemSurfaceDescs, kStdSurfaceCount);
   if (!ok && SystemIni.Direct3D) {
@@ -226,7 +230,7 @@ bool InitGame(const char* cmd_line, int show) {
     ok = DDInit(0, hMainWnd, 640, 480, ScreenBpp, vsync, WindowModeOn, 1, 60, vsync, SystemSurfaces,
                 SystemSurfaceDescs, kStdSurfaceCount);
   }
-  DropWarmDirect3D();  // when Direct3D failed and DirectDraw took over
+  DropWarmDirect3D();  // DirectDraw mode, or Direct3D failed and DirectDraw took over
   if (!ok) {
     EcLogf("DDInit失敗");
     return false;
