@@ -79,13 +79,65 @@ start_once() {
     "$((${fonts:-0} - ${bmp:-0})) $((${set:-0} - ${sound:-0})) $(cpu 'First play frame')"
 }
 
-echo "start-up to the first play frame, median of $runs (load: $(cut -d' ' -f1-3 /proc/loadavg))"
+# The demo in each display mode against the floor in the same mode, the
+# starts interleaved (Game, floor, Game, floor ...) so that both meet the
+# same load on a shared machine.
+set_mode() {  # set_mode d3d9|ddraw: the demo's System.ini display switch
+  local on=1
+  [ "$1" = ddraw ] && on=0
+  sed -i "s/^Direct3D=[0-9]*/Direct3D=$on/" "$work/demo/System.ini"
+}
+floor=$win/game/platform/start_floor.exe
+floor_once() {  # floor_once MODE: one start of start_floor, its lines kept
+  (cd "$work" && timeout 60 "$root/scripts/wine-run.sh" "$prefix" "$floor" "$1" 2>/dev/null | tr -d '\r' \
+    >"$work/floor.$1.$2.txt") || true
+}
+floor_field() { sed -n "s/^$1  *\([0-9][0-9]*\) ms.*/\1/p" "$work"/floor.$2.*.txt; }
+cd "$work/demo"
+mkdir -p "$work/reports"
+for mode in d3d9 ddraw; do set_mode $mode; start_once 'data\vesk\Stage01.vesk_421' >/dev/null; done  # warm-up
+for run in $(seq 1 "$runs"); do
+  for mode in d3d9 ddraw; do
+    set_mode $mode
+    start_once 'data\vesk\Stage01.vesk_421' >>"times.$mode.txt"
+    [ -f Report_Game.txt ] && tr -d '\r' <Report_Game.txt >"$work/reports/$mode.$run.txt"
+    floor_once $mode "$run"
+  done
+done
+set_mode d3d9
+echo "demo (Stage01) against start_floor, median of $runs interleaved starts each (load: $(cut -d' ' -f1-3 /proc/loadavg))"
+printf '%-6s %10s %10s %10s %10s %8s %10s\n' mode "wall ms" "in-game ms" "CPU ms" "floor ms" "ratio" "floor 1st"
+for mode in d3d9 ddraw; do
+  game_ms=$(cut -d' ' -f2 "times.$mode.txt" | median)
+  floor_ms=$(floor_field 'all done' $mode | median)
+  ratio=$(awk -v g="$game_ms" -v f="$floor_ms" 'BEGIN { if (f > 0 && g ~ /^[0-9]+$/) printf "%.2f", g / f; else print "?" }')
+  printf '%-6s %10s %10s %10s %10s %8s %10s  (%s ms)\n' $mode "$(cut -d' ' -f1 "times.$mode.txt" | median)" \
+    "$game_ms" "$(cut -d' ' -f8 "times.$mode.txt" | median)" "$floor_ms" "$ratio" \
+    "$(floor_field 'first frame shown' $mode | median)" \
+    "$(cut -d' ' -f2 "times.$mode.txt" | sort -n | tr '\n' ' ' | sed 's/ $//')"
+done
+echo "goal: the demo's first play frame within 1.5 x the floor (ratio <= 1.50) in both modes"
+# Every "Time : <step> N ms" line of the demo's report logs (the step's
+# own time, or when it ended since the process began), median per mode.
+echo "the demo's report log steps, median ms (d3d9 / ddraw):"
+steps() { awk '/^Time : / { r = substr($0, 8); if (match(r, / [0-9]+ ms/)) print substr(r, 1, RSTART - 1) "|" substr(r, RSTART + 1) + 0 }' "$@"; }
+steps "$work"/reports/*.txt | cut -d'|' -f1 | awk '!seen[$0]++' |
+  while IFS= read -r step; do
+    line="  $(printf '%-40s' "$step")"
+    for mode in d3d9 ddraw; do
+      v=$(steps "$work"/reports/$mode.*.txt | awk -F'|' -v s="$step" '$1 == s { print $2 }' | median)
+      line="$line $(printf '%8s' "$v")"
+    done
+    echo "$line"
+  done
+
+echo "large project: start-up to the first play frame, median of $runs (load: $(cut -d' ' -f1-3 /proc/loadavg))"
 printf '%-8s %10s %12s %10s %10s %10s %10s %10s %10s\n' project "wall ms" "in-game ms" "project" "stage" \
   "display" "fonts" "play bmp" "CPU ms"
-for p in demo large; do
+for p in large; do
+  [ "${STARTUP_LARGE:-1}" = 0 ] && continue
   cd "$work/$p"
-  stage='data\vesk\Stage01.vesk_421'
-  [ $p = large ] && stage='data\vesk\Large.vesk_421'
+  stage='data\vesk\Large.vesk_421'
   # Warm-up: disk cache and Wine's first start.
   if [ "$(start_once "$stage")" = timeout ]; then
     printf '%-8s no play frame within %s s (stage set-up: %s)\n' "$p" "$limit_s" \
@@ -100,14 +152,11 @@ for p in demo large; do
 done
 echo "goal on the large project: first frame under 1000 ms, of which loading under 200 ms"
 
-# The floor on this system, median of RUNS starts of start_floor.
-cd "$work"
-floor=$win/game/platform/start_floor.exe
-for _ in $(seq 1 "$runs"); do
-  timeout 60 "$root/scripts/wine-run.sh" "$prefix" "$floor" d3d9 2>/dev/null | tr -d '\r' >>floor.txt || true
+# The floor's own steps, median of the starts above.
+for mode in d3d9 ddraw; do
+  echo "floor (start_floor $mode, median of $runs, ms):"
+  cat "$work"/floor.$mode.*.txt | sed -n 's/^\(.*[^ ]\)  *\([0-9][0-9]*\) ms.*/\1/p' | awk '!seen[$0]++' |
+    while IFS= read -r step; do
+      printf '  %-28s %6s\n' "$step" "$(floor_field "$step" $mode | median)"
+    done
 done
-echo "floor (start_floor d3d9, median of $runs, ms):"
-sed -n 's/^\(.*[^ ]\)  *\([0-9][0-9]*\) ms.*/\1|\2/p' floor.txt | awk -F'|' '!seen[$1]++ { print $1 }' |
-  while IFS= read -r step; do
-    printf '  %-28s %6s\n' "$step" "$(grep -F "$step " floor.txt | sed -n 's/.* \([0-9][0-9]*\) ms.*/\1/p' | median)"
-  done

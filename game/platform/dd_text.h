@@ -28,6 +28,8 @@ struct FONTSETTING {
 extern FONTSETTING FontSettings[kFontCount];
 
 enum { kCentreBox = 10000, kPrintfBufferSize = 256, kPrintfBoxBufferSize = 512 };
+// A font's making at least this long is a report log line ("Time : Font made").
+enum { kSlowFontMs = 20 };
 
 class cFont {
  public:
@@ -36,11 +38,18 @@ class cFont {
   cFont(const cFont&) = delete;
   cFont& operator=(const cFont&) = delete;
 
-  // Creates the mode's font objects; the frame and symbol records are not owned.
+  // Takes the settings and the colour; the mode's font objects are made on
+  // the first text drawn or measured (Realize), so that a start-up pays only
+  // for the fonts its first frame shows. The frame and symbol records are
+  // not owned.
   void Create(const char* szFace, int nCharWidth, int nCharHeight, int nPitch, int nLineHeight, int nColor,
               DDSURFACEDATA* lpFrame, int nFrameSize, int nFrameColor, DDSURFACEDATA* lpSymbols);
   // Releases the font objects (also done by the destructor).
   void Release();
+  // Makes the mode's font objects if not yet tried; whether the font can draw.
+  bool Realize();
+  // The GDI font (DirectDraw mode), made if need be; null in Direct3D mode.
+  HFONT__* GdiFont();
   void Draw(DDSURFACEDATA* lpDest, int x, int y, const char* text, int bNoSymbols);
   // Formats into a 256-byte buffer (longer texts are cut) and draws.
   void Printf(DDSURFACEDATA* lpDest, int x, int y, const char* format, ...);
@@ -72,6 +81,7 @@ class cFont {
   int bSymbols = 0;
 
  private:
+  int bRealizeTried = 0;  // one attempt at the objects per Create
   void Layout(DDSURFACEDATA* lpDest, void* hDC, int x, int y, const char* text, int bSymbolsOn);
   void DrawSymbols(DDSURFACEDATA* lpDest, int x, int y, const char* text);
   void MeasureChar(void* hDC, const char* p, int n, int* w, int* h);

@@ -9,6 +9,7 @@
 #include "game/platform/dd_blit.h"
 #include "game/platform/dd_display_win32.h"
 #include "game/platform/dd_text.h"
+#include "game/platform/start_timing.h"
 
 FONTSETTING FontSettings[kFontCount] = {
     {"ＭＳ ゴシック", 0, 9, 10, 10, 241, 45, 1, 240, 50},
@@ -58,6 +59,7 @@ void cFont::Release() {
   std::free(szFace);
   szFace = nullptr;
   DDFontList().remove(this);
+  bRealizeTried = 0;
 }
 
 void cFont::Create(const char* face, int nCharW, int nCharH, int nCellPitch, int nLineH, int nColorNum,
@@ -68,20 +70,10 @@ void cFont::Create(const char* face, int nCharW, int nCharH, int nCellPitch, int
   nPitch = nCellPitch;
   nLineHeight = nLineH;
   nColor = nColorNum;
+  szFace = strdup(face ? face : "");
   const unsigned char* e = DDPaletteBuffer[nColorNum & 0xFF];
   if (DDIsD3D()) {
     dwColor = D3DCOLOR_ARGB(255, e[0], e[1], e[2]);
-    D3DXFONT_DESCA fd = {};
-    fd.Height = nCharHeight;
-    fd.Width = 0;
-    fd.Weight = 0;
-    fd.MipLevels = 0;
-    fd.Italic = FALSE;
-    fd.CharSet = SHIFTJIS_CHARSET;
-    std::snprintf(fd.FaceName, sizeof fd.FaceName, "%s", face ? face : "");
-    D3DXCreateFontIndirectA(Display.lpDevice, &fd, &lpD3DXFont);
-    D3DXCreateSprite(Display.lpDevice, &lpSprite);
-    szFace = strdup(face ? face : "");
     nSerial = Display.lpState->nFontSerial++;
     DDFontList().push_back(this);
   } else {
@@ -92,15 +84,45 @@ void cFont::Create(const char* face, int nCharW, int nCharH, int nCellPitch, int
       dwColor = RGB(e[0], e[1], e[2]);
     else
       dwColor = RGB(e[2], e[1], e[0]);
-    hFont = reinterpret_cast<HFONT__*>(
-        CreateFontA(nCharHeight, nCharWidth, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE, SHIFTJIS_CHARSET,
-                    OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY, 0, face ? face : ""));
   }
   lpFrame = frame;
   nFrameSize = nFrame;
   nFrameColor = nFrameCol;
   lpSymbols = symbols;
   bSymbols = symbols != nullptr;
+}
+
+bool cFont::Realize() {
+  if (!szFace) return false;  // never created, or released
+  if (DDIsD3D()) {
+    if (!lpD3DXFont && !bRealizeTried) {
+      bRealizeTried = 1;
+      D3DXFONT_DESCA fd = {};
+      fd.Height = nCharHeight;
+      fd.Width = 0;
+      fd.Weight = 0;
+      fd.MipLevels = 0;
+      fd.Italic = FALSE;
+      fd.CharSet = SHIFTJIS_CHARSET;
+      std::snprintf(fd.FaceName, sizeof fd.FaceName, "%s", szFace);
+      cStepTimer t("Font made", kSlowFontMs);
+      D3DXCreateFontIndirectA(Display.lpDevice, &fd, &lpD3DXFont);
+      D3DXCreateSprite(Display.lpDevice, &lpSprite);
+    }
+    return lpD3DXFont != nullptr;
+  }
+  if (!hFont && !bRealizeTried) {
+    bRealizeTried = 1;
+    hFont = reinterpret_cast<HFONT__*>(
+        CreateFontA(nCharHeight, nCharWidth, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE, SHIFTJIS_CHARSET,
+                    OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY, 0, szFace));
+  }
+  return hFont != nullptr;
+}
+
+HFONT__* cFont::GdiFont() {
+  Realize();
+  return hFont;
 }
 
 void cFont::MeasureChar(void* hDC, const char* p, int n, int* w, int* h) {
@@ -163,6 +185,7 @@ void cFont::DrawSymbols(DDSURFACEDATA* lpDest, int x, int y, const char* text) {
 
 void cFont::Draw(DDSURFACEDATA* lpDest, int x, int y, const char* text, int bNoSymbols) {
   if (!lpDest || !text) return;
+  Realize();
   int symbolsOn = bNoSymbols ? 0 : bSymbols;
   if (DDIsD3D()) {
     DDTouchSurface(lpDest);
@@ -219,7 +242,7 @@ void cFont::MeasureBox(DDSURFACEDATA* lpDest, const char* text, int nMargin, int
   int tw = 0, th = 0;
   if (nPitch != 0) {
     MeasureGridBox(text, nPitch, nLineHeight, &tw, &th);
-  } else if (!DDIsD3D() && lpDest && lpDest->lpDDS && lpDest->lpDDS->lpSurface) {
+  } else if (!DDIsD3D() && lpDest && lpDest->lpDDS && lpDest->lpDDS->lpSurface && Realize()) {
     HDC dc = nullptr;
     DDLetGoOf(lpDest);
     if (SUCCEEDED(lpDest->lpDDS->lpSurface->GetDC(&dc))) {

@@ -214,6 +214,8 @@ int main(int argc, char** argv) {
   Step("window created and shown");
   const bool ddraw = argc > 1 && std::strcmp(argv[1], "ddraw") == 0;
   const int result = ddraw ? RunDDraw(hwnd) : RunD3D9(hwnd);
+  // The whole floor: what a start-up showing text and a picture cannot go under.
+  std::printf("%-28s %6u ms after the process began\n", "all done", (unsigned)ProcessUptimeMs());
   DestroyWindow(hwnd);
   if (result != 0) std::printf("the display could not be set up\n");
   return result;

@@ -19,6 +19,12 @@ IDirect3D9* TakeWarmDirect3D(uint32_t max_wait_ms);
 // worker when it is made.
 void DropWarmDirect3D();
 
+// Waits up to max_wait_ms for the Direct3D object's worker to end, leaving
+// the object where it is. DirectDraw mode calls it before its own set-up:
+// both set up the same graphics stack, and side by side under Wine each
+// waits on the other, so that the pair takes longer than one after the other.
+void WaitWarmDirect3D(uint32_t max_wait_ms);
+
 // "Time : Warm-up <job> S-E ms" lines in the report log: when each worker's
 // job began and ended (E missing while it runs), in milliseconds since the
 // process began.

@@ -92,6 +92,10 @@ IDirect3D9* TakeWarmDirect3D(uint32_t max_wait_ms) {
   return ClaimObject();
 }
 
+void WaitWarmDirect3D(uint32_t max_wait_ms) {
+  if (Warm && Warm->thread) WaitForSingleObject(Warm->thread, max_wait_ms);
+}
+
 void DropWarmDirect3D() {
   if (!Warm) return;
   if (IDirect3D9* d3d = ClaimObject()) d3d->Release();

@@ -24,7 +24,8 @@ DDSURFACEDATA* Back() { return Display.bInitialized ? &Display.BackBuffer : null
 void TextExtent(cFont& font, HDC dc, const std::string& text, int* width, int* height) {
   *width = *height = 0;
   if (DDIsD3D() || !dc) return;
-  HGDIOBJ old = font.hFont ? SelectObject(dc, reinterpret_cast<HGDIOBJ>(font.hFont)) : nullptr;
+  HFONT__* gdi = font.GdiFont();
+  HGDIOBJ old = gdi ? SelectObject(dc, reinterpret_cast<HGDIOBJ>(gdi)) : nullptr;
   size_t start = 0;
   for (;;) {
     const size_t end = text.find('\n', start);

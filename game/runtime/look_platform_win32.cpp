@@ -3,6 +3,7 @@
 // back buffer (the virtual one while a screen effect draws into it).
 #include "game/data/game_globals_win32.h"
 #include "game/platform/dd_blit.h"
+#include "game/platform/dd_display_win32.h"
 #include "game/platform/dd_effect.h"
 #include "game/platform/dd_effect_win32.h"
 #include "game/platform/dd_opacity.h"
@@ -134,8 +135,15 @@ int LookLoadBitmap(int list, int index, const cBitmapSurface& p) {
   (*descs)[index] = SetSurfaceDesc(p.m_strFile.c_str(), 1, p.m_nPlacement, p.m_bNoVertexBuffer, 0,
                                    p.m_bOptional, p.m_nMirrorWidth, p.m_nMirrorWidth, 0, 0);
   if (!Display.bInitialized) return 0;
-  const int code = DDCreateFromFile(&(*surfaces)[index], p.m_strFile.c_str(), 1, Display.nBpp, p.m_nPlacement,
-                                    p.m_bNoVertexBuffer, 0, p.m_nMirrorWidth, p.m_nMirrorWidth, 0);
+  // Direct3D: a picture with a texture of its own gets it when first drawn
+  // (most of a stage's characters, swords and effects are not in its first
+  // frames); a missing file still fails here.
+  const int code = DDIsD3D() && !p.m_bNoVertexBuffer
+                       ? DDCreateFromFileDeferred(&(*surfaces)[index], p.m_strFile.c_str(), 1, p.m_nPlacement,
+                                                  p.m_nMirrorWidth, p.m_nMirrorWidth)
+                       : DDCreateFromFile(&(*surfaces)[index], p.m_strFile.c_str(), 1, Display.nBpp,
+                                          p.m_nPlacement, p.m_bNoVertexBuffer, 0, p.m_nMirrorWidth,
+                                          p.m_nMirrorWidth, 0);
   // The check logs the named load errors; any other nonzero code (a
   // Direct3D error) is a failure too.
   return DDCheckSurfaceError(code) && code == 0 ? 1 : 0;

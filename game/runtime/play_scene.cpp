@@ -89,7 +89,9 @@ void cPlayScene::Init() {
     }
     if (SetUpStopped()) return;
     BuildWorkSheets();
+    if (timed) PlayLogStartStep("Shot work sheets built");
     LoadCharaBitmaps();
+    if (timed) PlayLogStartStep("Character bitmaps loaded");
     if (SetUpStopped()) return;
     LoadSwordBitmaps();
     LoadEffectBitmaps();

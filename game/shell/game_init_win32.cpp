@@ -44,6 +44,12 @@
 
 namespace {
 
+// The longest DirectDraw mode waits for the Direct3D object made ahead.
+const uint32_t kWarmWaitMs = 5000;
+
+// How many of the fonts' digit strips are made (all: none owed).
+int LateDigitStrips = kFontCount;
+
 char BgmOggNames[kMusicSlots][kBgmOggNameSize];
 char BgmMidiNames[kMusicSlots][kBgmMidiNameSize];
 
@@ -212,8 +218,9 @@ bool InitGame(const char* cmd_line, int show) {
   if (SystemIni.Direct3D) PlayPrefetchPictures();
   InitFontSurfaceDescs(DigitSurfaceDescs);
   const int vsync = SystemIni.VSync != 0 ? 1 : 0;
-  // The Direct3D object made ahead serves Direct3D mode only.
-  if (!SystemIni.Direct3D) DropWarmDirect3D();
+  // The Direct3D object made ahead serves Direct3D mode only; DirectDraw
+  // waits for its making (bounded) and then drops it.
+  if (!SystemIni.Direct3D) WaitWarmDirect3D(kWarmWaitMs);
   bool ok = DDInit(SystemIni.Direct3D, hMainWnd, 640, 480, ScreenBpp, vsync, WindowModeOn, 1, 60, vsync,
                    SystemSurfaces, SystemSurfaceDescs, kStdSurfaceCount);
   if (!ok && SystemIni.Direct3D) {
@@ -224,7 +231,7 @@ bool InitGame(const char* cmd_line, int show) {
     ok = DDInit(0, hMainWnd, 640, 480, ScreenBpp, vsync, WindowModeOn, 1, 60, vsync, SystemSurfaces,
                 SystemSurfaceDescs, kStdSurfaceCount);
   }
-  DropWarmDirect3D();  // when Direct3D failed and DirectDraw took over
+  DropWarmDirect3D();  // DirectDraw mode, or Direct3D failed and DirectDraw took over
   if (!ok) {
     EcLogf("DDInit失敗");
     return false;
@@ -273,10 +280,8 @@ bool InitGame(const char* cmd_line, int show) {
   }
   Fonts[1].bSymbols = SystemData.m_bSymbol;
   Fonts[1].bCentre = SystemData.m_bEvenSpacing;
-  {
-    cStepTimer t("Digit pictures drawn");
-    if (!CreateDigitSurfaces(DigitSurfaces, DigitSurfaceDescs, kFontCount, Fonts, FontSettings)) return false;
-  }
+  // The digit strips follow the first frame (MakeLateStartItems).
+  LateDigitStrips = 0;
   LogStartStep("Fonts made");
   for (cInput& in : Input) in.InitButtonMasks();
   if (!LoadKeyConfig(PathKeyConfig.c_str(), &KeyConfig)) SetDefaultKeyConfig(&KeyConfig);
@@ -295,6 +300,16 @@ bool InitGame(const char* cmd_line, int show) {
   StartGivenStage();
   if (SingleStage) Log("Time : Stage %u ms", (unsigned)(ProcessUptimeMs() - load_start));
   return true;
+}
+
+// The digit strips of the four fonts, one after each frame from the first
+// on: no frame of the start-up draws from them, and one at a time keeps
+// each of those frames short.
+static void MakeLateStartItems() {
+  if (LateDigitStrips >= kFontCount || !Display.bInitialized) return;
+  const int i = LateDigitStrips++;
+  cStepTimer t("Digit picture drawn late", kSlowFontMs);
+  CreateDigitSurfaces(&DigitSurfaces[i], &DigitSurfaceDescs[i], 1, &Fonts[i], &FontSettings[i]);
 }
 
 void UnInitGame() {
@@ -326,6 +341,7 @@ unsigned __stdcall GameLoop(void*) {
         PostMessageA(hMainWnd, WM_CLOSE, 0, 0);
         return 1;
       }
+      MakeLateStartItems();
     } else {
       // Inactive: no frames; wake for the next message or 10 ms later.
       MsgWaitForMultipleObjects(0, nullptr, FALSE, 10, QS_ALLINPUT);
