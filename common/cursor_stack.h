@@ -11,6 +11,12 @@ struct cCursor {
 
 class cCursorStack {
  public:
+  cCursorStack() = default;
+  // Starts with levels zeroed records, the last one the top (the Game's
+  // menu cursor is built with one, so a scene may read its top at once).
+  explicit cCursorStack(int levels) {
+    for (int i = 0; i < levels; ++i) Push(0);
+  }
   // Appends a zeroed record as the new top; mode 1 copies the previous top.
   void Push(int mode);
   // With two or more records removes the top; mode 0 zeroes the new top,

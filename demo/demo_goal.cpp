@@ -28,9 +28,9 @@ cEdItem Coin(const cEdPrjOption& options) {
   return item;
 }
 
-// A goal whose commands clear the stage (to the next part or for good)
-// and then would add to the score: the clear stops the list first.
-cEdItem Goal(const cEdPrjOption& options, int next) {
+}  // namespace
+
+cEdItem DemoGoalItem(const cEdPrjOption& options, int next) {
   cEdItem item = options.m_DefItem;
   item.m_GraphicNo = 2;
   item.m_Giant = 2;
@@ -45,6 +45,7 @@ cEdItem Goal(const cEdPrjOption& options, int next) {
   return item;
 }
 
+namespace {
 // Ground, the hero at the left, coins on the way and the goal at the right.
 cEdStage GoalStage(const cEdPrjOption& options, const char* title, int next) {
   cEdStage stage;
@@ -59,7 +60,7 @@ cEdStage GoalStage(const cEdPrjOption& options, const char* title, int next) {
   PutDemoGround(stage, options, -1, -1);
   stage.PutChara(stage.CellIndex(2, kGround), DemoHero(options));
   for (int x : {6, 9, 12}) stage.m_vItemCells[stage.CellIndex(x, kGround)] = Coin(options);
-  stage.m_vItemCells[stage.CellIndex(kGoalX, kGround)] = Goal(options, next);
+  stage.m_vItemCells[stage.CellIndex(kGoalX, kGround)] = DemoGoalItem(options, next);
   return stage;
 }
 }  // namespace

@@ -18,6 +18,7 @@
 #include "demo/demo_commands_shot.h"
 #include "demo/demo_conditions.h"
 #include "demo/demo_goal.h"
+#include "demo/demo_stock.h"
 #include "demo/demo_half_blend.h"
 #include "demo/demo_large.h"
 #include "demo/demo_messages.h"
@@ -72,6 +73,7 @@ int main(int argc, char** argv) {
   if (!large && !WriteCombatStage(root.string())) return 1;
   if (!large && !WriteDatabaseWindowDemo(root.string())) return 1;
   if (!large && !WriteGoalStages(root.string())) return 1;
+  if (!large && !WriteStockStages(root.string())) return 1;
   if (!large && !WriteShotStage(root.string())) return 1;
   if (!large && !WriteMessagesStage(root.string())) return 1;
   if (!large && !WriteLooksStage(root.string())) return 1;

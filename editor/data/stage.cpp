@@ -563,9 +563,16 @@ void cEdStage::Normalize() {
 }
 
 void cEdStage::SetHitLevel(int level) {
-  level = std::clamp(level, 1, 19);
+  // Levels 20 and above run that many passes a frame; above kMaxHitLevel a
+  // frame's passes would no longer be affordable, so the level is cut there
+  // (and said so). Below 1 there would be no pass at all.
+  if (level > kMaxHitLevel) {
+    Log("SetHitLevel : level %d cut to %d", level, kMaxHitLevel);
+    level = kMaxHitLevel;
+  }
+  if (level < 1) level = 1;
   m_nHitLevel = level;
-  const bool fine = level >= 11;
+  const bool fine = level >= 11 && level <= 19;
   const int steps = fine ? level - 10 : level;
   m_nHitSteps = steps;
   m_nHitSteps6 = steps * 6;

@@ -305,8 +305,11 @@ class cEdStage : public cRecord {
   // a BGM that names no entry, fills up short palettes, validates every
   // palette entry and cell. Works on this stage and its own palettes.
   void Normalize();
-  // Stores the hit level (kept within 1..19) and derives the step values.
+  // Stores the hit level and derives the step values: N passes a frame,
+  // N = level - 10 for levels 11 to 19, else N = level. A level below 1
+  // counts as 1; one above kMaxHitLevel is cut to it with a report-log line.
   void SetHitLevel(int level);
+  static constexpr int kMaxHitLevel = 60;
   // Resizes the grids to width x height (1..512 each), keeping the cells
   // both sizes share; grow_left / grow_up put the added or dropped columns
   // and rows on the left / top. A hero whose cell is dropped is moved into

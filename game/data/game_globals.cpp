@@ -28,7 +28,7 @@ cThread thPause;
 cThread thRanking;
 cThread thStageLoad;
 #endif
-cCursorStack MenuCursor;
+cCursorStack MenuCursor(1);
 cVector<cInput> Input(1);
 
 cVector<DDSURFACEDATA> CharaExcSurfaces;

@@ -1,7 +1,11 @@
 // The action of the block under the hero: a spring jump, no jumping, a
 // speed change or a conveyor. An action keeps working for one frame (N
-// passes) after it was last applied.
+// passes) after it was last applied. And the item a block hands to the
+// hero standing on it, at most once a second while it stays there.
+#include "common/log.h"
 #include "game/data/game_globals.h"
+#include "game/data/game_palettes.h"
+#include "game/runtime/item.h"
 #include "game/runtime/play_platform.h"
 #include "game/runtime/play_scene.h"
 #include "game/runtime/stage_objects.h"
@@ -51,6 +55,40 @@ int cPlayScene::ApplyBlockAction(cHero& hero) {
       if (hero.m_dInertiaX < 0) hero.m_dInertiaX = 0;
     }
     if (--hero.m_nBlockTime == 0 && hero.m_dVY >= 0) hero.m_dVY += 1;
+  }
+  return 0;
+}
+
+int cPlayScene::TouchBlockItem(cHero& hero) {
+  if (hero.m_bFloat) return 0;
+  const int n = LoadedStage.m_nHitSteps > 0 ? LoadedStage.m_nHitSteps : 1;
+  cBlockCell* floor = hero.m_pFloorCell;
+  bool taken = false;
+  if (floor && hero.m_nBlockCount == 0 && floor->Solidity(hero.m_nFaction) &&
+      floor->m_Block.m_ItemKind != kPaletteNone) {
+    if (const cEdItem* entry = FindPaletteItem(floor->m_Block.m_ItemKind, floor->m_Block.m_ItemNo)) {
+      // A scratch item: the block keeps handing out the same entry.
+      cEdItem def = *entry;
+      cItem item;
+      item.Setup(0, def, 1);
+      // One report-log line per item handed out (at most one a second).
+      Log("Block item %d:%d", floor->m_Block.m_ItemKind, floor->m_Block.m_ItemNo);
+      if (const int r = TakeItem(&item, hero)) return r;
+      hero.m_nBlockCount = n * 60;  // one second at 60 frames a second
+      taken = true;
+    }
+  }
+  if (hero.m_nBlockCount > 0) {
+    if (hero.m_bFalling) {
+      hero.m_nBlockCount = 0;
+    } else {
+      --hero.m_nBlockCount;
+      // Stepping onto another cell hands out its item at once.
+      if (hero.m_pFloorCell && hero.m_pFloorCell != hero.m_pPrevFloorCell && !taken) {
+        hero.m_nBlockCount = 0;
+        if (hero.m_dVY >= 0) hero.m_dVY += 1;
+      }
+    }
   }
   return 0;
 }

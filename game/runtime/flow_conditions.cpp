@@ -1,8 +1,8 @@
 // Conditions of blocks, characters, items and flows: one condition, a
 // list with its judgement, and the owners' checks with the once-true latch.
 // Kinds 1-3 (variables), 5 (settings), 6 (facing, standing, on screen) and
-// 7 (distance to the hero) are evaluated here; kind 4 comes with the status
-// operations and does not hold yet.
+// 7 (distance to the hero) are evaluated here; kind 4 (a status) by
+// CheckStatusCondition of the status operations.
 #include <cmath>
 
 #include "editor/data/condition.h"

@@ -34,7 +34,7 @@ class cHero : public cCharaBase {
   int m_nBlockAction = 0;
   double m_dBlockValue = 0;
   int m_nBlockTime = 0;
-  int m_nBlockCount = 0;
+  int m_nBlockCount = 0;  // passes until the floor block hands out its item again
   int m_nPasses = 0;
   cHitBox m_HitItem;
   cVector<cHitDisplayEntry> m_HitDisplay;

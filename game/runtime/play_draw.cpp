@@ -49,9 +49,16 @@ int DrawChara(cChara& c, int frozen) {
   }
   if (c.m_bOnScreen) {
     c.UpdateScreenRect();
+    if (c.m_Def.m_Transparent) {
+      // Unseen, its animations and effect go on even in frozen frames (so
+      // the flows' animation players step and end); its bars still show.
+      c.m_nPickedFrame = c.PickFrame(0);
+      StepEffect(c, 0);
+      PlayDrawBars(c);
+      return 0;
+    }
     c.m_nPickedFrame = c.PickFrame(frozen);
-    if (c.m_Def.m_Transparent || c.m_bHidden) {
-      // Unseen, its effect goes on even in frozen frames.
+    if (c.m_bHidden) {
       StepEffect(c, 0);
     } else {
       PlayDrawChara(c, frozen);
@@ -60,7 +67,10 @@ int DrawChara(cChara& c, int frozen) {
     return 0;
   }
   if (c.m_bActing) {
+    // Out of view but acting: the same steps without drawing, or the
+    // animation cues of its flows would pile up players.
     c.UpdateScreenRect();
+    c.m_nPickedFrame = c.PickFrame(0);
     StepEffect(c, 0);
   }
   return 0;

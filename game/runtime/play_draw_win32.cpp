@@ -147,6 +147,10 @@ void PlayDrawChara(cChara& c, int frozen) {
   c.DrawItemIcon(back, frozen);
 }
 
+void PlayDrawBars(cCharaBase& chara) {
+  if (DDSURFACEDATA* back = Back()) DrawCharaBars(back, chara);
+}
+
 void PlayDrawSight(cHero& hero) {
   if (Back()) hero.DrawSightMask();
 }

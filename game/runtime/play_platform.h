@@ -96,6 +96,8 @@ void PlayDrawDying(cCharaBase& chara, int frozen);
 void PlayDrawItem(cItem& item, int frozen);
 // A visible character with its bars and its carried item's icon.
 void PlayDrawChara(cChara& chara, int frozen);
+// Only the HP and SP bars of a character (a transparent one in view).
+void PlayDrawBars(cCharaBase& chara);
 // A shot or a sword swing at its screen rectangle (nothing when transparent).
 class cShot;
 void PlayDrawShot(cShot& shot, int frozen);

@@ -105,6 +105,7 @@ void PlayDrawHero(cHero&, int) {
 void PlayDrawDying(cCharaBase& c, int) { Drawn("dying", c.m_nSerial); }
 void PlayDrawItem(cItem& item, int) { Drawn("item", item.m_nSerial); }
 void PlayDrawChara(cChara& c, int) { Drawn("chara", c.m_nSerial); }
+void PlayDrawBars(cCharaBase& c) { Drawn("bars", c.m_nSerial); }
 void PlayDrawSight(cHero& hero) { hero.DrawSightMask(); }
 void PlayDrawStatus(int warning_sound) {
   if (!PlayScene) return;

@@ -232,7 +232,8 @@ int cPlayScene::PhasePlay() {
     ShotPass();
     if (p == 1 && !hero.m_bDying) AutoVanish();
     if (!hero.m_bDying) {
-      int r = ContactPass();
+      int r = TouchBlockItem(hero);
+      if (!r) r = ContactPass();
       if (!r && !hero.m_bDying) r = HeroItemPass(hero);
       if (r == 1) {
         EnterStageClear();

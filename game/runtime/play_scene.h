@@ -129,8 +129,9 @@ class cPlayScene : public cScene {
   void DrawObjects(int z, int frozen);
 
   // ---- Conditions (flow_conditions.cpp) ----
-  // One condition for a character (kinds 1-3: common, stage and character
-  // variables; the other kinds do not hold yet).
+  // One condition for a character: kinds 1-3 common, stage and character
+  // variables, 4 a status, 5 a setting, 6 a state, 7 the distance to the
+  // hero; other kinds do not hold.
   int CheckCondition(const cEdCondition& condition, cCharaBase* chara);
   // Judgement 0: all hold (an empty list holds); 1: one holds (an empty
   // list does not); others: 0.
@@ -144,6 +145,11 @@ class cPlayScene : public cScene {
   int CheckFlowConditions(cFlowState& flow, cCharaBase* chara);
   // The floor block's action on the hero (jump, no jump, speed, conveyors).
   int ApplyBlockAction(cHero& hero);
+  // The item of the block under the hero ("取得アイテム"), taken through
+  // TakeItem; then the cool-down m_nBlockCount: N x 60 passes on the same
+  // cell, none once the hero falls or stands on another cell. 0 go on, 1
+  // the item cleared the stage, 2 the hero dies.
+  int TouchBlockItem(cHero& hero);
 
   // ---- Tile collision (tile_collision.cpp) ----
   // Key of the cell that holds dot (x, y), and the cell at cell (cx, cy).

@@ -143,8 +143,12 @@ int cPlayScene::EndStage() {
   if (LoadedStage.m_bStockSave) {
     for (int i = 0; i < Player.Size(); ++i) {
       cHero& hero = Player.At(i);
-      play.SaveStock(i, hero.m_Def, hero.m_nHp, hero.m_nSp, cStockEffect(), m_nTimeLeft, play.m_nLives,
-                     play.m_nBgm);
+      // The effect running now comes back as the hero's start effect.
+      cStockEffect effect;
+      effect.m_nIndex = (int16_t)hero.m_Effect.m_nIndex;
+      effect.m_nMode = (uint8_t)hero.m_Effect.m_nExecType;
+      effect.m_nLoop = (uint8_t)hero.m_Effect.m_bLoop;
+      play.SaveStock(i, hero.m_Def, hero.m_nHp, hero.m_nSp, effect, m_nTimeLeft, play.m_nLives, play.m_nBgm);
     }
   }
   const int part = play.m_nStageNo;

@@ -7,6 +7,7 @@
 #include "common/msg_box.h"
 #include "common/platform.h"
 #include "game/data/game_globals.h"
+#include "game/data/ranking_file.h"
 #include "game/platform/game_common.h"
 #include "game/runtime/block_grid.h"
 #include "game/runtime/play_platform.h"
@@ -75,6 +76,9 @@ void cPlayScene::ResetGame() {
     ReplayDataPrev.Clear();
   }
   if (TestPlayMode && SingleStage) PlayData.m_nStageNo = 1;
+  // 5. Whatever way the play started, its ranking is read before a clear
+  // can add to it, so the file keeps every earlier entry.
+  if (SceneManager.m_bRanking) LoadRanking(RankingData, SceneManager.m_nPlayMode, PlayData.m_strStageStem);
 }
 
 void cPlayScene::SetStage(int reload, int restart_bgm) {
@@ -114,6 +118,12 @@ void cPlayScene::SetStage(int reload, int restart_bgm) {
   }
   // 5.
   PlaySrand((uint32_t)m_nSeed);
+  // 6. The status inherited from the stock goes into the hero's placement
+  // (and the stocked time limit and music into the stage).
+  if (stage.m_bStockLoad) {
+    const int found = stage.FindPlayer();
+    if (found >= 0) PlayData.RestoreStock(P1, stage.m_vPlacedCharas.At(found), stage);
+  }
   // 7. Music.
   const int bgm = StageBgmRequest(restart_bgm, stage.m_bBgmKeep, stage.m_nBgm, PlayData.m_nBgm);
   if (bgm >= 0) RequestBgm(bgm, bgm == stage.m_nBgm ? stage.m_bBgmLoop : PlayData.m_bBgmLoop);
@@ -170,6 +180,10 @@ void cPlayScene::SetStage(int reload, int restart_bgm) {
     hero.m_dY += def.GetStartValueY(0, def.m_FaceRight);
     hero.AfterMoveX();
     hero.AfterMoveY();
+    if (stage.m_bStockLoad) {
+      PlayData.RestoreStockHpSp(P1, &hero.m_nHp, &hero.m_nSp);
+      Log("Stock HP %d SP %d", hero.m_nHp, hero.m_nSp);
+    }
     hero.m_nAnime = hero.m_bFloat ? 2 : 0;
   }
   Log("B");

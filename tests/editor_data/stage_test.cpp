@@ -8,6 +8,7 @@
 
 #include <cstring>
 
+#include "common/log.h"
 #include "editor/data/stage_load.h"
 #include "tests/editor_data/stage_test_support.h"
 
@@ -166,12 +167,31 @@ TEST_F(StageTest, HitLevels) {
     EXPECT_DOUBLE_EQ(s.m_dGravityStep, 0.5 / (double(c.steps) * c.steps));
     EXPECT_EQ(s.m_nHitSteps8, c.steps8) << c.level;
   }
-  // Levels no dialog offers are kept within 1..19 (no division by zero).
-  cEdStage s;
-  s.SetHitLevel(0);
-  EXPECT_EQ(s.m_nHitLevel, 1);
-  s.SetHitLevel(1000000);
-  EXPECT_EQ(s.m_nHitLevel, 19);
+}
+
+// Levels no dialog offers: below 1 counts as 1 (no division by zero), 20
+// and above run that many passes, up to the affordable bound, and a level
+// above it is cut with one report-log line.
+TEST_F(StageTest, HitLevelsOutsideTheDialogs) {
+  const struct {
+    int level, kept, steps;
+    double per_step;
+    bool logged;
+  } cases[] = {{0, 1, 1, 6.0, false},          {1, 1, 1, 6.0, false},   {19, 19, 9, 60.0 / 9, false},
+               {20, 20, 20, 6.0, false},       {25, 25, 25, 6.0, false}, {60, 60, 60, 6.0, false},
+               {61, 60, 60, 6.0, true},        {2147483647, 60, 60, 6.0, true}};
+  for (const auto& c : cases) {
+    ASSERT_EQ(LogOpen("Report.txt"), 1);
+    cEdStage s;
+    s.m_dGravity = 0.5;
+    s.SetHitLevel(c.level);
+    EXPECT_EQ(s.m_nHitLevel, c.kept) << c.level;
+    EXPECT_EQ(s.m_nHitSteps, c.steps) << c.level;
+    EXPECT_EQ(s.m_nHitSteps8, c.steps * 8) << c.level;
+    EXPECT_DOUBLE_EQ(s.m_dSpeedStep, c.per_step) << c.level;
+    EXPECT_DOUBLE_EQ(s.m_dGravityStep, 0.5 / (double(c.steps) * c.steps)) << c.level;
+    EXPECT_EQ(ReadLines("Report.txt").size(), c.logged ? 1u : 0u) << c.level;
+  }
 }
 
 TEST_F(StageTest, NormalizeWorksOnItsOwnStage) {
