@@ -1,7 +1,7 @@
 // Opening an Ogg Vorbis file for the stb Vorbis decoder without trusting
 // its headers. The decoder allocates whatever lengths the comment header
-// declares and frees nothing on a failed open of a file it read itself, so
-// the file is read into memory first, each length of the comment header is
+// declares, and a failed open can leave part of its memory behind, so the
+// file is read into memory first, each length of the comment header is
 // checked against the bytes the file holds, and the decoder then works in
 // a bounded memory area of ours: every other count a header declares fails
 // at once when it would need more, and a failed open leaves nothing behind.
