@@ -4,8 +4,9 @@
 // the font the control uses (WM_GETFONT) on the control's own DC against its
 // client width (a check box's or radio button's less its box). Every control
 // must lie inside the dialog and, where a group box frames it, inside that
-// box and clear of its title. Every failure is printed, one a line; the exit
-// code is the number of templates with a failure.
+// box and clear of its title; a text with "_" must draw it. Every failure is
+// printed, one a line; the exit code is the number of templates with a
+// failure.
 // Each dialog is then shown at the top left of the screen and its picture
 // written as OUT_DIR/PREFIX_ID.bmp.
 // FACE (ASCII) replaces the templates' font, to check them in another face
@@ -134,6 +135,31 @@ int LineHeight(HWND h) {
   return tm.tmHeight;
 }
 
+// Whether FONT draws any dot of "_" (some faces' hinting drops the thin
+// stroke at small sizes, and a "_" button then shows blank).
+bool DrawsUnderscore(HGDIOBJ font) {
+  HDC dc = CreateCompatibleDC(nullptr);
+  BITMAPINFO bi = {};
+  bi.bmiHeader.biSize = sizeof bi.bmiHeader;
+  bi.bmiHeader.biWidth = 32;
+  bi.bmiHeader.biHeight = -32;
+  bi.bmiHeader.biPlanes = 1;
+  bi.bmiHeader.biBitCount = 32;
+  void* bits = nullptr;
+  HBITMAP bmp = CreateDIBSection(dc, &bi, DIB_RGB_COLORS, &bits, nullptr, 0);
+  HGDIOBJ old_bmp = SelectObject(dc, bmp), old_font = SelectObject(dc, font);
+  PatBlt(dc, 0, 0, 32, 32, WHITENESS);
+  TextOutW(dc, 4, 4, L"_", 1);
+  GdiFlush();
+  int dark = 0;
+  for (int i = 0; i < 32 * 32; ++i) dark += (((const DWORD*)bits)[i] & 0xFF) < 128;
+  SelectObject(dc, old_font);
+  SelectObject(dc, old_bmp);
+  DeleteObject(bmp);
+  DeleteDC(dc);
+  return dark > 0;
+}
+
 struct Checker {
   std::string where;
   std::vector<std::string> failures;
@@ -187,6 +213,7 @@ struct Checker {
         }
       }
     }
+    if (shown.find(L'_') != std::wstring::npos && !DrawsUnderscore(FontOf(c.hwnd))) Fail(c, "\"_\" draws nothing");
     SelectObject(dc, old);
     ReleaseDC(c.hwnd, dc);
   }
