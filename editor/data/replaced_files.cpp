@@ -12,17 +12,18 @@ bool KeepReplacedFile(const std::string& path, std::vector<cReplacedFile>& repla
 }
 
 void ReportReplacedFiles(const std::vector<cReplacedFile>& replaced) {
+  // Each copy on a line of its own: a message box wraps long lines anywhere.
   std::string kept, stuck;
   for (const cReplacedFile& r : replaced) {
     if (r.m_strKept.empty())
       stuck += "  " + r.m_strPath + "\n";
     else
-      kept += "  " + r.m_strPath + " → " + r.m_strKept + "\n";
+      kept += "  " + r.m_strPath + "\n    → " + r.m_strKept + "\n";
   }
   std::string text;
   if (!kept.empty())
     text += "読み込めないファイルを初期データに置き換えました。\n"
-            "元のファイルは右の名前で残してあります。\n\n" + kept;
+            "元のファイルは → の先の名前で残してあります。\n\n" + kept;
   if (!stuck.empty()) {
     if (!text.empty()) text += "\n";
     text += "次のファイルは読み込めず、名前も変えられなかったため、書き換えずに残してあります。\n"

@@ -165,7 +165,7 @@ TEST_F(ProjectLoadTest, EachDamagedFileIsKeptAtEveryStartAndReportedOnce) {
       ASSERT_EQ(Messages().size(), 1u);
       EXPECT_EQ(Messages()[0].text,
                 "読み込めないファイルを初期データに置き換えました。\n"
-                "元のファイルは右の名前で残してあります。\n\n  " + file + " → " + kept);
+                "元のファイルは → の先の名前で残してあります。\n\n  " + file + "\n    → " + kept);
       EXPECT_EQ(Messages()[0].caption, "ファイルの破損");
       EXPECT_EQ(Messages()[0].style, unsigned(SYS_MB_OK | SYS_MB_ICONWARNING));
     }
@@ -202,8 +202,8 @@ TEST_F(ProjectLoadTest, ADamagedFileThatCannotBeKeptIsNotWrittenOver) {
   ASSERT_EQ(Messages().size(), 1u);
   EXPECT_EQ(Messages()[0].text,
             "読み込めないファイルを初期データに置き換えました。\n"
-            "元のファイルは右の名前で残してあります。\n\n"
-            "  data\\WorldMap.dat → data\\WorldMap.dat.bad\n\n"
+            "元のファイルは → の先の名前で残してあります。\n\n"
+            "  data\\WorldMap.dat\n    → data\\WorldMap.dat.bad\n\n"
             "次のファイルは読み込めず、名前も変えられなかったため、書き換えずに残してあります。\n"
             "内容は初期データで開いています。\n\n"
             "  data\\database\\Sound.dat\n"
