@@ -6,6 +6,7 @@
 #include "common/platform.h"
 #include "common/strings.h"
 #include "editor/data/data_paths.h"
+#include "editor/data/replaced_files.h"
 
 namespace {
 
@@ -45,19 +46,6 @@ void ResizeList(List& list, size_t n) {
   while (list.size() < n) list.emplace_back();
 }
 
-// Moves a data file that could not be read to NAME.bad, so the write-back
-// of the fallback contents does not destroy what the user may still
-// recover from it. false when the file stays where it is.
-bool KeepDamagedFile(const std::string& path) {
-  std::string kept = path + ".bad";
-  if (!SysReplaceFile(path.c_str(), kept.c_str())) {
-    Log("Database : %s cannot be read nor moved aside", path.c_str());
-    return false;
-  }
-  Log("Database : %s cannot be read, kept as %s", path.c_str(), kept.c_str());
-  return true;
-}
-
 void ShowError(const std::string& text) {
   SysMessageBox(text.c_str(), "エラー", SYS_MB_OK | SYS_MB_ICONERROR, nullptr);
 }
@@ -79,11 +67,14 @@ void cEdDatabase::SetDefaults() {
   m_vAnime[1].m_strName = "アクションA";
 }
 
-int cEdDatabase::LoadAll() {
-  ForEachList(*this, [](auto entry) {
+int cEdDatabase::LoadAll(std::vector<cReplacedFile>* replaced) {
+  std::vector<cReplacedFile> own;
+  if (!replaced) replaced = &own;
+  ForEachList(*this, [replaced](auto entry) {
     int result = ReadDatabaseFile(entry.list, entry.data_path.c_str());
     if (result == kDbFileRead) return;
-    bool write_back = result == kDbFileMissing || KeepDamagedFile(entry.data_path);
+    // A damaged file is kept aside first; one that cannot be is not written over.
+    const bool write_back = KeepReplacedFile(entry.data_path, *replaced);
     if (ReadDatabaseFile(entry.list, entry.default_path.c_str()) != kDbFileRead)
       ResizeList(entry.list, entry.default_count);
     if (write_back && !SaveDatabaseFile(entry.list, entry.data_path.c_str()))

@@ -11,10 +11,12 @@
 #pragma once
 #include <cstdint>
 #include <cstdio>
+#include <vector>
 
 #include "common/containers.h"
 #include "common/record.h"
 #include "editor/data/database_records.h"
+#include "editor/data/replaced_files.h"
 
 // The number of lists and the bounds the Editor keeps them in.
 enum {
@@ -52,11 +54,13 @@ class cEdDatabase : public cRecord {
   // one SwordType, two of every other list; Anime 0 "なし", 1 "アクションA".
   // CharaEffect and ScrEffect entries keep kind 1 until FixNoneEntries.
   void SetDefaults();
-  // The Editor's load, list by list: the data file; else the default copy
-  // (a damaged data file is first kept beside itself as NAME.bad); else the
-  // list made its default length. In the two fallback cases the list is then
-  // written to its data path. Ends with FixNoneEntries; always 1.
-  int LoadAll();
+  // The Editor's load, list by list: the data file; else the default copy;
+  // else the list made its default length. In the two fallback cases the
+  // list is then written to its data path, a damaged data file first kept
+  // aside as NAME.bad (NAME.bad.2 ...) and added to replaced; one that
+  // cannot be moved is listed and not written over. Ends with
+  // FixNoneEntries; always 1.
+  int LoadAll(std::vector<cReplacedFile>* replaced = nullptr);
   // The Game's load: the ten data files only, no fallback, nothing written.
   // 0 after the first file that cannot be read ("%s のロードに失敗！" is
   // shown; the lists read so far keep their new contents, later ones are

@@ -12,6 +12,7 @@
 #include "common/platform.h"
 #include "editor/data/data_paths.h"
 #include "editor/data/editor_globals.h"
+#include "editor/data/replaced_files.h"
 #include "editor/data/stage_load.h"
 
 cStageEditHooks StageEditHooks;
@@ -25,33 +26,24 @@ void SetStageState(const char* path, int open) {
 
 // ---- Loading with fallback ------------------------------------------------------------
 
-// A data\ file that exists but cannot be read is kept beside itself as
-// NAME.bad before a copy from default\ or the defaults replace it.
-void KeepDamagedFile(const std::string& path) {
-  if (!SysFileExists(path.c_str())) return;
-  const std::string bad = path + ".bad";
-  SysRemoveFile(bad.c_str());
-  if (SysReplaceFile(path.c_str(), bad.c_str()))
-    LogBoth("%s could not be read and was kept as %s", path.c_str(), bad.c_str());
-}
-
 // The project file at data_path, else at default_path, else the defaults;
-// in the two fallback cases the result is written to data_path.
+// in the two fallback cases the result is written to data_path, after a
+// damaged file there has been kept aside (and not when it could not be).
 template <class Load, class Save, class Defaults>
 void LoadWithFallback(const std::string& data_path, const std::string& default_path, Load load, Save save,
-                      Defaults defaults) {
+                      Defaults defaults, std::vector<cReplacedFile>& replaced) {
   if (load(data_path.c_str())) return;
-  KeepDamagedFile(data_path);
+  const bool writable = KeepReplacedFile(data_path, replaced);
   if (!load(default_path.c_str())) defaults();
-  if (!save(data_path.c_str())) LogBoth("%s could not be written", data_path.c_str());
+  if (writable && !save(data_path.c_str())) LogBoth("%s could not be written", data_path.c_str());
 }
 
 template <class Record>
 void LoadRecordWithFallback(Record& record, const std::string& data_path, const std::string& default_path,
-                            void (Record::*defaults)()) {
+                            void (Record::*defaults)(), std::vector<cReplacedFile>& replaced) {
   LoadWithFallback(
       data_path, default_path, [&](const char* p) { return record.Load(p); },
-      [&](const char* p) { return record.Save(p); }, [&] { (record.*defaults)(); });
+      [&](const char* p) { return record.Save(p); }, [&] { (record.*defaults)(); }, replaced);
 }
 
 // The newest default\vesk\Default.vesk_NNN is copied to data\vesk\ with the
@@ -74,17 +66,23 @@ void CopyTemplateStage() {
 int LoadProject() {
   for (const char* folder : {"data", "data\\database", "data\\vesk", "data\\wyle"}) SysMakeFolder(folder);
 
+  std::vector<cReplacedFile> replaced;
   LoadWithFallback(
       PathGValInfo, PathDefGValInfo, [](const char* p) { return LoadValInfoList(GValInfoList, p); },
       [](const char* p) { return SaveValInfoList(GValInfoList, p); },
-      [] { GValInfoList.assign(kCommonVariableCount, cEdValInfo()); });
-  if (!Database.LoadAll()) Database.SetDefaults();
-  LoadRecordWithFallback(SystemData, PathSystem, PathDefSystem, &cEdSystem::SetDefaults);
+      [] { GValInfoList.assign(kCommonVariableCount, cEdValInfo()); }, replaced);
+  if (!Database.LoadAll(&replaced)) Database.SetDefaults();
+  LoadRecordWithFallback(SystemData, PathSystem, PathDefSystem, &cEdSystem::SetDefaults, replaced);
   LoadRecordWithFallback(CommonPalette, PathCommonPalette, PathDefCommonPalette,
-                         &cEdCommonPalette::SetDefaults);
-  LoadRecordWithFallback(PrjOptionData, PathPrjOption, PathDefPrjOption, &cEdPrjOption::SetDefaults);
-  LoadRecordWithFallback(WorldMapData, PathWorldMap, PathDefWorldMap, &cEdWorldMap::SetDefaults);
+                         &cEdCommonPalette::SetDefaults, replaced);
+  LoadRecordWithFallback(PrjOptionData, PathPrjOption, PathDefPrjOption, &cEdPrjOption::SetDefaults,
+                         replaced);
+  LoadRecordWithFallback(WorldMapData, PathWorldMap, PathDefWorldMap, &cEdWorldMap::SetDefaults,
+                         replaced);
   CopyTemplateStage();
+  // Told before the pictures load, so the user hears of it even when a
+  // missing picture ends the load.
+  ReportReplacedFiles(replaced);
 
   const char* palette_path = "bmp\\plt\\Palette.bmp";
   if (!LoadProjectPalette(palette_path)) {
@@ -119,6 +117,9 @@ int ReopenLastStage(const char* path) {
     SetStageState(path, 1);
   } else {
     if (path && path[0]) {
+      // Told as when the stage is opened by hand; the Editor goes on with
+      // a new stage.
+      ReportStageLoadFailure(path);
       EditStage.Reset();
       EditStage.SetSize(32, 32, 0, 0);
     }

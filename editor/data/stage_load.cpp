@@ -117,13 +117,17 @@ int StageLoadFinish(cEdStage& stage, cEdStage* copy_to) {
   StageReadCancel = 0;
   if (!stage.m_bLoadDone || !g_LoadWork) {
     g_LoadWork.reset();
-    ErrorBoxf("ステージファイル %s の読み込みに失敗しました！", stage.m_strLoadPath.c_str());
+    ReportStageLoadFailure(stage.m_strLoadPath.c_str());
     return 0;
   }
   stage.TakeContent(*g_LoadWork);
   g_LoadWork.reset();
   if (copy_to) copy_to->CopySettingsFrom(stage, 1);
   return 1;
+}
+
+void ReportStageLoadFailure(const char* path) {
+  ErrorBoxf("ステージファイル %s の読み込みに失敗しました！", path);
 }
 
 void StageLoadAbandon(cEdStage& stage) {

@@ -21,6 +21,9 @@ void StageLoadRun(cEdStage& stage);
 // "ステージファイル %s の読み込みに失敗しました！" and 0; otherwise the stage takes the
 // content read, copy_to (when given) its settings, and 1.
 int StageLoadFinish(cEdStage& stage, cEdStage* copy_to);
+// The error box of a stage file that could not be read:
+// "ステージファイル %s の読み込みに失敗しました！" with the path.
+void ReportStageLoadFailure(const char* path);
 // After an abandoned load (the worker has ended): what was read is
 // dropped; the stage is unchanged.
 void StageLoadAbandon(cEdStage& stage);

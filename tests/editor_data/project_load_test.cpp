@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <set>
 
+#include "common/log.h"
 #include "common/palette.h"
 #include "editor/data/default_data.h"
 #include "editor/data/project_load.h"
@@ -138,6 +139,78 @@ TEST_F(ProjectLoadTest, DamagedDataFileIsKeptAsideBeforeItIsReplaced) {
   EXPECT_EQ(ReadFileBytes("data\\WorldMap.dat"), ReadFileBytes("default\\WorldMap.dat"));
 }
 
+// Every project file, damaged at two starts in a row: each start keeps it
+// under a new name (the first copy survives the second start), names it in
+// the report log, writes the shipped file in its place and shows one box
+// listing it.
+TEST_F(ProjectLoadTest, EachDamagedFileIsKeptAtEveryStartAndReportedOnce) {
+  WriteDefaultFolder();
+  WritePictures();
+  MakeFolders("data\\database");
+  ASSERT_EQ(LogOpen("report.txt"), 1);
+  for (const std::string& file : kDataFiles) {
+    SCOPED_TRACE(file);
+    for (const char* copy : {".bad", ".bad.2"}) {
+      const std::vector<uint8_t> damaged = {0xA5, 1, 0, 0, static_cast<uint8_t>(copy[4])};
+      WriteFileBytes(file, damaged);
+      Messages().clear();
+      const size_t log_lines = ReadLines("report.txt").size();
+      EXPECT_EQ(LoadProject(), 1);
+      const std::string kept = file + copy;
+      EXPECT_EQ(ReadFileBytes(kept), damaged);
+      EXPECT_EQ(ReadFileBytes(file), ReadFileBytes("default" + file.substr(4)));
+      const std::vector<std::string> log = ReadLines("report.txt");
+      ASSERT_EQ(log.size(), log_lines + 1);
+      EXPECT_EQ(log.back(), file + " could not be read and was kept as " + kept);
+      ASSERT_EQ(Messages().size(), 1u);
+      EXPECT_EQ(Messages()[0].text,
+                "読み込めないファイルを初期データに置き換えました。\n"
+                "元のファイルは → の先の名前で残してあります。\n\n  " + file + "\n    → " + kept);
+      EXPECT_EQ(Messages()[0].caption, "ファイルの破損");
+      EXPECT_EQ(Messages()[0].style, unsigned(SYS_MB_OK | SYS_MB_ICONWARNING));
+    }
+    SysRemoveFile((file + ".bad").c_str());
+    SysRemoveFile((file + ".bad.2").c_str());
+  }
+  // A sound start after all that: no box.
+  Messages().clear();
+  EXPECT_EQ(LoadProject(), 1);
+  EXPECT_TRUE(Messages().empty());
+}
+
+#ifndef _WIN32
+// Damaged files that cannot be moved aside (served from memory here) are
+// not written over; the box lists them apart from the ones kept, all in one.
+TEST_F(ProjectLoadTest, ADamagedFileThatCannotBeKeptIsNotWrittenOver) {
+  WriteDefaultFolder();
+  WritePictures();
+  MakeFolders("data\\database");
+  const uint8_t damaged[] = {0xA5, 1, 0, 0, 9};
+  const std::vector<std::string> stuck = {"data\\System.dat", "data\\database\\Sound.dat"};
+  for (const std::string& file : stuck) SysSetMemoryFile(file.c_str(), damaged, sizeof damaged);
+  WriteFileBytes("data\\WorldMap.dat", {0xA5, 1, 0, 0, 9});
+  const int result = LoadProject();
+  for (const std::string& file : stuck) SysSetMemoryFile(file.c_str(), nullptr, 0);
+  EXPECT_EQ(result, 1);
+  for (const std::string& file : stuck) {
+    EXPECT_FALSE(FileExists(file)) << file << " was written";
+    EXPECT_FALSE(FileExists(file + ".bad")) << file;
+  }
+  cEdSystem shipped;
+  ASSERT_EQ(shipped.Load("default\\System.dat"), 1);
+  EXPECT_TRUE(SystemData == shipped) << "the Editor goes on with the shipped data";
+  ASSERT_EQ(Messages().size(), 1u);
+  EXPECT_EQ(Messages()[0].text,
+            "読み込めないファイルを初期データに置き換えました。\n"
+            "元のファイルは → の先の名前で残してあります。\n\n"
+            "  data\\WorldMap.dat\n    → data\\WorldMap.dat.bad\n\n"
+            "次のファイルは読み込めず、名前も変えられなかったため、書き換えずに残してあります。\n"
+            "内容は初期データで開いています。\n\n"
+            "  data\\database\\Sound.dat\n"
+            "  data\\System.dat");
+}
+#endif
+
 // ---- Palettes and pictures -----------------------------------------------------------
 
 TEST_F(ProjectLoadTest, MissingPicturesStopTheLoad) {
@@ -207,7 +280,12 @@ TEST_F(ProjectLoadTest, ReopenLastStage) {
   EXPECT_EQ(s_SetStage[0], std::make_pair(std::string("data\\vesk\\a.vesk_421"), 1));
   EXPECT_EQ(s_History.back(), std::vector<int>({3, 32, 16}));
 
+  // A stage that cannot be read is reported as when it is opened by hand.
   EXPECT_EQ(ReopenLastStage("data\\vesk\\gone.vesk_421"), 0);
+  ASSERT_EQ(Messages().size(), 1u);
+  EXPECT_EQ(Messages()[0].text, "ステージファイル data\\vesk\\gone.vesk_421 の読み込みに失敗しました！");
+  EXPECT_EQ(Messages()[0].caption, "エラー");
+  Messages().clear();
   EXPECT_EQ(EditStage.m_nWidth, 32);
   EXPECT_EQ(EditStage.m_nHeight, 32);
   EXPECT_EQ(s_SetStage.back(), std::make_pair(std::string(), 0));

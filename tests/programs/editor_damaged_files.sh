@@ -1,0 +1,138 @@
+#!/usr/bin/env bash
+# The Editor started on damaged files, under Wine and Xvfb, on a copy of the
+# demo project:
+#  1. data\System.dat and data\database\Sound.dat hold junk: one warning box
+#     "ファイルの破損" comes up before the stage editor window; the junk is
+#     kept as NAME.bad, the shipped file takes its place, the report log
+#     names both, and the Editor opens the last stage as usual.
+#  2. The same again: the first copies stay and the new junk is kept as
+#     NAME.bad.2.
+#  3. The last stage is cut short: the stage-open error box names it and the
+#     Editor goes on with a new stage.
+# Screenshots kept as artefacts: damaged_files_box.png, damaged_stage_box.png,
+# damaged_stage_editor.png (the new stage after it).
+# Usage: editor_damaged_files.sh BUILD_DIR SOURCE_DIR
+set -euo pipefail
+build=$1 src=$2
+
+if [ -z "${DISPLAY:-}" ]; then
+  exec xvfb-run -a -s "-screen 0 1024x768x24" "$0" "$@"
+fi
+
+prefix=$build/wineprefix
+bin=$build/bin
+artifacts=${KV_ARTIFACTS:-$build/artifacts}
+mkdir -p "$artifacts"
+work=$(mktemp -d)
+editor=
+# The Editor runs as a child of the Wine launcher: its processes are found
+# by their folder, this test's project.
+kill_editor() {
+  local p
+  for p in /proc/[0-9]*; do
+    case ${p#/proc/} in "$$" | "$BASHPID") continue ;; esac
+    [ "$(readlink "$p/exe" 2>/dev/null)" = "$(command -v bash)" ] && continue
+    [ "$(readlink "$p/cwd" 2>/dev/null)" = "$work/project" ] && kill -9 "${p#/proc/}" 2>/dev/null || true
+  done
+}
+cleanup() {
+  kill_editor
+  rm -rf "$work"
+}
+trap cleanup EXIT
+trap 'exit 1' INT TERM
+run() { "$src/scripts/wine-run.sh" "$prefix" "$@"; }
+status=0
+fail() { echo "FAIL: $*"; status=1; }
+wait_until() {  # COMMAND TENTHS
+  for _ in $(seq 1 "$2"); do
+    if eval "$1"; then return 0; fi
+    sleep 0.1
+  done
+  return 1
+}
+window_named() { xdotool search --name "$1" 2>/dev/null | head -n 1; }
+# Waits for the box named $1, keeps a screenshot as $2.png and closes it
+# with Return.
+box() {
+  local name=$1 shot=$2 w=
+  if ! wait_until 'w=$(window_named "^$name\$"); [ -n "$w" ]' 600; then
+    fail "no box $name"
+    import -window root "$artifacts/damaged_files_failure.png"
+    return 0
+  fi
+  sleep 0.5
+  [ -n "$shot" ] && import -window root "$artifacts/$shot.png"
+  xdotool windowfocus --sync "$w" 2>/dev/null || true
+  xdotool key Return
+  wait_until '[ -z "$(window_named "^$name\$")" ]' 50 || fail "$name stayed open"
+  echo "ok: box $name"
+}
+# Waits for the stage editor window titled exactly $1 (the frame window has
+# the Editor's name too, but no size).
+shown_window() {
+  local w
+  for w in $(xdotool search --name "$1" 2>/dev/null); do
+    [ "$(xdotool getwindowgeometry "$w" | sed -n 's/.*Geometry: \([0-9]*\)x.*/\1/p')" -gt 1 ] && return 0
+  done
+  return 1
+}
+stage_window() {
+  local pattern
+  pattern="^$(sed 's/[\\.]/./g' <<<"$1")\$"
+  wait_until 'shown_window "$pattern"' 300 && echo "ok: window '$1'" || fail "no window '$1'"
+}
+start_editor() {
+  run "$bin/Editor.exe" >/dev/null 2>&1 &
+  editor=$!
+}
+stop_editor() {
+  kill_editor
+  wait "$editor" 2>/dev/null || true
+}
+same() {  # WHAT FILE1 FILE2
+  cmp -s "$2" "$3" && echo "ok: $1" || fail "$1"
+}
+logged() {  # LINE
+  tr -d '\r' <Report_Editor.txt | iconv -f CP932 -t UTF-8 | grep -qxF "$1" && echo "ok: logged $1" ||
+    fail "not logged: $1"
+}
+
+mkdir "$work/project"
+cd "$work/project"
+run "$bin/game_demo_project.exe" . >/dev/null 2>&1 || { echo "FAIL: no demo project"; exit 1; }
+stage='Kelvane  data\vesk\Stage01.vesk_421'
+damaged=(data/System.dat data/database/Sound.dat)
+
+# ---- 1 and 2. Damaged project files, twice ----
+for copy in bad bad.2; do
+  echo "== damaged files, kept as .$copy"
+  for f in "${damaged[@]}"; do printf 'junk %s' "$copy" >"$f"; done
+  start_editor
+  box "ファイルの破損" "$([ $copy = bad ] && echo damaged_files_box)"
+  stage_window "$stage"
+  for f in "${damaged[@]}"; do
+    [ "$(cat "$f.$copy" 2>/dev/null)" = "junk $copy" ] && echo "ok: $f.$copy holds the damaged file" ||
+      fail "$f.$copy does not hold the damaged file"
+    same "$f is the shipped file again" "$f" "default/${f#data/}"
+    w=${f//\//\\}
+    logged "$w could not be read and was kept as $w.$copy"
+  done
+  stop_editor
+done
+for f in "${damaged[@]}"; do
+  [ "$(cat "$f.bad" 2>/dev/null)" = "junk bad" ] && echo "ok: $f.bad survived" || fail "$f.bad was lost"
+done
+
+# ---- 3. The last stage cut short ----
+echo "== damaged last stage"
+head -c 200 data/vesk/Stage01.vesk_421 >"$work/cut" && mv "$work/cut" data/vesk/Stage01.vesk_421
+start_editor
+box "エラー" damaged_stage_box
+stage_window "Kelvane"  # no stage path: a new stage
+sleep 1
+import -window root "$artifacts/damaged_stage_editor.png"
+kill -0 "$editor" 2>/dev/null && echo "ok: the Editor goes on" || fail "the Editor ended"
+stop_editor
+
+exit $status
