@@ -57,6 +57,7 @@ cut_marker() {
 enter_demo_project
 
 # ---- 1. A damaged story save ----
+mkdir -p user_data/story
 printf '\245\001\000\000\034\000\000\000\001' >user_data/story/Story02.dat
 start_game
 title_row 1
