@@ -75,14 +75,23 @@ bool CheckScreenMode(int* show, bool report = true) {
 }
 
 // A full-screen mode the display could not set: the window mode at the
-// desktop's depth, when the screen-mode rules allow it there. True when
-// the display now runs.
-bool TryWindowMode(int show) {
+// desktop's depth, when the screen-mode rules allow it there, in the
+// window's own style and size (the full-screen try made it a topmost popup
+// over the screen). True when the display now runs.
+bool TryWindowMode(int show, LONG_PTR style, LONG_PTR ex_style) {
   DDUnInit();
   SystemIni.WindowMode = 1;
   SystemIni.Bpp = 0;
   if (!CheckScreenMode(&show, false)) return false;
   Log("Display : full screen could not be set, trying the window mode at %d bits", ScreenBpp);
+  ShowWindow(hMainWnd, SW_RESTORE);
+  SetWindowLongPtrA(hMainWnd, GWL_STYLE, style);
+  SetWindowLongPtrA(hMainWnd, GWL_EXSTYLE, ex_style);
+  RECT outer = {0, 0, 640, 480};
+  AdjustWindowRectEx(&outer, DWORD(style), FALSE, DWORD(ex_style));
+  SetWindowPos(hMainWnd, HWND_NOTOPMOST, 0, 0, outer.right - outer.left, outer.bottom - outer.top,
+               SWP_NOMOVE | SWP_FRAMECHANGED);
+  GameWnd.CenterOnDesktop();
   ShowWindow(hMainWnd, show);
   const int vsync = SystemIni.VSync != 0 ? 1 : 0;
   return DDInit(SystemIni.Direct3D, hMainWnd, 640, 480, ScreenBpp, vsync, WindowModeOn, 1, 60, vsync,
@@ -209,6 +218,8 @@ bool InitGame(const char* cmd_line, int show) {
   for (cInput& in : Input) in.SetRepeat(18, 6);
   LogStartStep("Data read");
   const int given_show = show;
+  const LONG_PTR given_style = GetWindowLongPtrA(hMainWnd, GWL_STYLE);
+  const LONG_PTR given_ex_style = GetWindowLongPtrA(hMainWnd, GWL_EXSTYLE);
   if (!CheckScreenMode(&show)) return false;
   LogStartStep("Screen mode");
   // Closed from an error box's message loop: no display for a window gone.
@@ -241,7 +252,7 @@ bool InitGame(const char* cmd_line, int show) {
     ok = DDInit(0, hMainWnd, 640, 480, ScreenBpp, vsync, WindowModeOn, 1, 60, vsync, SystemSurfaces,
                 SystemSurfaceDescs, kStdSurfaceCount);
   }
-  if (!ok && !WindowModeOn) ok = TryWindowMode(given_show);
+  if (!ok && !WindowModeOn) ok = TryWindowMode(given_show, given_style, given_ex_style);
   DropWarmDirect3D();  // when Direct3D failed and DirectDraw took over
   if (!ok) {
     EcLogf("DDInit失敗");

@@ -12,7 +12,10 @@
 #     onto world 1 shows the message (game_refused_map_box.png);
 #     "ステージに挑む" only leaves the window and the map stays
 #     (game_refused_map.png), the Game running.
-#  4. The report log cannot be made (a folder has its name): Game.exe and
+#  4. Full screen through DirectDraw on a display that cannot switch to
+#     640 x 480 (this Xvfb): the Game runs in the window mode instead
+#     (game_full_screen_fallback.png) and the report log says so.
+#  5. The report log cannot be made (a folder has its name): Game.exe and
 #     Editor.exe each show a message box naming the folder
 #     (game_no_report_box.png, editor_no_report_box.png) and end.
 # Usage: game_damaged_files.sh BUILD_DIR SOURCE_DIR
@@ -136,7 +139,22 @@ n=$(colours "$artifacts/game_refused_map.png")
 [ "$n" -gt 8 ] || fail "the world map is not shown ($n colours)"
 quit_game
 
-# ---- 4. No report log: a message box from each program ----
+# ---- 4. A full-screen mode the display refuses ----
+cp System.ini "$work/System.ini"
+printf 'Direct3D=0\r\nWindowMode=0\r\nBpp=0\r\nVSync=0\r\nShowFps=1\r\nFreeStage=\r\nExit\r\n' >System.ini
+start_game
+shot game_full_screen_fallback.png
+if grep -q "SetDisplayMode Err" Report_Game.txt; then
+  grep -q "trying the window mode" Report_Game.txt && alive &&
+    [ "$(colours "$artifacts/game_full_screen_fallback.png")" -gt 8 ] &&
+    echo "ok: a refused full-screen mode runs in the window mode" || fail "no window mode after the full screen failed"
+else
+  echo "ok: this display set the full-screen mode (nothing to fall back from)"
+fi
+quit_game
+cp "$work/System.ini" System.ini
+
+# ---- 5. No report log: a message box from each program ----
 rm -f Report_Game.txt Report_Editor.txt
 mkdir Report_Game.txt Report_Editor.txt
 for program in Game Editor; do
