@@ -9,7 +9,16 @@
 bool OpenProgramLogs(const char* ecLog, const char* report) {
   EcLogInit(0, ecLog);
   std::string path;
-  if (!SysFullPath(report, path) || path.size() >= MAX_PATH || !LogOpen(path.c_str())) return false;
+  if (!SysFullPath(report, path) || path.size() >= MAX_PATH || !LogOpen(path.c_str())) {
+    // Nothing can be logged: the user is told which folder refused it (the
+    // project folder is read-only, or a folder has the log's name).
+    std::string folder;
+    if (!SysGetCurrentDir(folder)) folder = ".";
+    const std::string text = std::string("ログファイル ") + report + " を作成できません！\nフォルダ「" + folder +
+                             "」に書き込めるか、同じ名前のフォルダがないか確認して下さい。";
+    MessageBoxA(nullptr, text.c_str(), "エラー", MB_OK | MB_ICONERROR);
+    return false;
+  }
   Log("App : ver %s", DATA_VERSION_TEXT);
   LogSystemReport();
   return true;

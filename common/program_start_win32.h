@@ -4,7 +4,8 @@
 
 // Opens the error log ecLog and the report log report (by full path, in the
 // current folder), then writes the version and the system report. False
-// when the report log cannot be opened: the program ends quietly.
+// when the report log cannot be opened: a message box names the log and the
+// folder, and the program ends.
 bool OpenProgramLogs(const char* ecLog, const char* report);
 
 // Takes the single-instance mutex name into mutex (held until exit; null

@@ -37,6 +37,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   if (play.LoadChallenge()) play.SaveChallenge();
   cVector<cIntRecord> headers(2);
   LoadSlotHeaders(headers);
+  // A refused input moves a file an earlier input left on disk aside as
+  // NAME.bad: the copies go, so every run starts from the same folder.
+  for (const char* folder : {"user_data\\story\\", "user_data\\challenge\\"})
+    for (const std::string& name : SysListFolder(folder, "bad")) SysRemoveFile((folder + name).c_str());
   SysRecordedMessages().clear();
   SysRecordedCloseRequests() = 0;
   return 0;

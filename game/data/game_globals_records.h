@@ -153,7 +153,9 @@ class cStorySave : public cRecord {
   // refreshes the slot's header; 0 (file and header as they were) when the
   // slot is out of range or the file cannot be replaced. Loading changes
   // the record only when the whole file was read; then the lives follow
-  // the mode's settings. 0 when the file cannot be opened or read whole.
+  // the mode's settings. 0 when the file cannot be opened or read whole; a
+  // file that is there but does not read whole is kept as NAME.bad and the
+  // player told (game/data/user_files.h).
   int SaveToSlot(int slot);
   int LoadSlot(int slot);
   int LoadChallenge();
@@ -220,6 +222,10 @@ class cReplay : public cRecord {
   // when the file cannot be opened or read whole; nothing changes then.
   int Save(const char* path, cGameStage& stage, cGameStage& copy, cStorySave& start);
   int Load(const char* path, cGameStage& stage, cGameStage& copy, cStorySave& play);
+  // The same hand-over from what the last successful Load read, kept in
+  // memory: a replay that loops is not read again, so a file changed or
+  // removed meanwhile does not end it. 0 (nothing changes) before any Load.
+  int Reload(cGameStage& stage, cGameStage& copy, cStorySave& play);
 };
 
 // ---- Rankings ----------------------------------------------------------------------

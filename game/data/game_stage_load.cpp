@@ -23,7 +23,7 @@ enum { kFirstMarkedVersion = 174 };
 
 }  // namespace
 
-int CheckStageEndMarker(const char* path) {
+int CheckStageEndMarker(const char* path, int refusal_closes) {
   FILE* fp = DatOpenRead(path);
   if (!fp) return 1;
   const int version = DatFileVersion;
@@ -35,11 +35,11 @@ int CheckStageEndMarker(const char* path) {
   if (version < kFirstMarkedVersion) return 1;
   if (has_last && last == kStageEndMarker) return 1;
   ErrorBoxf("ステージファイル %s が破損しています！", path);
-  SysRequestMainClose(false);
+  if (refusal_closes) SysRequestMainClose(false);
   return 0;
 }
 
-int GameStageLoadPrepare(cGameStage& stage, const char* path_in, int newest) {
+int GameStageLoadPrepare(cGameStage& stage, const char* path_in, int newest, int refusal_closes) {
   std::string path = path_in ? path_in : "";
   stage.m_bLoadNewest = newest;
   if (newest) {
@@ -48,7 +48,7 @@ int GameStageLoadPrepare(cGameStage& stage, const char* path_in, int newest) {
     path = found;
   }
   PathToRelativeStr(path);
-  if (!CheckStageEndMarker(path.c_str())) return 0;
+  if (!CheckStageEndMarker(path.c_str(), refusal_closes)) return 0;
   stage.m_strLoadPath = path;
   stage.m_bLoadDone = 0;
   StageReadCancel = 0;
@@ -60,7 +60,7 @@ void GameStageLoadRun(cGameStage& stage) {
   if (g_GameLoadWork->Load(stage.m_strLoadPath.c_str())) stage.m_bLoadDone = 1;
 }
 
-int GameStageLoadFinish(cGameStage& stage, cGameStage* copy_to) {
+int GameStageLoadFinish(cGameStage& stage, cGameStage* copy_to, int refusal_closes) {
   StageReadCancel = 0;
   std::unique_ptr<cGameStage> work = std::move(g_GameLoadWork);
   if (!stage.m_bLoadDone || !work) {
@@ -70,7 +70,7 @@ int GameStageLoadFinish(cGameStage& stage, cGameStage* copy_to) {
   }
   if (!work->HasPlayer()) {
     ErrorBox("主人公が配置されていないのでプレイできません！");
-    SysRequestMainClose(false);
+    if (refusal_closes) SysRequestMainClose(false);
     return 0;
   }
   std::string path = std::move(stage.m_strLoadPath);

@@ -4,9 +4,10 @@
 
 #include "game/data/game_stage_load.h"
 
-int LoadStageFileInto(cGameStage& stage, const char* path, int newest, cGameStage* copy_to) {
-  if (!GameStageLoadPrepare(stage, path, newest)) return 0;
+int LoadStageFileInto(cGameStage& stage, const char* path, int newest, cGameStage* copy_to,
+                      int refusal_closes) {
+  if (!GameStageLoadPrepare(stage, path, newest, refusal_closes)) return 0;
   std::thread worker([&stage] { GameStageLoadRun(stage); });
   worker.join();
-  return GameStageLoadFinish(stage, copy_to);
+  return GameStageLoadFinish(stage, copy_to, refusal_closes);
 }

@@ -16,13 +16,14 @@ unsigned __stdcall LoadStageThreadProc(void* argument) {
 }
 }  // namespace
 
-int LoadStageFileOn(cThread& thread, cGameStage& stage, const char* path, int newest, cGameStage* copy_to) {
+int LoadStageFileOn(cThread& thread, cGameStage& stage, const char* path, int newest, cGameStage* copy_to,
+                    int refusal_closes) {
   const uint32_t start_ms = ProcessUptimeMs();
-  if (!GameStageLoadPrepare(stage, path, newest)) return 0;
+  if (!GameStageLoadPrepare(stage, path, newest, refusal_closes)) return 0;
   const uint32_t read_ms = ProcessUptimeMs();
   if (!thread.Start(LoadStageThreadProc, &stage)) {
     GameStageLoadAbandon(stage);
-    return GameStageLoadFinish(stage, copy_to);  // reports the failed load
+    return GameStageLoadFinish(stage, copy_to, refusal_closes);  // reports the failed load
   }
   HANDLE handle = thread.Handle();
   while (WaitForSingleObject(handle, 0) == WAIT_TIMEOUT) {
@@ -53,7 +54,7 @@ int LoadStageFileOn(cThread& thread, cGameStage& stage, const char* path, int ne
     return 0;
   }
   const uint32_t finish_ms = ProcessUptimeMs();
-  const int ok = GameStageLoadFinish(stage, copy_to);
+  const int ok = GameStageLoadFinish(stage, copy_to, refusal_closes);
   // Where a stage load's time goes: finding and checking the file, the
   // reader thread, and the hand-over to the stage being played.
   Log("Time : Stage load: check %u, read %u, hand-over %u ms", unsigned(read_ms - start_ms),

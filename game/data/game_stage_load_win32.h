@@ -18,7 +18,8 @@ extern cThread thStageLoad;
 // StageReadCancel) stops the reader the same way, fails the load without a
 // message and sends the close to the main window again once the reader has
 // ended.
-int LoadStageFileOn(cThread& thread, cGameStage& stage, const char* path, int newest, cGameStage* copy_to);
+int LoadStageFileOn(cThread& thread, cGameStage& stage, const char* path, int newest, cGameStage* copy_to,
+                    int refusal_closes = 1);
 // Set by the main window when it defers a close until the reader has
 // stopped; LoadStageFileOn clears it.
 extern volatile int StageLoadCloseRequested;

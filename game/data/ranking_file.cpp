@@ -5,6 +5,7 @@
 #include "common/dat_file.h"
 #include "common/number_format.h"
 #include "editor/data/data_paths.h"
+#include "game/data/user_files.h"
 
 namespace {
 // Files up to this version may hold another number of tables, and their
@@ -60,7 +61,14 @@ int RankingPath(std::string& out, int play_mode, const std::string& stem) {
 int LoadRanking(cRankingData& ranking, int play_mode, const std::string& stem) {
   std::string path;
   cRankingData loaded;
-  if (!RankingPath(path, play_mode, stem) || !loaded.Load(path.c_str())) {
+  if (!RankingPath(path, play_mode, stem)) {
+    ranking.Reset();
+    return 0;
+  }
+  if (!loaded.Load(path.c_str())) {
+    // A damaged ranking is kept aside before a registration writes a new one.
+    KeepDamagedUserFile(path);
+    ShowDamagedUserFiles();
     ranking.Reset();
     return 0;
   }

@@ -14,6 +14,29 @@ const char* const kReplayFolder = "user_data\\qorn\\";
 namespace {
 // Files of versions up to this one hold no start state.
 enum { kLastVersionWithoutPlayState = 172, kMaxPathBytes = 259 };
+
+// What the last Load read, for Reload: the replay's stage, key log and
+// start state as the file held them.
+struct cHeldReplay {
+  bool m_bValid = false;
+  bool m_bHasStart = false;
+  cGameStage m_Stage{EmptyGameStage()};
+  cReplay m_Log;
+  cStorySave m_Start;
+};
+cHeldReplay& Held() {
+  static cHeldReplay held;
+  return held;
+}
+
+// The hand-over of a whole read (Load and Reload alike).
+void TakeReplay(cReplay& replay, cGameStage& stage, cGameStage& copy, cStorySave& play,
+                const cReplay& log, bool has_start, const cStorySave& start) {
+  if (&copy != &stage) copy.CopySettingsFrom(stage, 1);
+  replay = log;
+  replay.Rewind();
+  if (has_start) play = start;
+}
 }  // namespace
 
 std::string ReplayExtension() { return std::string("qorn_") + DATA_VERSION_TEXT; }
@@ -50,11 +73,23 @@ int cReplay::Load(const char* path, cGameStage& stage, cGameStage& copy, cStoryS
   }
   if (!DatClose(fp)) return 0;
   // Every part was read: only now does anything change.
+  const bool has_start = version > kLastVersionWithoutPlayState;
+  cHeldReplay& held = Held();
+  held.m_Stage = stage_read;
+  held.m_Log = log;
+  held.m_Start = start;
+  held.m_bHasStart = has_start;
+  held.m_bValid = true;
   TakeStageRead(stage, std::move(stage_read));
-  if (&copy != &stage) copy.CopySettingsFrom(stage, 1);
-  *this = log;
-  Rewind();
-  if (version > kLastVersionWithoutPlayState) play = start;
+  TakeReplay(*this, stage, copy, play, log, has_start, start);
+  return 1;
+}
+
+int cReplay::Reload(cGameStage& stage, cGameStage& copy, cStorySave& play) {
+  const cHeldReplay& held = Held();
+  if (!held.m_bValid) return 0;
+  TakeStageRead(stage, cGameStage(held.m_Stage));
+  TakeReplay(*this, stage, copy, play, held.m_Log, held.m_bHasStart, held.m_Start);
   return 1;
 }
 

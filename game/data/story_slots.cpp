@@ -6,6 +6,7 @@
 #include "editor/data/data_paths.h"
 #include "game/data/game_globals.h"
 #include "game/data/story_slots.h"
+#include "game/data/user_files.h"
 
 int StoryPath(char* buffer, int slot) {
   const int n = std::snprintf(buffer, kStoryPathSize, "%s%02d.dat", PathStoryPrefix.c_str(), slot + 1);
@@ -14,13 +15,16 @@ int StoryPath(char* buffer, int slot) {
 
 namespace {
 // Reads a whole play-state file into a record of its own; 1 and the record
-// in out only when every read succeeded.
+// in out only when every read succeeded. A file that is there but does not
+// read whole is kept aside (user_files.h) and waits for its message.
 int ReadWholeSave(const char* path, cStorySave& out) {
-  FILE* fp = DatOpenRead(path);
-  if (!fp) return 0;
   cStorySave read;
-  read.Read(fp);
-  if (!DatClose(fp)) return 0;
+  FILE* fp = DatOpenRead(path);
+  if (fp) read.Read(fp);
+  if (!fp || !DatClose(fp)) {
+    KeepDamagedUserFile(path);
+    return 0;
+  }
   out = read;
   return 1;
 }
@@ -55,7 +59,9 @@ int cStorySave::LoadSlot(int slot) {
   char path[kStoryPathSize];
   if (!InSlotRange(slot) || !StoryPath(path, slot)) return 0;
   cStorySave loaded;
-  if (!ReadWholeSave(path, loaded)) return 0;
+  const int read = ReadWholeSave(path, loaded);
+  ShowDamagedUserFiles();
+  if (!read) return 0;
   AdjustLives(loaded, 0);
   *this = loaded;
   return 1;
@@ -63,7 +69,9 @@ int cStorySave::LoadSlot(int slot) {
 
 int cStorySave::LoadChallenge() {
   cStorySave loaded;
-  if (!ReadWholeSave(PathChallengeFile.c_str(), loaded)) return 0;
+  const int read = ReadWholeSave(PathChallengeFile.c_str(), loaded);
+  ShowDamagedUserFiles();
+  if (!read) return 0;
   AdjustLives(loaded, 1);
   *this = loaded;
   return 1;
@@ -94,10 +102,9 @@ void LoadSlotHeaders(cVector<cIntRecord>& list) {
     header.m_SaveTime = cSysTime();
     char path[kStoryPathSize];
     if (!StoryPath(path, i)) continue;
-    FILE* fp = DatOpenRead(path);
-    if (!fp) continue;
-    read.Read(fp);
-    // A damaged slot is shown as empty: it could not be loaded anyway.
-    if (DatClose(fp)) header.SetFrom(read);
+    // A damaged slot is kept aside and shown as empty: it could not be
+    // loaded anyway, and a save to it no longer writes over it.
+    if (ReadWholeSave(path, read)) header.SetFrom(read);
   }
+  ShowDamagedUserFiles();
 }

@@ -21,5 +21,6 @@ struct cSlotListRow {
 cVector<cSlotListRow> SlotListRows(int y, int list_size, int first, int count);
 
 // Refreshes every header of the list (StorySlots) from the slot files: a
-// slot whose file reads whole exists, with its save time; any other is empty.
+// slot whose file reads whole exists, with its save time; any other is empty
+// (a damaged file is kept as NAME.bad, and one message names them all).
 void LoadSlotHeaders(cVector<cIntRecord>& list);

@@ -11,6 +11,7 @@
 #include "game/data/game_globals.h"
 #include "game/data/game_stage_load.h"
 #include "game/data/ranking_file.h"
+#include "game/data/user_files.h"
 #include "game/runtime/hero.h"
 #include "game/runtime/play_platform.h"
 #include "game/runtime/play_scene.h"
@@ -133,7 +134,13 @@ void cPlayScene::ShowRanking() {
   for (int g = 0; g < kRankGenres; ++g)
     if (m_vRankPos.InRange(g) && m_vRankPos[g] != -1 && RankingData.m_Tables.InRange(g))
       RankingData.m_Tables[g].Insert(m_strRankName, m_vResult[g]);
-  SaveRanking(RankingData, SceneManager.m_nPlayMode, PlayData.m_strStageStem);
+  if (!SaveRanking(RankingData, SceneManager.m_nPlayMode, PlayData.m_strStageStem)) {
+    std::string path;
+    if (RankingPath(path, SceneManager.m_nPlayMode, PlayData.m_strStageStem)) {
+      RequestSe(3);
+      ReportUnsavedUserFile(path);
+    }
+  }
   m_bRanked = 1;
   PlayRankingView(*this);
 }
@@ -190,7 +197,10 @@ int cPlayScene::EndStage() {
       if (play.m_nWorld >= play.m_nOpenWorlds)
         play.m_nOpenWorlds = std::min(play.m_nWorld + 1, std::max(int(SystemData.m_nWorldCount), 1));
       play.m_nStageNo = part;
-      play.SaveChallenge();
+      if (!play.SaveChallenge()) {
+        RequestSe(3);
+        ReportUnsavedUserFile(PathChallengeFile.c_str());
+      }
       return kSceneStageSelect;
     }
     case kGameFree:

@@ -90,13 +90,15 @@ void cPlayScene::SetStage(int reload, int restart_bgm) {
   m_vCharaByFaction.assign(kFactions, cVector<cCharaBase*>());
   CharaList.clear();
   ItemList.clear();
-  // 3. The settings as loaded; a replay reads its file again first (its
-  // stage and start state; the file's copy of the settings is not needed).
+  // 3. The settings as loaded; a replay takes its stage and start state
+  // again as its file held them when it was opened (kept in memory, so a
+  // file changed while the replay loops does not end it; the file's copy of
+  // the settings is not needed).
   const bool replay = SceneManager.m_nGameMode == kGameReplay;
   if (reload) {
     if (replay) {
       cGameStage scratch(EmptyGameStage());
-      if (!ReplayData.Load(LoadedStagePath.c_str(), stage, scratch, PlayData)) PlayPostClose();
+      if (!ReplayData.Reload(stage, scratch, PlayData)) PlayPostClose();
     }
     stage.CopySettingsFrom(StageCopy, 0);
   }

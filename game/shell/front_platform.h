@@ -79,8 +79,10 @@ void FrontApplySeVolume(int volume);
 void FrontSelectPalette(int n);
 // Releases the music player and, when on, initialises it again.
 void FrontRestartMusic(int on);
-// The stage file loader of StartFromStageFile: LoadedStage and StageCopy;
-// 0 after the loader's message.
+// The stage file loader of StartFromStageFile, the world map and the stage
+// select: LoadedStage and StageCopy; 0 after the loader's message. A stage
+// refused here (no end marker, no hero) never closes the Game: the screen
+// it was chosen from stays (a stage given at start closes it itself).
 int FrontLoadStage(const char* path, int newest);
 
 // Requests to the main window (sent; they return once it has answered).

@@ -43,7 +43,7 @@ void FrontApplySeVolume(int volume) { Record("volume", SeVolumeTable[volume]); }
 void FrontSelectPalette(int n) { Record("palette", n); }
 void FrontRestartMusic(int on) { Record("music-player", on); }
 int FrontLoadStage(const char* path, int newest) {
-  if (!LoadStageFileInto(LoadedStage, path, newest, &StageCopy)) return 0;
+  if (!LoadStageFileInto(LoadedStage, path, newest, &StageCopy, 0)) return 0;
   LoadedStagePath = LoadedStage.m_strLoadPath.empty() ? path : LoadedStage.m_strLoadPath;
   return 1;
 }

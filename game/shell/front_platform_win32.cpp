@@ -145,7 +145,7 @@ void FrontRestartMusic(int on) {
 }
 
 int FrontLoadStage(const char* path, int newest) {
-  if (!LoadStageFileOn(thStageLoad, LoadedStage, path, newest, &StageCopy)) return 0;
+  if (!LoadStageFileOn(thStageLoad, LoadedStage, path, newest, &StageCopy, 0)) return 0;
   LoadedStagePath = LoadedStage.m_strLoadPath.empty() ? path : LoadedStage.m_strLoadPath;
   return 1;
 }

@@ -1,7 +1,12 @@
 // The front-end scenes' shared frame step and menu helpers.
 #include "game/shell/front_scene.h"
 
+#include "common/msg_box.h"
+#include "common/paths.h"
+#include "editor/data/data_paths.h"
 #include "game/data/game_globals.h"
+#include "game/data/story_slots.h"
+#include "game/data/user_files.h"
 #include "game/runtime/play_platform.h"
 #include "game/shell/option_scene.h"
 #include "game/shell/title_scene.h"
@@ -50,4 +55,21 @@ void RegisterFrontScenes() {
   SceneFactories[kSceneWorldMap] = CreateWorldMapScene;
   SceneFactories[kSceneWorldMapMenu] = CreateWorldMapMenuScene;
   SceneFactories[kSceneStageSelect] = CreateStageSelectScene;
+}
+
+int SaveStory(int slot) {
+  if (PlayData.SaveToSlot(slot)) return 1;
+  char path[kStoryPathSize] = "";
+  StoryPath(path, slot);
+  RequestSe(3);
+  ReportUnsavedUserFile(path);
+  return 0;
+}
+
+void ReportStageNotLoaded(const std::string& path) {
+  // The loader has named a file it found and refused; only a stage with no
+  // file at all is named here.
+  std::string found;
+  if (FindNewestVersionStr(found, path.c_str(), ExtStage.c_str())) return;
+  ErrorBoxf("ステージファイル %s が読み込めません！", path.c_str());
 }

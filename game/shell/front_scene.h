@@ -4,6 +4,8 @@
 // then the handler of the current phase), the shown-item list of a menu of
 // System data, and the registration of the scenes' factories.
 #pragma once
+#include <string>
+
 #include "common/containers.h"
 #include "editor/data/system_data.h"
 #include "game/runtime/scene.h"
@@ -35,3 +37,13 @@ int BuildShownItems(const cVector<cEdSysLabel>& list, int count, int* items);
 
 // Registers the front-end scenes in SceneFactories.
 void RegisterFrontScenes();
+
+// PlayData saved to a story slot (SaveToSlot). A failed save gives the error
+// sound and a message naming the file, and returns 0: the old file and its
+// header stay as they were.
+int SaveStory(int slot);
+
+// After FrontLoadStage failed on a stage chosen in the front end: the
+// message "ステージファイル %s が読み込めません！" when no version of the
+// file exists (for any other failure the loader has shown its own).
+void ReportStageNotLoaded(const std::string& path);

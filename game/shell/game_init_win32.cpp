@@ -21,6 +21,7 @@
 #include "game/data/game_stage_load_win32.h"
 #include "game/data/game_tables.h"
 #include "game/data/test_play.h"
+#include "game/data/user_files.h"
 #include "game/data/game_globals_win32.h"
 #include "game/platform/dd_display.h"
 #include "game/platform/dd_effect.h"
@@ -53,8 +54,9 @@ int LateDigitStrips = kFontCount;
 char BgmOggNames[kMusicSlots][kBgmOggNameSize];
 char BgmMidiNames[kMusicSlots][kBgmMidiNameSize];
 
-// The screen-mode rules on the running system; false after the error box.
-bool CheckScreenMode(int* show) {
+// The screen-mode rules on the running system; false after the error box
+// (none when report is false).
+bool CheckScreenMode(int* show, bool report = true) {
   cScreenModeIn in;
   in.bDirect3D = SystemIni.Direct3D != 0;
   in.bWindow = SystemIni.WindowMode != 0;
@@ -72,11 +74,35 @@ bool CheckScreenMode(int* show) {
   if (out.bBppWrittenBack) SystemIni.Bpp = out.nBpp;
   ScreenBpp = out.nBpp;
   if (!ok) {
-    ErrorBox(out.lpError);
+    if (report) ErrorBox(out.lpError);
     return false;
   }
   if (out.bMaximize) *show = SW_SHOWMAXIMIZED;
   return true;
+}
+
+// A full-screen mode the display could not set: the window mode at the
+// desktop's depth, when the screen-mode rules allow it there, in the
+// window's own style and size (the full-screen try made it a topmost popup
+// over the screen). True when the display now runs.
+bool TryWindowMode(int show, LONG_PTR style, LONG_PTR ex_style) {
+  DDUnInit();
+  SystemIni.WindowMode = 1;
+  SystemIni.Bpp = 0;
+  if (!CheckScreenMode(&show, false)) return false;
+  Log("Display : full screen could not be set, trying the window mode at %d bits", ScreenBpp);
+  ShowWindow(hMainWnd, SW_RESTORE);
+  SetWindowLongPtrA(hMainWnd, GWL_STYLE, style);
+  SetWindowLongPtrA(hMainWnd, GWL_EXSTYLE, ex_style);
+  RECT outer = {0, 0, 640, 480};
+  AdjustWindowRectEx(&outer, DWORD(style), FALSE, DWORD(ex_style));
+  SetWindowPos(hMainWnd, HWND_NOTOPMOST, 0, 0, outer.right - outer.left, outer.bottom - outer.top,
+               SWP_NOMOVE | SWP_FRAMECHANGED);
+  GameWnd.CenterOnDesktop();
+  ShowWindow(hMainWnd, show);
+  const int vsync = SystemIni.VSync != 0 ? 1 : 0;
+  return DDInit(SystemIni.Direct3D, hMainWnd, 640, 480, ScreenBpp, vsync, WindowModeOn, 1, 60, vsync,
+                SystemSurfaces, SystemSurfaceDescs, kStdSurfaceCount);
 }
 
 // The sound tables and DirectSound; a Game without a sound output plays
@@ -198,6 +224,9 @@ bool InitGame(const char* cmd_line, int show) {
   RegisterFrontScenes();
   for (cInput& in : Input) in.SetRepeat(18, 6);
   LogStartStep("Data read");
+  const int given_show = show;
+  const LONG_PTR given_style = GetWindowLongPtrA(hMainWnd, GWL_STYLE);
+  const LONG_PTR given_ex_style = GetWindowLongPtrA(hMainWnd, GWL_EXSTYLE);
   if (!CheckScreenMode(&show)) return false;
   LogStartStep("Screen mode");
   // Closed from an error box's message loop: no display for a window gone.
@@ -231,9 +260,12 @@ bool InitGame(const char* cmd_line, int show) {
     ok = DDInit(0, hMainWnd, 640, 480, ScreenBpp, vsync, WindowModeOn, 1, 60, vsync, SystemSurfaces,
                 SystemSurfaceDescs, kStdSurfaceCount);
   }
+  if (!ok && !WindowModeOn) ok = TryWindowMode(given_show, given_style, given_ex_style);
   DropWarmDirect3D();  // DirectDraw mode, or Direct3D failed and DirectDraw took over
   if (!ok) {
     EcLogf("DDInit失敗");
+    Log("Display : no display mode could be set");
+    ErrorBox(kScreenModeErrorGeneral);
     return false;
   }
   if (DDIsD3D()) LinkSurfaceRecords();
@@ -285,7 +317,7 @@ bool InitGame(const char* cmd_line, int show) {
   LogStartStep("Fonts made");
   for (cInput& in : Input) in.InitButtonMasks();
   if (!LoadKeyConfig(PathKeyConfig.c_str(), &KeyConfig)) SetDefaultKeyConfig(&KeyConfig);
-  OptionData.Load(PathOption.c_str());
+  LoadOptionFile(OptionData);
   if (!DDIsD3D() && Display.nBpp == 8 && !SelectPalette(OptionData.m_nPalette)) return false;
   if (OptionData.m_bBgm) {
     cStepTimer t("Music player opened");

@@ -5,7 +5,6 @@
 #include <cstdio>
 
 #include "common/log.h"
-#include "common/msg_box.h"
 #include "common/number_format.h"
 #include "common/text_limiter.h"
 #include "editor/data/data_paths.h"
@@ -152,7 +151,7 @@ int cStageSelectScene::PhaseSelect() {
     const std::string name = ChallengeStageName(row + 1);
     if (!FrontLoadStage(name.c_str(), 1)) {
       RequestSe(3);
-      ErrorBoxf("ステージファイル %s が読み込めません！", name.c_str());
+      ReportStageNotLoaded(name);
     } else {
       RequestSe(1);
       Log("Stage : %s", LoadedStagePath.c_str());

@@ -88,7 +88,7 @@ int ParseSystemIni(const char* data, size_t size, cSystemIni& ini, const cVector
     for (;;) {
       if (pos >= size) return 0;  // the end of the file inside a key: no "Exit"
       char c = data[pos++];
-      if (c == 0) return 1;
+      if (c == 0) return 0;  // a damaged file: read as one without "Exit"
       if (c == '\t' || c == '\r' || c == ' ') continue;
       if (c == '\n') {
         if (!key.m_bOverlong && std::strcmp(key.m_Text, "Exit") == 0) return 1;
@@ -105,7 +105,8 @@ int ParseSystemIni(const char* data, size_t size, cSystemIni& ini, const cVector
     for (;;) {
       if (pos >= size) return 0;  // a value still open at the end of the file
       char c = data[pos++];
-      if (c == ' ' || c == '\t' || c == '/' || c == '\n' || c == 0) break;
+      if (c == 0) return 0;
+      if (c == ' ' || c == '\t' || c == '/' || c == '\n') break;
       value.Add(c);
     }
     StoreValue(ini, list, key, value);

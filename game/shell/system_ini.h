@@ -41,11 +41,12 @@ void SetSystemIniDefaults(cSystemIni& ini, const cVector<cEdSysLabel2>& list);
 
 // Reads file lines "key=value": keys are matched exactly (tabs, spaces and
 // carriage returns removed) against the list's key texts, the first equal
-// entry winning; a value ends at a space, tab, "/", line feed or NUL.
+// entry winning; a value ends at a space, tab, "/" or line feed.
 // Values found are stored as they are read (positions 0-4 with atoi, the
 // path only with 2 to 259 characters). 1 when the file ends properly (a
-// line "Exit", a NUL byte in a key, or after 10000 lines), 0 when it is
-// missing or ends without that. Keys or values longer than their 2048-byte
+// line "Exit", or after 10000 lines), 0 when it is missing or ends without
+// that; a NUL byte anywhere before the end is a damaged file, not an end,
+// and also gives 0. Keys or values longer than their 2048-byte
 // buffers are ignored whole; a value still open at the end of the file
 // counts as a file without "Exit".
 int ReadSystemIni(const char* path, cSystemIni& ini, const cVector<cEdSysLabel2>& list);

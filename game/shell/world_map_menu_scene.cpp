@@ -189,10 +189,16 @@ int cWorldMapMenuScene::PhaseSaveSlot() {
     if (buttons & 2) {
       RequestSe(2);
     } else if (MenuCursor.Top()->m_Y == 0) {
-      RequestSe(5);
       const int slot = MenuCursor.Below() ? MenuCursor.Below()->m_Y : 0;
+      // The file holds the slot it is saved to; a failed save keeps the
+      // slot in use as it was.
+      const int old_slot = PlayData.m_nSlot;
       PlayData.m_nSlot = slot;
-      PlayData.SaveToSlot(slot);
+      if (SaveStory(slot)) {
+        RequestSe(5);
+      } else {
+        PlayData.m_nSlot = old_slot;
+      }
     } else {
       RequestSe(1);
     }
@@ -214,11 +220,17 @@ int cWorldMapMenuScene::PhaseAutoSave() {
     const int buttons = MoveInBox(14, kAutoBoxY);
     if (buttons & 3) {
       if (buttons & 1) {
-        RequestSe(1);
         if (MenuCursor.Top()->m_Y == 0) {
+          // Switched on only when the save it makes at once succeeds.
+          const int was_on = PlayData.m_bAutoSave;
           PlayData.m_bAutoSave = 1;
-          PlayData.SaveToSlot(PlayData.m_nSlot);
+          if (SaveStory(PlayData.m_nSlot)) {
+            RequestSe(1);
+          } else {
+            PlayData.m_bAutoSave = was_on;
+          }
         } else {
+          RequestSe(1);
           PlayData.m_bAutoSave = 0;
         }
       } else {

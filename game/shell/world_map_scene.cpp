@@ -5,7 +5,6 @@
 #include <cstdio>
 
 #include "common/log.h"
-#include "common/msg_box.h"
 #include "common/number_format.h"
 #include "common/text_limiter.h"
 #include "game/data/game_globals.h"
@@ -130,14 +129,14 @@ void cWorldMapScene::Init() {
   m_bPanel = WorldCreateRankingPanel();
   if (!m_bPanel) PlayPostClose();
   if (IsWorldPage()) PrepareWorldInfo();
-  if (PlayData.m_bAutoSave && SceneManager.m_nPrevScene == kScenePlay) PlayData.SaveToSlot(PlayData.m_nSlot);
+  if (PlayData.m_bAutoSave && SceneManager.m_nPrevScene == kScenePlay) SaveStory(PlayData.m_nSlot);
   m_nStep = 0;
 }
 
 int cWorldMapScene::LoadStartStage() {
   if (!m_pPage) return 0;
   if (FrontLoadStage(m_pPage->m_strStage.c_str(), 1)) return 1;
-  ErrorBoxf("ステージファイル %s が読み込めません！", m_pPage->m_strStage.c_str());
+  ReportStageNotLoaded(m_pPage->m_strStage);
   return 0;
 }
 
@@ -156,26 +155,31 @@ int cWorldMapScene::FadeIn() {
   if (!IsWorldPage()) return 1;
   if (PlayData.m_bBackFromMiss) {
     PlayData.m_bBackFromMiss = 0;
-    if (!IsWorldCleared(*m_pPage)) {
-      Cursor().m_X = PlayData.m_nPrevMapX;
-      Cursor().m_Y = PlayData.m_nPrevMapY;
-      m_nViewX = Cursor().m_X - 9;
-      m_nViewY = Cursor().m_Y - 7;
-      FindCursorEvent();
-      m_SavedCursor = Cursor();
-    }
+    if (!IsWorldCleared(*m_pPage)) StepBackFromWorld();
     return 1;
   }
   if (IsWorldCleared(*m_pPage)) return 1;
-  // Standing on a world not cleared yet: its stage starts at once.
+  // Standing on a world not cleared yet: its stage starts at once. One
+  // that cannot be played leaves the player on the map with the message,
+  // off a world that may not be stood on (its window would only load the
+  // stage again).
   if (!LoadStartStage()) {
-    PlayPostClose();
+    if (!CanPass(*m_pPage)) StepBackFromWorld();
     return 1;
   }
   PlayData.m_nPrevMapX = Cursor().m_X;
   PlayData.m_nPrevMapY = Cursor().m_Y;
   StartPlay();
   return 1;
+}
+
+void cWorldMapScene::StepBackFromWorld() {
+  Cursor().m_X = PlayData.m_nPrevMapX;
+  Cursor().m_Y = PlayData.m_nPrevMapY;
+  m_nViewX = Cursor().m_X - 9;
+  m_nViewY = Cursor().m_Y - 7;
+  FindCursorEvent();
+  m_SavedCursor = Cursor();
 }
 
 void cWorldMapScene::MoveCursor(unsigned direction) {

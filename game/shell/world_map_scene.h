@@ -66,5 +66,7 @@ class cWorldMapScene : public cFrontScene {
   // Loads the page's start stage for play; 0 after the message.
   int LoadStartStage();
   void StartPlay();
+  // The cursor back on the cell before its last step (m_nPrevMapX, Y).
+  void StepBackFromWorld();
   int m_bPanel = 0;  // the ranking panel exists
 };

@@ -133,6 +133,42 @@ TEST_F(ReplayFileTest, WholeFileRoundTrips) {
   EXPECT_EQ(play.m_strStageStem, "data\\vesk\\Stage01.");
 }
 
+// A replay that loops takes its stage and start state from what was read
+// when it was opened: the file changed or removed meanwhile ends nothing.
+TEST_F(ReplayFileTest, ReloadTakesTheReplayReadAtTheStart) {
+  cReplay r;
+  r.m_nSeed = 5;
+  for (int f = 0; f < 30; ++f) r.Record(2, 0);
+  cStorySave start;
+  start.m_nLives = 6;
+  const char* path = "user_data\\qorn\\loop.qorn_421";
+  ASSERT_EQ(r.Save(path, m_Stage, m_Copy, start), 1);
+  cGameStage stage, copy;
+  cReplay playing;
+  cStorySave play;
+  ASSERT_EQ(playing.Load(path, stage, copy, play), 1);
+  for (const char* change : {"damaged", "removed"}) {
+    SCOPED_TRACE(change);
+    if (change[0] == 'd')
+      WriteFileBytes(path, {1, 2, 3});
+    else
+      SysRemoveFile(path);
+    // What the attempt changed is given back as the file held it.
+    stage = cGameStage();
+    play.m_nLives = 1;
+    uint16_t d = 0, b = 0;
+    for (int f = 0; f < 10; ++f) playing.Play(d, b);
+    ASSERT_EQ(playing.Reload(stage, copy, play), 1);
+    EXPECT_EQ(stage.m_strName, "replayed");
+    EXPECT_EQ(stage.FindPlayer(), 0);
+    EXPECT_EQ(copy.m_nWidth, 12);
+    EXPECT_EQ(play.m_nLives, 6);
+    EXPECT_EQ(playing.m_nSeed, 5);
+    EXPECT_EQ(playing.Frames(), 30);
+    EXPECT_EQ(playing.m_nDirPos, 0);
+  }
+}
+
 TEST_F(ReplayFileTest, Version172HasNoStartState) {
   cReplay r;
   r.Record(8, 0);

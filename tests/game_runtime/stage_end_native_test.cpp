@@ -2,6 +2,7 @@
 // the decide key after the CLEAR banner, the tally with its extra lives,
 // the ranking positions, what follows by game mode and the stage-clear
 // command's parameters.
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -235,6 +236,52 @@ TEST_F(StageEnd, WhatFollowsByGameMode) {
   // Replay: the same stage from its start state.
   SceneManager.m_nGameMode = kGameReplay;
   EXPECT_EQ(kScenePlay, scene.EndStage());
+}
+
+// The saves at stage end into files that cannot be replaced (as in a
+// read-only user_data\): the old file stays, with the error sound and a
+// message naming it.
+TEST_F(StageEnd, FailedSavesKeepTheOldFileAndSayIt) {
+  cPlayDriver d;
+  ASSERT_TRUE(StartWorld(d));
+  MakeFolders("user_data\\challenge\\");
+  MakeFolders("user_data\\story\\");
+  struct cCase {
+    const char* name;
+    std::string file;
+    std::function<void()> run;
+  } cases[] = {
+      {"challenge file", "user_data\\challenge\\Challenge.dat",
+       [&d] {
+         SceneManager.m_nGameMode = kGameChallenge;
+         SystemData.m_nWorldCount = 2;
+         PlayData.m_ChallengeWorld.resize(2);
+         EXPECT_EQ(kSceneStageSelect, d.Scene().EndStage());
+       }},
+      {"ranking", "user_data\\story\\World01.rkg",
+       [&d] {
+         SceneManager.m_nGameMode = kGameNew;
+         SceneManager.m_bRanking = 1;
+         OptionData.m_nRankEntry = 3;  // the options' name, no dialog
+         d.Scene().m_bRankIn = 1;
+         d.Scene().m_bRanked = 0;
+         d.Scene().ShowRanking();
+         EXPECT_EQ(1, d.Scene().m_bRanked);
+       }},
+  };
+  for (const cCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    const std::vector<uint8_t> old = {1, 2, 3};
+    WriteFileBytes(c.file, old);
+    MakeFolders(c.file + ".tmp\\");
+    SysRecordedMessages().clear();
+    PlayRecordedRequests().clear();
+    c.run();
+    EXPECT_EQ(old, ReadFileBytes(c.file));
+    EXPECT_TRUE(Requested("se 3"));
+    ASSERT_EQ(1u, SysRecordedMessages().size());
+    EXPECT_NE(std::string::npos, SysRecordedMessages()[0].text.find(c.file));
+  }
 }
 
 TEST_F(StageEnd, StageClearCommandParameters) {

@@ -2,6 +2,7 @@
 // frame with scripted input: active pages, the walker's steps, the world
 // window, the stage starts, the menu's saves and the challenge list.
 #include <algorithm>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -11,6 +12,7 @@
 #include "game/data/game_globals.h"
 #include "game/data/story_slots.h"
 #include "game/runtime/play_platform.h"
+#include "game/shell/play_start.h"
 #include "game/shell/stage_select_scene.h"
 #include "game/shell/world_map_menu_scene.h"
 #include "game/shell/world_map_scene.h"
@@ -388,6 +390,147 @@ TEST_F(MapScenes, MenuAutoSave) {
     EXPECT_EQ(1, PlayData.m_bAutoSave);
     EXPECT_TRUE(FileExists("user_data\\story\\Story04.dat"));
     EXPECT_EQ(kMenuPhaseMenu, menu.m_nPhase);
+  }
+}
+
+// Each save of the story screens into a slot whose file cannot be replaced
+// (as in a read-only user_data\): the old file stays, the error sound and a
+// message naming the file, never the save sound, and the slot in use and
+// the automatic-save switch as they were.
+TEST_F(MapScenes, FailedStorySavesKeepTheOldFileAndSayIt) {
+  MakeFolders("user_data\\story\\");
+  const std::string file = "user_data\\story\\Story01.dat";
+  struct cCase {
+    const char* name;
+    int slot_before, auto_before;
+    std::function<void()> run;
+  } cases[] = {
+      {"menu save", 4, 0,
+       [this] {
+         cWorldMapMenuScene menu;
+         RunTo(menu, kMenuPhaseMenu);
+         Press(menu, 0, 1);  // "セーブ"
+         Frame(menu);
+         Press(menu, kUp);   // from slot 5 up to slot 1 (row 0)
+         Press(menu, kUp);
+         Press(menu, kUp);
+         Press(menu, kUp);
+         Press(menu, 0, 1);
+         Press(menu, kUp);   // "セーブする"
+         Press(menu, 0, 1);
+         EXPECT_EQ(1, menu.m_nStep);  // back on the slot list
+       }},
+      {"automatic save switched on", 0, 0,
+       [this] {
+         cWorldMapMenuScene menu;
+         RunTo(menu, kMenuPhaseMenu);
+         Press(menu, kDown);
+         Press(menu, 0, 1);
+         Frame(menu);
+         Press(menu, kUp);  // "オートセーブＯＮ"
+         Press(menu, 0, 1);
+         EXPECT_EQ(kMenuPhaseMenu, menu.m_nPhase);
+       }},
+      {"automatic save after play", 0, 1,
+       [this] {
+         SceneManager.m_nPrevScene = kScenePlay;
+         cWorldMapScene map;
+         Frame(map);
+       }},
+  };
+  for (const cCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    SysRemoveFile((file + ".tmp").c_str());
+    PlayData.Reset();
+    PlayData.m_nLap = 7;
+    ASSERT_TRUE(PlayData.SaveToSlot(0));
+    const std::vector<uint8_t> old = ReadFileBytes(file);
+    MakeFolders(file + ".tmp\\");  // the save's temporary file cannot be made
+    PlayData.m_nLap = 8;
+    PlayData.m_nSlot = c.slot_before;
+    PlayData.m_bAutoSave = c.auto_before;
+    SysRecordedMessages().clear();
+    PlayRecordedRequests().clear();
+    c.run();
+    EXPECT_EQ(old, ReadFileBytes(file));
+    EXPECT_TRUE(Requested("se 3"));
+    EXPECT_FALSE(Requested("se 5"));
+    ASSERT_EQ(1u, SysRecordedMessages().size());
+    EXPECT_NE(std::string::npos, SysRecordedMessages()[0].text.find(file));
+    EXPECT_EQ(c.slot_before, PlayData.m_nSlot);
+    EXPECT_EQ(c.auto_before, PlayData.m_bAutoSave);
+    SysRemoveFile((file + ".tmp").c_str());
+    MenuCursor.Reset();
+    Release();
+  }
+}
+
+// A stage the loader refuses (no end marker) chosen in the front end: its
+// one message, no close of the Game, and the screen it was chosen from.
+TEST_F(MapScenes, RefusedStageKeepsTheScreen) {
+  DemoProject();
+  std::vector<uint8_t> bytes = ReadFileBytes("data\\vesk\\World01.vesk_421");
+  bytes.resize(bytes.size() - 4);
+  WriteFileBytes("data\\vesk\\World01.vesk_421", bytes);
+  WriteFileBytes("data\\vesk\\c01-1.vesk_421", bytes);
+  struct cCase {
+    const char* name;
+    const char* file;
+    std::function<void()> run;
+  } cases[] = {
+      {"world map, entered on the world", "World01",
+       [this] {
+         WorldMapData.m_Events.clear();
+         WorldAt(5, 5, 1);
+         PlayData.m_nPrevMapX = 4;
+         PlayData.m_nPrevMapY = 5;
+         cWorldMapScene map;
+         EnterAt(map, 5, 5);
+         Frame(map);
+         EXPECT_EQ(kMapPhaseMap, map.m_nPhase);
+         EXPECT_EQ(4, MenuCursor.Top()->m_X);  // off the world it may not stand on
+       }},
+      {"world map window", "World01",
+       [this] {
+         WorldMapData.m_Events.clear();
+         WorldAt(6, 5, 1);
+         cWorldMapScene map;
+         EnterAt(map, 5, 5);
+         Frame(map, kRight);
+         Frame(map);
+         EXPECT_EQ(0, map.m_bStageLoaded);
+         Press(map, kUp);
+         Press(map, 0, 1);  // "ステージに挑む" only leaves the window
+         EXPECT_EQ(kMapPhaseMap, map.m_nPhase);
+         EXPECT_EQ(5, MenuCursor.Top()->m_X);
+       }},
+      {"stage select", "c01-1",
+       [this] {
+         SceneManager.m_nPlayMode = kPlayChallenge;
+         SceneManager.m_nGameMode = kGameChallenge;
+         SystemData.m_nWorldCount = 3;
+         PlayData.m_ChallengeWorld.resize(3);
+         cStageSelectScene select;
+         RunTo(select, kSelectPhaseSelect);
+         Press(select, 0, 1);
+         EXPECT_TRUE(Requested("se 3"));
+         EXPECT_EQ(kSelectPhaseSelect, select.m_nPhase);
+       }},
+      {"free play", "World01",
+       [] { EXPECT_EQ(0, StartFromStageFile("data\\vesk\\World01.vesk_421", 0)); }},
+  };
+  for (const cCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    SysRecordedMessages().clear();
+    SysRecordedCloseRequests() = 0;
+    PlayRecordedRequests().clear();
+    MenuCursor.Reset();
+    c.run();
+    EXPECT_EQ(0, SysRecordedCloseRequests());
+    EXPECT_FALSE(Requested("close 0"));
+    ASSERT_EQ(1u, SysRecordedMessages().size());
+    EXPECT_NE(std::string::npos, SysRecordedMessages()[0].text.find(c.file));
+    Release();
   }
 }
 

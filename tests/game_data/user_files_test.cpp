@@ -1,0 +1,126 @@
+// The player's own files when they cannot be read or written: a damaged
+// story save, challenge file, ranking or Option.dat is kept beside its
+// place (a second one beside the first), named in the report log and
+// reported once; a failed save names its file.
+#include <functional>
+
+#include "common/log.h"
+#include "editor/data/data_paths.h"
+#include "game/data/game_globals.h"
+#include "game/data/ranking_file.h"
+#include "game/data/story_slots.h"
+#include "game/data/user_files.h"
+#include "tests/game_data/game_data_test_support.h"
+
+namespace {
+
+class UserFilesTest : public cGameDataTest {
+ protected:
+  void SetUp() override {
+    cGameDataTest::SetUp();
+    SystemData.SetDefaults();
+    WorldMapData = cEdWorldMap();
+    for (cIntRecord& slot : StorySlots) slot = cIntRecord();
+    MakeFolders(PathStory);
+    MakeFolders(PathChallenge);
+    MakeFolders(PathFree);
+    ASSERT_EQ(LogOpen("Report_Game.txt"), 1);
+  }
+  void TearDown() override {
+    SystemData.SetDefaults();
+    cGameDataTest::TearDown();
+  }
+  // The report-log lines from line first on that name path.
+  static int LogLinesNaming(const std::string& path, size_t first) {
+    const std::vector<std::string> lines = ReadLines("Report_Game.txt");
+    int n = 0;
+    for (size_t i = first; i < lines.size(); ++i)
+      if (lines[i].find(path) != std::string::npos) ++n;
+    return n;
+  }
+};
+
+// A file of the right version whose record ends early: every reader refuses it.
+const std::vector<uint8_t> kDamaged = {0xA5, 0x01, 0x00, 0x00, 0x1C, 0x00, 0x00, 0x00, 0x01};
+
+struct cDamagedCase {
+  const char* name;
+  std::string path;
+  // Meets the file as the front end does; the reader's result.
+  std::function<int()> meet;
+};
+
+TEST_F(UserFilesTest, DamagedFileIsKeptNamedAndReportedOnce) {
+  const std::string slot3 = PathStoryPrefix + "03.dat";
+  const cDamagedCase cases[] = {
+      {"slot list", slot3,
+       [] {
+         LoadSlotHeaders(StorySlots);
+         return StorySlots[2].m_nValue;
+       }},
+      {"slot load", slot3, [] { return PlayData.LoadSlot(2); }},
+      {"challenge", PathChallengeFile.c_str(), [] { return PlayData.LoadChallenge(); }},
+      {"ranking", std::string(PathFree.c_str()) + "boss.rkg",
+       [] { return LoadRanking(RankingData, 2, "data\\vesk\\boss."); }},
+      {"options", PathOption.c_str(), [] { return LoadOptionFile(OptionData); }},
+  };
+  for (const cDamagedCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    const std::string first = c.path + ".bad", second = c.path + ".bad.2";
+    SysRemoveFile(first.c_str());
+    SysRemoveFile(second.c_str());
+    OptionData = cOptionData();
+    OptionData.m_nSeVolume = 3;
+    // Twice in a row: each damaged file gets a copy of its own, the older
+    // one is never replaced.
+    for (int round = 1; round <= 2; ++round) {
+      std::vector<uint8_t> bytes = kDamaged;
+      bytes.push_back(uint8_t(round));
+      WriteFileBytes(c.path, bytes);
+      SysRecordedMessages().clear();
+      const size_t log_lines = ReadLines("Report_Game.txt").size();
+      EXPECT_EQ(0, c.meet());
+      EXPECT_FALSE(FileExists(c.path));
+      const std::string& kept = round == 1 ? first : second;
+      EXPECT_EQ(bytes, ReadFileBytes(kept));
+      ASSERT_EQ(1u, SysRecordedMessages().size());
+      EXPECT_NE(std::string::npos, SysRecordedMessages()[0].text.find(kept));
+      EXPECT_EQ(1, LogLinesNaming(kept, log_lines));
+      // Met again: nothing left to report.
+      SysRecordedMessages().clear();
+      c.meet();
+      EXPECT_TRUE(SysRecordedMessages().empty());
+    }
+    EXPECT_EQ(kDamaged.size() + 1, ReadFileBytes(first).size());
+    EXPECT_EQ(uint8_t(1), ReadFileBytes(first).back());
+    // The options in memory are not touched by a damaged file.
+    EXPECT_EQ(3, OptionData.m_nSeVolume);
+  }
+}
+
+TEST_F(UserFilesTest, SlotListNamesEveryDamagedSlotInOneMessage) {
+  cStorySave good;
+  ASSERT_EQ(1, good.SaveToSlot(0));
+  WriteFileBytes(PathStoryPrefix + "02.dat", kDamaged);
+  WriteFileBytes(PathStoryPrefix + "05.dat", kDamaged);
+  LoadSlotHeaders(StorySlots);
+  EXPECT_EQ(1, StorySlots[0].m_nValue);
+  EXPECT_EQ(0, StorySlots[1].m_nValue);
+  EXPECT_EQ(0, StorySlots[4].m_nValue);
+  ASSERT_EQ(1u, SysRecordedMessages().size());
+  const std::string& text = SysRecordedMessages()[0].text;
+  EXPECT_NE(std::string::npos, text.find(PathStoryPrefix + "02.dat.bad"));
+  EXPECT_NE(std::string::npos, text.find(PathStoryPrefix + "05.dat.bad"));
+  // A missing file is no damage, and a good one stays where it is.
+  EXPECT_TRUE(FileExists(PathStoryPrefix + "01.dat"));
+  EXPECT_FALSE(FileExists(PathStoryPrefix + "01.dat.bad"));
+}
+
+TEST_F(UserFilesTest, FailedSaveNamesTheFile) {
+  ReportUnsavedUserFile(PathChallengeFile.c_str());
+  ASSERT_EQ(1u, SysRecordedMessages().size());
+  EXPECT_NE(std::string::npos, SysRecordedMessages()[0].text.find(PathChallengeFile.c_str()));
+  EXPECT_EQ(1, LogLinesNaming(PathChallengeFile.c_str(), 0));
+}
+
+}  // namespace
