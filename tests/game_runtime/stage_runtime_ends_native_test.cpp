@@ -8,6 +8,7 @@
 
 #include "editor/data/command.h"
 #include "editor/data/command_catalogue.h"
+#include "editor/data/data_paths.h"
 #include "game/data/game_globals.h"
 #include "game/data/ranking_file.h"
 #include "game/platform/input.h"
@@ -193,6 +194,37 @@ TEST_F(StageRuntimeEnds, FreePlayRankingKeepsEarlierEntries) {
   EXPECT_EQ("new", rows[1].m_strName);
   EXPECT_EQ(400, rows[1].m_nValue);
   EXPECT_EQ("two", rows[2].m_strName);
+}
+
+// The demo's stock stage: walking over its block takes the item once (1 HP
+// less, 100 points, the looping wave effect), and its second part starts
+// the hero with the carried HP and effect.
+TEST_F(StageRuntimeEnds, DemoStockStagePlayedThrough) {
+  cPlayDriver d;
+  const cEdDatabase saved_db = Database;
+  ASSERT_TRUE(d.StartDemoStageOnItsDatabase("Stage09-1"));
+  // The project's System data, which carries HP, SP and the effect.
+  ASSERT_EQ(1, SystemData.Load(PathSystem.c_str()));
+  TestPlayMode = 0;
+  SingleStage = 0;
+  SceneManager.m_nGameMode = kGameFree;
+  SceneManager.m_nPlayMode = kPlayFree;
+  PlayData.SetStagePath("data\\vesk\\Stage09-1.vesk_421");
+  PlayData.m_nStageNo = 1;
+  PlayData.m_nScore = 0;
+  d.RunUntil([&] { return d.Scene().m_nPhase == kPhaseStageEnd; }, 900, kDirRight);
+  ASSERT_EQ(kPhaseStageEnd, d.Scene().m_nPhase);
+  EXPECT_EQ(100, PlayData.m_nScore);
+  EXPECT_EQ(9, d.Hero().m_nHp);
+  const int effect = d.Hero().m_Effect.m_nIndex;
+  EXPECT_NE(0, effect);
+  ASSERT_EQ(kScenePlay, d.Scene().EndStage());
+  EXPECT_EQ("ストックのステージ 2", LoadedStage.m_strName);
+  d.Scene().SetStage(0, 1);
+  EXPECT_EQ(9, d.Hero().m_nHp);
+  EXPECT_EQ(effect, d.Hero().m_Effect.m_nIndex);
+  EXPECT_EQ(1, d.Hero().m_Effect.m_bLoop);
+  Database = saved_db;
 }
 
 class UnseenAnimations : public cRuntimeFixture {};
