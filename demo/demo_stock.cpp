@@ -8,6 +8,7 @@
 #include "demo/demo_stages.h"
 #include "editor/data/command_catalogue.h"
 #include "editor/data/data_paths.h"
+#include "editor/data/database.h"
 #include "editor/data/system_data.h"
 
 namespace {
@@ -21,9 +22,9 @@ enum {
   kClearEnd = 2
 };
 
-// The block's item: 1 HP less, 100 points more, and a looping character
-// effect (entry 1) that the stock carries into the next part.
-cEdItem Herb(const cEdPrjOption& options) {
+// The block's item: 1 HP less, 100 points more, and the looping character
+// effect chara_effect that the stock carries into the next part.
+cEdItem Herb(const cEdPrjOption& options, int chara_effect) {
   cEdItem item = options.m_DefItem;
   item.m_GraphicNo = 1;
   item.m_Name = "薬草";
@@ -34,11 +35,22 @@ cEdItem Herb(const cEdPrjOption& options) {
   item.m_Commands.push_back(code);
   cEdCommand effect = NewCommand(1, kItemCharaEffect);
   effect.m_Params.Resize(3);
-  effect.m_Params[0] = 1;
+  effect.m_Params[0] = chara_effect;
   effect.m_Params[1] = 0;
   effect.m_Params[2] = 1;
   item.m_Commands.push_back(effect);
   return item;
+}
+
+// The project's character effect "波（横）" (added by the messages stage),
+// else entry 1.
+int WaveEffect(const std::string& root) {
+  cVector<cEdCharaEffect> list;
+  const std::string path = (root.empty() ? std::string(".") : root) + "\\" + PathCharaEffect;
+  if (LoadDatabaseFile(list, path.c_str()))
+    for (int i = 1; i < list.Size(); ++i)
+      if (list[i].m_strName == "波（横）") return i;
+  return 1;
 }
 
 cEdStage StockStage(const cEdPrjOption& options, const char* title, int next) {
@@ -61,7 +73,7 @@ int WriteStockStages(const std::string& root) {
   // The item lies in the stage palette; the ground block under the way
   // names it.
   if (first.m_vItemPal.empty()) first.m_vItemPal.push_back(cEdItem());
-  first.m_vItemPal.push_back(Herb(options));
+  first.m_vItemPal.push_back(Herb(options, WaveEffect(root)));
   cEdBlock giver = first.m_vBlockCells[first.CellIndex(kItemBlockX, kGround + 1)];
   giver.m_ItemKind = kPaletteStage;
   giver.m_ItemNo = (int16_t)(first.m_vItemPal.Size() - 1);

@@ -73,9 +73,9 @@ int main(int argc, char** argv) {
   if (!large && !WriteCombatStage(root.string())) return 1;
   if (!large && !WriteDatabaseWindowDemo(root.string())) return 1;
   if (!large && !WriteGoalStages(root.string())) return 1;
-  if (!large && !WriteStockStages(root.string())) return 1;
   if (!large && !WriteShotStage(root.string())) return 1;
   if (!large && !WriteMessagesStage(root.string())) return 1;
+  if (!large && !WriteStockStages(root.string())) return 1;
   if (!large && !WriteLooksStage(root.string())) return 1;
   if (!large && !WriteMiscCommandsDemo(root.string())) return 1;
   if (!large && !WriteDenseStage(root.string())) return 1;

@@ -83,12 +83,17 @@ int cPlayScene::TouchBlockItem(cHero& hero) {
       hero.m_nBlockCount = 0;
     } else {
       --hero.m_nBlockCount;
-      // Stepping onto another cell hands out its item at once.
-      if (hero.m_pFloorCell && hero.m_pFloorCell != hero.m_pPrevFloorCell && !taken) {
+      // Stepping onto another cell hands out its item at once. A hero
+      // standing still has a floor cell only on the passes it lands (it
+      // sinks under gravity between them), so the cell is compared with
+      // the one it last stood on, not with the empty floor of the pass
+      // before.
+      if (floor && floor != hero.m_pItemFloorCell && !taken) {
         hero.m_nBlockCount = 0;
         if (hero.m_dVY >= 0) hero.m_dVY += 1;
       }
     }
   }
+  if (floor) hero.m_pItemFloorCell = floor;
   return 0;
 }

@@ -39,6 +39,7 @@ void cHero::Setup(int serial, const cEdChara& def, double home_x, double home_y)
   m_dBlockValue = 0;
   m_nBlockTime = 0;
   m_nBlockCount = 0;
+  m_pItemFloorCell = nullptr;
   m_nPasses = 0;
   m_dSpeedUnit = LoadedStage.m_dHitSteps > 0 ? 4 / LoadedStage.m_dHitSteps : 0;
   BuildHitDisplay();

@@ -35,6 +35,7 @@ class cHero : public cCharaBase {
   double m_dBlockValue = 0;
   int m_nBlockTime = 0;
   int m_nBlockCount = 0;  // passes until the floor block hands out its item again
+  cBlockCell* m_pItemFloorCell = nullptr;  // the floor cell last stood on (TouchBlockItem)
   int m_nPasses = 0;
   cHitBox m_HitItem;
   cVector<cHitDisplayEntry> m_HitDisplay;

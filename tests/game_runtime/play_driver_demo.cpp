@@ -6,6 +6,7 @@
 #include "demo/demo_dense.h"
 #include "demo/demo_looks.h"
 #include "demo/demo_stages.h"
+#include "demo/demo_stock.h"
 #include "game/data/game_globals.h"
 #include "editor/data/database.h"
 #include "game/data/game_stage_load.h"
@@ -14,7 +15,7 @@
 
 bool cPlayDriver::StartDemoStage(const std::string& name) {
   if (!WriteDemoStages(".") || !WriteCombatStage(".") || !WriteGoalStages(".") || !WriteShotStage(".") ||
-      !WriteMessagesStage(".") || !WriteLooksStage(".") || !WriteDenseStage("."))
+      !WriteMessagesStage(".") || !WriteStockStages(".") || !WriteLooksStage(".") || !WriteDenseStage("."))
     return false;
   ConnectGameGlobals();
   cGameStage stage, copy;

@@ -8,6 +8,7 @@
 
 #include "editor/data/command.h"
 #include "editor/data/command_catalogue.h"
+#include "editor/data/data_paths.h"
 #include "game/data/game_globals.h"
 #include "game/data/ranking_file.h"
 #include "game/platform/input.h"
@@ -69,8 +70,8 @@ class StageRuntimeEnds : public cTempDirTest {
 };
 
 // Standing on the block: the item comes at once and then every 60 frames;
-// stepping onto another giving cell hands out its item within that frame;
-// a plain cell gives nothing.
+// stepping onto another giving cell hands out its item at once; a plain
+// cell gives nothing.
 TEST_F(StageRuntimeEnds, BlockItemOncePerSecondAndAtOnceOnAnotherCell) {
   cPlayDriver d;
   d.Start(BlockItemStage({2, 3}));
@@ -79,18 +80,20 @@ TEST_F(StageRuntimeEnds, BlockItemOncePerSecondAndAtOnceOnAnotherCell) {
   ASSERT_EQ(1, PlayData.m_nScore) << first;
   EXPECT_GT(d.Hero().m_nBlockCount, 0);
   EXPECT_LE(d.Hero().m_nBlockCount, LoadedStage.m_nHitSteps * 60);
+  // The item comes on a pass the hero lands on the cell (it sinks a little
+  // between landings), so each time allows a frame or two.
   struct Step {
     int frames;
     bool step_right;
     int score;
   } steps[] = {
-      {59, false, 1},  // still the first second on the same cell
-      {1, false, 2},   // the second item, 60 frames after the first
-      {30, false, 2},
-      {1, true, 3},    // onto cell 3, which gives at once
-      {59, false, 3},
-      {1, false, 4},   // and again a second later
-      {1, true, 4},    // cell 4 gives nothing
+      {57, false, 1},  // still the first second on the same cell
+      {8, false, 2},   // the second item, about 60 frames after the first
+      {20, false, 2},
+      {3, true, 3},    // onto cell 3, which gives at once
+      {55, false, 3},
+      {10, false, 4},  // and again a second later
+      {3, true, 4},    // cell 4 gives nothing
       {120, false, 4},
   };
   for (const Step& s : steps) {
@@ -191,6 +194,37 @@ TEST_F(StageRuntimeEnds, FreePlayRankingKeepsEarlierEntries) {
   EXPECT_EQ("new", rows[1].m_strName);
   EXPECT_EQ(400, rows[1].m_nValue);
   EXPECT_EQ("two", rows[2].m_strName);
+}
+
+// The demo's stock stage: walking over its block takes the item once (1 HP
+// less, 100 points, the looping wave effect), and its second part starts
+// the hero with the carried HP and effect.
+TEST_F(StageRuntimeEnds, DemoStockStagePlayedThrough) {
+  cPlayDriver d;
+  const cEdDatabase saved_db = Database;
+  ASSERT_TRUE(d.StartDemoStageOnItsDatabase("Stage09-1"));
+  // The project's System data, which carries HP, SP and the effect.
+  ASSERT_EQ(1, SystemData.Load(PathSystem.c_str()));
+  TestPlayMode = 0;
+  SingleStage = 0;
+  SceneManager.m_nGameMode = kGameFree;
+  SceneManager.m_nPlayMode = kPlayFree;
+  PlayData.SetStagePath("data\\vesk\\Stage09-1.vesk_421");
+  PlayData.m_nStageNo = 1;
+  PlayData.m_nScore = 0;
+  d.RunUntil([&] { return d.Scene().m_nPhase == kPhaseStageEnd; }, 900, kDirRight);
+  ASSERT_EQ(kPhaseStageEnd, d.Scene().m_nPhase);
+  EXPECT_EQ(100, PlayData.m_nScore);
+  EXPECT_EQ(9, d.Hero().m_nHp);
+  const int effect = d.Hero().m_Effect.m_nIndex;
+  EXPECT_NE(0, effect);
+  ASSERT_EQ(kScenePlay, d.Scene().EndStage());
+  EXPECT_EQ("ストックのステージ 2", LoadedStage.m_strName);
+  d.Scene().SetStage(0, 1);
+  EXPECT_EQ(9, d.Hero().m_nHp);
+  EXPECT_EQ(effect, d.Hero().m_Effect.m_nIndex);
+  EXPECT_EQ(1, d.Hero().m_Effect.m_bLoop);
+  Database = saved_db;
 }
 
 class UnseenAnimations : public cRuntimeFixture {};

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # The demo's stock stage (Stage09-1, then its part Stage09-2) in Game.exe
-# under Wine and Xvfb, started from the command line as a free play: with
+# under Wine and Xvfb, chosen by the title's "フリー": with
 # Right held the hero walks over the ground block that hands it "薬草" (the
 # report log says "Block item 2:1"; the item takes 1 HP and starts a
 # looping character effect; screenshot game_stock_item.png), into the goal,
@@ -13,24 +13,38 @@ set -euo pipefail
 wine_test_open "$@"
 . "$2/tests/programs/lib/game_front_keys.sh"
 report() { tr -d '\r' <Report_Game.txt; }
-shot() { import -window "$win" "$artifacts/$1.png" 2>/dev/null || true; }
 
 enter_demo_project
-start_game_on 'data\vesk\Stage09-1.vesk_421' || fail "Stage09-1 was not set up"
-[ -n "$win" ] || fail "no Game window"
+# A free play from the title: a stage whose name ends in a part number goes
+# on to its next part (a stage given on the command line would not).
+start_game
+settle
+title_row 3  # フリー
+key z
+chooser=
+if wait_until 'chooser=$(xdotool search --name "ステージファイルの選択" 2>/dev/null | head -n 1); [ -n "$chooser" ]' 100; then
+  sleep 0.5
+  xdotool windowfocus --sync "$chooser" 2>/dev/null || true
+  xdotool type --delay 50 "Stage09-1.vesk_421"
+  xdotool key Return
+  wait_until 'grep -q "Out SetStage" Report_Game.txt 2>/dev/null' 300 || fail "Stage09-1 was not set up"
+else
+  fail "フリー opened no stage file dialog"
+  win=
+fi
 if [ -n "$win" ]; then
   sleep 0.5
   xdotool windowfocus --sync "$win" keydown Right 2>/dev/null || xdotool keydown Right
-  if wait_until 'report | grep -q "^Block item 2:1$"' 150; then
-    shot game_stock_item
+  if wait_until 'report | grep -q "^Block item 2:1$"' 600; then
+    shot game_stock_item.png
     echo "ok: the block handed out its item"
   else
     fail "no block item in the report log"
   fi
-  if wait_until 'report | grep -q "^Stock HP "' 200; then
+  if wait_until 'report | grep -q "^Stock HP "' 1200; then
     xdotool keyup Right
     sleep 0.5
-    shot game_stock_part2
+    shot game_stock_part2.png
     line=$(report | grep "^Stock HP " | head -1)
     if [ "${line#Stock HP 9 SP }" != "$line" ]; then
       echo "ok: part 2 started with the carried HP ($line)"
