@@ -18,10 +18,11 @@ struct cStageEditHooks {
 extern cStageEditHooks StageEditHooks;
 
 // The whole project load; 0 after its own message when the project cannot
-// be used.
+// be used. Damaged project files it replaced are listed in one warning box.
 int LoadProject();
 // Loads the stage at path into EditStage (repairing a broken file from its
-// work copy first); on failure a new 32 x 32 stage. Then the undo history
+// work copy first); on failure the stage-open error box and a new 32 x 32
+// stage. Then the undo history
 // is allocated. 1 when the stage was loaded.
 int ReopenLastStage(const char* path);
 
