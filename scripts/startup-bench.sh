@@ -1,8 +1,12 @@
 #!/usr/bin/env bash
 # Start-up of the Game under Wine: from process start to the first play
-# frame, on the demo project (Stage01) and on the large project of the
-# generator (make_demo_project --large: stage Large, 256 x 256 cells, 2,000
-# placed characters, 1,000 palette characters with flows, full palettes).
+# frame. First the demo project (Stage01) in Direct3D and in DirectDraw
+# mode, each start followed by one of start_floor in the same mode, with
+# the Game's first play frame against the floor's whole run ("all done")
+# and the median of every "Time :" step line of the demo's report logs.
+# Then (unless STARTUP_LARGE=0) the large project of the generator
+# (make_demo_project --large: stage Large, 256 x 256 cells, 2,000 placed
+# characters, 1,000 palette characters with flows, full palettes).
 # Each project is started RUNS times (default 5) after one warm-up start;
 # the figures are medians: the wall time from launching the program to the
 # report log's "Time : First play frame" line, the same time as the Game
@@ -12,10 +16,9 @@
 # processor time the Game had used by its first play frame (all threads: on
 # a busy machine it varies far less than the wall times). The in-game times
 # of every run follow in brackets: on a shared machine they spread widely.
-# Then the floor: start_floor, a minimal program doing only what a start-up
-# cannot avoid (window, Direct3D device, one frame, one font, one picture),
-# with the median of its steps; the report log of each start names the
-# Game's own steps ("Time : <step> N ms").
+# Last the floor's own steps in each mode: start_floor, a minimal program
+# doing only what a start-up cannot avoid (window, device, one frame, one
+# font, one picture).
 # Usage: startup-bench.sh [RUNS]   (needs build/windows; run by bench.sh)
 # STARTUP_BIN=FOLDER times the Game.exe and Vox.dll of another build (for a
 # before-and-after comparison); the floor program is always this tree's.

@@ -6,8 +6,12 @@
 #include "game/platform/dd_palette.h"
 #include "game/platform/dd_display_win32.h"
 #include "game/platform/start_timing.h"
+#include "game/platform/start_warmup.h"
 
 namespace {
+// The longest the display waits for the DirectDraw object made ahead.
+const uint32_t kWarmDirectDrawWaitMs = 10000;
+
 void AllocDDPart(DDSURFACEDATA& sd) {
   if (!sd.lpDDS) sd.lpDDS = new DDDRAWDATA();
 }
@@ -43,8 +47,9 @@ int DDInitFullScreen(HWND__* hWnd, int nWidth, int nHeight, int nBpp, int nBackB
   Display.BackBuffer.nMemKind = 0;
   Display.Primary.nMemKind = 0;
 
-  if (FAILED(
-          DirectDrawCreateEx(nullptr, reinterpret_cast<void**>(&Display.lpDD), IID_IDirectDraw7, nullptr))) {
+  Display.lpDD = TakeWarmDirectDraw(kWarmDirectDrawWaitMs);
+  if (!Display.lpDD &&
+      FAILED(DirectDrawCreateEx(nullptr, reinterpret_cast<void**>(&Display.lpDD), IID_IDirectDraw7, nullptr))) {
     Display.lpDD = nullptr;
     LogBoth("DirectDrawCreateEx Err");
     return 1;
@@ -131,8 +136,9 @@ int DDInitWindow(HWND__* hWnd) {
   ReleaseDC(hWnd, dc);
   cStepTimer create_timer("DirectDraw created");
 
-  if (FAILED(
-          DirectDrawCreateEx(nullptr, reinterpret_cast<void**>(&Display.lpDD), IID_IDirectDraw7, nullptr))) {
+  Display.lpDD = TakeWarmDirectDraw(kWarmDirectDrawWaitMs);
+  if (!Display.lpDD &&
+      FAILED(DirectDrawCreateEx(nullptr, reinterpret_cast<void**>(&Display.lpDD), IID_IDirectDraw7, nullptr))) {
     Display.lpDD = nullptr;
     LogBoth("DirectDrawCreateEx Err");
     return 1;

@@ -6,17 +6,25 @@
 #include <cstdint>
 
 struct IDirect3D9;
+struct IDirectDraw7;
 
 // Starts the worker threads; called once, first thing at program start.
-void StartWarmUp();
+// direct3d: the display mode expected; DirectDraw mode's worker makes the
+// DirectDraw object instead (the same graphics stack set up), which the
+// DirectDraw display then takes.
+void StartWarmUp(bool direct3d = true);
 
 // The Direct3D object made ahead, waiting for it up to max_wait_ms; null
 // when none was started, it failed, or it is not ready by then (the caller
 // then makes its own). Taken once: later calls return null.
 IDirect3D9* TakeWarmDirect3D(uint32_t max_wait_ms);
 
-// The object is not wanted (DirectDraw mode): released now, or by its
-// worker when it is made.
+// The DirectDraw object made ahead (StartWarmUp(false)), waiting for it up
+// to max_wait_ms; null as TakeWarmDirect3D. Taken once.
+IDirectDraw7* TakeWarmDirectDraw(uint32_t max_wait_ms);
+
+// The object made ahead is not wanted (the other mode, or taken already):
+// released now, or by its worker when it is made.
 void DropWarmDirect3D();
 
 // Waits up to max_wait_ms for the Direct3D object's worker to end, leaving

@@ -2,6 +2,7 @@
 
 #include <windows.h>
 #include <d3d9.h>
+#include <ddraw.h>
 #include <mmsystem.h>
 
 #include "common/log.h"
@@ -21,6 +22,8 @@ struct cWarmDirect3D {
   HANDLE thread = nullptr;
   HANDLE sound = nullptr;
   IDirect3D9* object = nullptr;
+  IDirectDraw7* ddraw = nullptr;  // made instead when DirectDraw is expected
+  bool made_ddraw = false;  // the worker makes the DirectDraw object
   bool unwanted = false;  // taken, dropped or given up on: the worker's object goes
   cJobTimes direct3d_times, sound_times;
 };
@@ -48,6 +51,21 @@ DWORD WINAPI MakeDirect3D(void*) {
   return 0;
 }
 
+DWORD WINAPI MakeDirectDraw(void*) {
+  NoteNow(Warm->direct3d_times.start);
+  IDirectDraw7* dd = nullptr;
+  if (FAILED(DirectDrawCreateEx(nullptr, reinterpret_cast<void**>(&dd), IID_IDirectDraw7, nullptr))) dd = nullptr;
+  NoteNow(Warm->direct3d_times.end);
+  EnterCriticalSection(&Warm->lock);
+  if (Warm->unwanted) {
+    if (dd) dd->Release();
+  } else {
+    Warm->ddraw = dd;
+  }
+  LeaveCriticalSection(&Warm->lock);
+  return 0;
+}
+
 // The sound drivers load on their first enumeration; the music player and
 // DirectSound then find them ready. Only the program's end waits for this
 // thread, and only for a bounded time.
@@ -60,12 +78,18 @@ DWORD WINAPI EnumerateSoundDevices(void*) {
 }
 
 // Takes the object out under the lock, marking it unwanted from now on.
-IDirect3D9* ClaimObject() {
+IDirect3D9* ClaimObject(IDirectDraw7** ddraw = nullptr) {
   EnterCriticalSection(&Warm->lock);
   IDirect3D9* d3d = Warm->object;
   Warm->object = nullptr;
+  IDirectDraw7* dd = Warm->ddraw;
+  Warm->ddraw = nullptr;
   Warm->unwanted = true;
   LeaveCriticalSection(&Warm->lock);
+  if (ddraw)
+    *ddraw = dd;
+  else if (dd)
+    dd->Release();
   return d3d;
 }
 
@@ -78,11 +102,12 @@ void LogJob(const char* name, const cJobTimes& t) {
 }
 }  // namespace
 
-void StartWarmUp() {
+void StartWarmUp(bool direct3d) {
   if (Warm) return;
   Warm = new cWarmDirect3D();
   InitializeCriticalSection(&Warm->lock);
-  Warm->thread = CreateThread(nullptr, 0, MakeDirect3D, nullptr, 0, nullptr);
+  Warm->made_ddraw = !direct3d;
+  Warm->thread = CreateThread(nullptr, 0, direct3d ? MakeDirect3D : MakeDirectDraw, nullptr, 0, nullptr);
   Warm->sound = CreateThread(nullptr, 0, EnumerateSoundDevices, nullptr, 0, nullptr);
 }
 
@@ -90,6 +115,14 @@ IDirect3D9* TakeWarmDirect3D(uint32_t max_wait_ms) {
   if (!Warm || !Warm->thread) return nullptr;
   WaitForSingleObject(Warm->thread, max_wait_ms);
   return ClaimObject();
+}
+
+IDirectDraw7* TakeWarmDirectDraw(uint32_t max_wait_ms) {
+  if (!Warm || !Warm->thread || !Warm->made_ddraw) return nullptr;
+  WaitForSingleObject(Warm->thread, max_wait_ms);
+  IDirectDraw7* dd = nullptr;
+  if (IDirect3D9* d3d = ClaimObject(&dd)) d3d->Release();
+  return dd;
 }
 
 void WaitWarmDirect3D(uint32_t max_wait_ms) {
@@ -106,7 +139,7 @@ void LogWarmUpTimes() {
   EnterCriticalSection(&Warm->lock);
   const cJobTimes direct3d = Warm->direct3d_times, sound = Warm->sound_times;
   LeaveCriticalSection(&Warm->lock);
-  LogJob("Direct3D object", direct3d);
+  LogJob(Warm->made_ddraw ? "DirectDraw object" : "Direct3D object", direct3d);
   LogJob("sound devices", sound);
 }
 

@@ -18,6 +18,7 @@
 #include "game/platform/start_timing.h"
 #include "game/platform/start_warmup.h"
 #include "game/shell/game_shell_win32.h"
+#include "game/shell/system_ini.h"
 
 namespace {
 const DWORD kWindowStyle = WS_POPUP | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX;
@@ -33,15 +34,29 @@ std::string StagePathOf(const char* cmd_line) {
   if (s.size() >= 2 && s.front() == '"' && s.back() == '"') s = s.substr(1, s.size() - 2);
   return s;
 }
+
+// The display mode System.ini most likely asks for, read before the
+// project: its key names come from the project's System data, and this
+// guess knows only the default name. A wrong guess costs the overlap only.
+bool ExpectDirect3D() {
+  cVector<cEdSysLabel2> keys;
+  keys.resize(1);
+  keys[0].SetNumber("Direct3D", 1);
+  cSystemIni ini;
+  SetSystemIniDefaults(ini, keys);
+  ReadSystemIni("System.ini", ini, keys);
+  return ini.Direct3D != 0;
+}
 }  // namespace
 
 int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR cmd_line, int show) {
   // What the process took before its first line here: loading and
   // initialising the libraries it imports, and the desktop's start.
   const uint32_t main_entered = ProcessUptimeMs();
-  // The Direct3D object and the sound drivers are made on worker threads
-  // while the logs, the window and the project take the main thread.
-  StartWarmUp();
+  // The display's object (Direct3D or DirectDraw) and the sound drivers are
+  // made on worker threads while the logs, the window and the project take
+  // the main thread.
+  StartWarmUp(ExpectDirect3D());
   cWarmUpGuard warm_up(2000);
   // The start-up steps' times go to the report log (the start-up benchmark
   // reads them); the first is the log's own opening with the system report.

@@ -420,6 +420,39 @@ TEST_P(DisplayScene, BlitsAfterTextDrawAsWithoutIt) {
   EXPECT_GT(after_text.CountText(20, 300, 200, 340, Colour(kYellow), DDIsD3D()), 0) << "the text was drawn";
 }
 
+// The fonts cost a start-up nothing until a text needs them: CreateFonts
+// makes no font object, the first text drawn with a font makes that font's
+// alone and shows it as a font made at once did, and a font no text used
+// still draws when it is first asked to (DirectDraw: measures too).
+TEST_P(DisplayScene, FontsMadeOnFirstText) {
+  std::string why;
+  if (!Start(why)) GTEST_SKIP() << why;
+  ASSERT_TRUE(DDLoadPaletteFromFile(DDPaletteBuffer, &m_Descs[0], Display.nWindowMode));
+  CreateFonts(m_Fonts, FontSettings, kFontCount);
+  auto made = [](const cFont& f) { return f.lpD3DXFont != nullptr || f.hFont != nullptr; };
+  for (const cFont& f : m_Fonts) EXPECT_FALSE(made(f)) << "made before any text";
+  DDSURFACEDATA* bb = &Display.BackBuffer;
+  DDFillSurface(bb, kBlack);
+  m_Fonts[1].Draw(bb, 20, 300, "テスト表示", 0);
+  EXPECT_TRUE(made(m_Fonts[1]));
+  for (int i : {0, 2, 3}) EXPECT_FALSE(made(m_Fonts[i])) << "font " << i << " untouched";
+  if (!DDIsD3D()) {
+    int w = 0, h = 0;
+    m_Fonts[3].MeasureBox(bb, "箱箱", 4, &w, &h);
+    EXPECT_EQ(w, 4 + 2 * FontSettings[3].nPitch);
+    EXPECT_NE(m_Fonts[3].GdiFont(), nullptr);
+  }
+  m_Fonts[2].Draw(bb, 20, 400, "テスト", 0);
+  EXPECT_TRUE(made(m_Fonts[2]));
+  Readback rb;
+  ASSERT_TRUE(ReadBackBuffer(rb, Bpp(), Mask()));
+  EXPECT_GT(rb.CountText(20, 300, 200, 340, Colour(kYellow), DDIsD3D()), 0) << "font 1's text";
+  int lit = 0;
+  for (int y = 400; y < 440; ++y)
+    for (int x = 20; x < 200; ++x) lit += rb.At(x, y) != Colour(kBlack);
+  EXPECT_GT(lit, 0) << "font 2's text";
+}
+
 // DDCopyRect puts every pixel of the source rectangle where it belongs, the
 // transparent ones too, clipped to the destination, into the back buffer
 // and (Direct3D) into the virtual back buffer that is then shown; a source
