@@ -187,12 +187,14 @@ if [ "${KV_PALETTE_DEPTH16:-}" != 1 ]; then
   fi
 fi
 
-# The 16-bit run: the same test under a display of depth 16.
-if [ "${KV_PALETTE_DEPTH16:-}" != 1 ]; then
-  if KV_PALETTE_DEPTH16=1 xvfb-run -a -s "-screen 0 1024x768x16" "$0" "$@"; then
-    :
-  else
-    status=1
-  fi
+# The 16-bit run: the same test under a display of depth 16. Its Wine
+# session ends before that display goes, so that the next program of the
+# prefix starts a session of its own.
+if [ "${KV_PALETTE_DEPTH16:-}" = 1 ]; then
+  wine_test_kill_all
+  server=$(command -v wineserver || echo /usr/lib/wine/wineserver64)
+  WINEPREFIX=$prefix timeout 30 "$server" -w 2>/dev/null || WINEPREFIX=$prefix "$server" -k 2>/dev/null || true
+else
+  KV_PALETTE_DEPTH16=1 xvfb-run -a -s "-screen 0 1024x768x16" "$0" "$@" || status=1
 fi
 exit $status
