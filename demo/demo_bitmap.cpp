@@ -36,7 +36,11 @@ const int kRamps[10][3] = {{200, 200, 210}, {230, 40, 40}, {240, 140, 30}, {240,
 
 std::vector<cDemoColor> BuildPalette() {
   std::vector<cDemoColor> p(256);
-  p[kTransparent] = Rgb(255, 0, 255);
+  // The transparent colour is a near black that no picture uses (distinct
+  // from black in 16-bit pixels too): the smoothed edges of texts drawn
+  // onto keyed surfaces blend toward it, so light texts get a dark rim that
+  // reads on any background, where magenta gave them a pink haze.
+  p[kTransparent] = Rgb(0, 4, 8);
   p[kBlack] = Rgb(0, 0, 0);
   p[kDarkGrey] = Rgb(64, 64, 64);
   p[kGrey] = Rgb(128, 128, 128);

@@ -349,8 +349,10 @@ cDemoCanvas WindowPicture() {
 }
 
 cDemoCanvas StatusWindowPicture() {
+  // Near black, so that the light texts of the status window (the second
+  // font's thin strokes, "∞" among them) stand out.
   cDemoCanvas c(640, 32, kBlack);
-  c.FillRect(0, 0, 640, 20, DemoShade(0, 2));
+  c.FillRect(0, 0, 640, 20, DemoShade(6, 0));
   c.FillRect(0, 19, 640, 1, kGrey);
   return c;
 }

@@ -105,6 +105,9 @@ int WriteShotStage(const std::string& root) {
   sword.m_Shot->m_Power = 2;
   sword.m_Shot->m_MoveType = 0;
   sword.m_Shot->m_Effect = kEffectBlast;
+  // The swing's last position points down into the ground: through blocks
+  // it stays to the end of the swing instead of vanishing there.
+  sword.m_Shot->m_PassBlocks = 1;
   hero.m_Flows.push_back(OnKey(kKeySword, sword));
   stage.PutChara(stage.CellIndex(3, 12), hero);
   auto chara = [&](int graphic, const char* name) {

@@ -216,6 +216,9 @@ int WriteDemoStages(const std::string& root) {
     const std::string system_path = folder + "\\" + PathSystem;
     if (!system.Load(system_path.c_str())) return 0;
     system.m_bReplayKeys = 1;
+    // The ranking prompt after a clear is drawn in the 9-dot first font over
+    // the floor: kana only, which stay readable at that size.
+    if (system.m_vTerm.InRange(27)) system.m_vTerm[27] = "F3キーでランキングへ";
     if (!system.Save(system_path.c_str())) return 0;
   }
   int written = 0;

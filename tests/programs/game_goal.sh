@@ -2,7 +2,8 @@
 # The demo's goal stage (Stage06) in Game.exe under Wine and Xvfb: with
 # Right held the hero walks over the coins (their code statement counts)
 # into the goal item, whose commands clear the stage. The CLEAR banner then
-# stands where the sky was (the screenshot is kept as game_goal_clear.png);
+# stands where the sky was, and the ranking prompt on the floor (the
+# screenshot is kept as game_goal_clear.png and game_goal_ranking_prompt.png);
 # F1 at the stage end saves the attempt (user_data\qorn\Stage06_00); after
 # the decide key (Z) the stage is set up again ("In SetStage" ..
 # "Out SetStage" once more), as a test play of one stage does. Then the
@@ -35,6 +36,18 @@ if [ -n "$win" ]; then
     xdotool keyup Right
     cp "$work/again.png" "$artifacts/game_goal_clear.png"
     echo "ok: the goal cleared the stage and the CLEAR banner shows"
+    # The ranking prompt (System text 27, first font, white) on the red
+    # bricks at y 456, left of the screen's middle: dots lighter than the
+    # bricks in its line, none cut off at the line's top or bottom.
+    prompt=$(convert "$work/again.png" -crop 200x16+100+452 +repage -fx 'r>0.7 && g>0.2 ? 1 : 0' \
+      -threshold 50% -format '%[fx:int(mean*w*h+0.5)] %@' info: 2>/dev/null || echo 0)
+    cp "$work/again.png" "$artifacts/game_goal_ranking_prompt.png"
+    if [[ $prompt =~ ^([0-9]+)\ ([0-9]+)x([0-9]+)\+([0-9]+)\+([0-9]+)$ ]] && [ "${BASH_REMATCH[1]}" -ge 60 ] &&
+      [ "${BASH_REMATCH[5]}" -gt 0 ] && [ $((BASH_REMATCH[5] + BASH_REMATCH[3])) -lt 16 ]; then
+      echo "ok: the ranking prompt shows whole in ${BASH_REMATCH[1]} light dots"
+    else
+      fail "no whole ranking prompt on the floor ($prompt)"
+    fi
   else
     xdotool keyup Right
     fail "no CLEAR banner after the walk to the goal"

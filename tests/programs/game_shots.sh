@@ -25,9 +25,10 @@ around_target() { convert "$1" -crop "80x64+$((X + 296))+$((Y + 368))" +repage "
 # Around the hero (client x 72-167, y 372-427), where the swing shows.
 around_hero() { convert "$1" -crop "96x56+$((X + 72))+$((Y + 372))" +repage "$2" 2>/dev/null; }
 count() { convert "$1" -unique-colors -format %w info: 2>/dev/null || echo 0; }
-# Around the hero with room for a sword of 32 dots on every side (client x
-# 40-199, y 328-455).
-swing_area() { convert "$1" -crop "160x128+$((X + 40))+$((Y + 328))" +repage "$2" 2>/dev/null; }
+# Around the hero with room for a sword of 32 dots on every side, down to
+# the top of the bricks, whose joints share the guard's colour (client x
+# 40-199, y 328-447).
+swing_area() { convert "$1" -crop "160x120+$((X + 40))+$((Y + 328))" +repage "$2" 2>/dev/null; }
 # box FILE COLOURS_FILE: "LEFT TOP RIGHT BOTTOM" of the pixels in the listed
 # colours (nothing when none).
 box() {
@@ -42,7 +43,9 @@ box() {
     "$((BASH_REMATCH[4] + BASH_REMATCH[2] - 1))"
 }
 # The way a sword of box $1 points from the hero's figure of box $2
-# (forward, up, down or back), with the gap between them, or nothing when
+# (forward, up, down or back), with the gap between them (the guard stands
+# 4 dots off the hand: the grip between them has the hair's colour and
+# does not count), or nothing when
 # the sword is not a whole one of its position's size (32 x 16 lying, 16 x
 # 32 standing; a few dots less where the blade's colours leave the grip).
 swing_way() {
@@ -138,14 +141,13 @@ if [ -n "$win" ]; then
     fail "the blade has no colour of its own beside the hero"
   else
     sleep 1 # the hero's shots fly off
-    # The hero's figure: its skin and suit colours around it before the swing.
+    # The hero's figure in each frame: its skin and suit colours. The sword:
+    # the blade's colours that the hero's own frames (row 0 of
+    # bmp\Character1.bmp) lack.
     printf '#FAC8A0\n#2846DC\n' >"$work/hero_colours.txt"
-    swing_area "$work/before.png" "$work/before_area.png"
-    hero_box=$(box "$work/before_area.png" "$work/hero_colours.txt")
-    [ -n "$hero_box" ] || fail "no hero figure around the hero's place"
-    # The blade's colours that the whole area lacks before the swing.
-    colour_list "$work/before_area.png" >"$work/before_area.txt"
-    grep -vxF -f "$work/before_area.txt" "$work/blade.txt" >"$work/sword_only.txt" || true
+    convert 'bmp/Character1.bmp' -crop 640x32+0+0 +repage "$work/hero_cells.png" 2>/dev/null || true
+    colour_list "$work/hero_cells.png" >"$work/hero_cells.txt"
+    grep -vxF -f "$work/hero_cells.txt" "$work/blade.txt" >"$work/sword_only.txt" || true
     swung=0
     declare -A way_seen=()
     for _ in 1 2 3 4 5; do
@@ -161,8 +163,9 @@ if [ -n "$win" ]; then
             swung=1
           fi
         fi
+        swing_area "$shot" "$work/area.png"
+        hero_box=$(box "$work/area.png" "$work/hero_colours.txt")
         if [ -n "$hero_box" ]; then
-          swing_area "$shot" "$work/area.png"
           sword_box=$(box "$work/area.png" "$work/sword_only.txt")
           seen=
           [ -z "$sword_box" ] || seen=$(swing_way "$sword_box" "$hero_box")
@@ -185,7 +188,7 @@ if [ -n "$win" ]; then
       gap=${way_seen[$way]:-}
       if [ -z "$gap" ]; then
         fail "no whole sword seen pointing $way from the hero"
-      elif [ "$gap" -le 3 ]; then
+      elif [ "$gap" -le 5 ]; then
         echo "ok: a whole sword points $way, $gap dots from the hero's figure"
       else
         fail "the sword pointing $way stands $gap dots off the hero's figure"
