@@ -389,6 +389,57 @@ void cWnd::AddStdToolbarButtons(cToolbarButton* buttons, int count) {
   SendMessageA(m_hToolbar, TB_AUTOSIZE, 0, 0);
 }
 
+namespace {
+// The greyed copy of a toolbar strip (32-bit): each dot's brightness
+// lifted toward the button face, so a disabled button still shows its
+// picture, dimmed, instead of the flat block the toolbar makes of a
+// picture without a mask.
+HBITMAP GreyedStrip(HBITMAP strip) {
+  BITMAP bm = {};
+  if (!GetObjectA(strip, sizeof bm, &bm) || bm.bmWidth <= 0 || bm.bmHeight <= 0) return nullptr;
+  BITMAPINFO bi = {};
+  bi.bmiHeader.biSize = sizeof bi.bmiHeader;
+  bi.bmiHeader.biWidth = bm.bmWidth;
+  bi.bmiHeader.biHeight = -bm.bmHeight;
+  bi.bmiHeader.biPlanes = 1;
+  bi.bmiHeader.biBitCount = 32;
+  bi.bmiHeader.biCompression = BI_RGB;
+  void* bits = nullptr;
+  HDC screen = GetDC(nullptr);
+  HBITMAP grey = CreateDIBSection(screen, &bi, DIB_RGB_COLORS, &bits, nullptr, 0);
+  const int rows = grey ? GetDIBits(screen, strip, 0, bm.bmHeight, bits, &bi, DIB_RGB_COLORS) : 0;
+  ReleaseDC(nullptr, screen);
+  if (!grey || rows != bm.bmHeight) {
+    if (grey) DeleteObject(grey);
+    return nullptr;
+  }
+  auto* px = static_cast<unsigned char*>(bits);
+  for (int i = 0; i < bm.bmWidth * bm.bmHeight; ++i, px += 4) {
+    const int lum = (px[2] * 30 + px[1] * 59 + px[0] * 11) / 100;
+    px[0] = px[1] = px[2] = static_cast<unsigned char>(128 + lum / 2);
+  }
+  return grey;
+}
+
+// Adds the greyed images of strip to the toolbar's disabled image list
+// (made on first use) at the indexes its normal images got from base on.
+void AddDisabledImages(HWND toolbar, HBITMAP strip, int base, int count) {
+  auto list = reinterpret_cast<HIMAGELIST>(SendMessageA(toolbar, TB_GETDISABLEDIMAGELIST, 0, 0));
+  if (!list) {
+    list = ImageList_Create(16, 15, ILC_COLOR32, count, 8);
+    if (!list) return;
+    SendMessageA(toolbar, TB_SETDISABLEDIMAGELIST, 0, reinterpret_cast<LPARAM>(list));
+  }
+  // Images added before (the standard set) keep their places with blanks.
+  if (ImageList_GetImageCount(list) < base) ImageList_SetImageCount(list, static_cast<UINT>(base));
+  if (ImageList_GetImageCount(list) != base) return;
+  if (HBITMAP grey = GreyedStrip(strip)) {
+    ImageList_Add(list, grey, nullptr);
+    DeleteObject(grey);
+  }
+}
+}  // namespace
+
 int cWnd::AddToolbarBitmap(cToolbarButton* buttons, int count, const char* bitmap_file) {
   if (!m_hToolbar || !buttons) return 0;
   HBITMAP bitmap = static_cast<HBITMAP>(
@@ -399,6 +450,7 @@ int cWnd::AddToolbarBitmap(cToolbarButton* buttons, int count, const char* bitma
     TBADDBITMAP ab = {nullptr, reinterpret_cast<UINT_PTR>(bitmap)};
     base = static_cast<int>(SendMessageA(m_hToolbar, TB_ADDBITMAP, count, reinterpret_cast<LPARAM>(&ab)));
     if (base < 0) base = 0;
+    AddDisabledImages(m_hToolbar, bitmap, base, count);
   } else {
     EcLogf("toolbar bitmap %s not loaded", bitmap_file ? bitmap_file : "");
   }
