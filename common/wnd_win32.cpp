@@ -390,11 +390,11 @@ void cWnd::AddStdToolbarButtons(cToolbarButton* buttons, int count) {
 }
 
 namespace {
-// The greyed copy of a toolbar strip (32-bit): each dot's brightness
-// lifted toward the button face, so a disabled button still shows its
-// picture, dimmed, instead of the flat block the toolbar makes of a
-// picture without a mask.
-HBITMAP GreyedStrip(HBITMAP strip) {
+// A 32-bit copy of a toolbar strip whose background (the colour of its
+// top-left dot) is the button face: the toolbar masks that colour, so a
+// disabled button is drawn as the etched outline of its picture instead
+// of a flat block (the strips of e_bmp\ have a background of their own).
+HBITMAP StripOnButtonFace(HBITMAP strip) {
   BITMAP bm = {};
   if (!GetObjectA(strip, sizeof bm, &bm) || bm.bmWidth <= 0 || bm.bmHeight <= 0) return nullptr;
   BITMAPINFO bi = {};
@@ -406,37 +406,20 @@ HBITMAP GreyedStrip(HBITMAP strip) {
   bi.bmiHeader.biCompression = BI_RGB;
   void* bits = nullptr;
   HDC screen = GetDC(nullptr);
-  HBITMAP grey = CreateDIBSection(screen, &bi, DIB_RGB_COLORS, &bits, nullptr, 0);
-  const int rows = grey ? GetDIBits(screen, strip, 0, bm.bmHeight, bits, &bi, DIB_RGB_COLORS) : 0;
+  HBITMAP copy = CreateDIBSection(screen, &bi, DIB_RGB_COLORS, &bits, nullptr, 0);
+  const int rows = copy ? GetDIBits(screen, strip, 0, bm.bmHeight, bits, &bi, DIB_RGB_COLORS) : 0;
   ReleaseDC(nullptr, screen);
-  if (!grey || rows != bm.bmHeight) {
-    if (grey) DeleteObject(grey);
+  if (!copy || rows != bm.bmHeight) {
+    if (copy) DeleteObject(copy);
     return nullptr;
   }
-  auto* px = static_cast<unsigned char*>(bits);
-  for (int i = 0; i < bm.bmWidth * bm.bmHeight; ++i, px += 4) {
-    const int lum = (px[2] * 30 + px[1] * 59 + px[0] * 11) / 100;
-    px[0] = px[1] = px[2] = static_cast<unsigned char>(128 + lum / 2);
-  }
-  return grey;
-}
-
-// Adds the greyed images of strip to the toolbar's disabled image list
-// (made on first use) at the indexes its normal images got from base on.
-void AddDisabledImages(HWND toolbar, HBITMAP strip, int base, int count) {
-  auto list = reinterpret_cast<HIMAGELIST>(SendMessageA(toolbar, TB_GETDISABLEDIMAGELIST, 0, 0));
-  if (!list) {
-    list = ImageList_Create(16, 15, ILC_COLOR32, count, 8);
-    if (!list) return;
-    SendMessageA(toolbar, TB_SETDISABLEDIMAGELIST, 0, reinterpret_cast<LPARAM>(list));
-  }
-  // Images added before (the standard set) keep their places with blanks.
-  if (ImageList_GetImageCount(list) < base) ImageList_SetImageCount(list, static_cast<UINT>(base));
-  if (ImageList_GetImageCount(list) != base) return;
-  if (HBITMAP grey = GreyedStrip(strip)) {
-    ImageList_Add(list, grey, nullptr);
-    DeleteObject(grey);
-  }
+  auto* px = static_cast<uint32_t*>(bits);
+  const uint32_t background = px[0] & 0xFFFFFF;
+  const COLORREF face = GetSysColor(COLOR_BTNFACE);
+  const uint32_t face_bgr = (GetRValue(face) << 16) | (GetGValue(face) << 8) | GetBValue(face);
+  for (int i = 0; i < bm.bmWidth * bm.bmHeight; ++i)
+    if ((px[i] & 0xFFFFFF) == background) px[i] = face_bgr;
+  return copy;
 }
 }  // namespace
 
@@ -444,13 +427,16 @@ int cWnd::AddToolbarBitmap(cToolbarButton* buttons, int count, const char* bitma
   if (!m_hToolbar || !buttons) return 0;
   HBITMAP bitmap = static_cast<HBITMAP>(
       LoadImageA(nullptr, bitmap_file, IMAGE_BITMAP, 0, 0, LR_LOADFROMFILE | LR_CREATEDIBSECTION));
+  if (HBITMAP faced = bitmap ? StripOnButtonFace(bitmap) : nullptr) {
+    DeleteObject(bitmap);
+    bitmap = faced;
+  }
   int base = 0;
   if (bitmap) {
     SendMessageA(m_hToolbar, TB_SETBITMAPSIZE, 0, MAKELPARAM(16, 15));
     TBADDBITMAP ab = {nullptr, reinterpret_cast<UINT_PTR>(bitmap)};
     base = static_cast<int>(SendMessageA(m_hToolbar, TB_ADDBITMAP, count, reinterpret_cast<LPARAM>(&ab)));
     if (base < 0) base = 0;
-    AddDisabledImages(m_hToolbar, bitmap, base, count);
   } else {
     EcLogf("toolbar bitmap %s not loaded", bitmap_file ? bitmap_file : "");
   }
