@@ -466,8 +466,8 @@ TEST_F(DataSheetsTest, ScreenshotsOfEveryWindow) {
   shoot(Sheet()->m_hSheet, "IDD_137");
   Close();
   Open(kEntryChara, kEditStageEntry, 1);
-  const char* names[] = {"IDD_140", "IDD_200", "IDD_143"};
-  for (int i = 0; i < 3; ++i) {
+  const char* names[] = {"IDD_140", "IDD_200", "IDD_143", "IDD_201"};
+  for (int i = 0; i < 4; ++i) {
     Page(i);
     shoot(Sheet()->m_hSheet, names[i]);
   }
