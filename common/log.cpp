@@ -1,6 +1,7 @@
 #include "common/log.h"
 
 #include <cstdio>
+#include <cstdlib>
 #include <mutex>
 #include <string>
 
@@ -101,6 +102,22 @@ int EcLogf(const char* format, ...) {
   std::string text = VFormat(format, args);
   va_end(args);
   EcLog(text.c_str());
+  return 1;
+}
+
+int TraceLogf(const char* format, ...) {
+  const char* path = std::getenv("KV_TRACE_LOG");
+  if (!path || !*path) return 0;
+  va_list args;
+  va_start(args, format);
+  std::string text = VFormat(format, args);
+  va_end(args);
+  std::lock_guard<std::mutex> lock(g_LogMutex);
+  FILE* fp = SysOpenFile(path, "at");
+  if (!fp) return 0;
+  std::fputs(text.c_str(), fp);
+  std::fputs("\n", fp);
+  std::fclose(fp);
   return 1;
 }
 

@@ -22,6 +22,12 @@ int EcLogEnabled();
 void EcLog(const char* text);
 int EcLogf(const char* format, ...);
 
+// Developer traces (timings, notices) stay out of the report log, which
+// holds the version, the system report and failures only: with the
+// environment variable KV_TRACE_LOG naming a file, the line is appended
+// there; without it nothing is written. 0 when nothing was written.
+int TraceLogf(const char* format, ...);
+
 // The formatted text of a printf-style call, cut to fit buffer_size - 1 bytes
 // (never overflowing); used by every fixed-buffer formatter.
 void FormatBounded(char* buffer, int buffer_size, const char* format, va_list args);

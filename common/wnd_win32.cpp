@@ -389,10 +389,48 @@ void cWnd::AddStdToolbarButtons(cToolbarButton* buttons, int count) {
   SendMessageA(m_hToolbar, TB_AUTOSIZE, 0, 0);
 }
 
+namespace {
+// A 32-bit copy of a toolbar strip whose background (the colour of its
+// top-left dot) is the button face: the toolbar masks that colour, so a
+// disabled button is drawn as the etched outline of its picture instead
+// of a flat block (the strips of e_bmp\ have a background of their own).
+HBITMAP StripOnButtonFace(HBITMAP strip) {
+  BITMAP bm = {};
+  if (!GetObjectA(strip, sizeof bm, &bm) || bm.bmWidth <= 0 || bm.bmHeight <= 0) return nullptr;
+  BITMAPINFO bi = {};
+  bi.bmiHeader.biSize = sizeof bi.bmiHeader;
+  bi.bmiHeader.biWidth = bm.bmWidth;
+  bi.bmiHeader.biHeight = -bm.bmHeight;
+  bi.bmiHeader.biPlanes = 1;
+  bi.bmiHeader.biBitCount = 32;
+  bi.bmiHeader.biCompression = BI_RGB;
+  void* bits = nullptr;
+  HDC screen = GetDC(nullptr);
+  HBITMAP copy = CreateDIBSection(screen, &bi, DIB_RGB_COLORS, &bits, nullptr, 0);
+  const int rows = copy ? GetDIBits(screen, strip, 0, bm.bmHeight, bits, &bi, DIB_RGB_COLORS) : 0;
+  ReleaseDC(nullptr, screen);
+  if (!copy || rows != bm.bmHeight) {
+    if (copy) DeleteObject(copy);
+    return nullptr;
+  }
+  auto* px = static_cast<uint32_t*>(bits);
+  const uint32_t background = px[0] & 0xFFFFFF;
+  const COLORREF face = GetSysColor(COLOR_BTNFACE);
+  const uint32_t face_bgr = (GetRValue(face) << 16) | (GetGValue(face) << 8) | GetBValue(face);
+  for (int i = 0; i < bm.bmWidth * bm.bmHeight; ++i)
+    if ((px[i] & 0xFFFFFF) == background) px[i] = face_bgr;
+  return copy;
+}
+}  // namespace
+
 int cWnd::AddToolbarBitmap(cToolbarButton* buttons, int count, const char* bitmap_file) {
   if (!m_hToolbar || !buttons) return 0;
   HBITMAP bitmap = static_cast<HBITMAP>(
       LoadImageA(nullptr, bitmap_file, IMAGE_BITMAP, 0, 0, LR_LOADFROMFILE | LR_CREATEDIBSECTION));
+  if (HBITMAP faced = bitmap ? StripOnButtonFace(bitmap) : nullptr) {
+    DeleteObject(bitmap);
+    bitmap = faced;
+  }
   int base = 0;
   if (bitmap) {
     SendMessageA(m_hToolbar, TB_SETBITMAPSIZE, 0, MAKELPARAM(16, 15));

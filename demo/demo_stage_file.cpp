@@ -11,6 +11,8 @@ std::string DemoStagePath(const std::string& root, const std::string& name) {
 
 bool SaveDemoStage(cEdStage& stage, const std::string& root, const std::string& name) {
   const std::string path = DemoStagePath(root, name);
+  // A new user's Ctrl+Z steps back as far as the stage options allow.
+  stage.m_nUndoDepth = kMaxUndoDepth;
   if (stage.Save(path.c_str())) return true;
   std::fprintf(stderr, "cannot write %s\n", path.c_str());
   return false;

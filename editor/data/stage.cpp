@@ -703,17 +703,21 @@ int cEdStage::HasPlayer() const {
   return x >= 0;
 }
 
-void cEdStage::KeepOnePlayer() {
-  int last = -1;
+int cEdStage::KeepOnePlayer() {
+  int last = -1, removed = 0;
   for (int y = 0; y < m_nHeight; ++y)
     for (int x = 0; x < m_nWidth; ++x) {
       // Bounded by the grid as in FindPlayer: a stage whose settings were
       // copied without its cells has a size and empty grids.
       const int i = (y << m_nPitchShift) + x;
       if (i >= m_vCharaCells.Size() || !IsHero(m_vCharaCells[i])) continue;
-      if (last >= 0) m_vCharaCells[last] = cEdChara();
+      if (last >= 0) {
+        m_vCharaCells[last] = cEdChara();
+        ++removed;
+      }
       last = i;
     }
+  return removed;
 }
 
 // A character that is not the hero placed over the hero moves the hero to

@@ -206,6 +206,9 @@ void ApplyDefaultInherit(Entry& entry, int type, int kind, int index, const cVec
 
 // ---- The stage ----------------------------------------------------------------
 
+// The deepest undo history a stage's options offer.
+enum { kMaxUndoDepth = 9 };
+
 class cEdStage : public cRecord {
  public:
   // Registered scalars in file order (i32 unless a double).
@@ -251,7 +254,7 @@ class cEdStage : public cRecord {
   int32_t m_nHeroShotShotW, m_nHeroShotShotH;
   int32_t m_nEnemyShotChrW, m_nEnemyShotChrH;
   int32_t m_nEnemyShotShotW, m_nEnemyShotShotH;
-  int32_t m_nUndoDepth;                 // 0..9, undo steps of the stage editor
+  int32_t m_nUndoDepth;                 // 0..kMaxUndoDepth, undo steps of the stage editor
   int32_t m_nWidthDots, m_nHeightDots;  // width and height x 32
   // Derived from the hit level and the gravity (SetHitLevel).
   int32_t m_nHitSteps;
@@ -325,8 +328,9 @@ class cEdStage : public cRecord {
   // to bottom and cells left to right; (-1, -1) when none.
   void FindPlayer(int& x, int& y) const;
   int HasPlayer() const;
-  // Of two or more heroes only the last in row-major order stays.
-  void KeepOnePlayer();
+  // Of two or more heroes only the last in row-major order stays. The
+  // number of heroes removed.
+  int KeepOnePlayer();
   // Places a character keeping exactly one hero (see stage.cpp).
   void PutChara(int cell_index, const cEdChara& entry);
 

@@ -15,6 +15,7 @@
 #include "editor/sheets/sheet_controls_win32.h"
 #include "editor/sheets/sheet_page_win32.h"
 #include "editor/shell/editor_shell_win32.h"
+#include "editor/shell/palette_draw_win32.h"
 #include "editor/shell/stage_edit_state.h"
 
 void (*FlowPageOpened)(cCharaFlowPage* page) = nullptr;
@@ -67,6 +68,16 @@ void cCharaFlowPage::BindAll() {
   m_Bound.Bind(m_Unit.m_CurFlow, nullptr, nullptr);
   m_Inherit.m_Param.Set(kIdFlowInherit,
                         m_Work.m_bbInherit.InRange(kCharaFlowGroup) ? &m_Work.m_bbInherit[kCharaFlowGroup] : nullptr);
+  m_Preview.m_Param.Set(kIdFlowPreview, 32, 32);
+}
+
+bool cCharaFlowPage::Numbered() const {
+  const int mode = StageEditState.m_nEditMode;
+  return m_Use == kFlowPageSheetTab && (mode == kEditStageEntry || mode == kEditCommonEntry);
+}
+
+void cCharaFlowPage::ShowEntryNo() {
+  if (m_hWnd && Numbered()) SetEntryNoText(GetDlgItem(m_hWnd, 1023), StageEditState.m_nSelIndex);
 }
 
 void cCharaFlowPage::LoadEntry(const cEdChara& record) {
@@ -80,9 +91,14 @@ void cCharaFlowPage::LoadEntry(const cEdChara& record) {
   AttachCtrlGroups(m_CmdList);
   AttachCtrlGroup(m_Inherit);
   Flows().SetCurSel(0, 1);
+  Conds().SetCurSel(0, 1);
+  Keys().SetCurSel(0, 1);
+  Cmds().SetCurSel(0, 1);
   DataToCtrls();
   m_bGuard = 0;
+  ShowEntryNo();
   ShowFlow();
+  OnPaint();
 }
 
 int cCharaFlowPage::RunModal() { return static_cast<int>(DoModal(0)); }
@@ -112,12 +128,11 @@ void cCharaFlowPage::OnInitDialog(WPARAM wparam, LPARAM lparam) {
   m_Unit.m_fnShowOthers = [this] { ShowFlow(); };
   m_Unit.m_fnChanged = [this] { Changed(); };
   m_Unit.LoadClipboards();
-  const int mode = StageEditState.m_nEditMode;
-  const bool numbered = m_Use == kFlowPageSheetTab && (mode == kEditStageEntry || mode == kEditCommonEntry);
-  for (int id : {1021, 1022, 1023}) ShowWindow(GetDlgItem(m_hWnd, id), numbered ? SW_SHOW : SW_HIDE);
-  if (numbered) SetEntryNoText(GetDlgItem(m_hWnd, 1023), StageEditState.m_nSelIndex);
+  for (int id : {1021, 1022, 1023}) ShowWindow(GetDlgItem(m_hWnd, id), Numbered() ? SW_SHOW : SW_HIDE);
+  ShowEntryNo();
   if (m_Use == kFlowPageSheetTab) {
     for (int id : {1000, 1001}) ShowWindow(GetDlgItem(m_hWnd, id), SW_HIDE);
+    RegisterCtrlGroup(m_Preview);
   } else {
     for (int id : {1060, static_cast<int>(kIdFlowInherit)}) ShowWindow(GetDlgItem(m_hWnd, id), SW_HIDE);
   }
@@ -130,7 +145,18 @@ void cCharaFlowPage::OnInitDialog(WPARAM wparam, LPARAM lparam) {
   m_bGuard = 0;
   ShowFlow();
   m_bInitDone = 1;
+  OnPaint();
   if (FlowPageOpened) FlowPageOpened(this);
+}
+
+// The character as it stands, drawn into the preview 1060.
+void cCharaFlowPage::OnPaint() {
+  if (!m_bInitDone || m_Use != kFlowPageSheetTab) return;
+  cCtrlPicture& pic = m_Preview.m_Ctrl;
+  if (!pic.m_hWnd) return;
+  pic.m_Dib[1].Clear(RGB(0, 0, 0));
+  DrawCharaImage(pic.m_Dib[1], 0, 0, m_Work, 0);
+  pic.Present();
 }
 
 void cCharaFlowPage::ShowFlow() {
@@ -176,10 +202,12 @@ void cCharaFlowPage::ApplyTiming() {
   group->Enable(rule.m_bEnabled && !m_Unit.NoFlow() ? TRUE : FALSE);
 }
 
+// The whole working copy goes, not only the flows: the inherit box of the
+// flows lives in it, and the first page commits what it holds.
 void cCharaFlowPage::PushFlows() {
   if (m_Use != kFlowPageSheetTab || !m_lpDataSheet) return;
   Flows().TakeData();  // the working list into m_Work.m_Flows
-  for (cSheetPage<cEdChara>* p : m_lpDataSheet->m_vPages) p->m_Work.m_Flows = m_Work.m_Flows;
+  m_lpDataSheet->PropagateWorkingCopy(m_Work, -1);
 }
 
 void cCharaFlowPage::Changed() {
@@ -206,11 +234,20 @@ void cCharaFlowPage::OnCommand(WPARAM wparam, LPARAM lparam) {
     RedrawList();
     return;
   }
+  if ((id == kIdFlowStepPrev || id == kIdFlowStepNext) && HIWORD(wparam) == BN_CLICKED) {
+    if (m_Use != kFlowPageSheetTab || !m_lpDataSheet) return;
+    CtrlsToData();
+    Flows().TakeData();
+    // The sheet loads the next entry into every page, this one included.
+    m_lpDataSheet->StepFromWork(m_Work, id == kIdFlowStepPrev ? -1 : +1);
+    return;
+  }
   if (id == kIdFlowInherit && HIWORD(wparam) == BN_CLICKED) {
     m_Inherit.m_Ctrl.TakeData();
     if (m_Work.m_bbInherit.InRange(kCharaFlowGroup) && m_Work.m_bbInherit[kCharaFlowGroup]) {
       m_Work.Inherit();
-      LoadEntry(m_Work);
+      const cEdChara inherited = m_Work;
+      LoadEntry(inherited);
     }
     ShowFlow();
     Changed();

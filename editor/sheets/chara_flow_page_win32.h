@@ -31,7 +31,7 @@ class cCharaFlowPage : public cDlg {
   void OnInitDialog(WPARAM wparam, LPARAM lparam) override;
   void OnCommand(WPARAM wparam, LPARAM lparam) override;
   LRESULT OnMessage(HWND hwnd, UINT message, WPARAM wparam, LPARAM lparam) override;
-  void OnPaint() override {}
+  void OnPaint() override;  // the preview 1060 (sheet tab)
 
   // The sheet's working copy into this page (sheet tab).
   void LoadEntry(const cEdChara& record);
@@ -54,6 +54,8 @@ class cCharaFlowPage : public cDlg {
   void Changed();       // the flow stored, the sheet told, the other pages follow
   void PushFlows();     // the flows into every page of the sheet
   void MakePopupTemplate();
+  bool Numbered() const;  // the arrows and "No.%d" show (sheet tab, modes 1 and 2)
+  void ShowEntryNo();
 
   cDataSheet<cEdChara>* m_lpDataSheet;
   cVector<cEdFlow>* m_lpCommandFlows;
@@ -65,6 +67,7 @@ class cCharaFlowPage : public cDlg {
   cVector<cCtrlGroup<cCtrlList<cEdKeyCondition>>, kGuardDestroyWindow> m_KeyList;
   cVector<cCtrlGroup<cCtrlList<cEdCommand>>, kGuardDestroyWindow> m_CmdList;
   cCtrlGroup<cCtrlCheck<uint8_t>> m_Inherit;
+  cCtrlGroup<cCtrlPicture> m_Preview;
   std::unique_ptr<iRequestItemDialog<cEditRequest>> m_lpCondDlg, m_lpKeyDlg, m_lpCmdDlg;
   std::vector<unsigned char> m_Template;  // the dialog use's popup template
 };

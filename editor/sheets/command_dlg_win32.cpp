@@ -153,6 +153,7 @@ void cBoundCommandDlg::OnInitDialog(WPARAM wparam, LPARAM lparam) {
   DataToCtrls();
   UpdateCtrls();
   m_bInitDone = 1;
+  OnPaint();  // a preview is drawn on opening, not only after a change
   if (CommandDialogOpened) CommandDialogOpened(this);
 }
 

@@ -6,7 +6,7 @@
 
 enum eFlowPageUse { kFlowPageSheetTab, kFlowPageDialog };
 enum { kIdFlowPage = 201, kIdFlowNote = 1417, kIdFlowTiming = 1089, kIdFlowGroup = 1097, kIdFlowIdCombo = 1096 };
-enum { kIdFlowInherit = 1024 };
+enum { kIdFlowInherit = 1024, kIdFlowStepPrev = 1021, kIdFlowStepNext = 1022, kIdFlowPreview = 1060 };
 
 // The note 1417 for a timing: P-0 for "死亡した時", P- for "ステージ開始前",
 // a blank otherwise.

@@ -154,6 +154,9 @@ int cFlowPageLists::OnCommand(uint32_t wparam) {
   if (!m_lpFlows) return 0;
   const int id = static_cast<int>(wparam & 0xFFFF), code = static_cast<int>((wparam >> 16) & 0xFFFF);
   bool handled = true;
+  // The sheet hears of a change of the flows only (not of a selection, a
+  // copy or a cancelled dialog).
+  const cVector<cEdFlow> before = m_vWork;  // every flow edit is stored there at once
   if (id == kIdFlowList && code == kNotifySelChange) {
     m_lpFlows->OnSelChange();
     ShowOthers();
@@ -204,6 +207,6 @@ int cFlowPageLists::OnCommand(uint32_t wparam) {
   }
   if (!handled) return 0;
   RedrawAll();
-  if (m_fnChanged) m_fnChanged();
+  if (m_vWork != before && m_fnChanged) m_fnChanged();
   return 1;
 }

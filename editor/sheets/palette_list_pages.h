@@ -113,10 +113,12 @@ class cItemListPage {
 
   // A WM_COMMAND of the page: 1 when it was the list's (its buttons, its
   // notifications, its commands by key and menu); the list is then redrawn
-  // and the sheet told of the change.
+  // and, when its records changed (not after a selection, a copy or a
+  // cancelled dialog), the sheet told of the change.
   int OnCommand(uint32_t wparam) {
     if (!m_lpList) return 0;
     cListCore<T>& list = *m_lpList;
+    const cVector<T> before = list.m_lpWork ? *list.m_lpWork : cVector<T>();
     const int id = static_cast<int>(wparam & 0xFFFF), code = static_cast<int>((wparam >> 16) & 0xFFFF);
     if (id == m_Setup.m_Id) {
       if (code == kNotifySelChange)
@@ -141,7 +143,8 @@ class cItemListPage {
       return 0;
     }
     list.Redraw();
-    if (m_fnChanged) m_fnChanged();
+    const bool changed = list.m_lpWork && *list.m_lpWork != before;
+    if (changed && m_fnChanged) m_fnChanged();
     return 1;
   }
 

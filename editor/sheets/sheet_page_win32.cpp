@@ -146,11 +146,18 @@ void cDataSheet<Rec>::PropagateWorkingCopy(const Rec& work, int from) {
 template <class Rec>
 void cDataSheet<Rec>::StepEntry(int from, int step) {
   cSheetPage<Rec>* cur = Page(from);
-  cSheetPage<Rec>* first = FirstPage();
-  if (!cur || !first) return;
+  if (!cur) return;
   cur->CtrlsToData();
-  PropagateWorkingCopy(cur->m_Work, from);
-  Rec* next = StepPaletteEntry(first->m_vPalette, cur->m_Work, &StageEditState.m_nSelIndex, step);
+  StepFromWork(cur->m_Work, step);
+}
+
+template <class Rec>
+void cDataSheet<Rec>::StepFromWork(const Rec& work, int step) {
+  cSheetPage<Rec>* first = FirstPage();
+  if (!first) return;
+  const Rec current = work;  // work may be a page's own copy, reloaded below
+  PropagateWorkingCopy(current, -1);
+  Rec* next = StepPaletteEntry(first->m_vPalette, current, &StageEditState.m_nSelIndex, step);
   if (!next) return;
   EditPointer(next) = next;
   const Rec entry = *next;
@@ -425,6 +432,12 @@ void cSheetPage<Rec>::Commit() {
   if (m_lpDataSheet && m_lpDataSheet->CurPage() == this) CtrlsToData();
   CommitSheet(StageEditState, EditStage, m_Work, m_vPalette);
   m_bCommitted = 1;
+  // A default entry is saved with the project options: the page that
+  // opened the sheet gets its Apply lit.
+  if (m_nMode == kEditDefaultEntry)
+    if (auto* owner = dynamic_cast<cDlg*>(m_lpParentClass))
+      if (owner->m_hWnd && owner->m_hSheet)
+        SendMessageA(owner->m_hSheet, PSM_CHANGED, reinterpret_cast<WPARAM>(owner->m_hWnd), 0);
   if (CurStageEditWnd) {
     CurStageEditWnd->UpdateStates();
     CurStageEditWnd->RedrawPalettes();

@@ -48,6 +48,9 @@ class cDataSheet : public cPropSheet {
   void PropagateWorkingCopy(const Rec& work, int from);
   // Arrow of page `from` (step -1 or +1, modes 1 and 2).
   void StepEntry(int from, int step);
+  // The same from a working copy that no cSheetPage holds (the flow tab):
+  // work goes into every page and the palette copy, then the step.
+  void StepFromWork(const Rec& work, int step);
   cSheetPage<Rec>* Page(int i) { return i >= 0 && i < m_vPages.Size() ? m_vPages[i] : nullptr; }
   cSheetPage<Rec>* FirstPage() { return Page(0); }
 

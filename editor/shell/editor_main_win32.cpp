@@ -137,7 +137,9 @@ int OnIdle() {
   }
   if (FocusRestorePending) {
     FocusRestorePending = 0;
+    // The focus goes back to the window that owns the screen.
     if (CurEditor == 0 && CurStageEditWnd->m_hWnd) SetFocus(CurStageEditWnd->m_hWnd);
+    if (CurEditor == 1 && WorldMapWnd && WorldMapWnd->m_hWnd) SetFocus(WorldMapWnd->m_hWnd);
   }
   WndList.Tick();
   return 1;

@@ -72,9 +72,9 @@ void cMainFrame::Restore() {
 
 void cMainFrame::OnCopyData(WPARAM, const COPYDATASTRUCT* data) {
   if (!data) return;
-  // The report log keeps the notices (test play's start-up time is read
-  // from it).
-  Log("Game notice : type %llu, %lu bytes", static_cast<unsigned long long>(data->dwData),
+  // A trace of the notices for the test scripts (test play's start-up
+  // time is read from it); the report log holds failures only.
+  TraceLogf("Game notice : type %llu, %lu bytes", static_cast<unsigned long long>(data->dwData),
       static_cast<unsigned long>(data->cbData));
   OnGameNotice(static_cast<uint64_t>(data->dwData), data->lpData, data->cbData);
 }

@@ -339,6 +339,29 @@ void TurnRange(cStageEditState& st, cEdStage& stage, int x, int y, int shift) {
   });
 }
 
+// The operations record their own undo step, so the keys add none.
+int RunRangeKey(cStageEditState& st, cEdStage& stage, int key, int x, int y, int shift) {
+  if (!st.m_bStageOpen || st.m_nCursorKind != kCursorRange) return 0;
+  switch (key) {
+    case 'D':
+      CopyRangeToBrush(st, stage, x, y, shift);
+      ClearRange(st, stage, x, y, shift);
+      st.SetPenMode(st.m_nPenMode);
+      st.m_bDragging = 0;
+      break;
+    case 'Q':
+      ClearRange(st, stage, x, y, shift);
+      break;
+    case 'R':
+      TurnRange(st, stage, x, y, shift);
+      break;
+    default:
+      return 0;
+  }
+  st.m_bStageChanged = 1;
+  return 1;
+}
+
 // ---- Cell edit and wheel ----------------------------------------------------------------------
 
 int EditCellData(cStageEditState& st, cEdStage& stage, int x, int y) {

@@ -73,6 +73,11 @@ void FillArea(cStageEditState& st, cEdStage& stage, int x, int y);
 void CopyRangeToBrush(cStageEditState& st, const cEdStage& stage, int x, int y, int shift);
 void ClearRange(cStageEditState& st, cEdStage& stage, int x, int y, int shift);
 void TurnRange(cStageEditState& st, cEdStage& stage, int x, int y, int shift);
+// The range keys in range mode of an open stage, on the range up to (x, y):
+// D copies it into the brush, empties it and goes back to the pen; Q
+// empties it; R turns its characters. One undo step each; the stage counts
+// as changed. 1 when key was one of them and ran.
+int RunRangeKey(cStageEditState& st, cEdStage& stage, int key, int x, int y, int shift);
 
 // Opens the data of the cell (x, y): when the current kind's layer is empty
 // there, switches for the time being to a kind that holds something; sets

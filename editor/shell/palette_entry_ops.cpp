@@ -103,6 +103,15 @@ void cPaletteEntryOps::LoadBrush() {
   s.m_nBrushW = s.m_nBrushH = 1;
 }
 
+int BrushAfterSheet(cStageEditState& s, int kind) {
+  if (s.m_nEditMode != kEditStageEntry && s.m_nEditMode != kEditCommonEntry) return -1;
+  cPaletteEntryOps ops(s.m_nEditMode == kEditStageEntry ? 1 : 0, kind);
+  ops.m_lpState = &s;
+  s.m_bSelStage = ops.m_bStage;
+  ops.LoadBrush();
+  return ops.m_bStage;
+}
+
 int cPaletteEntryOps::OpenEntrySheet(int index) {
   cStageEditState& s = *m_lpState;
   if (index < 0 || index >= GetCount()) return 0;

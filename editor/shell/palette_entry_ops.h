@@ -80,6 +80,13 @@ class cPaletteEntryOps {
   void InheritKind(bool whole_stage) const;
 };
 
+// After the data sheet of an entry of kind closed: in edit modes 1 and 2
+// the brush is that entry again as it now stands, with the default
+// inheritance of placing (the sheet may have changed it). Returns the side
+// whose palette window opened the sheet (0 common, 1 stage), -1 for a sheet
+// of a placed cell or of the project default entry.
+int BrushAfterSheet(cStageEditState& s, int kind);
+
 // The six palettes' operations (common and stage, per kind), each pointing
 // at its other side.
 struct cPaletteOpsSet {

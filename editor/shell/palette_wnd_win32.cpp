@@ -74,14 +74,14 @@ void DrawEntries(cDib& dib, const cVector<Entry>& list, int top_row,
     }
 }
 
-// Idle repaint figures, written to the report log when the windows go.
+// Idle repaint figures, written to the trace log (TraceLogf) when the windows go.
 struct cPaintTiming {
   int64_t m_nTicks = 0, m_nTotalUs = 0, m_nMaxUs = 0;
 } PaintTiming;
 
 void LogPaintTiming() {
   if (PaintTiming.m_nTicks <= 0) return;
-  Log("palette repaint: %d ticks, mean %d us, max %d us", static_cast<int>(PaintTiming.m_nTicks),
+  TraceLogf("palette repaint: %d ticks, mean %d us, max %d us", static_cast<int>(PaintTiming.m_nTicks),
       static_cast<int>(PaintTiming.m_nTotalUs / PaintTiming.m_nTicks), static_cast<int>(PaintTiming.m_nMaxUs));
   PaintTiming = cPaintTiming();
 }
@@ -141,7 +141,13 @@ void cPaletteWnd::OnInitDialog(WPARAM wparam, LPARAM lparam) {
   m_hStatus = CreateStatusWindowA(WS_CHILD | WS_VISIBLE | SBARS_SIZEGRIP, "DLG_PLT", m_hWnd, IDC_STATUS_BAR);
   if (m_hStatus) SendMessageA(m_hStatus, SB_SIMPLE, TRUE, 0);
   m_hMenu = LoadMenuA(m_hInst, MAKEINTRESOURCEA(IDR_MENU_PALETTE));
-  if (m_hMenu) SetMenu(m_hWnd, m_hMenu);
+  if (m_hMenu) {
+    SetMenu(m_hWnd, m_hMenu);
+    // The menu bar came after the base sized the window and took its
+    // height from the client area: size it again, so the window keeps the
+    // height it was given (and stores that one when it goes).
+    SetClientSize(m_InitClient.cx, m_InitClient.cy);
+  }
   m_hToolbar = CreateToolbarEx(m_hWnd, WS_CHILD | WS_VISIBLE | TBSTYLE_FLAT | TBSTYLE_TOOLTIPS, IDC_PALETTE_TOOLBAR,
                                0, nullptr, 0, nullptr, 0, 16, 15, 16, 15, sizeof(TBBUTTON));
   if (m_hToolbar) {

@@ -518,7 +518,7 @@ void cStageEditWnd::OnCommand(WPARAM wparam, LPARAM lparam) {
 
 // ---- Close notifications --------------------------------------------------------------
 
-void cStageEditWnd::SheetClosed() {
+void cStageEditWnd::SheetClosed(int kind) {
   cStageEditState& st = StageEditState;
   WndList.EnableAll(1);
   if (st.m_nPrevPaletteKind != st.m_nPaletteKind) st.ApplyPaletteKind(st.m_nPrevPaletteKind);
@@ -526,16 +526,23 @@ void cStageEditWnd::SheetClosed() {
   st.m_lpEditChara = nullptr;
   st.m_lpEditItem = nullptr;
   if (st.m_nEditMode != kEditDefaultEntry) {
+    // The pen places the entry as the sheet left it.
+    const int side = BrushAfterSheet(st, kind);
     ShowPalettes();
     RedrawPalettes();
-    // A sheet opened from the map or a palette window hands the keys back
-    // to the map (Ctrl+S, Ctrl+Z); Wine activates no owner by itself.
-    if (m_hWnd) SetActiveWindow(m_hWnd);
+    // The window that opened the sheet gets the keys back (Ctrl+S, Ctrl+Z
+    // on the map, the arrows on a palette); Wine activates no owner by
+    // itself.
+    cPaletteWnd* palette = side >= 0 ? PaletteWnds[side][kind] : nullptr;
+    if (palette && palette->m_hWnd && IsWindowVisible(palette->m_hWnd))
+      SetActiveWindow(palette->m_hWnd);
+    else if (m_hWnd)
+      SetActiveWindow(m_hWnd);
   }
 }
-void cStageEditWnd::OnBlockSheetClosed() { SheetClosed(); }
-void cStageEditWnd::OnCharaSheetClosed() { SheetClosed(); }
-void cStageEditWnd::OnItemSheetClosed() { SheetClosed(); }
+void cStageEditWnd::OnBlockSheetClosed() { SheetClosed(kEntryBlock); }
+void cStageEditWnd::OnCharaSheetClosed() { SheetClosed(kEntryChara); }
+void cStageEditWnd::OnItemSheetClosed() { SheetClosed(kEntryItem); }
 
 void cStageEditWnd::OnStageSettingClosed() {
   EditStage.Normalize();
@@ -580,33 +587,17 @@ void cStageEditWnd::ReadScroll() { ReadScrollPos(&m_nScrollX, &m_nScrollY); }
 void cStageEditWnd::OnKey(WPARAM key) {
   cStageEditState& st = StageEditState;
   const cCursor& cur = *CursorStack.Top();
-  const int range = st.m_bStageOpen && st.m_nCursorKind == kCursorRange;
   switch (key) {
     case VK_SPACE:
       if (st.m_bStageOpen) st.NextPaletteKind();
       SetFocus(m_hWnd);
       break;
     case 'D':
-      if (!range) break;
-      PushUndoForPen();
-      CopyRangeToBrush(st, EditStage, cur.m_X, cur.m_Y, IsShiftDown());
-      ClearRange(st, EditStage, cur.m_X, cur.m_Y, IsShiftDown());
-      st.SetPenMode(st.m_nPenMode);
-      st.m_bDragging = 0;
-      ReleaseCapture();
-      st.m_bStageChanged = 1;
-      break;
     case 'Q':
-      if (!range) break;
-      PushUndoForPen();
-      ClearRange(st, EditStage, cur.m_X, cur.m_Y, IsShiftDown());
-      st.m_bStageChanged = 1;
-      break;
     case 'R':
-      if (!range) break;
-      PushUndoForPen();
-      TurnRange(st, EditStage, cur.m_X, cur.m_Y, IsShiftDown());
-      st.m_bStageChanged = 1;
+      if (!RunRangeKey(st, EditStage, static_cast<int>(key), cur.m_X, cur.m_Y, IsShiftDown())) break;
+      if (key == 'D') ReleaseCapture();
+      UpdateStates();
       break;
     case VK_F7:
       SendMessageA(m_hWnd, WM_COMMAND, ID_TEST_PLAY_ALL_KEY, 0);

@@ -82,7 +82,7 @@ class cStageEditWnd : public cDlg {
   // Rebuilds the history for the stage, updates the states and asks the
   // frame for a new stage editor window.
   void Recreate();
-  void SheetClosed();
+  void SheetClosed(int kind);  // kEntryBlock, kEntryChara or kEntryItem
   void ClearLayers(int flags, const char* question);
   void ToggleView(int which);
   void DrawCursor(cDib& dib);

@@ -180,7 +180,9 @@ int SaveStage(int overwrite) {
   if (!stage.HasPlayer())
     MsgBoxOwner(StageFileUi.m_pOwner, "まだプレイヤーが配置されていないので遊ぶことはできません！", "警告",
                 SYS_MB_OK);
-  stage.KeepOnePlayer();
+  // A hero removed here is a change: the file (which the Game plays) gets
+  // it even when nothing else changed since the last save.
+  if (stage.KeepOnePlayer()) st.m_bStageChanged = 1;
   const std::string ext = StageFileExt();
   const std::string old_path = st.m_strStagePath;
   if (overwrite && !old_path.empty() && SamePath(ExtOf(old_path), ext)) {

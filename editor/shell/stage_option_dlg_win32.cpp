@@ -38,7 +38,7 @@ cStageOptionDlg::cStageOptionDlg(WORD resource_id, cWnd* parent, cWndList* list)
   StageOptionInstance = this;
   m_lpDlgProc = StageOptionDlgProc;
   SizeLimits(*this);
-  m_Depth.m_Param.Set(kIdDepth, &EditStage.m_nUndoDepth, 0, 9, kIdDepthSpin, 1);
+  m_Depth.m_Param.Set(kIdDepth, &EditStage.m_nUndoDepth, 0, kMaxUndoDepth, kIdDepthSpin, 1);
   m_Wheel.m_Param.Set(kIdWheel, &EditStage.m_nWheelDir, kWheelDirs);
 }
 

@@ -308,6 +308,15 @@ void cStageBasicPage::Apply() {
                    } else {
                      HideBusy();
                      SetArrowCursor();
+                     // The busy box enabled every window as it went: the
+                     // others stay disabled while the settings are open,
+                     // and the settings get the mouse and keys back, so
+                     // the next OK closes them.
+                     WndList.EnableAll(0);
+                     if (BasicPage && BasicPage->m_hSheet) {
+                       EnableWindow(BasicPage->m_hSheet, TRUE);
+                       SetActiveWindow(BasicPage->m_hSheet);
+                     }
                    }
                  });
   m_nNewWidth = w;
@@ -365,6 +374,10 @@ LRESULT cStageBasicPage::OnMessage(HWND hwnd, UINT message, WPARAM wparam, LPARA
         case PSN_APPLY:
           if (m_lpSheetOwner) m_lpSheetOwner->ApplyAll();
           StageEditState.m_bStageChanged = 1;
+          // After OK the window list closes the sheet when it sees the next
+          // message; after 適用 and its busy box none may come until the
+          // author clicks again, so one is posted.
+          if (reinterpret_cast<const PSHNOTIFY*>(lparam)->lParam && m_hSheet) PostMessageA(m_hSheet, WM_NULL, 0, 0);
           SetWindowLongPtrA(hwnd, DWLP_MSGRESULT, PSNRET_NOERROR);
           return TRUE;
         case PSN_SETACTIVE:

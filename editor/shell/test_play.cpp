@@ -49,7 +49,11 @@ int PrepareStage() {
   }
   // A stage of an older version asks for its name in this version; a
   // cancelled dialog or a failed write stops the test play.
-  if (!SaveStage(1) || !SaveCommonPalette()) return 0;
+  if (!SaveStage(1)) {
+    ErrorBox("ステージファイルのパスが無効です！\n1度ステージを保存する必要があります！");
+    return 0;
+  }
+  if (!SaveCommonPalette()) return 0;
   // The Game gets the memory of the history.
   st.ClearHistory();
   if (TestPlayHooks.m_pHistoryChanged) TestPlayHooks.m_pHistoryChanged();

@@ -18,10 +18,12 @@ cConvertOptions ConvertOptionsFromConfig() {
   return o;
 }
 
-int NearestPaletteEntry(const uint8_t palette[256][4], uint8_t blue, uint8_t green, uint8_t red) {
+int NearestConvertEntry(const uint8_t palette[256][4], uint8_t blue, uint8_t green, uint8_t red) {
   int best = 0;
   long bestDistance = -1;
   for (int i = 0; i < 256; ++i) {
+    if (i > 0 && i < 16) continue;
+    if (i > 207 && i < 255) continue;
     long db = palette[i][0] - blue, dg = palette[i][1] - green, dr = palette[i][2] - red;
     long d = db * db + dg * dg + dr * dr;
     if (bestDistance < 0 || d < bestDistance) {
@@ -49,7 +51,7 @@ void ConvertImage(cBmpImage& image, const cConvertOptions& o, const uint8_t conv
     else if (o.m_bLine && p == o.m_nLineIn)
       map[p] = static_cast<uint8_t>(o.m_nLineOut);
     else
-      map[p] = static_cast<uint8_t>(RemapConvertIndex(NearestPaletteEntry(
+      map[p] = static_cast<uint8_t>(RemapConvertIndex(NearestConvertEntry(
           convPalette, image.m_Palette[p][0], image.m_Palette[p][1], image.m_Palette[p][2])));
   }
   for (uint8_t& pixel : image.m_Pixels) pixel = map[pixel];

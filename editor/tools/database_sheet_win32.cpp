@@ -375,6 +375,9 @@ void DrawPagePreview(cDbPage& page, int slot, int fly_shift, int advance) {
 int RunPatternDlg(cDbPage& page, cCtrl* anchor, cEdAnime& anime, int slot, int fly_shift,
                   cAnimePatternDlg** holder) {
   EditAnime = &anime;
+  // The dialog gives a frameless animation one frame to edit; Cancel takes
+  // it back, so the animation stays as it was.
+  const bool had_frames = !anime.m_vFrames.empty();
   *holder = new (std::nothrow) cAnimePatternDlg(&page, page.m_lpWndList, anchor, &anime, slot, fly_shift);
   if (!*holder) {
     OutOfMemory();
@@ -382,6 +385,7 @@ int RunPatternDlg(cDbPage& page, cCtrl* anchor, cEdAnime& anime, int slot, int f
   }
   const INT_PTR result = (*holder)->DoModal(0);
   SafeDelete(*holder);
+  if (result != 1 && !had_frames) anime.m_vFrames.clear();
   return result == 1;
 }
 }  // namespace

@@ -86,9 +86,11 @@ void cSettingsPage::OnCommand(WPARAM wparam, LPARAM lparam) {
   cDlg::OnCommand(wparam, lparam);
   if (!m_bInitDone) return;
   const int id = LOWORD(wparam), code = HIWORD(wparam);
+  m_bQuietCommand = 0;
   OnPageCommand(id, code);
   if (FindChangedCtrl(wparam)) ApplyRules();
-  Changed();
+  if (!m_bQuietCommand) Changed();
+  m_bQuietCommand = 0;
 }
 
 LRESULT cSettingsPage::OnMessage(HWND hwnd, UINT message, WPARAM wparam, LPARAM lparam) {

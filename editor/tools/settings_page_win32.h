@@ -82,6 +82,10 @@ class cSettingsPage : public cDlg {
   int CtrlValue(int id) const { return DlgCtrlValue(m_hWnd, id); }
 
   int m_bRefresh = 0;  // show the data again when next activated
+  // Set by OnPageCommand for a command that changes nothing of the page's
+  // records by itself (a button that opens another window): Apply stays
+  // as it is.
+  int m_bQuietCommand = 0;
   int m_nFlags = 0;
   int m_nCanvasId = 0;
   cSettingsSheet* m_lpSettingsSheet = nullptr;

@@ -377,7 +377,8 @@ TEST_F(ShotDlgTest, PickerCellGoesIntoTheGraphic) {
   EXPECT_EQ(cmd.m_Shot->m_GraphicNo, 17);
 }
 
-// The preview shows the cell of the number the graphic edit holds now:
+// The preview shows the cell of the number the graphic edit holds, on
+// opening and after each typed number:
 // cell 31 of the sheet (column 1, row 1) is painted red, cell 119 (the
 // last) blue, the rest white; 120 is held to 119.
 std::vector<COLORREF> g_PreviewSeen;
@@ -385,6 +386,10 @@ const char* const kPreviewTyped[] = {"31", "30", "120"};
 void CALLBACK PreviewTick(HWND, UINT, UINT_PTR id, DWORD) {
   KillTimer(nullptr, id);
   HWND picture = GetDlgItem(g_ShotDlg, kIdShotPreview);
+  // As opened, before any typing: the stored cell 119.
+  HDC first = GetDC(picture);
+  g_PreviewSeen.push_back(GetPixel(first, 8, 8));
+  ReleaseDC(picture, first);
   for (const char* typed : kPreviewTyped) {
     Type(g_ShotDlg, kIdShotGraphic, typed);
     HDC dc = GetDC(picture);
@@ -409,13 +414,15 @@ TEST_F(ShotDlgTest, PreviewFollowsTheTypedNumber) {
   }
   g_PreviewSeen.clear();
   cEdCommand cmd = NewCommand(0, kCmdShot);
+  cmd.m_Shot->m_GraphicNo = 119;
   Then([](HWND h) {
     g_ShotDlg = h;
     SetTimer(nullptr, 0, 100, PreviewTick);
   });
   Edit(cmd, 0);
   sheet.Release();
-  EXPECT_EQ(g_PreviewSeen, (std::vector<COLORREF>{RGB(255, 0, 0), RGB(255, 255, 255), RGB(0, 0, 255)}));
+  EXPECT_EQ(g_PreviewSeen, (std::vector<COLORREF>{RGB(0, 0, 255), RGB(255, 0, 0), RGB(255, 255, 255),
+                                                   RGB(0, 0, 255)}));
 }
 
 TEST_F(ShotDlgTest, SwordTimeFollowsTheType) {

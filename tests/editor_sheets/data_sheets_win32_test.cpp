@@ -15,8 +15,10 @@
 #include "editor/data/editor_globals_win32.h"
 #include "editor/sheets/chara_group_wnd_win32.h"
 #include "editor/sheets/data_sheets_win32.h"
+#include "editor/sheets/flow_page_rules.h"
 #include "editor/sheets/graphic_picker_win32.h"
 #include "editor/shell/editor_shell_win32.h"
+#include "editor/shell/palette_image.h"
 #include "tests/editor_sheets/data_sheet_fixture_win32.h"
 #include "tests/editor_shell/shell_test_support.h"
 #include "tests/support/driven_requests_win32.h"
@@ -206,6 +208,54 @@ TEST_F(DataSheetsTest, InheritBoxLoadsTheParentAndDisablesItsGroup) {
   Choose(page, kIdInheritSource, 0);
   EXPECT_EQ(Enabled(page, 1026), 0);
   EXPECT_EQ(Enabled(page, kIdInheritParent), 0);
+}
+
+// The flow tab (page 3): its inherit box reaches the committed entry and
+// survives a change of tab; its arrows step the entry and every tab's
+// "No.%d" follows; its preview shows the character.
+TEST_F(DataSheetsTest, FlowTabCommitsItsInheritBoxStepsAndDrawsThePreview) {
+  cEdFlow parent_flow;
+  parent_flow.m_FlowId = 3;
+  parent_flow.m_Commands.resize(2);
+  CommonPalette.m_vCharaPal[1].m_Flows = {parent_flow, parent_flow};
+  cEdChara& e = EditStage.m_vCharaPal[2];
+  e.m_InheritKind = kPaletteCommon;
+  e.m_InheritNo = 1;
+  e.m_Flows = {cEdFlow()};
+  e.m_GraphicKind = kSheetBlock;
+  e.m_GraphicNo = 1;  // cell (0, 32) of the block sheet
+  cDib& blocks = PictureSlots[kPicSlotBlock];
+  blocks.Create(256, 480, 32, 0);
+  blocks.Clear(RGB(255, 0, 0));
+
+  Open(kEntryChara, kEditStageEntry, 2);
+  HWND flows = Page(3);
+  Check(flows, kIdFlowInherit, 1);
+  EXPECT_EQ(Checked(flows, kIdFlowInherit), 1);
+  Page(0);
+  flows = Page(3);
+  EXPECT_EQ(Checked(flows, kIdFlowInherit), 1);  // the tab change kept it
+  HDC dc = GetDC(GetDlgItem(flows, kIdFlowPreview));
+  EXPECT_EQ(GetPixel(dc, 8, 8), RGB(255, 0, 0));
+  ReleaseDC(GetDlgItem(flows, kIdFlowPreview), dc);
+  Press(PSBTN_APPLYNOW);
+  EXPECT_EQ(EditStage.m_vCharaPal[2].m_bbInherit[kCharaFlowGroup], 1);
+  EXPECT_EQ(EditStage.m_vCharaPal[2].m_Flows.Size(), 2);
+
+  // The arrows of the flow tab step the entry like those of the others.
+  EXPECT_EQ(Text(flows, kIdEntryNo), "No.2");
+  Click(flows, kIdFlowStepNext);
+  EXPECT_EQ(StageEditState.m_nSelIndex, 3);
+  EXPECT_EQ(Text(flows, kIdEntryNo), "No.3");
+  EXPECT_EQ(Checked(flows, kIdFlowInherit), 0);
+  for (int tab = 0; tab < 3; ++tab) EXPECT_EQ(Text(Page(tab), kIdEntryNo), "No.3") << tab;
+  EXPECT_EQ(Text(Page(0), 1002), "s3");
+  flows = Page(3);
+  Click(flows, kIdFlowStepPrev);
+  EXPECT_EQ(Checked(flows, kIdFlowInherit), 1);
+  Press(PSBTN_OK);
+  EXPECT_EQ(EditStage.m_vCharaPal[2].m_bbInherit[kCharaFlowGroup], 1);
+  blocks.Release();
 }
 
 TEST_F(DataSheetsTest, ActionTableAndGraphicKinds) {
@@ -416,8 +466,8 @@ TEST_F(DataSheetsTest, ScreenshotsOfEveryWindow) {
   shoot(Sheet()->m_hSheet, "IDD_137");
   Close();
   Open(kEntryChara, kEditStageEntry, 1);
-  const char* names[] = {"IDD_140", "IDD_200", "IDD_143"};
-  for (int i = 0; i < 3; ++i) {
+  const char* names[] = {"IDD_140", "IDD_200", "IDD_143", "IDD_201"};
+  for (int i = 0; i < 4; ++i) {
     Page(i);
     shoot(Sheet()->m_hSheet, names[i]);
   }

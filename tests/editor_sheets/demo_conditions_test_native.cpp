@@ -22,6 +22,8 @@ TEST(DemoConditionsStage, HoldsEveryConditionKindKeysAndTheItemFlow) {
   cEdStage stage;
   const std::string path = root.string() + "\\data\\vesk\\Stage07." + ExtStage + "_" + DATA_VERSION_TEXT;
   ASSERT_EQ(stage.Load(path.c_str()), 1);
+  // Like every demo stage, it lets Ctrl+Z step back as far as the options allow.
+  EXPECT_EQ(stage.m_nUndoDepth, kMaxUndoDepth);
   ASSERT_EQ(stage.m_vCharaPal.Size(), 4);
   std::set<int> kinds;
   for (const cEdFlow& f : stage.m_vCharaPal[2].m_Flows)

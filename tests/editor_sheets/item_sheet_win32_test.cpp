@@ -342,7 +342,8 @@ TEST_F(ItemSheetTest, ChooserButtonsStoreTheirKindsAndOpenTheirDialogs) {
 }
 
 // The list's insert and edit: by button, Ctrl+I, the popup's 新規挿入 and
-// a double click; Cancel of a new command takes its row out again.
+// a double click; Cancel of a new command takes its row out again and
+// leaves Apply as it was (a row selected changes nothing either).
 TEST_F(ItemSheetTest, CommandListInsertAndEditReachTheChooser) {
   Open(kEditStageEntry, 2);
   HWND effect = Page(1);
@@ -353,13 +354,15 @@ TEST_F(ItemSheetTest, CommandListInsertAndEditReachTheChooser) {
     int ok;
     int rows_after;
     std::vector<int> shown;
+    int apply_lit;
   } cases[] = {
-      {"挿入, cancel", 1068, BN_CLICKED, 0, 0, 3, {IDD_ITEM_CMD_CHOOSER, IDD_ITEM_CMD_FLOW}},
-      {"Ctrl+I, OK", 40033, 1, 1, 1, 4, {IDD_ITEM_CMD_CHOOSER, IDD_ITEM_CMD_FLOW}},
-      {"新規挿入, OK", 40042, 0, 1, 1, 5, {IDD_ITEM_CMD_CHOOSER, IDD_ITEM_CMD_FLOW}},
-      {"編集 of the flow change", 1070, BN_CLICKED, 0, 0, 5, {IDD_ITEM_CMD_FLOW}},
-      {"double click", 1095, LBN_DBLCLK, 0, 0, 5, {IDD_ITEM_CMD_FLOW}},
+      {"挿入, cancel", 1068, BN_CLICKED, 0, 0, 3, {IDD_ITEM_CMD_CHOOSER, IDD_ITEM_CMD_FLOW}, 0},
+      {"Ctrl+I, OK", 40033, 1, 1, 1, 4, {IDD_ITEM_CMD_CHOOSER, IDD_ITEM_CMD_FLOW}, 1},
+      {"新規挿入, OK", 40042, 0, 1, 1, 5, {IDD_ITEM_CMD_CHOOSER, IDD_ITEM_CMD_FLOW}, 1},
+      {"編集 of the flow change", 1070, BN_CLICKED, 0, 0, 5, {IDD_ITEM_CMD_FLOW}, 1},
+      {"double click", 1095, LBN_DBLCLK, 0, 0, 5, {IDD_ITEM_CMD_FLOW}, 1},
   };
+  const HWND apply = GetDlgItem(Sheet()->m_hSheet, 0x3021);  // the sheet's 適用
   for (const Case& c : cases) {
     g_Shown.clear();
     Pick(effect, 1095, 0);
@@ -370,6 +373,7 @@ TEST_F(ItemSheetTest, CommandListInsertAndEditReachTheChooser) {
     PumpDriven(&WndList);
     EXPECT_EQ(g_Shown, c.shown) << c.what;
     EXPECT_EQ(Rows(effect, 1095), c.rows_after) << c.what;
+    EXPECT_EQ(IsWindowEnabled(apply) ? 1 : 0, c.apply_lit) << c.what;
   }
   Press(PSBTN_OK);
   const cVector<cEdCommand>& cmds = EditStage.m_vItemPal[2].m_Commands;

@@ -287,6 +287,35 @@ TEST_F(MapEditTest, TurnRangeLeavesCharactersWithInheritedFacing) {
   EXPECT_EQ(CharaAt(m_Stage, 0, 0).m_FaceRight, 1);
 }
 
+// D, Q and R in range mode: one undo step each, which takes the whole
+// change back; outside range mode they do nothing.
+TEST_F(MapEditTest, RangeKeysRecordOneUndoStepEach) {
+  for (int key : {'D', 'Q', 'R'}) {
+    SetUp();
+    St().SetPaletteKind(key == 'R' ? kEntryChara : kEntryBlock);
+    BlockAt(m_Stage, 1, 0) = Block(4);
+    CharaAt(m_Stage, 1, 0) = Chara(5);
+    const cEdStage before = m_Stage;
+    EXPECT_EQ(RunRangeKey(St(), m_Stage, key, 2, 1, 0), 0) << char(key);  // not in range mode
+    St().m_nCursorKind = kCursorRange;
+    St().m_nRangeX = 0;
+    St().m_nRangeY = 0;
+    ASSERT_EQ(RunRangeKey(St(), m_Stage, key, 2, 1, 0), 1) << char(key);
+    EXPECT_EQ(St().m_nUndoCount, 1) << char(key);
+    EXPECT_EQ(St().m_bStageChanged, 1) << char(key);
+    EXPECT_FALSE(BlockRows(m_Stage) == BlockRows(before) && CharaAt(m_Stage, 1, 0).m_FaceRight == 0)
+        << char(key);
+    ASSERT_EQ(St().Undo(m_Stage), 1);
+    EXPECT_EQ(BlockRows(m_Stage), BlockRows(before)) << char(key);
+    EXPECT_EQ(CharaAt(m_Stage, 1, 0).m_FaceRight, 0) << char(key);
+    EXPECT_EQ(St().CanUndo(), 0) << char(key);
+    if (key == 'D') {
+      EXPECT_NE(St().m_nCursorKind, kCursorRange);
+    }
+  }
+  EXPECT_EQ(RunRangeKey(St(), m_Stage, 'X', 2, 1, 0), 0);
+}
+
 TEST_F(MapEditTest, CellEditPicksAKindThatHoldsSomething) {
   struct Case {
     int kind;

@@ -170,6 +170,37 @@ TEST_F(PaletteEntryOpsTest, OpenEntrySheetSelectsAndPointsAtTheEntry) {
   EXPECT_EQ(St().m_nEditMode, kEditStageEntry);
 }
 
+// A sheet opened from a palette window and closed: the brush is the entry
+// as the sheet left it, with the default inheritance of placing from that
+// side; sheets of placed cells and of the default entry leave the brush.
+TEST_F(PaletteEntryOpsTest, BrushAfterSheetIsTheEditedEntryWithPlacingInheritance) {
+  PrjOptionData.m_nDefInheritPal[kDefInheritStagePlace * 3 + kEntryChara] = kPaletteStage;
+  PrjOptionData.m_nDefInheritPal[kDefInheritCommonPlace * 3 + kEntryChara] = kPaletteCommon;
+  struct Case {
+    int stage, mode, side, inherit_kind;
+    const char* name;
+  } cases[] = {
+      {1, kEditStageEntry, 1, kPaletteStage, "edited s2"},
+      {0, kEditCommonEntry, 0, kPaletteCommon, "edited c2"},
+      {1, kEditPlaced, -1, kPaletteNone, "s2"},
+      {0, kEditDefaultEntry, -1, kPaletteNone, "c2"},
+  };
+  for (const Case& c : cases) {
+    SetUp();
+    ASSERT_EQ(Ops(c.stage, kEntryChara).OpenEntrySheet(2), 1);
+    St().m_nEditMode = c.mode;
+    cVector<cEdChara>& list = c.stage ? EditStage.m_vCharaPal : CommonPalette.m_vCharaPal;
+    if (c.side >= 0) list[2].m_Name = std::string("edited ") + list[2].m_Name;  // the sheet's commit
+    St().m_bSelStage = 1 - c.stage;  // another window was clicked meanwhile
+    EXPECT_EQ(BrushAfterSheet(St(), kEntryChara), c.side) << c.mode;
+    EXPECT_EQ(St().m_vBrushChara[0].m_Name, c.name) << c.mode;
+    EXPECT_EQ(St().m_vBrushChara[0].m_InheritKind, c.inherit_kind) << c.mode;
+    if (c.side >= 0) {
+      EXPECT_EQ(St().m_vBrushChara[0].m_InheritNo, 2) << c.mode;
+    }
+  }
+}
+
 TEST_F(PaletteEntryOpsTest, CountChangeResizesWithDefaultsAndEmptiesTheClipboard) {
   Fill(CommonPalette.m_vBlockPal, "c", 10);
   Select(1, 3);

@@ -101,6 +101,7 @@ TEST_F(TestPlayTest, EveryFailureShowsItsMessageAndClearsTheFlag) {
     void (*arrange)();
     const char* message;
     int flag_after;
+    size_t boxes = 1;
   } cases[] = {
       {"no game", [] { SysRemoveFile("Game.exe"); }, "ゲームプログラムが見つかりません！", 0},
       {"running", [] { TestPlayRunning = 1; }, "二重起動はできません！", 1},
@@ -113,7 +114,7 @@ TEST_F(TestPlayTest, EveryFailureShowsItsMessageAndClearsTheFlag) {
          StageEditState.m_bStageChanged = 1;
          MakeFolders("data\\vesk\\Stage01.vesk_421\\");
        },
-       "data\\vesk\\Stage01.vesk_421 の保存に失敗しました！", 0},
+       "ステージファイルのパスが無効です！\n1度ステージを保存する必要があります！", 0, 2},
       {"palette not written", [] { MakeFolders("data\\CommonPalette.nwyle\\"); },
        "data\\CommonPalette.nwyle の保存に失敗しました！", 0},
       {"launch fails", [] { Fake.m_bLaunchResult = 0; }, "ゲームプログラムが呼び出せません！", 0},
@@ -124,7 +125,10 @@ TEST_F(TestPlayTest, EveryFailureShowsItsMessageAndClearsTheFlag) {
     c.arrange();
     const int depth = StageEditState.m_nHistoryDepth;
     EXPECT_EQ(TestPlay(0), 0) << c.name;
-    ASSERT_EQ(SysRecordedMessages().size(), 1u) << c.name;
+    ASSERT_EQ(SysRecordedMessages().size(), c.boxes) << c.name;
+    if (c.boxes == 2) {
+      EXPECT_EQ(SysRecordedMessages()[0].text, "data\\vesk\\Stage01.vesk_421 の保存に失敗しました！");
+    }
     EXPECT_EQ(LastMessage(), c.message) << c.name;
     EXPECT_EQ(SysRecordedMessages().back().caption, "エラー") << c.name;
     EXPECT_EQ(TestPlayRunning, c.flag_after) << c.name;
@@ -145,13 +149,33 @@ TEST_F(TestPlayTest, AChangedStageIsSavedFirstAndACancelledSaveStops) {
   OnGameEnded();
 
   // A stage of an older version asks for a name; no dialog answers here,
-  // as when the author cancels it: no Game, no message.
+  // as when the author cancels it: no Game, and the message that the stage
+  // must be saved.
   StageEditState.m_strStagePath = "data\\vesk\\Old.vesk_420";
   Fake = cFakeGame();
   EXPECT_EQ(TestPlay(0), 0);
-  EXPECT_TRUE(SysRecordedMessages().empty()) << LastMessage();
+  ASSERT_EQ(SysRecordedMessages().size(), 1u);
+  EXPECT_EQ(LastMessage(), "ステージファイルのパスが無効です！\n1度ステージを保存する必要があります！");
   EXPECT_EQ(Fake.m_nLaunches, 0);
   EXPECT_EQ(TestPlayRunning, 0);
+}
+
+// A saved, unchanged stage that holds two heroes (made outside the map's
+// placing rule) is written before the Game reads it, with the last hero of
+// row order only.
+TEST_F(TestPlayTest, AStageWithTwoHeroesIsPlayedWithTheLast) {
+  ASSERT_EQ(EditStage.Save(StageEditState.m_strStagePath.c_str()), 1);
+  CharaAt(EditStage, 9, 2) = Chara(2, 0);  // before (3, 4) in row order
+  CharaAt(EditStage, 1, 7) = Chara(5, 0);  // the last
+  StageEditState.m_bStageChanged = 0;
+  EXPECT_EQ(TestPlay(0), 1);
+  cEdStage saved;
+  ASSERT_EQ(saved.Load("data\\vesk\\Stage01.vesk_421"), 1);
+  int heroes = 0;
+  for (const cEdChara& c : saved.m_vCharaCells) heroes += c.m_GraphicNo != 0 && c.m_Control == 0;
+  EXPECT_EQ(heroes, 1);
+  EXPECT_EQ(CharaAt(saved, 1, 7).m_GraphicNo, 5);
+  EXPECT_EQ(StageEditState.m_bStageChanged, 0);
 }
 
 TEST_F(TestPlayTest, OnlyAWellFormedEndNoticeDuringATestPlayCounts) {

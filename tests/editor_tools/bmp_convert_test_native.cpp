@@ -56,7 +56,7 @@ class BmpConvert : public cTempDirTest {
     SetEntry(in.m_Palette, 0, 0, 0, 0);        // -> 0 -> 52
     SetEntry(in.m_Palette, 1, 101, 99, 100);   // -> 20
     SetEntry(in.m_Palette, 2, 250, 250, 251);  // -> 255 -> 31
-    SetEntry(in.m_Palette, 3, 0, 0, 190);      // -> 5 -> 16
+    SetEntry(in.m_Palette, 3, 0, 0, 190);      // 5 is reserved: -> 20
     SetEntry(in.m_Palette, 4, 12, 190, 12);    // -> 40
     SetEntry(in.m_Palette, 7, 100, 100, 100);  // transparent index
     SetEntry(in.m_Palette, 8, 100, 100, 100);  // line index
@@ -82,7 +82,7 @@ TEST_F(BmpConvert, RemapsToTheProjectColours) {
   EXPECT_EQ(out.m_BitCount, 8);
   EXPECT_EQ(out.m_Width, 5);
   EXPECT_EQ(out.m_Height, 2);
-  EXPECT_EQ(out.m_Pixels, (std::vector<uint8_t>{52, 20, 31, 16, 40, 0, 12, 20, 52, 40}));
+  EXPECT_EQ(out.m_Pixels, (std::vector<uint8_t>{52, 20, 31, 20, 40, 0, 12, 20, 52, 40}));
   // The output palette: conversion colours, line colours and 208..239 from
   // the project palette.
   EXPECT_EQ(std::memcmp(out.m_Palette[20], ConvertPalette[20], 4), 0);
@@ -142,14 +142,41 @@ TEST_F(BmpConvert, RefusedInputsWriteNothing) {
 TEST(BmpConvertColours, NearestAndReserved) {
   uint8_t pal[256][4] = {};
   for (int i = 0; i < 256; ++i) SetEntry(pal, i, 200, 200, 200);
-  SetEntry(pal, 3, 10, 10, 10);
-  SetEntry(pal, 9, 10, 10, 10);
-  EXPECT_EQ(NearestPaletteEntry(pal, 12, 9, 10), 3);
-  EXPECT_EQ(NearestPaletteEntry(pal, 199, 199, 199), 0);
+  SetEntry(pal, 30, 10, 10, 10);
+  SetEntry(pal, 90, 10, 10, 10);
+  EXPECT_EQ(NearestConvertEntry(pal, 12, 9, 10), 30);
+  EXPECT_EQ(NearestConvertEntry(pal, 199, 199, 199), 0);
   struct {
     int in, out;
   } remap[] = {{0, 52}, {1, 16}, {15, 16}, {16, 16}, {100, 100}, {207, 207}, {208, 16}, {254, 16}, {255, 31}};
   for (auto& r : remap) EXPECT_EQ(RemapConvertIndex(r.in), r.out) << r.in;
+}
+
+// A colour held exactly by a reserved entry (the line colours 1..15, the
+// entries 208..254 such as the white at 240) takes its nearest writable
+// entry instead; exact matches of entries 0 and 255 keep their rules.
+TEST(BmpConvertColours, ReservedEntriesNeverTakeAColour) {
+  uint8_t conv[256][4], project[256][4] = {};
+  for (int i = 0; i < 256; ++i) SetEntry(conv, i, 255, 0, 255);
+  SetEntry(conv, 0, 0, 0, 0);
+  SetEntry(conv, 16, 40, 0, 0);        // dark navy
+  SetEntry(conv, 100, 240, 240, 240);  // the writable white
+  SetEntry(conv, 255, 0, 255, 0);
+  for (int reserved : {1, 10, 15, 208, 239, 240, 254}) {
+    SetEntry(conv, reserved, 255, 255, 255);
+    cBmpImage image;
+    image.m_Width = 3;
+    image.m_Height = 1;
+    image.m_BitCount = 8;
+    image.m_PaletteCount = 256;
+    SetEntry(image.m_Palette, 1, 255, 255, 255);
+    SetEntry(image.m_Palette, 2, 0, 255, 0);
+    SetEntry(image.m_Palette, 3, 0, 0, 0);
+    image.m_Pixels = {1, 2, 3};
+    ConvertImage(image, cConvertOptions{0, 0, 0, 1, 15}, conv, project);
+    EXPECT_EQ(image.m_Pixels, (std::vector<uint8_t>{100, 31, 52})) << reserved;
+    SetEntry(conv, reserved, 255, 0, 255);
+  }
 }
 
 }  // namespace

@@ -152,6 +152,30 @@ TEST_F(DatabaseSheetTest, PadsAtOpenAndCancelWritesNothing) {
   EXPECT_TRUE(FilesAsBefore());
 }
 
+// Cancel in the pattern dialog of an animation without frames leaves it
+// without frames (the dialog gives it one to edit while it is open).
+cAnimePage* g_AnimePage = nullptr;
+void CALLBACK CancelPattern(HWND, UINT, UINT_PTR id, DWORD) {
+  cAnimePatternDlg* dlg = g_AnimePage ? g_AnimePage->m_lpPatternDlg : nullptr;
+  if (!dlg || !dlg->m_hWnd) return;
+  KillTimer(nullptr, id);
+  PostMessageA(dlg->m_hWnd, WM_COMMAND, MAKEWPARAM(1001, BN_CLICKED), 0);
+}
+
+TEST_F(DatabaseSheetTest, PatternCancelLeavesAFramelessAnimationFrameless) {
+  ASSERT_NE(Open(), nullptr);
+  HWND anime = Tab(1);
+  g_AnimePage = DatabaseSheet->m_lpAnimePage;
+  ASSERT_NE(g_AnimePage, nullptr);
+  SelectRow(anime, 1160, 0);
+  Pump(&m_List);
+  g_AnimePage->m_Work.m_vFrames.clear();
+  SetTimer(nullptr, 0, 50, CancelPattern);
+  Click(anime, 1226);
+  EXPECT_TRUE(g_AnimePage->m_Work.m_vFrames.empty());
+  g_AnimePage = nullptr;
+}
+
 // Apply writes the ten files with the edits of the pages shown; the window
 // stays open and OK closes it.
 TEST_F(DatabaseSheetTest, ApplyWritesTheTenFiles) {

@@ -11,6 +11,6 @@ driven_test_open "$@"
 
 driven_test "$build" "$src" DataSheetsTest.ScreenshotsOfEveryWindow 90 driven_actions 6 editor_sheets_tests ||
   status=1
-expect_shots IDD_137 IDD_140 IDD_200 IDD_143 IDD_271 IDD_276
+expect_shots IDD_137 IDD_140 IDD_200 IDD_143 IDD_201 IDD_271 IDD_276
 [ $status = 0 ] && echo "ok: screenshots of the data sheets, the group window and the picker"
 exit $status

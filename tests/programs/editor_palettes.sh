@@ -12,11 +12,13 @@
 #  4. Copy + append, insert new, delete, cut + insert from the popup, and
 #     a count of 11 through dialog 101 change the stage palette.
 #  5. Stage settings: width 5 becomes 20 with frame rate 90 and a colour
-#     background through dialog 136; width 60 with the left scroll limit 3;
+#     background through dialog 136; width 60 with the left scroll limit 3
+#     by 適用 and then one OK;
 #     Cancel changes nothing. Stage options: undo depth 5. Edit options.
-#  6. A moved palette window comes back where it was after a restart;
-#     with every palette at 1,000 entries the idle repaint time of the six
-#     windows is printed from Report_Editor.txt.
+#  6. A moved palette window comes back where it was after a restart, and
+#     every window keeps its height through restarts; with every palette
+#     at 1,000 entries the idle repaint time of the six windows is printed
+#     from the trace file KV_TRACE_LOG names (never the report log).
 # Screenshots kept as artefacts: palette_window.png, dialog_138.png,
 # dialog_136.png, dialog_195.png, dialog_194.png, page_144.png,
 # page_241.png, page_242.png.
@@ -25,6 +27,7 @@ set -euo pipefail
 . "$2/tests/programs/lib/game_wine.sh"
 wine_test_open "$@"
 enter_demo_project
+export KV_TRACE_LOG=Trace_Editor.txt
 
 stage=data/vesk/Stage01.vesk_421
 title='Kelvane  data\vesk\Stage01.vesk_421'
@@ -93,7 +96,7 @@ start_editor() {
 close_editor() {
   drv post "$title" 16 0 0  # WM_CLOSE
   wait_until '[ -z "$(wine_test_pids | head -n 1)" ] || ! visible "$common"' 150 || true
-  wait_until "grep -q 'palette repaint' Report_Editor.txt 2>/dev/null" 50 || true
+  wait_until "grep -q 'palette repaint' Trace_Editor.txt 2>/dev/null" 50 || true
   wine_test_kill_all
 }
 cell() { echo $(($1 * 32 + 16)) $(($2 * 32 + 16)); }  # canvas point of cell (x, y)
@@ -190,6 +193,10 @@ check "frame rate" "$(grep '^framerate' <<<"$settings")" "framerate 90"
 check "background through dialog 136" "$(grep -c '^back 1 1 40' <<<"$settings")" 1
 then_window "$sheet" command "$title" 40013
 drv settext "$sheet" 11210 60 -- send-item "$sheet" 1265 241 1 0 -- settext "$sheet" 11214 3 >/dev/null
+# 適用 first: it resizes the stage at once, and then one OK closes the window.
+drv post-item "$sheet" 12321 245 0 0 >/dev/null  # BM_CLICK
+wait_until "[ \"\$(drv enabled '$sheet' 12321)\" = 0 ]" 50 || true
+sleep 0.5
 close_sheet 1
 check "wider stage" "$(saved size)" "size 60 15"
 check "left scroll limit" "$(drv stage "$stage" | grep '^scroll' | cut -d' ' -f2-3)" "1 3"
@@ -211,6 +218,8 @@ drv move "$common" 600 420
 sleep 0.3
 close_editor
 check "placement stored" "$(drv config | head -n 1 | cut -d' ' -f1-4)" "pos 1 600 420"
+heights() { drv config | cut -d' ' -f6 | tr '\n' ' '; }
+stored_heights=$(heights)
 run "$bin/editor_window_driver.exe" grow-all "$stage" 1000 >/dev/null 2>&1 || fail "palettes not grown"
 start_editor
 read -r x y _ _ <<<"$(drv rect "$common")"
@@ -219,7 +228,9 @@ clicks=()
 for i in $(seq 1 30); do clicks+=(canvas-click "$stage_pal" $(cell $((i % 8)) 0) --); done
 drv "${clicks[@]}" visible "$common" >/dev/null
 close_editor
-line=$(grep -a 'palette repaint' Report_Editor.txt | tail -n 1 || true)
+check "every palette window keeps its height" "$(heights)" "$stored_heights"
+! grep -aq 'palette repaint' Report_Editor.txt || fail "the report log holds the repaint timing"
+line=$(grep -a 'palette repaint' Trace_Editor.txt | tail -n 1 || true)
 [ -n "$line" ] && echo "bench: six windows, 1,000 entries each: $line" || fail "no repaint figure"
 
 exit $status

@@ -32,7 +32,12 @@ game_args() { pgrep -af "${tag}.project.Game\.exe" | head -n 1 | sed 's/.*Game\.
 driver() { run "$bin/editor_shell_driver.exe" "$@" >/dev/null 2>&1; }
 # Posts key $2 to the window named $1 (exactly).
 post_key() { driver key "$1" "$2"; }
-notices() { log_text Report_Editor.txt | grep -c "^Game notice : type $1, 4 bytes" || true; }
+# The Editor traces the Game's notices into the file KV_TRACE_LOG names
+# (in its project folder); the report log holds failures only.
+export KV_TRACE_LOG=Trace_Editor.txt
+notices() {
+  if [ -f Trace_Editor.txt ]; then log_text Trace_Editor.txt | grep -c "^Game notice : type $1, 4 bytes" || true; else echo 0; fi
+}
 # Waits for an error box, answers it; 1 when none came.
 answer_error_box() {
   wait_until '[ -n "$(window_named "^エラー$")" ]' 100 || return 1
@@ -99,6 +104,7 @@ touch -d '1 minute ago' start.mark
 # ---- 3. Test play ----
 driver copydata || fail "stray notices not sent"
 [ "$(notices 1)" = 1 ] || fail "stray start notice not logged"
+! grep -aq "Game notice" Report_Editor.txt || fail "the report log holds the notices' trace"
 ms=$(start_game F5) || fail "F5 started no Game"
 echo "F5 to the Game's start notice: ${ms:-?} ms"
 case "$(game_args)" in *'data\vesk\Stage01.vesk_421'*) echo "ok: Game on the stage" ;; *) fail "Game args: $(game_args)" ;; esac
