@@ -88,14 +88,7 @@ quit_game
 # ---- 2. Free play of a stage without its end marker ----
 cut_marker data/vesk/Stage01.vesk_421 data/vesk/Broken.vesk_421
 start_game
-title_row 3  # フリー
-key z
-chooser=
-if wait_until 'chooser=$(window_named "ステージファイルの選択"); [ -n "$chooser" ]' 100; then
-  sleep 0.5
-  xdotool windowfocus --sync "$chooser" 2>/dev/null || true
-  xdotool type --delay 50 "Broken.vesk_421"
-  xdotool key Return
+if free_play Broken.vesk_421; then
   if error_box game_refused_free_box.png; then
     echo "ok: the refused stage gave its message"
   else

@@ -73,14 +73,7 @@ fi
 
 # ---- 3. Free play: Stage01 from the file dialog ----
 settle
-title_row 3  # フリー
-key z
-chooser=
-if wait_until 'chooser=$(xdotool search --name "ステージファイルの選択" 2>/dev/null | head -n 1); [ -n "$chooser" ]' 100; then
-  sleep 0.5
-  xdotool windowfocus --sync "$chooser" 2>/dev/null || true
-  xdotool type --delay 50 "Stage01.vesk_421"
-  xdotool key Return
+if free_play Stage01.vesk_421; then
   if wait_until 'grep -q "Out SetStage" Report_Game.txt 2>/dev/null' 150; then
     echo "ok: フリー played Stage01"
     # The first play frame is the first that shows the stage: logged after

@@ -19,14 +19,7 @@ enter_demo_project
 # on to its next part (a stage given on the command line would not).
 start_game
 settle
-title_row 3  # フリー
-key z
-chooser=
-if wait_until 'chooser=$(xdotool search --name "ステージファイルの選択" 2>/dev/null | head -n 1); [ -n "$chooser" ]' 100; then
-  sleep 0.5
-  xdotool windowfocus --sync "$chooser" 2>/dev/null || true
-  xdotool type --delay 50 "Stage09-1.vesk_421"
-  xdotool key Return
+if free_play Stage09-1.vesk_421; then
   wait_until 'grep -q "Out SetStage" Report_Game.txt 2>/dev/null' 300 || fail "Stage09-1 was not set up"
 else
   fail "フリー opened no stage file dialog"

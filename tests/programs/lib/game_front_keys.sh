@@ -63,3 +63,15 @@ start_game() {
   rm -f "$artifacts/title.png"
   sleep 0.5
 }
+# Chooses フリー on the title and types a stage file's name into the file
+# dialog it opens; false when no dialog came.
+free_play() {
+  local chooser=
+  title_row 3  # フリー
+  key z
+  wait_until 'chooser=$(window_named "ステージファイルの選択"); [ -n "$chooser" ]' 100 || return 1
+  sleep 0.5
+  xdotool windowfocus --sync "$chooser" 2>/dev/null || true
+  xdotool type --delay 50 "$1"
+  xdotool key Return
+}
