@@ -31,7 +31,7 @@ void DrawFigure(cDemoCanvas& c, int x, int f) {
   c.FillRect(x + 17, 24, 3, 7 - (f == 3 ? 2 : 0), kBrown);
 }
 
-// A sword sheet of 32 x 48, one whole sword per position's piece, its grip
+// A sword sheet of 32 x 48, one whole sword for each position, its grip
 // at the end that lies in the hero's hand: at (0, 0) a 32 x 16 sword
 // pointing right (left when mirrored) for the front and back positions, at
 // (0, 16) a 16 x 32 sword pointing up and at (16, 16) one pointing down.

@@ -1,5 +1,5 @@
 // cMusicThread: the Game's music requests run on a thread of their own.
-// Starting a piece opens its file (an Ogg file is read and checked whole),
+// Starting a tune opens its file (an Ogg file is read and checked whole),
 // which must not hold up the main window, nor the game thread that waits
 // for the main window to take the request, when the file is large or slow
 // to read. Each request names everything that should play, so a request

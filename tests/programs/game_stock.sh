@@ -4,7 +4,7 @@
 # Right held the hero walks over the ground block that hands it "薬草" (the
 # report log says "Block item 2:1"; the item takes 1 HP and starts a
 # looping character effect; screenshot game_stock_item.png), into the goal,
-# which clears towards part 2. Part 2 takes the hero's status from the
+# which clears towards part 2. The second part takes the hero's status from the
 # stock: its set-up logs "Stock HP 9 SP .." (10 HP less the item's one);
 # the hero stands there with the carried effect (game_stock_part2.png).
 # Usage: game_stock.sh BUILD_DIR SOURCE_DIR
