@@ -92,12 +92,24 @@ run_on_own_display() {
 # then misses a moment that a second run meets. A test that passes only the
 # second time is named in the summary (retried_list), with its first output
 # above; one that fails twice fails the stage.
+# A test that fails twice is named, with its FAIL lines, at the end of the
+# stage (failed_list): the last lines of a long run are the ones read first.
 retried_list=$(mktemp)
+failed_list=$(mktemp)
 run_wine_test() {
   run_on_own_display "$1" && return 0
   echo "-- $1 failed; running it once more"
-  run_on_own_display "$1" || return 1
-  echo "$1" >>"$retried_list"
+  local out rc
+  out=$(mktemp)
+  run_on_own_display "$1" 2>&1 | tee "$out"
+  rc=${PIPESTATUS[0]}
+  if [ "$rc" != 0 ]; then
+    { echo "$1"; grep -a -E '^(FAIL|not ok)' "$out" | head -n 20 | sed 's/^/    /'; } >>"$failed_list"
+  else
+    echo "$1" >>"$retried_list"
+  fi
+  rm -f "$out"
+  return "$rc"
 }
 run_lane() {  # run_lane N QUEUE: runs tests taken from QUEUE until it is empty
   local lane=$1 queue=$2 name rc=0
@@ -124,7 +136,11 @@ run_wine_tests() {
   if [ -s "$retried_list" ]; then
     echo "== passed only when run a second time: $(sort "$retried_list" | tr '\n' ' ')"
   fi
-  rm -f "$retried_list"
+  if [ -s "$failed_list" ]; then
+    echo "== failed twice:"
+    cat "$failed_list"
+  fi
+  rm -f "$retried_list" "$failed_list"
   return $rc
 }
 stage "windows tests (Wine)" run_wine_tests

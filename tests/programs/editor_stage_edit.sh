@@ -59,14 +59,14 @@ has() { dump "$1" | grep -qx "$2"; }  # FILE LINE
 win=
 # Waits for the stage editor window titled exactly $1 (the frame has the
 # same name without a map view); sets win and the view's position.
-stage_window() {  # TITLE [nocanvas]
+stage_window() {  # TITLE
   local t=$1 pattern w pos
   pattern="^$(sed 's/[\\.]/./g' <<<"$t")\$"
   for _ in $(seq 1 150); do
-    for w in $(xdotool search --name "$pattern" 2>/dev/null); do
+    # Only a shown window: the Editor's hidden frame may carry the same name.
+    for w in $(xdotool search --onlyvisible --name "$pattern" 2>/dev/null); do
       [ "$(xdotool getwindowgeometry "$w" | sed -n 's/.*Geometry: \([0-9]*\)x.*/\1/p')" -gt 1 ] || continue
       win=$w
-      [ "${2:-}" = nocanvas ] && return 0
       pos=$(drv canvas "$t") || continue
       read -r cx cy tx ty <<<"$pos"
       return 0
@@ -123,6 +123,18 @@ answer() {
   wait_until '[ -z "$(window_named "^$name\$")" ]' 50 || fail "$name stayed open"
 }
 ended() { wait_until '! kill -0 $editor 2>/dev/null' 150; }
+# Presses KEY in the stage window until a window named NAME shows (three
+# tries): a key typed into a window the Editor has just shown now and then
+# never reaches it.
+press_for() {  # NAME KEY
+  local want=$1 try
+  for try in 1 2 3; do
+    [ "$try" = 1 ] || echo "note: $2 pressed again for $want"
+    key "$2"
+    wait_until '[ -n "$(window_named "^$want\$")" ]' 40 && return 0
+  done
+  return 0
+}
 # Toolbar offsets from its left edge: undo, redo.
 undo_x=87 redo_x=110
 
@@ -179,7 +191,7 @@ cp data/vesk/Stage01.vesk_421 "$work/before"
 locked=data/vesk
 chattr +i "$locked" 2>/dev/null || chmod a-w "$locked"
 click_cell 5 5
-key ctrl+s
+press_for "エラー" ctrl+s
 answer "エラー" Return
 chattr -i "$locked" 2>/dev/null || chmod u+w "$locked"
 locked=
@@ -196,7 +208,7 @@ answer "保存先のファイルの選択" type:Copy Return
 wait_until '[ "$(xdotool getwindowname "$win")" = "Kelvane  data\vesk\Copy.vesk_421" ]' 50 && echo "ok: save-as title" ||
   fail "title $(xdotool getwindowname "$win")"
 has 'data\vesk\Copy.vesk_421' "B 5 5 1" && echo "ok: save-as wrote the change" || fail "Copy lacks B 5 5 1"
-key ctrl+o
+press_for "読み込むファイルの選択" ctrl+o
 answer "読み込むファイルの選択" type:Old.vesk_400 Return
 stage_window 'Kelvane  data\vesk\Old.vesk_400' || exit 1
 rdrag 0 13 0 13
@@ -227,7 +239,7 @@ has 'data\vesk\Old.vesk_421' "B 6 3 1" && echo "ok: Yes saved" || fail "Yes did 
 echo "== part 4 at ${SECONDS} s"
 start_editor 'Kelvane  data\vesk\Old.vesk_421'
 for source in 0 1 2 3; do
-  key ctrl+n
+  press_for "ステージの新規作成" ctrl+n
   box=
   wait_until 'box=$(window_named "^ステージの新規作成$"); [ -n "$box" ]' 100 || { fail "no dialog 247"; break; }
   sleep 0.3
@@ -238,8 +250,8 @@ for source in 0 1 2 3; do
   [ $source = 3 ] && import -window root "$artifacts/dialog_247.png"
   xdotool key Return
   answer "新規作成の確認" Return
-  stage_window 'Kelvane' nocanvas || break
-  key ctrl+s
+  stage_window 'Kelvane' || break
+  press_for "警告" ctrl+s
   answer "警告" Return   # no player yet
   answer "保存先のファイルの選択" type:New$source Return
   sleep 0.3
