@@ -198,7 +198,8 @@ void PutDemoGround(cEdStage& stage, const cEdPrjOption& options, int gap_first, 
 }
 
 void PutDemoDarkFloor(cEdStage& stage, const cEdPrjOption& options) {
-  for (int x = 0; x < stage.m_nWidth; ++x) stage.m_vBlockCells[stage.CellIndex(x, 14)] = DemoBlock(options, kDemoDarkSoil);
+  for (int x = 0; x < stage.m_nWidth; ++x)
+    stage.m_vBlockCells[stage.CellIndex(x, 14)] = DemoBlock(options, kDemoDarkSoil);
 }
 
 namespace {

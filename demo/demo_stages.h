@@ -41,4 +41,3 @@ enum { kDemoDarkSoil = 16 };
 // The ground's bottom row (14) in dark soil: a plain dark floor under the
 // ranking prompt the stage end writes at y 456 in the small first font.
 void PutDemoDarkFloor(cEdStage& stage, const cEdPrjOption& options);
-

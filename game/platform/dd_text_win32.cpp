@@ -135,9 +135,9 @@ bool cFont::Realize() {
     // Unsmoothed, as the Direct3D glyphs are drawn (SetCrispGlyphStates): a
     // face without small bitmaps of its own would otherwise be smoothed at
     // the 9-dot size into a faint blend with whatever lies behind.
-    hFont = reinterpret_cast<HFONT__*>(
-        CreateFontA(nCharHeight, nCharWidth, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE, SHIFTJIS_CHARSET,
-                    OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, NONANTIALIASED_QUALITY, 0, szFace));
+    hFont = reinterpret_cast<HFONT__*>(CreateFontA(nCharHeight, nCharWidth, 0, 0, FW_NORMAL, FALSE, FALSE,
+                                                   FALSE, SHIFTJIS_CHARSET, OUT_DEFAULT_PRECIS,
+                                                   CLIP_DEFAULT_PRECIS, NONANTIALIASED_QUALITY, 0, szFace));
   }
   return hFont != nullptr;
 }
@@ -226,7 +226,7 @@ void cFont::Draw(DDSURFACEDATA* lpDest, int x, int y, const char* text, int bNoS
     Layout(dest, nullptr, x, y, text, symbolsOn);
     lpSprite->End();
     DDRestoreDrawingStates();
-    if (dest->lpDT) dest->lpDT->nAlphaKind = kAlphaMixed;  // smoothed glyph edges
+    if (dest->lpDT) dest->lpDT->nAlphaKind = kAlphaMixed;  // glyph edges partly covered
     DrawSymbols(lpDest, x, y, text);
     DDRestoreTarget();
     return;

@@ -480,7 +480,8 @@ TEST_P(DisplayScene, SmallTextInWholeDots) {
         if (p == black) continue;
         ++lit;
         whole += p == yellow;
-        EXPECT_TRUE(y >= l.y - 1 && y <= l.y + height) << "font " << l.font << " dot outside its line at " << y;
+        EXPECT_TRUE(y >= l.y - 1 && y <= l.y + height)
+            << "font " << l.font << " dot outside its line at " << y;
       }
     EXPECT_GT(whole, 8 * 8) << "font " << l.font << ": whole dots of " << lit << " lit";
     EXPECT_GE(whole * 3, lit * 2) << "font " << l.font << ": whole dots of " << lit << " lit";
