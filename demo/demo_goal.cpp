@@ -58,6 +58,7 @@ cEdStage GoalStage(const cEdPrjOption& options, const char* title, int next) {
   stage.m_bShowClear = 1;
   stage.m_bTimeLimit = 0;
   PutDemoGround(stage, options, -1, -1);
+  PutDemoDarkFloor(stage, options);
   stage.PutChara(stage.CellIndex(2, kGround), DemoHero(options));
   for (int x : {6, 9, 12}) stage.m_vItemCells[stage.CellIndex(x, kGround)] = Coin(options);
   stage.m_vItemCells[stage.CellIndex(kGoalX, kGround)] = DemoGoalItem(options, next);

@@ -90,7 +90,7 @@ cDemoCanvas CharacterSheet(int sheet) {
 
 // ---- blocks, items, shots, marks --------------------------------------------
 
-// Block kinds by row: ground, dirt, brick, stone, question, ice, lava,
+// Block kinds by row: ground, dirt (dark soil in column 1), brick, stone, question, ice, lava,
 // spikes, ladder, water, cloud, wood, metal, grass, glass.
 void DrawBlock(cDemoCanvas& c, int x, int y, int kind, int tint) {
   auto shade = [tint](int ramp, int s) { return DemoShade((ramp + tint) % 10, s); };
@@ -102,8 +102,11 @@ void DrawBlock(cDemoCanvas& c, int x, int y, int kind, int tint) {
       c.Set(x + 8, y + 18, kBlack), c.Set(x + 22, y + 25, kBlack);
       break;
     case 1:
-      c.FillRect(x, y, 32, 32, kBrown);
-      for (int i = 0; i < 6; ++i) c.Set(x + (i * 11) % 29 + 2, y + (i * 7) % 27 + 3, kBlack);
+      // Column 1 is dark soil (kDemoDarkSoil): a plain dark floor that
+      // light stage-end texts stand out on.
+      c.FillRect(x, y, 32, 32, tint == 1 ? DemoShade(8, 1) : (uint8_t)kBrown);
+      for (int i = 0; i < 6; ++i)
+        c.Set(x + (i * 11) % 29 + 2, y + (i * 7) % 27 + 3, tint == 1 ? DemoShade(8, 0) : (uint8_t)kBlack);
       break;
     case 2:
       c.FillRect(x, y, 32, 32, shade(1, 7));

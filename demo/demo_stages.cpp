@@ -197,6 +197,11 @@ void PutDemoGround(cEdStage& stage, const cEdPrjOption& options, int gap_first, 
   }
 }
 
+void PutDemoDarkFloor(cEdStage& stage, const cEdPrjOption& options) {
+  for (int x = 0; x < stage.m_nWidth; ++x)
+    stage.m_vBlockCells[stage.CellIndex(x, 14)] = DemoBlock(options, kDemoDarkSoil);
+}
+
 namespace {
 const cDemoStageDesc kStages[] = {
     {"Stage01", "はじめのステージ", 40, 60, 4, 9, 0, 1},

@@ -35,4 +35,9 @@ void SetUpDemoPlayStage(cEdStage& stage, int width, const char* name);
 // Ground on the two bottom rows (13 and 14) of a stage, but for the columns
 // gap_first .. gap_last.
 void PutDemoGround(cEdStage& stage, const cEdPrjOption& options, int gap_first, int gap_last);
-
+// The block sheet's dark soil (column 1 of the dirt row: graphic n stands
+// at column n / 15, row n % 15).
+enum { kDemoDarkSoil = 16 };
+// The ground's bottom row (14) in dark soil: a plain dark floor under the
+// ranking prompt the stage end writes at y 456 in the small first font.
+void PutDemoDarkFloor(cEdStage& stage, const cEdPrjOption& options);

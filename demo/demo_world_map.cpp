@@ -31,10 +31,8 @@ int WriteGoalStage(const std::string& folder, const char* file, const char* name
   stage.m_bShowClear = 1;
   stage.m_bShowGameOver = 1;
   auto block = [&](int graphic) { return DemoBlock(options, graphic); };
-  for (int x = 0; x < stage.m_nWidth; ++x) {
-    stage.m_vBlockCells[stage.CellIndex(x, 13)] = block(1);
-    stage.m_vBlockCells[stage.CellIndex(x, 14)] = block(2);
-  }
+  PutDemoGround(stage, options, -1, -1);
+  PutDemoDarkFloor(stage, options);
   for (int y = 3; y < 13; ++y) stage.m_vBlockCells[stage.CellIndex(18, y)] = block(3);
   cEdChara hero = DemoHero(options);
   // The goal: touching the wall on the right clears the stage.

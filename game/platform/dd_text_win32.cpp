@@ -37,6 +37,25 @@ void BltFramed(DDSURFACEDATA* lpDest, int x, int y, int w, int h, DDSURFACEDATA*
   DDFillRect(lpDest, fx + fw - t, fy, t, fh, nColor);
 }
 
+// The sprite's states draw each glyph with linear and mipmap filtering and
+// blend it by its grey-levelled coverage. Without a face's own small bitmaps
+// the rasteriser smooths a small glyph into strokes of a quarter to a half
+// coverage, which the filtering halves again: a light text of the 9- and
+// 15-dot fonts came out as a faint grey haze, where DirectDraw's GDI text
+// draws the same glyphs as whole dots. So glyphs are copied dot for dot
+// (point sampling, no mipmaps), their coverage is taken four times (a
+// quarter covered dot becomes whole) and a dot under half of that is left
+// out. A glyph that is already whole (0 or 255) is drawn as before.
+void SetCrispGlyphStates(IDirect3DDevice9* d) {
+  d->SetSamplerState(0, D3DSAMP_MINFILTER, D3DTEXF_POINT);
+  d->SetSamplerState(0, D3DSAMP_MAGFILTER, D3DTEXF_POINT);
+  d->SetSamplerState(0, D3DSAMP_MIPFILTER, D3DTEXF_NONE);
+  d->SetTextureStageState(0, D3DTSS_ALPHAOP, D3DTOP_MODULATE4X);
+  d->SetRenderState(D3DRS_ALPHATESTENABLE, TRUE);
+  d->SetRenderState(D3DRS_ALPHAFUNC, D3DCMP_GREATER);
+  d->SetRenderState(D3DRS_ALPHAREF, 0x7F);
+}
+
 bool HasSurface(const DDSURFACEDATA* sd) {
   if (!sd) return false;
   if (DDIsD3D()) {
@@ -113,9 +132,12 @@ bool cFont::Realize() {
   }
   if (!hFont && !bRealizeTried) {
     bRealizeTried = 1;
-    hFont = reinterpret_cast<HFONT__*>(
-        CreateFontA(nCharHeight, nCharWidth, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE, SHIFTJIS_CHARSET,
-                    OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY, 0, szFace));
+    // Unsmoothed, as the Direct3D glyphs are drawn (SetCrispGlyphStates): a
+    // face without small bitmaps of its own would otherwise be smoothed at
+    // the 9-dot size into a faint blend with whatever lies behind.
+    hFont = reinterpret_cast<HFONT__*>(CreateFontA(nCharHeight, nCharWidth, 0, 0, FW_NORMAL, FALSE, FALSE,
+                                                   FALSE, SHIFTJIS_CHARSET, OUT_DEFAULT_PRECIS,
+                                                   CLIP_DEFAULT_PRECIS, NONANTIALIASED_QUALITY, 0, szFace));
   }
   return hFont != nullptr;
 }
@@ -200,10 +222,11 @@ void cFont::Draw(DDSURFACEDATA* lpDest, int x, int y, const char* text, int bNoS
     // text (a state block of the whole device, which costs the renderer
     // more than the glyphs): ours are put back by hand instead.
     lpSprite->Begin(D3DXSPRITE_ALPHABLEND | D3DXSPRITE_SORT_TEXTURE | D3DXSPRITE_DONOTSAVESTATE);
+    SetCrispGlyphStates(Display.lpDevice);
     Layout(dest, nullptr, x, y, text, symbolsOn);
     lpSprite->End();
     DDRestoreDrawingStates();
-    if (dest->lpDT) dest->lpDT->nAlphaKind = kAlphaMixed;  // smoothed glyph edges
+    if (dest->lpDT) dest->lpDT->nAlphaKind = kAlphaMixed;  // glyph edges partly covered
     DrawSymbols(lpDest, x, y, text);
     DDRestoreTarget();
     return;

@@ -453,6 +453,41 @@ TEST_P(DisplayScene, FontsMadeOnFirstText) {
   EXPECT_GT(lit, 0) << "font 2's text";
 }
 
+// The small fonts draw whole dots of their colour in every mode, as GDI's
+// unsmoothed text does: most dots a glyph lights carry the text colour
+// itself, not a faint blend of it with the background (a 9-dot kana line
+// on a floor must stay readable), and a glyph's dots stay inside its line.
+TEST_P(DisplayScene, SmallTextInWholeDots) {
+  std::string why;
+  if (!Start(why)) GTEST_SKIP() << why;
+  LoadProject();
+  if (HasFatalFailure()) return;
+  DDSURFACEDATA* bb = &Display.BackBuffer;
+  const uint32_t black = Colour(kBlack), yellow = Colour(kYellow);
+  struct Line {
+    int font, y;
+  } lines[] = {{0, 100}, {1, 200}};
+  DDFillSurface(bb, kBlack);
+  for (const Line& l : lines) m_Fonts[l.font].Draw(bb, 20, l.y, "ランキングへ登録", 0);
+  Readback rb;
+  ASSERT_TRUE(ReadBackBuffer(rb, Bpp(), Mask()));
+  for (const Line& l : lines) {
+    const int height = FontSettings[l.font].nLineHeight;
+    int lit = 0, whole = 0;
+    for (int y = l.y - 8; y < l.y + height + 8; ++y)
+      for (int x = 0; x < 320; ++x) {
+        const uint32_t p = rb.At(x, y);
+        if (p == black) continue;
+        ++lit;
+        whole += p == yellow;
+        EXPECT_TRUE(y >= l.y - 1 && y <= l.y + height)
+            << "font " << l.font << " dot outside its line at " << y;
+      }
+    EXPECT_GT(whole, 8 * 8) << "font " << l.font << ": whole dots of " << lit << " lit";
+    EXPECT_GE(whole * 3, lit * 2) << "font " << l.font << ": whole dots of " << lit << " lit";
+  }
+}
+
 // DDCopyRect puts every pixel of the source rectangle where it belongs, the
 // transparent ones too, clipped to the destination, into the back buffer
 // and (Direct3D) into the virtual back buffer that is then shown; a source

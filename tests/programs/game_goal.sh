@@ -9,7 +9,9 @@
 # "Out SetStage" once more), as a test play of one stage does. Then the
 # title's replay item plays the file: the playback walks to the goal by
 # itself and its stage end looks like the recording's but for the result
-# panel and the footer (game_goal_replay.png).
+# panel and the footer (game_goal_replay.png). Last the same walk through
+# DirectDraw shows the ranking prompt as readable
+# (game_goal_ranking_prompt_ddraw.png).
 # Usage: game_goal.sh BUILD_DIR SOURCE_DIR
 set -euo pipefail
 . "$2/tests/programs/lib/game_wine.sh"
@@ -20,36 +22,58 @@ setups() { report | grep -c '^Out SetStage$' || true; }
 # The 128 x 32 area of the Game's window where the CLEAR banner is drawn.
 banner_area() { import -window "$win" "$work/$1.png" 2>/dev/null && convert "$work/$1.png" -crop 128x32+256+192 +repage "$work/$1_area.png"; }
 differs() { [ "$(compare -metric AE "$work/$1_area.png" "$work/$2_area.png" null: 2>&1 | cut -d' ' -f1)" != 0 ]; }
+# The area shows the plain sky (one colour), not a banner of the start.
+plain() { [ "$(convert "$work/$1_area.png" -unique-colors -format %w info: 2>/dev/null)" = 1 ]; }
+
+# Walks the hero of the Game's window win to the goal with Right held; 0 when
+# the CLEAR banner showed and settled: the stage end is then in $work/again.png.
+walk_to_goal() {
+  # The sky before the walk, once the fade-in has ended (two looks agree).
+  sleep 0.5
+  wait_until 'banner_area first && sleep 0.3 && banner_area start && plain start && ! differs first start' 50 ||
+    fail "no still screenshot at the start"
+  xdotool windowfocus --sync "$win" keydown Right 2>/dev/null || xdotool keydown Right
+  # The walk takes about 4.5 s; the banner has settled when the area shows
+  # more than the sky (a sky still fading in is one colour too) and two
+  # looks in a row agree.
+  local settled=1
+  wait_until 'banner_area now && ! plain now && sleep 0.3 && banner_area again && ! differs now again' 60 ||
+    settled=0
+  xdotool keyup Right
+  [ $settled = 1 ]
+}
+
+# The ranking prompt (System text 27, "F3キーでランキングへ", 9-dot first
+# font, white) at y 456 from x 160, 10 cells of 10 dots, over the dark
+# floor of the goal stage: a good count of dots of the text colour itself
+# (whole strokes, not a faint blend), all inside the line's 24 dots around
+# it (none cut off at its top or bottom), and a dark floor behind, seen in
+# the floor's rows just above and below the line.
+check_prompt() {
+  local shot=$1 mode=$2 prompt above below
+  prompt=$(convert "$shot" -crop 160x24+140+448 +repage -fx 'r>0.85 && g>0.85 && b>0.85 ? 1 : 0' \
+    -threshold 50% -format '%[fx:int(mean*w*h+0.5)] %@' info: 2>/dev/null || echo 0)
+  above=$(convert "$shot" -crop 160x6+140+449 +repage -colorspace Gray -format '%[fx:int(100*mean)]' info: 2>/dev/null || echo 100)
+  below=$(convert "$shot" -crop 160x8+140+470 +repage -colorspace Gray -format '%[fx:int(100*mean)]' info: 2>/dev/null || echo 100)
+  if [[ $prompt =~ ^([0-9]+)\ ([0-9]+)x([0-9]+)\+([0-9]+)\+([0-9]+)$ ]] && [ "${BASH_REMATCH[1]}" -ge 100 ] &&
+    [ "${BASH_REMATCH[5]}" -gt 0 ] && [ $((BASH_REMATCH[5] + BASH_REMATCH[3])) -lt 24 ] &&
+    [ "${BASH_REMATCH[2]}" -ge 80 ] && [ "$above" -le 20 ] && [ "$below" -le 20 ]; then
+    echo "ok: $mode: the ranking prompt shows whole in ${BASH_REMATCH[1]} white dots over a dark floor ($above%, $below%)"
+  else
+    fail "$mode: no readable ranking prompt on the floor (white dots and their box: $prompt; floor above $above%, below $below%)"
+  fi
+}
 
 enter_demo_project
 start_game_on 'data\vesk\Stage06.vesk_421' || fail "Stage06 was not set up"
 [ -n "$win" ] || fail "no Game window"
 if [ -n "$win" ]; then
-  # The sky before the walk, once the fade-in has ended (two looks agree).
-  sleep 0.5
-  wait_until 'banner_area first && sleep 0.3 && banner_area start && ! differs first start' 50 ||
-    fail "no still screenshot at the start"
-  xdotool windowfocus --sync "$win" keydown Right 2>/dev/null || xdotool keydown Right
-  # The walk takes about 4.5 s; the banner has settled when the area has
-  # changed and two looks in a row agree.
-  if wait_until 'banner_area now && differs start now && sleep 0.3 && banner_area again && ! differs now again' 60; then
-    xdotool keyup Right
+  if walk_to_goal; then
     cp "$work/again.png" "$artifacts/game_goal_clear.png"
     echo "ok: the goal cleared the stage and the CLEAR banner shows"
-    # The ranking prompt (System text 27, first font, white) on the red
-    # bricks at y 456, left of the screen's middle: dots lighter than the
-    # bricks in its line, none cut off at the line's top or bottom.
-    prompt=$(convert "$work/again.png" -crop 200x16+100+452 +repage -fx 'r>0.7 && g>0.2 ? 1 : 0' \
-      -threshold 50% -format '%[fx:int(mean*w*h+0.5)] %@' info: 2>/dev/null || echo 0)
     cp "$work/again.png" "$artifacts/game_goal_ranking_prompt.png"
-    if [[ $prompt =~ ^([0-9]+)\ ([0-9]+)x([0-9]+)\+([0-9]+)\+([0-9]+)$ ]] && [ "${BASH_REMATCH[1]}" -ge 60 ] &&
-      [ "${BASH_REMATCH[5]}" -gt 0 ] && [ $((BASH_REMATCH[5] + BASH_REMATCH[3])) -lt 16 ]; then
-      echo "ok: the ranking prompt shows whole in ${BASH_REMATCH[1]} light dots"
-    else
-      fail "no whole ranking prompt on the floor ($prompt)"
-    fi
+    check_prompt "$work/again.png" d3d
   else
-    xdotool keyup Right
     fail "no CLEAR banner after the walk to the goal"
   fi
   # F1 until the save dialog shows, then Return saves the attempt.
@@ -90,7 +114,7 @@ if [ -f user_data/qorn/Stage06_00.qorn_421 ]; then
     xdotool type --delay 60 'Stage06_00.qorn_421'
     xdotool key Return
     if wait_until 'grep -q "Out SetStage" Report_Game.txt 2>/dev/null' 300 &&
-      wait_until 'banner_area replay_now && differs start replay_now && sleep 0.3 && banner_area replay && ! differs replay_now replay' 150; then
+      wait_until 'banner_area replay_now && ! plain replay_now && sleep 0.3 && banner_area replay && ! differs replay_now replay' 150; then
       cp "$work/replay.png" "$artifacts/game_goal_replay.png"
       # Above the result panel (the banner included) and between the panel
       # and the footer.
@@ -109,5 +133,21 @@ if [ -f user_data/qorn/Stage06_00.qorn_421 ]; then
     fi
   fi
   press "$win" Escape
+  wait_until '! kill -0 $game 2>/dev/null' 300 || fail "the Game did not end after the replay"
+fi
+
+# ---- The same stage end through DirectDraw ----
+printf 'Direct3D=0\r\nWindowMode=1\r\nBpp=0\r\nVSync=0\r\nShowFps=1\r\nFreeStage=\r\nExit\r\n' >System.ini
+rm -f Report_Game.txt
+if start_game_on 'data\vesk\Stage06.vesk_421' && [ -n "$win" ]; then
+  if walk_to_goal; then
+    cp "$work/again.png" "$artifacts/game_goal_ranking_prompt_ddraw.png"
+    check_prompt "$work/again.png" ddraw
+  else
+    fail "ddraw: no CLEAR banner after the walk to the goal"
+  fi
+  press "$win" Escape
+else
+  fail "ddraw: Stage06 was not set up"
 fi
 exit $status
