@@ -142,8 +142,8 @@ bool DDLoadSurfaces(DDSURFACEDATA* lpTable, const int* lpRows, int nCount) {
     }
     // A sheet mirrored cell by cell is drawn only for what faces the other
     // way: made when first drawn. So is a DirectDraw system-memory twin,
-    // which only the pixel effects read. Each is the file of a row loaded
-    // at once, so a broken picture still fails here.
+    // which only a few draws use (enlarged marks, for one). Each is the file
+    // of a row loaded at once, so a broken picture still fails here.
     const bool mirrored = d.nCellW && !d.nCellH;
     const bool deferred = DDIsD3D() ? mirrored && !d.bTwinOnly : !d.bIndexImage && (mirrored || d.bTwinOnly);
     int code = deferred
