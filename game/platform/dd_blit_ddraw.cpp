@@ -5,7 +5,11 @@
 #include "game/platform/dd_display_win32.h"
 
 namespace {
-IDirectDrawSurface7* SurfaceOf(DDSURFACEDATA* sd) { return sd && sd->lpDDS ? sd->lpDDS->lpSurface : nullptr; }
+// The record's surface, made now when it was deferred.
+IDirectDrawSurface7* SurfaceOf(DDSURFACEDATA* sd) {
+  DDMakeDeferred(sd);
+  return sd && sd->lpDDS ? sd->lpDDS->lpSurface : nullptr;
+}
 }  // namespace
 
 long DDBltFastDD(DDSURFACEDATA* lpDest, int x, int y, int w, int h, DDSURFACEDATA* lpSrc, int sx, int sy,

@@ -114,6 +114,7 @@ int DDFillSurface_UnPal(DDSURFACEDATA* lpSD, int x, int y, int nWidth, int nHeig
         AlphaKindAfterWrite(lpSD->lpDT->nAlphaKind, AlphaKindOfColour(dwColor), covers_all);
     return hr;
   }
+  DDMakeDeferred(lpSD);
   if (!lpSD->lpDDS || !lpSD->lpDDS->lpSurface) return 0;
   DDTouchSurface(lpSD);
   DDClipRect r;
@@ -132,6 +133,7 @@ bool DDLock(DDSURFACEDATA* lpSD, DDSURFACEDESC2* lpDesc, void** lplpBits, int nB
     EcLog("D3DではDDLockは未対応");
     return true;
   }
+  DDMakeDeferred(lpSD);
   if (!lpSD || !lpSD->lpDDS || !lpSD->lpDDS->lpSurface) return false;
   DDLetGoOf(lpSD);
   *lpDesc = DDSURFACEDESC2();

@@ -52,6 +52,10 @@ struct DDTEXDATA {
 struct DDDRAWDATA {
   IDirectDrawSurface7* lpSurface = nullptr;
   unsigned char* lpIndexImage = nullptr;  // 16 bits: one palette number per pixel
+  // A picture not loaded yet (DDCreateFromFileDeferred): the record holds its
+  // file, size, cells and memory kind, and this its colour key.
+  int bDeferred = 0;
+  int bColorKey = 0;
 };
 
 // Direct3D state; its presence is Direct3D mode.
@@ -220,14 +224,20 @@ void DDLogTextureCensus(const char* when);
 // unmade. What it shows when made is the key colour, as a blank surface
 // made at once. DirectDraw makes it at once.
 bool DDCreateOffScreenDeferred(DDSURFACEDATA* lpSD, int nWidth, int nHeight, int bColorKey, int nMemKind);
-// A picture loaded as DDCreateFromFile (32 bits, no twin) whose texture is
-// made from its file when it is first used; the file's size is read now,
-// and a file whose size cannot be read fails now (8). DirectDraw loads it
-// at once.
+// A picture loaded as DDCreateFromFile (no twin, no index image) whose
+// texture or DirectDraw surface is made from its file when it is first
+// used; the file's size is read now, and a file whose size cannot be read
+// fails now (8).
 int DDCreateFromFileDeferred(DDSURFACEDATA* lpSD, const char* szFile, int bColorKey, int nMemKind, int nCellW,
                              int nCellH);
-// Makes the texture of a deferred record (nothing for any other); false
-// when the device refuses it (the record then holds no texture).
+// Makes the texture or surface of a deferred record (nothing for any
+// other); false when that fails (the record then holds none and draws
+// nothing). Every path that takes a record's texture or DirectDraw surface
+// calls it first.
 bool DDMakeDeferred(DDSURFACEDATA* lpSD);
+// DirectDraw halves of the two above.
+int DDCreateFromFileDeferredDD(DDSURFACEDATA* lpSD, const char* szFile, int bColorKey, int nMemKind, int nCellW,
+                               int nCellH);
+bool DDMakeDeferredDD(DDSURFACEDATA* lpSD);
 // Moves records that a vector reallocation moved in the restore list.
 void DDRelocateRecords(const DDSURFACEDATA* lpOld, int nCount, DDSURFACEDATA* lpNew);

@@ -205,8 +205,7 @@ bool DDCreateOffScreenDeferred(DDSURFACEDATA* lpSD, int nWidth, int nHeight, int
 
 int DDCreateFromFileDeferred(DDSURFACEDATA* lpSD, const char* szFile, int bColorKey, int nMemKind, int nCellW,
                              int nCellH) {
-  if (!DDIsD3D())
-    return DDCreateFromFile(lpSD, szFile, bColorKey, Display.nBpp, nMemKind, 0, 0, nCellW, nCellH, 0);
+  if (!DDIsD3D()) return DDCreateFromFileDeferredDD(lpSD, szFile, bColorKey, nMemKind, nCellW, nCellH);
   if (!lpSD) return 4;
   char file[kSurfacePathSize];
   CopyName(file, szFile);
@@ -233,6 +232,7 @@ int DDCreateFromFileDeferred(DDSURFACEDATA* lpSD, const char* szFile, int bColor
 }
 
 bool DDMakeDeferred(DDSURFACEDATA* lpSD) {
+  if (!DDIsD3D()) return DDMakeDeferredDD(lpSD);
   if (!lpSD || !lpSD->lpDT || !lpSD->lpDT->bDeferred || !Display.lpDevice) return true;
   const int kind = lpSD->lpDT->bDeferred;
   lpSD->lpDT->bDeferred = 0;

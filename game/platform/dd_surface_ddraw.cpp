@@ -13,6 +13,7 @@
 bool DDCreateOffScreenDD(DDSURFACEDATA* lpSD, int nWidth, int nHeight, int bColorKey, int nMemKind) {
   DDLetGoOf(lpSD);
   DDAllocSurfaceData(lpSD);
+  lpSD->lpDDS->bDeferred = 0;  // made now: no earlier picture is loaded over it later
   // Beside a system-memory back buffer every surface goes to system memory
   // too: their blits then stay on the CPU instead of crossing to the display
   // driver and back.
@@ -69,6 +70,52 @@ int DDCreateFromFileDD(DDSURFACEDATA* lpSD, const char* szFile, int bColorKey, i
   lpSD->nCellW = nCellW;
   std::snprintf(lpSD->szFileName, sizeof lpSD->szFileName, "%s", name);
   return 0;
+}
+
+int DDCreateFromFileDeferredDD(DDSURFACEDATA* lpSD, const char* szFile, int bColorKey, int nMemKind, int nCellW,
+                               int nCellH) {
+  if (!lpSD || !Display.lpDD) return 4;
+  char name[kSurfacePathSize];
+  std::snprintf(name, sizeof name, "%s", szFile ? szFile : "");
+  int w = 0, h = 0;
+  // The file's headers only: a missing or unreadable picture fails now, as
+  // a load made at once would.
+  if (!DDBitmapFileSize(name, &w, &h)) {
+    EcLog(name);
+    return 8;
+  }
+  DDFreeSurface(lpSD);
+  DDAllocSurfaceData(lpSD);
+  ++DDSurfaceEpoch;  // another picture under this record
+  lpSD->lpDDS->bDeferred = 1;
+  lpSD->lpDDS->bColorKey = bColorKey;
+  lpSD->nWidth = w;
+  lpSD->nHeight = h;
+  lpSD->nCellW = nCellW;
+  lpSD->nCellH = nCellH;
+  lpSD->nMemKind = Display.BackBuffer.nMemKind == 1 ? 1 : nMemKind;  // where DDCreateOffScreenDD puts it
+  std::snprintf(lpSD->szFileName, sizeof lpSD->szFileName, "%s", name);
+  return 0;
+}
+
+bool DDMakeDeferredDD(DDSURFACEDATA* lpSD) {
+  if (!lpSD || !lpSD->lpDDS || !lpSD->lpDDS->bDeferred) return true;
+  lpSD->lpDDS->bDeferred = 0;
+  if (!Display.lpDD) return false;
+  // The picture it stood for since it was asked for: what was drawn from
+  // the record before (nothing) is not made old by its arrival.
+  const unsigned epoch = DDSurfaceEpoch;
+  char name[kSurfacePathSize];
+  std::snprintf(name, sizeof name, "%s", lpSD->szFileName);
+  const int code = DDCreateFromFileDD(lpSD, name, lpSD->lpDDS->bColorKey, Display.nBpp, lpSD->nMemKind, 0,
+                                      lpSD->nCellW, lpSD->nCellH);
+  DDSurfaceEpoch = epoch;
+  if (code == 0) return true;
+  EcLogf("LoadImage Err %s", name);
+  // A surface that could not be filled shows nothing rather than a blank.
+  if (lpSD->lpDDS->lpSurface) lpSD->lpDDS->lpSurface->Release();
+  lpSD->lpDDS->lpSurface = nullptr;
+  return false;
 }
 
 bool DDLoadBitmapToSurface(DDSURFACEDATA* lpSD, const char* szFile, int nBpp, int bIndexImage, int nCellW,

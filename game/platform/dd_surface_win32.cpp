@@ -141,8 +141,12 @@ bool DDLoadSurfaces(DDSURFACEDATA* lpTable, const int* lpRows, int nCount) {
       continue;
     }
     // A sheet mirrored cell by cell is drawn only for what faces the other
-    // way: made when first drawn.
-    int code = DDIsD3D() && d.nCellW && !d.nCellH && !d.bTwinOnly
+    // way: made when first drawn. So is a DirectDraw system-memory twin,
+    // which only a few draws use (enlarged marks, for one). Each is the file
+    // of a row loaded at once, so a broken picture still fails here.
+    const bool mirrored = d.nCellW && !d.nCellH;
+    const bool deferred = DDIsD3D() ? mirrored && !d.bTwinOnly : !d.bIndexImage && (mirrored || d.bTwinOnly);
+    int code = deferred
                    ? DDCreateFromFileDeferred(sd, d.szName, d.bColorKey, d.nMemKind, d.nCellW, d.nCellH)
                    : DDCreateFromFile(sd, d.szName, d.bColorKey, Display.nBpp, d.nMemKind, d.bTwinOnly,
                                       d.bIndexImage, d.nCellW, d.nCellH, 0);

@@ -62,7 +62,7 @@ bool HasSurface(const DDSURFACEDATA* sd) {
     const DDSURFACEDATA* s = sd->lpTwin ? sd->lpTwin : sd;
     return s->lpDT && (s->lpDT->lpTexture || s->lpDT->bDeferred);
   }
-  return sd->lpDDS && sd->lpDDS->lpSurface;
+  return sd->lpDDS && (sd->lpDDS->lpSurface || sd->lpDDS->bDeferred);
 }
 }  // namespace
 
@@ -231,6 +231,7 @@ void cFont::Draw(DDSURFACEDATA* lpDest, int x, int y, const char* text, int bNoS
     DDRestoreTarget();
     return;
   }
+  DDMakeDeferred(lpDest);
   if (!lpDest->lpDDS || !lpDest->lpDDS->lpSurface) return;
   HDC dc = nullptr;
   DDTouchSurface(lpDest);
@@ -265,7 +266,8 @@ void cFont::MeasureBox(DDSURFACEDATA* lpDest, const char* text, int nMargin, int
   int tw = 0, th = 0;
   if (nPitch != 0) {
     MeasureGridBox(text, nPitch, nLineHeight, &tw, &th);
-  } else if (!DDIsD3D() && lpDest && lpDest->lpDDS && lpDest->lpDDS->lpSurface && Realize()) {
+  } else if (!DDIsD3D() && lpDest && DDMakeDeferred(lpDest) && lpDest->lpDDS && lpDest->lpDDS->lpSurface &&
+             Realize()) {
     HDC dc = nullptr;
     DDLetGoOf(lpDest);
     if (SUCCEEDED(lpDest->lpDDS->lpSurface->GetDC(&dc))) {

@@ -1,6 +1,7 @@
 // Start-up work done beside the Game's own first steps: the Direct3D object
 // (whose first creation sets up the whole graphics stack and takes the
-// longest of any start-up step) and the sound drivers' first enumeration.
+// longest of any start-up step), the sound drivers' first enumeration and
+// the joystick's first reading.
 // Windows only; the native tree has no start-up.
 #pragma once
 #include <cstdint>

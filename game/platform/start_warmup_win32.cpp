@@ -25,7 +25,7 @@ struct cWarmDirect3D {
   IDirectDraw7* ddraw = nullptr;  // made instead when DirectDraw is expected
   bool made_ddraw = false;  // the worker makes the DirectDraw object
   bool unwanted = false;  // taken, dropped or given up on: the worker's object goes
-  cJobTimes direct3d_times, sound_times;
+  cJobTimes direct3d_times, sound_times, joystick_times;
 };
 cWarmDirect3D* Warm = nullptr;
 
@@ -67,13 +67,21 @@ DWORD WINAPI MakeDirectDraw(void*) {
 }
 
 // The sound drivers load on their first enumeration; the music player and
-// DirectSound then find them ready. Only the program's end waits for this
-// thread, and only for a bounded time.
-DWORD WINAPI EnumerateSoundDevices(void*) {
+// DirectSound then find them ready. The joystick's first reading looks for
+// the input devices (under Wine tens of milliseconds), which the first
+// frame's input poll would otherwise wait for. Only the program's end waits
+// for this thread, and only for a bounded time.
+DWORD WINAPI EnumerateDevices(void*) {
   NoteNow(Warm->sound_times.start);
   waveOutGetNumDevs();
   midiOutGetNumDevs();
   NoteNow(Warm->sound_times.end);
+  NoteNow(Warm->joystick_times.start);
+  JOYINFOEX info = {};
+  info.dwSize = sizeof info;
+  info.dwFlags = JOY_RETURNX | JOY_RETURNY | JOY_RETURNBUTTONS;
+  joyGetPosEx(JOYSTICKID1, &info);
+  NoteNow(Warm->joystick_times.end);
   return 0;
 }
 
@@ -108,7 +116,7 @@ void StartWarmUp(bool direct3d) {
   InitializeCriticalSection(&Warm->lock);
   Warm->made_ddraw = !direct3d;
   Warm->thread = CreateThread(nullptr, 0, direct3d ? MakeDirect3D : MakeDirectDraw, nullptr, 0, nullptr);
-  Warm->sound = CreateThread(nullptr, 0, EnumerateSoundDevices, nullptr, 0, nullptr);
+  Warm->sound = CreateThread(nullptr, 0, EnumerateDevices, nullptr, 0, nullptr);
 }
 
 IDirect3D9* TakeWarmDirect3D(uint32_t max_wait_ms) {
@@ -137,10 +145,11 @@ void DropWarmDirect3D() {
 void LogWarmUpTimes() {
   if (!Warm) return;
   EnterCriticalSection(&Warm->lock);
-  const cJobTimes direct3d = Warm->direct3d_times, sound = Warm->sound_times;
+  const cJobTimes direct3d = Warm->direct3d_times, sound = Warm->sound_times, joystick = Warm->joystick_times;
   LeaveCriticalSection(&Warm->lock);
   LogJob(Warm->made_ddraw ? "DirectDraw object" : "Direct3D object", direct3d);
   LogJob("sound devices", sound);
+  LogJob("joystick", joystick);
 }
 
 void FinishWarmUp(uint32_t max_wait_ms) {

@@ -135,10 +135,11 @@ int LookLoadBitmap(int list, int index, const cBitmapSurface& p) {
   (*descs)[index] = SetSurfaceDesc(p.m_strFile.c_str(), 1, p.m_nPlacement, p.m_bNoVertexBuffer, 0,
                                    p.m_bOptional, p.m_nMirrorWidth, p.m_nMirrorWidth, 0, 0);
   if (!Display.bInitialized) return 0;
-  // Direct3D: a picture with a texture of its own gets it when first drawn
-  // (most of a stage's characters, swords and effects are not in its first
-  // frames); a missing file still fails here.
-  const int code = DDIsD3D() && !p.m_bNoVertexBuffer
+  // A picture is made when first used (most of a stage's characters,
+  // swords and effects are not in its first frames): in Direct3D one with a
+  // texture of its own, in DirectDraw each, the system-memory twins too. A
+  // missing file still fails here.
+  const int code = !DDIsD3D() || !p.m_bNoVertexBuffer
                        ? DDCreateFromFileDeferred(&(*surfaces)[index], p.m_strFile.c_str(), 1, p.m_nPlacement,
                                                   p.m_nMirrorWidth, p.m_nMirrorWidth)
                        : DDCreateFromFile(&(*surfaces)[index], p.m_strFile.c_str(), 1, Display.nBpp,
