@@ -13,36 +13,9 @@
 # damaged_stage_editor.png (the new stage after it).
 # Usage: editor_damaged_files.sh BUILD_DIR SOURCE_DIR
 set -euo pipefail
-build=$1 src=$2
+. "$2/tests/programs/lib/game_wine.sh"
+wine_test_open "$@"
 
-if [ -z "${DISPLAY:-}" ]; then
-  exec xvfb-run -a -s "-screen 0 1024x768x24" "$0" "$@"
-fi
-
-prefix=$build/wineprefix
-bin=$build/bin
-artifacts=${KV_ARTIFACTS:-$build/artifacts}
-mkdir -p "$artifacts"
-work=$(mktemp -d)
-editor=
-. "$src/tests/programs/lib/editor_process.sh"
-cleanup() {
-  kill_editor
-  rm -rf "$work"
-}
-trap cleanup EXIT
-trap 'exit 1' INT TERM
-run() { "$src/scripts/wine-run.sh" "$prefix" "$@"; }
-status=0
-fail() { echo "FAIL: $*"; status=1; }
-wait_until() {  # COMMAND TENTHS
-  for _ in $(seq 1 "$2"); do
-    if eval "$1"; then return 0; fi
-    sleep 0.1
-  done
-  return 1
-}
-window_named() { xdotool search --name "$1" 2>/dev/null | head -n 1; }
 # Waits for the box named $1, keeps a screenshot as $2.png and closes it
 # with Return.
 box() {
@@ -59,11 +32,11 @@ box() {
   wait_until '[ -z "$(window_named "^$name\$")" ]' 50 || fail "$name stayed open"
   echo "ok: box $name"
 }
-# Waits for the stage editor window titled exactly $1 (the frame window has
-# the Editor's name too, but no size).
+# Waits for the shown stage editor window titled exactly $1 (the hidden frame
+# window has the Editor's name too).
 shown_window() {
   local w
-  for w in $(xdotool search --name "$1" 2>/dev/null); do
+  for w in $(x_search --onlyvisible --name "$1"); do
     [ "$(xdotool getwindowgeometry "$w" | sed -n 's/.*Geometry: \([0-9]*\)x.*/\1/p')" -gt 1 ] && return 0
   done
   return 1
@@ -78,14 +51,14 @@ start_editor() {
   editor=$!
 }
 stop_editor() {
-  kill_editor
+  wine_test_kill_all
   wait "$editor" 2>/dev/null || true
 }
 same() {  # WHAT FILE1 FILE2
   cmp -s "$2" "$3" && echo "ok: $1" || fail "$1"
 }
 logged() {  # LINE
-  tr -d '\r' <Report_Editor.txt | iconv -f CP932 -t UTF-8 | grep -qxF "$1" && echo "ok: logged $1" ||
+  log_text Report_Editor.txt | grep -qxF "$1" && echo "ok: logged $1" ||
     fail "not logged: $1"
 }
 

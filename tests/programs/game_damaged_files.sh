@@ -134,7 +134,7 @@ quit_game
 
 # ---- 4. A full-screen mode the display refuses ----
 cp System.ini "$work/System.ini"
-printf 'Direct3D=0\r\nWindowMode=0\r\nBpp=0\r\nVSync=0\r\nShowFps=1\r\nFreeStage=\r\nExit\r\n' >System.ini
+write_system_ini 0 1 0
 start_game
 shot game_full_screen_fallback.png
 if grep -q "SetDisplayMode Err" Report_Game.txt; then

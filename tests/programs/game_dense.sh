@@ -22,7 +22,7 @@ wine_test_open "$@"
 enter_demo_project
 : >bench.txt
 for d3d in 1 0; do
-  printf 'Direct3D=%s\r\nWindowMode=1\r\nBpp=0\r\nVSync=0\r\nShowFps=0\r\nFreeStage=\r\nExit\r\n' $d3d >System.ini
+  write_system_ini $d3d 0
   run "$bin/game_dense_bench.exe" bench.txt 'data\vesk\Dense.vesk_421' "${KV_DENSE_FRAMES:-600}" >/dev/null 2>&1 ||
     fail "the benchmark did not run (Direct3D=$d3d)"
 done

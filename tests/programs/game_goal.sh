@@ -137,7 +137,7 @@ if [ -f user_data/qorn/Stage06_00.qorn_421 ]; then
 fi
 
 # ---- The same stage end through DirectDraw ----
-printf 'Direct3D=0\r\nWindowMode=1\r\nBpp=0\r\nVSync=0\r\nShowFps=1\r\nFreeStage=\r\nExit\r\n' >System.ini
+write_system_ini 0 1
 rm -f Report_Game.txt
 if start_game_on 'data\vesk\Stage06.vesk_421' && [ -n "$win" ]; then
   if walk_to_goal; then

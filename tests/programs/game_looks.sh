@@ -44,7 +44,7 @@ stage='data\vesk\Looks.vesk_421'
 for mode in d3d ddraw; do
   d3d=1
   [ $mode = ddraw ] && d3d=0
-  printf 'Direct3D=%s\r\nWindowMode=1\r\nBpp=0\r\nVSync=0\r\nShowFps=0\r\nFreeStage=\r\nExit\r\n' $d3d >System.ini
+  write_system_ini $d3d 0
   rm -f Report_Game.txt
   start_game_on "$stage" || fail "$mode: Looks was not set up"
   if [ -z "$win" ]; then

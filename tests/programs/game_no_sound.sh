@@ -20,7 +20,7 @@ limit=$((100 * ${KV_TIME_SCALE:-1}))
 for mode in d3d ddraw; do
   d3d=1
   [ $mode = ddraw ] && d3d=0
-  printf 'Direct3D=%s\r\nWindowMode=1\r\nBpp=0\r\nVSync=0\r\nShowFps=1\r\nFreeStage=\r\nExit\r\n' $d3d >System.ini
+  write_system_ini $d3d 1
   rm -f Report_Game.txt
   start=$(date +%s%N)
   run "$bin/Game.exe" "$stage" >/dev/null 2>&1 &

@@ -138,7 +138,7 @@ for mode in $modes; do
   [ $mode = d3d ] && d3d=1
   # 16 bits: 5 bits of red and blue, 6 of green.
   [ $mode = ddraw16 ] && tolerance=9
-  printf 'Direct3D=%s\r\nWindowMode=1\r\nBpp=0\r\nVSync=0\r\nShowFps=1\r\nFreeStage=\r\nExit\r\n' $d3d >System.ini
+  write_system_ini $d3d 1
   rm -f Report_Game.txt
   if ! start_game_on "$stage" || [ -z "$win" ]; then
     fail "$mode: Looks was not set up"
@@ -171,7 +171,7 @@ done
 
 # The frame-rate box at 120 frames a second (Stage02), through Direct3D.
 if [ "${KV_PALETTE_DEPTH16:-}" != 1 ]; then
-  printf 'Direct3D=1\r\nWindowMode=1\r\nBpp=0\r\nVSync=0\r\nShowFps=1\r\nFreeStage=\r\nExit\r\n' >System.ini
+  write_system_ini 1 1
   rm -f Report_Game.txt
   if start_game_on 'data\vesk\Stage02.vesk_421' && [ -n "$win" ]; then
     # The rate shown is that of the last whole second.

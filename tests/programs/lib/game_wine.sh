@@ -84,6 +84,14 @@ enter_demo_project() {
     exit 1
   }
 }
+# Writes the current folder's System.ini: Direct3D ($1: 1) or DirectDraw
+# (0), the frame-rate box shown ($2: 1) or not, in a window ($3, default 1)
+# or full screen (0); no vertical sync, the display's own depth.
+write_system_ini() {
+  printf 'Direct3D=%s\r\nWindowMode=%s\r\nBpp=0\r\nVSync=0\r\nShowFps=%s\r\nFreeStage=\r\nExit\r\n' \
+    "$1" "${3:-1}" "$2" >System.ini
+}
+
 # Starts Game.exe on stage $1 in the current folder (game: the background
 # job), waits up to 90 s for the stage's set-up and up to 10 s more for its
 # window (win, empty when none). 1 when the stage was not set up.
