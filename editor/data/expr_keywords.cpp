@@ -9,10 +9,9 @@ const cVector<std::string> ExprCharaVars = {"v1",    "v2",  "v3",  "v4",   "v5",
                                             "power", "imp", "def", "impd", "stop", "getsc"};
 const cVector<std::string> ExprSystemVars = {"time", "scrlx", "scrly", "score", "life"};
 
-int ExprOperatorLevel(int op) {
-  static const int kLevels[] = {2, 1, 1, 0, 0, 0};
-  return op >= 0 && op < 6 ? kLevels[op] : -1;
-}
+const int ExprOpLevel[6] = {2, 1, 1, 0, 0, 0};
+
+int ExprOperatorLevel(int op) { return op >= 0 && op < 6 ? ExprOpLevel[op] : -1; }
 
 int ExprFind(const cVector<std::string>& table, const std::string& word) {
   for (int i = 0; i < table.Size(); ++i)

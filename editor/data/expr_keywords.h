@@ -15,8 +15,10 @@ extern const cVector<std::string> ExprVarKinds;    // "C" common, "S" stage vari
 extern const cVector<std::string> ExprCharaVars;   // "v1".."v8", then status rows 1-14
 extern const cVector<std::string> ExprSystemVars;  // the system status rows
 
-// Precedence level of an operator index: 0 "*", "/", "%"; 1 "+", "-"; 2 "=";
-// -1 for an index outside ExprOperators. Lower levels are applied first.
+// Precedence level of each operator of ExprOperators: 0 "*", "/", "%";
+// 1 "+", "-"; 2 "=". Lower levels are applied first.
+extern const int ExprOpLevel[6];
+// ExprOpLevel of an operator index; -1 for an index outside ExprOperators.
 int ExprOperatorLevel(int op);
 // Index of word in table, or -1.
 int ExprFind(const cVector<std::string>& table, const std::string& word);

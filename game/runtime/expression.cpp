@@ -15,20 +15,9 @@
 #include "game/runtime/play_scene.h"
 #include "game/runtime/stage_objects.h"
 
-const std::string ExprFunctions[] = {"rand", ""};
-const std::string ExprOperators[] = {"=", "+", "-", "*", "/", "%", ""};
-const std::string ExprObjects[] = {"my", "tg", "pl", "sys", ""};
-const std::string ExprVarKinds[] = {"C", "S", ""};
-const std::string ExprCharaVars[] = {"v1",   "v2",    "v3",    "v4",  "v5",  "v6",   "v7",   "v8",
-                                     "hp",   "sp",    "mhp",   "msp", "cid", "z",    "mark", "sight",
-                                     "power", "imp",  "def",   "impd", "stop", "getsc", ""};
-const std::string ExprSystemVars[] = {"time", "scrlx", "scrly", "score", "life", ""};
-const int ExprOpLevel[] = {2, 1, 1, 0, 0, 0};
-
 int ExprError = 0;
 
 namespace {
-enum { kOpAssign = 0, kOpAdd, kOpSub, kOpMul, kOpDiv, kOpMod };
 enum { kObjMy = 0, kObjTarget, kObjHero, kObjSystem };
 enum { kVarCommon = 0, kVarStage };
 enum {
@@ -53,13 +42,6 @@ enum { kSysTime = 0, kSysScrollX, kSysScrollY, kSysScore, kSysLife };
 // statement then stops, at every level of nesting.
 int TextTooLong = 0;
 int EvalDepth = 0;
-
-// Index of word in table, or -1 (the closing empty string never matches).
-int FindWord(const std::string* table, const std::string& word) {
-  for (int i = 0; !table[i].empty(); ++i)
-    if (table[i] == word) return i;
-  return -1;
-}
 
 // An optional sign and digits; the first other character ends the number,
 // no digits give 0. Values beyond the int range stop at its ends.
@@ -213,7 +195,7 @@ bool Operate(const cExprToken& left, int op, const cExprToken& right, const char
              const cCharaBase& running, int* result) {
   const long long a = left.m_nValue, b = right.m_nValue;
   switch (op) {
-    case kOpAssign: {
+    case kExprAssign: {
       int v = right.m_nValue;
       // Without storage (a number, an earlier result, a missing operand)
       // nothing is written and the right value passes through.
@@ -227,17 +209,17 @@ bool Operate(const cExprToken& left, int op, const cExprToken& right, const char
       *result = v;
       return true;
     }
-    case kOpAdd: *result = Wrap(a + b); return true;
-    case kOpSub: *result = Wrap(a - b); return true;
-    case kOpMul: *result = Wrap(a * b); return true;
-    case kOpDiv:
-    case kOpMod:
+    case kExprAdd: *result = Wrap(a + b); return true;
+    case kExprSub: *result = Wrap(a - b); return true;
+    case kExprMul: *result = Wrap(a * b); return true;
+    case kExprDiv:
+    case kExprMod:
       if (b == 0) {
         ErrorBoxf("0除算が行われました！(%s)", text);
         return false;
       }
       // In 64 bits, INT_MIN / -1 wraps to INT_MIN and INT_MIN % -1 is 0.
-      *result = Wrap(op == kOpDiv ? a / b : a % b);
+      *result = Wrap(op == kExprDiv ? a / b : a % b);
       return true;
     default:
       DebugBoxf("演算子のエラー（未定義？）");
@@ -248,7 +230,7 @@ bool Operate(const cExprToken& left, int op, const cExprToken& right, const char
 // Completes a word into a token; false when the statement fails.
 bool MakeToken(const std::string& word, int object, cCharaBase& running, cExprToken* t) {
   *t = cExprToken();
-  const int op = FindWord(ExprOperators, word);
+  const int op = ExprFind(ExprOperators, word);
   if (op >= 0) {
     t->m_nKind = EXPR_OPERATOR;
     t->m_nOp = op;
@@ -282,7 +264,7 @@ bool MakeToken(const std::string& word, int object, cCharaBase& running, cExprTo
     SetStorage(*t, p, 4, -999999, 999999);
     return true;
   }
-  const int status = FindWord(ExprCharaVars, word);
+  const int status = ExprFind(ExprCharaVars, word);
   if (status >= 0) {
     // sys. names no character: like a missing target.
     if (!chara) return false;
@@ -292,7 +274,7 @@ bool MakeToken(const std::string& word, int object, cCharaBase& running, cExprTo
     }
     return true;
   }
-  const int sys = FindWord(ExprSystemVars, word);
+  const int sys = ExprFind(ExprSystemVars, word);
   if (sys >= 0) return SystemStatusToken(*t, sys);
   t->Set(LeadingNumber(word.c_str()), nullptr, EXPR_NUMBER);
   return true;
@@ -388,7 +370,7 @@ int EvalText(const std::string& text, cCharaBase& chara) {
           name += s[p];
           continue;
         }
-        const int function = FindWord(ExprFunctions, name);
+        const int function = ExprFind(ExprFunctions, name);
         if (function < 0) continue;
         size_t close = 0;
         int value = 0;
@@ -445,7 +427,7 @@ int ExecStatement(const std::string& text, cCharaBase& chara) {
       made = 1;
       pending = 0;
     } else if (c == '.') {
-      const int found = FindWord(ExprObjects, word);
+      const int found = ExprFind(ExprObjects, word);
       if (found >= 0) {
         object = found;
       } else if (!made) {
@@ -465,8 +447,7 @@ int ExecStatement(const std::string& text, cCharaBase& chara) {
     for (;;) {
       int i = 0;
       while (i < tokens.Size() &&
-             !(tokens[i].m_nKind == EXPR_OPERATOR && tokens[i].m_nOp >= 0 && tokens[i].m_nOp <= kOpMod &&
-               ExprOpLevel[tokens[i].m_nOp] == level))
+             !(tokens[i].m_nKind == EXPR_OPERATOR && ExprOperatorLevel(tokens[i].m_nOp) == level))
         ++i;
       if (i >= tokens.Size()) break;
       // A missing operand is a bad index: the first token stands in.

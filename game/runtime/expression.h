@@ -5,17 +5,11 @@
 #pragma once
 #include <string>
 
-class cCharaBase;
+// The keyword tables and the operator levels, shared with the Editor's
+// checker.
+#include "editor/data/expr_keywords.h"
 
-// Keyword tables, each ended by an empty string that never matches.
-extern const std::string ExprFunctions[];
-extern const std::string ExprOperators[];
-extern const std::string ExprObjects[];
-extern const std::string ExprVarKinds[];
-extern const std::string ExprCharaVars[];
-extern const std::string ExprSystemVars[];
-// Level of each operator of ExprOperators: 0 is computed first.
-extern const int ExprOpLevel[];
+class cCharaBase;
 
 enum {
   EXPR_NUMBER = 0,

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "common/platform.h"
+#include "editor/data/expr_keywords.h"
 #include "game/runtime/expression.h"
 #include "tests/game_runtime/runtime_fixture.h"
 
@@ -220,6 +221,57 @@ TEST_F(ExpressionTest, PrefixesChooseTheCharacter) {
   EXPECT_EQ(RunCode("sys.hp = 0", *m_pMe), 0);
   EXPECT_EQ(m_pMe->m_nHp, 10);
   EXPECT_TRUE(SysRecordedMessages().empty());
+}
+
+// The keyword tables and operator levels are the ones the Editor's checker
+// reads (ExprFind, ExprOperatorLevel): every word it accepts runs here, with
+// the meaning its place in the table gives it.
+TEST_F(ExpressionTest, EveryWordTheCheckerAcceptsRuns) {
+  Player.emplace_back();
+  Player.back().ResetState(nullptr, 10, 10, 0);
+  m_pMe->m_pTarget = m_pOther;
+  // "sys." qualifies the system values, the other prefixes a character's.
+  const int sys = ExprFind(ExprObjects, "sys");
+  ASSERT_GE(sys, 0);
+  for (int i = 0; i < ExprObjects.Size(); ++i) {
+    const std::string& object = ExprObjects[i];
+    for (const std::string& name : i == sys ? ExprSystemVars : ExprCharaVars)
+      EXPECT_EQ(RunCode("C1 = " + object + "." + name + " + 0", *m_pMe), 1) << object << "." << name;
+  }
+  for (const std::string& name : ExprCharaVars) EXPECT_EQ(RunCode(name + " = " + name, *m_pMe), 1) << name;
+  for (const std::string& name : ExprSystemVars) EXPECT_EQ(RunCode(name + " = " + name, *m_pMe), 1) << name;
+  // "C" common variables, "S" stage variables.
+  PlayData.m_CommonVar.Fill(0);
+  EXPECT_EQ(RunCode(ExprVarKinds[0] + "3 = 5", *m_pMe), 1);
+  EXPECT_EQ(RunCode(ExprVarKinds[1] + "3 = 6", *m_pMe), 1);
+  EXPECT_EQ(PlayData.m_CommonVar[3], 5);
+  EXPECT_EQ(m_Scene.m_vStageVar[3], 6);
+  for (const std::string& name : ExprFunctions) {
+    EXPECT_EQ(RunCode("C1 = " + name + "(4,4)", *m_pMe), 1) << name;
+    EXPECT_EQ(PlayData.m_CommonVar[1], 4) << name;
+  }
+  // Each pair of operators in "C1 = 9 a 4 b 3" goes by the checker's levels
+  // (no step divides by 0).
+  auto apply = [](int op, int a, int b) {
+    switch (op) {
+      case kExprAdd: return a + b;
+      case kExprSub: return a - b;
+      case kExprMul: return a * b;
+      case kExprDiv: return a / b;
+      default: return a % b;
+    }
+  };
+  for (int a = kExprAdd; a <= kExprMod; ++a) {
+    for (int b = kExprAdd; b <= kExprMod; ++b) {
+      const std::string code = "C1 = 9 " + ExprOperators[a] + " 4 " + ExprOperators[b] + " 3";
+      const int expected = ExprOperatorLevel(b) < ExprOperatorLevel(a) ? apply(a, 9, apply(b, 4, 3))
+                                                                       : apply(b, apply(a, 9, 4), 3);
+      EXPECT_EQ(RunCode(code, *m_pMe), 1) << code;
+      EXPECT_EQ(PlayData.m_CommonVar[1], expected) << code;
+    }
+  }
+  EXPECT_TRUE(SysRecordedMessages().empty());
+  EXPECT_EQ(SysRecordedCloseRequests(), 0);
 }
 
 TEST_F(ExpressionTest, HpAtZeroOfAnotherCharacterAsksForTheDeathSweep) {
