@@ -1,7 +1,7 @@
 // The Editor's global data objects, reached directly by every window. They
 // are all defined in editor/globals/editor_globals.cpp (the Game defines
 // its own SystemData, WorldMapData, CommonPalette and Database in
-// game/data/game_globals.cpp), in their fixed construction order
+// game/globals/game_globals.cpp), in their fixed construction order
 // (destroyed in the reverse order at exit); the Windows-only ones (the
 // worker thread of the stage load, the pictures) are declared in
 // stage_load_win32.h and editor_globals_win32.h. Once they exist the

@@ -1,7 +1,7 @@
 // The Editor's global data objects, in one translation unit so that they
 // are built in this order before the program's main function and destroyed
 // in the reverse order at exit. The shared data model (editor/data) only
-// declares them: the Game defines its own set (game/data/game_globals.cpp),
+// declares them: the Game defines its own set (game/globals/game_globals.cpp),
 // so each program links exactly one definition of SystemData, WorldMapData,
 // CommonPalette and Database. The rows, in the Editor's fixed order:
 //    4 EditConfig, 5 PrjOptionData, 6 GValInfoList

@@ -1,8 +1,9 @@
 // The Game's global data objects. Every long-lived piece of the Game's
 // state is one of these globals, built before WinMain and destroyed in the
 // reverse order after it returns; InitGame fills them, the scenes and the
-// stage runtime change them. They are defined in game_globals.cpp in this
-// order:
+// stage runtime change them. They are defined in
+// game/globals/game_globals.cpp (library game_globals, linked whole) in
+// this order:
 //   WndList, GameWnd (game/shell), thGame, thPause, thRanking, thStageLoad,
 //   MenuCursor, Input, the surface lists (character bitmaps, swords,
 //   effects, pictures, scene work surfaces, text windows) with their

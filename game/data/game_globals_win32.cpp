@@ -1,5 +1,5 @@
 // The menu boxes of System texts (the Game's Windows-only globals are
-// defined with the others in game_globals.cpp).
+// defined with the others in game/globals/game_globals.cpp).
 #include "game/data/game_globals_win32.h"
 
 void DrawSysTextMenu(int x, int y, int first, int count, int marker) {

@@ -1,8 +1,9 @@
 // The Game's global objects that need Windows: the window list, the four
 // worker-thread objects, the four font slots and the music player, defined
-// with the others in game_globals.cpp (order: game_globals.h). Each thread
-// object's destructor ends its thread if it still runs; built first, they
-// are destroyed last, in the order thStageLoad, thRanking, thPause, thGame.
+// with the others in game/globals/game_globals.cpp (order:
+// game_globals.h). Each thread object's destructor ends its thread if it
+// still runs; built first, they are destroyed last, in the order
+// thStageLoad, thRanking, thPause, thGame.
 #pragma once
 #include "common/bgm_win32.h"
 #include "common/thread_win32.h"
