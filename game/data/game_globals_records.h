@@ -172,10 +172,12 @@ class cStorySave : public cRecord {
   // System setting of play_mode (0..3, 3 replay: always), or of the test
   // play of one stage while SingleStage is set, says so. Returns m_nPlayScore.
   int RestoreStageStart(int full, int play_mode);
-  // The hero stock (the 25 groups that System data selects).
+  // The hero stock (the 25 groups that System data selects). RestoreStock
+  // takes the stocked lives only with lives set (a stage's entry, not its
+  // set-up again after a miss).
   void SaveStock(int player, const cEdChara& hero, int hp, int sp, const cStockEffect& effect, int rest_time,
                  int lives, int bgm);
-  void RestoreStock(int player, cEdChara& hero, cEdStage& stage);
+  void RestoreStock(int player, cEdChara& hero, cEdStage& stage, int lives);
   void RestoreStockHpSp(int player, int* hp, int* sp) const;
   void StartNextLap();
   // Moves m_nRankGenre over the genres the play mode enables.
