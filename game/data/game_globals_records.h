@@ -151,11 +151,12 @@ class cStorySave : public cRecord {
 
   // Story slots 0..98 and the challenge file. Saving stamps m_SaveTime and
   // refreshes the slot's header; 0 (file and header as they were) when the
-  // slot is out of range or the file cannot be replaced. Loading changes
-  // the record only when the whole file was read; then the lives follow
-  // the mode's settings. 0 when the file cannot be opened or read whole; a
-  // file that is there but does not read whole is kept as NAME.bad and the
-  // player told (game/data/user_files.h).
+  // slot is out of range or the file cannot be replaced, or is a damaged
+  // file that could not be moved aside. Loading changes the record only
+  // when the whole file was read; then the lives follow the mode's
+  // settings. 0 when the file cannot be opened or read whole; a file that
+  // is there but does not read whole is kept as NAME.bad (or left where it
+  // is, never written over) and the player told (game/data/user_files.h).
   int SaveToSlot(int slot);
   int LoadSlot(int slot);
   int LoadChallenge();
