@@ -151,11 +151,12 @@ class cStorySave : public cRecord {
 
   // Story slots 0..98 and the challenge file. Saving stamps m_SaveTime and
   // refreshes the slot's header; 0 (file and header as they were) when the
-  // slot is out of range or the file cannot be replaced. Loading changes
-  // the record only when the whole file was read; then the lives follow
-  // the mode's settings. 0 when the file cannot be opened or read whole; a
-  // file that is there but does not read whole is kept as NAME.bad and the
-  // player told (game/data/user_files.h).
+  // slot is out of range or the file cannot be replaced, or is a damaged
+  // file that could not be moved aside. Loading changes the record only
+  // when the whole file was read; then the lives follow the mode's
+  // settings. 0 when the file cannot be opened or read whole; a file that
+  // is there but does not read whole is kept as NAME.bad (or left where it
+  // is, never written over) and the player told (game/data/user_files.h).
   int SaveToSlot(int slot);
   int LoadSlot(int slot);
   int LoadChallenge();
@@ -172,10 +173,12 @@ class cStorySave : public cRecord {
   // System setting of play_mode (0..3, 3 replay: always), or of the test
   // play of one stage while SingleStage is set, says so. Returns m_nPlayScore.
   int RestoreStageStart(int full, int play_mode);
-  // The hero stock (the 25 groups that System data selects).
+  // The hero stock (the 25 groups that System data selects). RestoreStock
+  // takes the stocked lives only with lives set (a stage's entry, not its
+  // set-up again after a miss).
   void SaveStock(int player, const cEdChara& hero, int hp, int sp, const cStockEffect& effect, int rest_time,
                  int lives, int bgm);
-  void RestoreStock(int player, cEdChara& hero, cEdStage& stage);
+  void RestoreStock(int player, cEdChara& hero, cEdStage& stage, int lives);
   void RestoreStockHpSp(int player, int* hp, int* sp) const;
   void StartNextLap();
   // Moves m_nRankGenre over the genres the play mode enables.

@@ -66,7 +66,8 @@ int LoadRanking(cRankingData& ranking, int play_mode, const std::string& stem) {
     return 0;
   }
   if (!loaded.Load(path.c_str())) {
-    // A damaged ranking is kept aside before a registration writes a new one.
+    // A damaged ranking is kept aside before a registration writes a new
+    // one; one that cannot be moved is not written over.
     KeepDamagedUserFile(path);
     ShowDamagedUserFiles();
     ranking.Reset();
@@ -79,7 +80,7 @@ int LoadRanking(cRankingData& ranking, int play_mode, const std::string& stem) {
 int SaveRanking(cRankingData& ranking, int play_mode, const std::string& stem) {
   std::string path;
   if (!RankingPath(path, play_mode, stem)) return 0;
-  return ranking.Save(path.c_str());
+  return SaveUserFile(ranking, path);
 }
 
 void FormatPlayTime(std::string& out, int hundredths) {

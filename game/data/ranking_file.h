@@ -12,11 +12,12 @@
 int RankingPath(std::string& out, int play_mode, const std::string& stem);
 // Loads the ranking of the mode and stem; without a path, or when the file
 // cannot be read whole, the ranking becomes five new tables and 0 is
-// returned (a file that is there is kept as NAME.bad and the player told,
-// user_files.h).
+// returned (a file that is there is kept as NAME.bad, or left where it is
+// when it cannot be moved, and the player told, user_files.h).
 int LoadRanking(cRankingData& ranking, int play_mode, const std::string& stem);
 // Saves it; 0 without a path or when the file cannot be written (an old
-// file stays as it was).
+// file stays as it was), also a damaged file that could not be moved aside
+// (user_files.h).
 int SaveRanking(cRankingData& ranking, int play_mode, const std::string& stem);
 
 // "mm:ss.hh" of a time in hundredths of a second: minutes and seconds in at

@@ -299,7 +299,7 @@ void cStorySave::SaveStock(int player, const cEdChara& hero, int hp, int sp, con
   }
 }
 
-void cStorySave::RestoreStock(int player, cEdChara& hero, cEdStage& stage) {
+void cStorySave::RestoreStock(int player, cEdChara& hero, cEdStage& stage, int lives) {
   if (!m_bStockValid) return;
   const cStoryChara& stock = m_Stock.At(player);
   for (int group = 0; group < kStockGroups; ++group) {
@@ -312,7 +312,7 @@ void cStorySave::RestoreStock(int player, cEdChara& hero, cEdStage& stage) {
         stage.m_nTimeLimit = stock.m_Values[kValueTime];
         break;
       case kStockLives:
-        m_nLives = stock.m_Values[kValueLives];
+        if (lives) m_nLives = stock.m_Values[kValueLives];
         break;
       case kStockBgm:
         stage.m_nBgm = stock.m_Extra;

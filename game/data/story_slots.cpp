@@ -16,7 +16,8 @@ int StoryPath(char* buffer, int slot) {
 namespace {
 // Reads a whole play-state file into a record of its own; 1 and the record
 // in out only when every read succeeded. A file that is there but does not
-// read whole is kept aside (user_files.h) and waits for its message.
+// read whole is kept aside, or left where it is and never written over
+// (user_files.h), and waits for its message.
 int ReadWholeSave(const char* path, cStorySave& out) {
   cStorySave read;
   FILE* fp = DatOpenRead(path);
@@ -47,7 +48,7 @@ int cStorySave::SaveToSlot(int slot) {
   if (!InSlotRange(slot) || !StoryPath(path, slot)) return 0;
   const cSysTime before = m_SaveTime;
   m_SaveTime = SysLocalTime();
-  if (!Save(path)) {
+  if (!SaveUserFile(*this, path)) {
     m_SaveTime = before;
     return 0;
   }
@@ -77,7 +78,7 @@ int cStorySave::LoadChallenge() {
   return 1;
 }
 
-int cStorySave::SaveChallenge() { return Save(PathChallengeFile.c_str()); }
+int cStorySave::SaveChallenge() { return SaveUserFile(*this, PathChallengeFile.c_str()); }
 
 cVector<cSlotListRow> SlotListRows(int y, int list_size, int first, int count) {
   cVector<cSlotListRow> rows;
@@ -102,8 +103,8 @@ void LoadSlotHeaders(cVector<cIntRecord>& list) {
     header.m_SaveTime = cSysTime();
     char path[kStoryPathSize];
     if (!StoryPath(path, i)) continue;
-    // A damaged slot is kept aside and shown as empty: it could not be
-    // loaded anyway, and a save to it no longer writes over it.
+    // A damaged slot is kept aside (or, when it cannot be moved, never
+    // written over) and shown as empty: it could not be loaded anyway.
     if (ReadWholeSave(path, read)) header.SetFrom(read);
   }
   ShowDamagedUserFiles();

@@ -1,40 +1,86 @@
 #include "game/data/user_files.h"
 
+#include <algorithm>
 #include <vector>
 
 #include "common/damaged_file.h"
 #include "common/log.h"
 #include "common/msg_box.h"
 #include "common/platform.h"
+#include "common/record.h"
 #include "editor/data/data_paths.h"
 #include "game/data/game_globals_records.h"
 
 namespace {
-// The files met since the last message: "path → kept" lines.
-std::vector<std::string>& PendingLines() {
-  static std::vector<std::string> lines;
-  return lines;
+// A damaged file met since the last message; kept is empty when it could
+// not be moved.
+struct cDamagedUserFile {
+  std::string m_strPath, m_strKept;
+};
+std::vector<cDamagedUserFile>& PendingFiles() {
+  static std::vector<cDamagedUserFile> files;
+  return files;
+}
+// Damaged files that could not be moved aside: not written in this run
+// while they are there (one the player has taken away leaves the place
+// free).
+std::vector<std::string>& StuckFiles() {
+  static std::vector<std::string> paths;
+  return paths;
+}
+bool IsStuck(const std::string& path) {
+  std::vector<std::string>& stuck = StuckFiles();
+  const auto it = std::find(stuck.begin(), stuck.end(), path);
+  if (it == stuck.end()) return false;
+  if (SysFileExists(path.c_str())) return true;
+  stuck.erase(it);
+  return false;
 }
 }  // namespace
 
-int KeepDamagedUserFile(const std::string& path) {
-  if (!SysFileExists(path.c_str())) return 0;
-  // KeepDamagedFile names the file and its copy in the logs.
+bool KeepDamagedUserFile(const std::string& path) {
+  // Already met and left in place: the player has been told.
+  if (IsStuck(path)) return false;
+  // KeepDamagedFile names the file and its copy (or its failure) in the logs.
   std::string kept;
-  if (KeepDamagedFile(path.c_str(), &kept))
-    PendingLines().push_back(path + " → " + kept);
-  else
-    PendingLines().push_back(path + "（別の名前にできませんでした）");
-  return 1;
+  const bool writable = KeepDamagedFile(path.c_str(), &kept);
+  if (!writable) StuckFiles().push_back(path);
+  if (!writable || !kept.empty()) PendingFiles().push_back({path, kept});
+  return writable;
 }
 
 void ShowDamagedUserFiles() {
-  std::vector<std::string>& lines = PendingLines();
-  if (lines.empty()) return;
-  std::string text = "次のファイルが壊れていて読み込めませんでした！\n壊れたファイルは別の名前で残してあります。\n";
-  for (const std::string& line : lines) text += "\n" + line;
-  lines.clear();
+  std::vector<cDamagedUserFile>& files = PendingFiles();
+  if (files.empty()) return;
+  std::string kept, stuck;
+  int stuck_count = 0;
+  for (const cDamagedUserFile& f : files) {
+    if (f.m_strKept.empty()) {
+      stuck += "\n" + f.m_strPath;
+      ++stuck_count;
+    } else {
+      kept += "\n" + f.m_strPath + " → " + f.m_strKept;
+    }
+  }
+  files.clear();
+  std::string text = "次のファイルが壊れていて読み込めませんでした！\n";
+  if (!kept.empty()) text += "壊れたファイルは別の名前で残してあります。\n" + kept;
+  if (!stuck.empty()) {
+    if (!kept.empty()) text += "\n\n次のファイルは";
+    text += "別の名前にできなかったため、書き換えずにそのまま残してあります。\n";
+    text += stuck_count > 1 ? "ゲームを終えるまで、これらのファイルには保存しません。\n"
+                            : "ゲームを終えるまで、このファイルには保存しません。\n";
+    text += stuck;
+  }
   ErrorBox(text.c_str());
+}
+
+int SaveUserFile(cRecord& record, const std::string& path) {
+  if (IsStuck(path)) {
+    Log("User file : %s is damaged and was not moved aside, so it is not written over", path.c_str());
+    return 0;
+  }
+  return record.Save(path.c_str());
 }
 
 void ReportUnsavedUserFile(const std::string& path) {

@@ -5,18 +5,28 @@
 #include <string>
 
 class cOptionData;
+class cRecord;
 
 // After a read of path failed: a file that is there is kept as NAME.bad (a
 // numbered name when that exists, common/damaged_file.h) before anything
 // can be written over it, the report log names both, and the file waits
-// for ShowDamagedUserFiles. A missing file is no damage: 0 and nothing
-// else. 1 when the file was there.
-int KeepDamagedUserFile(const std::string& path);
-// One message box naming every file kept since the last call (each file is
-// moved aside when first met, so the player hears of it once); nothing when
-// there is none.
+// for ShowDamagedUserFiles. A file that cannot be moved stays as it is, the
+// report log says so, it waits for the message all the same, and no save
+// writes over it until the Game ends (SaveUserFile); met again, it is not
+// reported again. A missing file is no damage: nothing happens. true when
+// path may be written: there was no file, or it was kept.
+bool KeepDamagedUserFile(const std::string& path);
+// One message box naming every file met since the last call: those kept
+// under another name, and those left where they were, which will not be
+// saved to (each is met once, so the player hears of it once); nothing
+// when there is none.
 void ShowDamagedUserFiles();
 
+// Writes record to path as a whole file (the old one replaced only when
+// the new one is complete). 0 when it could not be written, and without
+// writing when path is a damaged file that could not be moved aside in
+// this run. Callers report a 0 with ReportUnsavedUserFile.
+int SaveUserFile(cRecord& record, const std::string& path);
 // A save that could not be written (the old file, if any, is unchanged):
 // a report-log line and a message box naming the file.
 void ReportUnsavedUserFile(const std::string& path);

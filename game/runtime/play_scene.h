@@ -79,7 +79,9 @@ class cPlayScene : public cScene {
   int PhaseGameOver();
 
   // Set-up of the stage: reload restores the settings from StageCopy first;
-  // restart_bgm selects the music rule.
+  // restart_bgm selects the music rule. A set-up without a reload is the
+  // stage's entry (Init); one with a reload sets the same stage up again
+  // (a miss, a retry, a replay's restart).
   void SetStage(int reload, int restart_bgm);
   // A close asked while the set-up runs (PlayStopAsked): logs it, leaves the
   // scene closing and answers true, so the set-up stops where it is.

@@ -121,10 +121,16 @@ void cPlayScene::SetStage(int reload, int restart_bgm) {
   // 5.
   PlaySrand((uint32_t)m_nSeed);
   // 6. The status inherited from the stock goes into the hero's placement
-  // (and the stocked time limit and music into the stage).
+  // (and the stocked time limit and music into the stage). The stocked
+  // lives come with the stage's entry only: set up again after a miss or a
+  // pause-menu retry, the stage keeps the lives the play has left, or a
+  // stage that takes them could never end in game over. A replay's every
+  // set-up starts again from its start state, so it takes them each time,
+  // as its first run did.
   if (stage.m_bStockLoad) {
+    const int entering = !reload || replay;
     const int found = stage.FindPlayer();
-    if (found >= 0) PlayData.RestoreStock(P1, stage.m_vPlacedCharas.At(found), stage);
+    if (found >= 0) PlayData.RestoreStock(P1, stage.m_vPlacedCharas.At(found), stage, entering);
   }
   // 7. Music.
   const int bgm = StageBgmRequest(restart_bgm, stage.m_bBgmKeep, stage.m_nBgm, PlayData.m_nBgm);
@@ -289,5 +295,4 @@ void cPlayScene::SetStage(int reload, int restart_bgm) {
   // 33, 34.
   PlayEndVirtualBackBuffer();
   Log("Out SetStage");
-
 }

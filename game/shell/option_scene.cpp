@@ -7,6 +7,7 @@
 #include "common/text_limiter.h"
 #include "editor/data/data_paths.h"
 #include "game/data/game_globals.h"
+#include "game/data/user_files.h"
 #include "game/runtime/play_platform.h"
 
 const int SeVolumeTable[11] = {-10000, -3000, -2000, -1300, -800, -500, -300, -150, -80, -30, 0};
@@ -203,6 +204,10 @@ int cOptionScene::FadeOut() {
   FrontDrawOptions(nullptr, 0);
   if (!PlayFadeOut(SceneManager.m_nFadeStep)) return 1;
   FrontRestartMusic(OptionData.m_bBgm);
-  OptionData.Save(PathOption.c_str());  // a failed write keeps the values in memory only
+  // A failed write keeps the values in memory only.
+  if (!SaveUserFile(OptionData, PathOption.c_str())) {
+    RequestSe(3);
+    ReportUnsavedUserFile(PathOption.c_str());
+  }
   return LeaveScene(kSceneOption);
 }

@@ -344,7 +344,7 @@ TEST_F(StorySaveTest, StockCarriesTheFlaggedGroups) {
   cEdChara next = PlacedChara(0, 9);
   cEdStage stage;
   s.m_nLives = 1;
-  s.RestoreStock(0, next, stage);
+  s.RestoreStock(0, next, stage, 1);
   EXPECT_EQ(next.m_GraphicNo, 1);  // a stocked graphic 0 comes back as 1
   EXPECT_EQ(next.m_GraphicKind, 4);
   EXPECT_EQ(next.m_GraphicShift, -3);
@@ -358,6 +358,15 @@ TEST_F(StorySaveTest, StockCarriesTheFlaggedGroups) {
   EXPECT_EQ(stage.m_nTimeLimit, 90);
   EXPECT_EQ(stage.m_nBgm, 6);
   EXPECT_EQ(s.m_nLives, 3);
+  // The same stage set up again after a miss: every group but the lives.
+  s.m_nLives = 1;
+  cEdChara again = PlacedChara(0, 9);
+  stage.m_nTimeLimit = 0;
+  s.RestoreStock(0, again, stage, 0);
+  EXPECT_EQ(s.m_nLives, 1);
+  EXPECT_EQ(again.m_GraphicKind, 4);
+  EXPECT_EQ(again.m_Flows.Size(), 2);
+  EXPECT_EQ(stage.m_nTimeLimit, 90);
   int hp = 0, sp = 0;
   s.RestoreStockHpSp(0, &hp, &sp);
   EXPECT_EQ(hp, 17);
@@ -365,7 +374,7 @@ TEST_F(StorySaveTest, StockCarriesTheFlaggedGroups) {
 
   cStorySave empty;  // nothing stocked: nothing restored
   cEdChara untouched = PlacedChara(0, 9);
-  empty.RestoreStock(0, untouched, stage);
+  empty.RestoreStock(0, untouched, stage, 1);
   EXPECT_EQ(untouched.m_GraphicNo, 9);
   hp = -1;
   empty.RestoreStockHpSp(0, &hp, nullptr);

@@ -1,7 +1,8 @@
 // The player's own files when they cannot be read or written: a damaged
 // story save, challenge file, ranking or Option.dat is kept beside its
 // place (a second one beside the first), named in the report log and
-// reported once; a failed save names its file.
+// reported once; one that cannot be moved is never written over; a failed
+// save names its file.
 #include <functional>
 
 #include "common/log.h"
@@ -115,6 +116,87 @@ TEST_F(UserFilesTest, SlotListNamesEveryDamagedSlotInOneMessage) {
   EXPECT_TRUE(FileExists(PathStoryPrefix + "01.dat"));
   EXPECT_FALSE(FileExists(PathStoryPrefix + "01.dat.bad"));
 }
+
+#ifndef _WIN32
+// A damaged file that cannot be moved aside (served from memory here) is
+// reported as left where it is, once, the report log names it, and no
+// save of this run writes over it: its writer answers 0 without writing.
+TEST_F(UserFilesTest, AnUnmovableDamagedFileIsNeverWrittenOver) {
+  const std::string ranking = std::string(PathFree.c_str()) + "boss.rkg";
+  const char* const stem = "data\\vesk\\boss.";
+  struct cStuckCase {
+    const char* name;
+    std::string path;
+    std::function<int()> meet, save;
+  };
+  const cStuckCase cases[] = {
+      {"slot list", PathStoryPrefix + "03.dat",
+       [] {
+         LoadSlotHeaders(StorySlots);
+         return StorySlots[2].m_nValue;
+       },
+       [] { return PlayData.SaveToSlot(2); }},
+      {"slot load", PathStoryPrefix + "04.dat", [] { return PlayData.LoadSlot(3); },
+       [] { return PlayData.SaveToSlot(3); }},
+      {"challenge", PathChallengeFile.c_str(), [] { return PlayData.LoadChallenge(); },
+       [] { return PlayData.SaveChallenge(); }},
+      {"ranking", ranking, [stem] { return LoadRanking(RankingData, 2, stem); },
+       [stem] { return SaveRanking(RankingData, 2, stem); }},
+      {"options", PathOption.c_str(), [] { return LoadOptionFile(OptionData); },
+       [] { return SaveUserFile(OptionData, PathOption.c_str()); }},
+  };
+  for (const cStuckCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    SysSetMemoryFile(c.path.c_str(), kDamaged.data(), kDamaged.size());
+    SysRecordedMessages().clear();
+    const size_t log_lines = ReadLines("Report_Game.txt").size();
+    EXPECT_EQ(0, c.meet());
+    ASSERT_EQ(1u, SysRecordedMessages().size());
+    EXPECT_EQ(
+        "次のファイルが壊れていて読み込めませんでした！\n"
+        "別の名前にできなかったため、書き換えずにそのまま残してあります。\n"
+        "ゲームを終えるまで、このファイルには保存しません。\n\n" +
+            c.path,
+        SysRecordedMessages()[0].text);
+    EXPECT_EQ(1, LogLinesNaming(c.path + " could not be read and could not be kept", log_lines));
+    // Met again: nothing more to report.
+    SysRecordedMessages().clear();
+    c.meet();
+    EXPECT_TRUE(SysRecordedMessages().empty());
+    // Saved to: refused, nothing written in its place, the log says why.
+    EXPECT_EQ(0, c.save());
+    EXPECT_FALSE(FileExists(c.path)) << "written over";
+    EXPECT_FALSE(FileExists(c.path + ".bad"));
+    EXPECT_EQ(1, LogLinesNaming(c.path + " is damaged and was not moved aside", log_lines));
+    // Once the player has taken the file away, the place is free again.
+    SysSetMemoryFile(c.path.c_str(), nullptr, 0);
+    EXPECT_EQ(1, c.save());
+    EXPECT_TRUE(FileExists(c.path));
+  }
+}
+
+// Damaged slots met together, one kept and one that could not be moved:
+// one message, each under the heading that fits it.
+TEST_F(UserFilesTest, KeptAndUnmovableFilesInOneMessage) {
+  const std::string kept = PathStoryPrefix + "02.dat", stuck = PathStoryPrefix + "05.dat",
+                    stuck2 = PathStoryPrefix + "06.dat";
+  WriteFileBytes(kept, kDamaged);
+  SysSetMemoryFile(stuck.c_str(), kDamaged.data(), kDamaged.size());
+  SysSetMemoryFile(stuck2.c_str(), kDamaged.data(), kDamaged.size());
+  LoadSlotHeaders(StorySlots);
+  SysSetMemoryFile(stuck.c_str(), nullptr, 0);
+  SysSetMemoryFile(stuck2.c_str(), nullptr, 0);
+  ASSERT_EQ(1u, SysRecordedMessages().size());
+  EXPECT_EQ(
+      "次のファイルが壊れていて読み込めませんでした！\n"
+      "壊れたファイルは別の名前で残してあります。\n\n" +
+          kept + " → " + kept + ".bad\n\n" +
+          "次のファイルは別の名前にできなかったため、書き換えずにそのまま残してあります。\n"
+          "ゲームを終えるまで、これらのファイルには保存しません。\n\n" +
+          stuck + "\n" + stuck2,
+      SysRecordedMessages()[0].text);
+}
+#endif
 
 TEST_F(UserFilesTest, FailedSaveNamesTheFile) {
   ReportUnsavedUserFile(PathChallengeFile.c_str());

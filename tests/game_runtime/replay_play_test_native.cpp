@@ -92,6 +92,7 @@ class ReplayPlayTest : public cTempDirTest {
     DatSetVersion(kDataVersion, 0);
     cTempDirTest::TearDown();
   }
+  void RecordAndPlayBackTwice();
   // What the hero did while the attempt was recorded.
   static double s_MinX, s_MaxX;
   static int s_Airborne;
@@ -128,7 +129,11 @@ class ReplayPlayTest : public cTempDirTest {
 double ReplayPlayTest::s_MinX = 1e9, ReplayPlayTest::s_MaxX = -1e9;
 int ReplayPlayTest::s_Airborne = 0;
 
-TEST_F(ReplayPlayTest, RecordedStagePlaysBackFrameByFrame) {
+// Records 200 play frames with the scripted input, saves them as a replay,
+// loads it into fresh globals and plays it in the replay game mode: the
+// same state hash at every play frame, and again when its input has run
+// out and it starts again from the file.
+void ReplayPlayTest::RecordAndPlayBackTwice() {
   const int frames = 200;
   std::vector<uint64_t> recorded;
   {
@@ -168,6 +173,19 @@ TEST_F(ReplayPlayTest, RecordedStagePlaysBackFrameByFrame) {
   played = RunPlayFrames(scene, frames, false);
   ASSERT_EQ(played.size(), recorded.size());
   for (int k = 0; k < frames; ++k) ASSERT_EQ(played[k], recorded[k]) << "second run, play frame " << k;
+}
+
+TEST_F(ReplayPlayTest, RecordedStagePlaysBackFrameByFrame) { RecordAndPlayBackTwice(); }
+
+// A stage that takes the stocked lives: the replay's start state holds the
+// lives from before the stage, and each of its runs takes the stocked ones
+// as the recorded attempt did.
+TEST_F(ReplayPlayTest, StockedLivesComeBackAtEachRun) {
+  SystemData.m_bbStock.At(23) = 1;  // "人数"
+  LoadedStage.m_bStockLoad = StageCopy.m_bStockLoad = 1;
+  PlayData.SaveStock(P1, LoadedStage.m_vPlacedCharas[0], 0, 0, cStockEffect(), 0, 7, 0);
+  RecordAndPlayBackTwice();
+  EXPECT_EQ(PlayData.m_nLives, 7);
 }
 
 TEST_F(ReplayPlayTest, SetUpHandsTheAttemptsOver) {

@@ -141,6 +141,81 @@ TEST_F(StageRuntimeEnds, StockCarriedIntoTheNextStage) {
   CharaEffectTemplatesRev = saved_rev;
 }
 
+// A stage that takes the stock with its lives: entering it gives the
+// stocked lives, and setting it up again after a miss (by the retry, the
+// miss menu's retry, a pause-menu retry besides) keeps the lives left, so
+// with two lives stocked the third miss is game over. Entered again, as
+// the next part or from the world map, it gives the stocked lives again.
+TEST_F(StageRuntimeEnds, StockedLivesRunOutOverMisses) {
+  enum { kRetry, kMissMenu, kPauseRetry };
+  struct Case {
+    const char* what;
+    int way, play_mode, game_mode;
+  } cases[] = {
+      {"a retry after each miss", kRetry, kPlayFree, kGameFree},
+      {"the miss menu's retry", kMissMenu, kPlayStory, kGameNew},
+      {"a pause-menu retry after each miss", kPauseRetry, kPlayFree, kGameFree},
+  };
+  enum { kStocked = 2 };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    SystemData.m_bbStock.At(23) = 1;  // "人数"
+    SystemData.m_bReturnToMap = c.way == kMissMenu;
+    cGameStage stage = test_stage::Make(20, 15, 4, 0.5);
+    test_stage::Row(stage, 0, 19, kGround);
+    test_stage::Hero(stage, 2, kGround - 1);
+    stage.m_bStockLoad = 1;
+    cPlayDriver d;
+    d.Start(stage);
+    cPlayScene& scene = d.Scene();
+    auto run_to_play = [&] { d.RunUntil([&] { return scene.m_nPhase == kPhasePlay; }, 5); };
+    // Enters the stage as the play scene does when it comes from prev.
+    auto enter = [&](int prev) {
+      SceneManager.m_nPrevScene = prev;
+      scene.Init();
+      scene.m_nPhase = kPhaseReady;
+      run_to_play();
+    };
+    // A story or free play whose earlier stage stocked two lives.
+    TestPlayMode = SingleStage = 0;
+    SceneManager.m_nPlayMode = c.play_mode;
+    SceneManager.m_nGameMode = c.game_mode;
+    PlayData.m_nStartLives = 5;
+    PlayData.SaveStock(P1, stage.m_vPlacedCharas[0], 10, 0, cStockEffect(), 0, kStocked, 0);
+    enter(kSceneWorldMap);
+    ASSERT_EQ(kPhasePlay, scene.m_nPhase);
+    EXPECT_EQ(kStocked, PlayData.m_nLives);
+    for (int misses = 1; misses <= kStocked + 1; ++misses) {
+      scene.KillHero(d.Hero());
+      d.RunUntil([&] { return scene.m_nPhase != kPhasePlay; }, 100);
+      if (misses > kStocked) break;
+      if (c.way == kMissMenu) {
+        ASSERT_EQ(kPhaseMissMenu, scene.m_nPhase) << misses;
+        d.Frame(0, 1);  // "リトライ"
+      }
+      ASSERT_EQ(kPhaseReady, scene.m_nPhase) << misses;
+      EXPECT_EQ(kStocked - misses, PlayData.m_nLives) << misses;
+      if (c.way == kPauseRetry) {
+        scene.m_nPhase = kPhasePause;
+        scene.m_nStep = 1;
+        MenuCursor.Reset();
+        MenuCursor.Top()->m_Y = 2;  // "リトライ"
+        Input.At(0).m_bLatch = 0;
+        d.Frame(0, 1);
+        ASSERT_EQ(kPhaseReady, scene.m_nPhase) << misses;
+        EXPECT_EQ(kStocked - misses, PlayData.m_nLives) << misses;
+      }
+      run_to_play();
+      Input.At(0).m_bLatch = 0;
+    }
+    EXPECT_EQ(kPhaseGameOver, scene.m_nPhase);
+    for (int prev : {kScenePlay, kSceneWorldMap}) {
+      enter(prev);
+      EXPECT_EQ(kStocked, PlayData.m_nLives) << "entered from scene " << prev;
+    }
+  }
+}
+
 // A free play with rankings on reads the stage's ranking before it adds to
 // it: the file keeps both earlier entries and gains the new one.
 TEST_F(StageRuntimeEnds, FreePlayRankingKeepsEarlierEntries) {

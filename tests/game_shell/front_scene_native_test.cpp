@@ -362,6 +362,28 @@ TEST_F(FrontScene, OptionsCancelLeavesAndShownItems) {
   EXPECT_TRUE(Requested("se 2"));
 }
 
+// Options left when Option.dat cannot be written (its temporary file is a
+// folder here): the error sound and a message naming the file, as other
+// failed saves give; the values stay in memory.
+TEST_F(FrontScene, OptionsThatCannotBeSavedSayIt) {
+  const std::string file = PathOption.c_str();
+  MakeFolders(file + ".tmp\\");
+  OptionData.m_nSeVolume = 4;
+  cOptionScene options;
+  RunTo(options, kOptionPhaseMenu);
+  Press(options, 0, 2);
+  RunTo(options, kOptionPhaseFadeOut);
+  SysRecordedMessages().clear();
+  PlayRecordedRequests().clear();
+  Frame(options);
+  EXPECT_EQ(kSceneTitle, SceneManager.m_nScene);
+  EXPECT_TRUE(Requested("se 3"));
+  ASSERT_EQ(1u, SysRecordedMessages().size());
+  EXPECT_NE(std::string::npos, SysRecordedMessages()[0].text.find(file));
+  EXPECT_FALSE(FileExists(file));
+  EXPECT_EQ(4, OptionData.m_nSeVolume);
+}
+
 TEST_F(FrontScene, OutOfRangeOptionFileLoadsDefaults) {
   MakeFolders("user_data\\");
   struct cCase {

@@ -5,6 +5,11 @@
 #     naming it (game_damaged_save_box.png), the file is kept as
 #     Story02.dat.bad and named in the report log, and the Game stays on the
 #     slot list (game_damaged_save_list.png); a second visit shows nothing.
+#  1b. A damaged story save that cannot be moved (every name it could be
+#     kept under is taken): "つづきから" shows a message saying it was left
+#     as it is (game_unmovable_save_box.png) and the report log names it;
+#     a save to that slot from the world-map menu gives the failed save's
+#     message (game_unmovable_save_refused.png) and the file keeps its bytes.
 #  2. Free play of a stage without its end marker: the loader's message
 #     (game_refused_free_box.png), then the title again
 #     (game_refused_free_title.png), the Game running.
@@ -84,6 +89,42 @@ key z  # the list again: nothing more to report
 no_box && echo "ok: reported once" || fail "the damaged save was reported again"
 key x
 quit_game
+
+# ---- 1b. A damaged story save that cannot be moved ----
+printf '\245\001\000\000\034\000\000\000\002' >user_data/story/Story01.dat
+cp user_data/story/Story01.dat "$work/Story01.damaged"
+mkdir user_data/story/Story01.dat.bad user_data/story/Story01.dat.bad.{2..999}
+start_game
+title_row 1
+key z  # つづきから
+if error_box game_unmovable_save_box.png; then
+  echo "ok: the unmovable story save gave a message"
+else
+  fail "no message for the unmovable story save"
+fi
+settle || true
+log_text Report_Game.txt | grep -q 'Story01.dat could not be read and could not be kept' &&
+  echo "ok: the report log names the file left in place" || fail "the report log does not name Story01.dat"
+key x  # back to the title
+title_row 0
+key z  # はじめから
+key x  # the world-map menu
+key z  # セーブ
+no_box || fail "the slot list reported the file again"
+key z  # slot 1
+key Up
+key z  # セーブする
+if error_box game_unmovable_save_refused.png; then
+  echo "ok: the save to the unmovable slot gave the failed save's message"
+else
+  fail "no message for the refused save"
+fi
+cmp -s user_data/story/Story01.dat "$work/Story01.damaged" && echo "ok: Story01.dat was not written over" ||
+  fail "Story01.dat was written over"
+log_text Report_Game.txt | grep -q 'Story01.dat could not be written' && echo "ok: the report log names the refused save" ||
+  fail "the report log does not name the refused save"
+quit_game
+rm -rf user_data/story/Story01.dat*
 
 # ---- 2. Free play of a stage without its end marker ----
 cut_marker data/vesk/Stage01.vesk_421 data/vesk/Broken.vesk_421
