@@ -7,8 +7,8 @@
 # the goal, which clears towards part 2. The second part takes the hero's
 # status from the stock: its set-up traces "Stock HP 9 SP .. effect N" (10
 # HP less the item's one, the wave's entry), and the hero stands there
-# waving: its picture changes from frame to frame, where in part 1 before
-# the item it stood still (game_stock_part2.png). Those two lines are
+# waving: its rows spread sideways, so it looks wider than it did in part 1
+# before the item (game_stock_part2.png, the widest of ten shots). Those two lines are
 # notices of the trace log (KV_TRACE_LOG), not of the report log, which
 # keeps the set-up markers.
 # Usage: game_stock.sh BUILD_DIR SOURCE_DIR
@@ -18,15 +18,23 @@ wine_test_open "$@"
 . "$2/tests/programs/lib/game_front_keys.sh"
 report() { tr -d '\r' <Report_Game.txt; }
 trace() { tr -d '\r' <Trace_Game.txt 2>/dev/null || true; }
-# The number of different pictures among eight shots, 0.1 s apart, of the
-# hero's rows left of the goal (client 0..320 x 352..416): 1 while the hero
-# stands still there, more while its character effect plays.
-band_pictures() {
-  local i
-  for i in $(seq 1 8); do
-    import -window root -crop "320x64+$X+$((Y + 352))" +repage rgb:- 2>/dev/null | md5sum
+# The widest the hero looks in ten shots, 0.1 s apart, of its rows left of
+# the goal (client 0..320 x 352..416, night sky but for the hero): the
+# width of what differs from the sky. A wave effect spreads the hero's
+# rows sideways, so it looks wider than when it stands plain. The widest
+# shot is kept as $work/widest.png.
+hero_width() {
+  local i w most=0
+  for i in $(seq 1 10); do
+    import -window root -crop "640x480+$X+$Y" +repage "$work/now.png" 2>/dev/null || continue
+    w=$(convert "$work/now.png" -crop 320x64+0+352 +repage -trim -format %w info: 2>/dev/null || echo 0)
+    if [ "$w" -gt "$most" ]; then
+      most=$w
+      cp "$work/now.png" "$work/widest.png"
+    fi
     sleep 0.1
-  done | sort -u | wc -l
+  done
+  echo "$most"
 }
 # Waits (up to 10 s) until the sky above the hero (client 0..640 x
 # 100..340) looks the same in two shots 0.2 s apart: the fade-in is over.
@@ -55,10 +63,10 @@ else
 fi
 if [ -n "$win" ]; then
   sky_still || fail "part 1 did not settle"
-  # Without an effect the hero stands still: the band shows one picture.
-  still=$(band_pictures)
-  [ "$still" = 1 ] && echo "ok: the hero stands still in part 1" ||
-    fail "the hero's rows changed $still times in part 1 before the item"
+  # Without an effect the hero looks as wide as its picture.
+  plain=$(hero_width)
+  [ "$plain" -gt 0 ] && [ "$plain" -le 32 ] && echo "ok: the hero stands plain in part 1 ($plain dots wide)" ||
+    fail "the hero looks $plain dots wide in part 1 before the item"
   xdotool windowfocus --sync "$win" keydown Right 2>/dev/null || xdotool keydown Right
   if wait_until 'trace | grep -q "^Block item 2:1$"' 600; then
     shot game_stock_item.png
@@ -79,10 +87,10 @@ if [ -n "$win" ]; then
     [ "$effect" -gt 1 ] 2>/dev/null && echo "ok: part 2 started with the carried effect $effect" ||
       fail "part 2 started with character effect '$effect', not the carried wave"
     sky_still || fail "part 2 did not settle"
-    shot game_stock_part2.png
-    waving=$(band_pictures)
-    [ "$waving" -gt 1 ] && echo "ok: the hero waves in part 2 ($waving pictures in 8 shots)" ||
-      fail "the hero stands still in part 2: no carried effect runs"
+    waving=$(hero_width)
+    cp "$work/widest.png" "$artifacts/game_stock_part2.png" 2>/dev/null || shot game_stock_part2.png
+    [ "$waving" -gt $((plain + 2)) ] && echo "ok: the hero waves in part 2 (up to $waving dots wide)" ||
+      fail "the hero looks at most $waving dots wide in part 2 ($plain plain): no carried effect runs"
   else
     xdotool keyup Right
     fail "part 2 did not take the stock: $(report | grep -E 'SetStage' | tr '\n' '|') $(trace | tr '\n' '|')"
