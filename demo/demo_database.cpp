@@ -1,11 +1,38 @@
 #include "demo/demo_database.h"
 
+#include "common/platform.h"
+#include "demo/demo_bitmap.h"
 #include "editor/data/data_paths.h"
 #include "editor/data/database.h"
 
+namespace {
+// The showcase character's picture: a purple board of 160 x 80 with a
+// white and a yellow frame and "SHOWCASE PICTURE" in white.
+bool WriteShowcasePicture(const std::string& root) {
+  cDemoCanvas c(160, 80, kPurple);
+  c.FrameRect(0, 0, 160, 80, kWhite);
+  c.FrameRect(4, 4, 152, 72, kYellow);
+  const struct {
+    int y;
+    const char* text;
+  } lines[] = {{18, "SHOWCASE"}, {44, "PICTURE"}};
+  for (const auto& line : lines)
+    c.Text((160 - cDemoCanvas::TextWidth(line.text, 2)) / 2, line.y, line.text, kWhite, 2);
+  SysMakeFolder((root + "/bmp").c_str());
+  SysMakeFolder((root + "/bmp/picture").c_str());
+  return DemoWriteFile(root + "/bmp/picture/Showcase.bmp", c.BmpBytes(DemoPalette()));
+}
+}  // namespace
+
 int WriteDemoDatabase(const std::string& root) {
-  const std::string folder = (root.empty() ? std::string(".") : root) + "\\";
+  const std::string base = root.empty() ? std::string(".") : root;
+  const std::string folder = base + "\\";
   cEdDatabase db;
+  // Picture 1, which the showcase character's flow shows.
+  if (!WriteShowcasePicture(base)) return 0;
+  cEdPicture& showcase = db.m_vPicture[1];
+  showcase.m_strName = "見本";
+  showcase.m_strFile = kDemoShowcasePicture;
   // Effect 0 is the list's hidden none entry; effect 1 is the explosion.
   cEdEffect& blast = db.m_vEffect[1];
   blast.m_strName = "爆発";
@@ -43,5 +70,6 @@ int WriteDemoDatabase(const std::string& root) {
   }
   const int effects = SaveDatabaseFile(db.m_vEffect, (folder + PathEffect).c_str());
   const int swords = SaveDatabaseFile(db.m_vSwordType, (folder + PathSwordType).c_str());
-  return effects && swords;
+  const int pictures = SaveDatabaseFile(db.m_vPicture, (folder + PathPicture).c_str());
+  return effects && swords && pictures;
 }

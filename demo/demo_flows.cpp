@@ -150,7 +150,7 @@ cEdFlow ShowFlow() {
           }),
       Cmd(kCmdRunEffect,
           [](cEdCommand& c) {
-            Params(c, {{0, 1}});
+            Params(c, {{0, 1}, {6, 100}});
           }),
       Cmd(kCmdRunCharaEffect,
           [](cEdCommand& c) {
@@ -162,7 +162,8 @@ cEdFlow ShowFlow() {
           }),
       Cmd(kCmdShowPicture,
           [](cEdCommand& c) {
-            Params(c, {{0, 1}, {8, 2}, {9, 30}});
+            // Picture 1 "見本" in the middle of the screen for 3 s.
+            Params(c, {{0, 1}, {7, 100}, {8, 2}, {9, 30}});
           }),
       Cmd(kCmdScreenColor,
           [](cEdCommand& c) {

@@ -3,6 +3,9 @@
 // stock the first one kept.
 #include "demo/demo_stock.h"
 
+#include <cstdio>
+#include <utility>
+
 #include "demo/demo_goal.h"
 #include "demo/demo_stage_file.h"
 #include "demo/demo_stages.h"
@@ -42,15 +45,12 @@ cEdItem Herb(const cEdPrjOption& options, int chara_effect) {
   return item;
 }
 
-// The project's character effect "波（横）" (added by the messages stage),
-// else entry 1.
-int WaveEffect(const std::string& root) {
-  cVector<cEdCharaEffect> list;
-  const std::string path = (root.empty() ? std::string(".") : root) + "\\" + PathCharaEffect;
-  if (LoadDatabaseFile(list, path.c_str()))
-    for (int i = 1; i < list.Size(); ++i)
-      if (list[i].m_strName == "波（横）") return i;
-  return 1;
+// The index of the character effect "波（横）" in the project's list (the
+// messages stage adds it); 0 when the list has none.
+int WaveEffect(const cVector<cEdCharaEffect>& list) {
+  for (int i = 1; i < list.Size(); ++i)
+    if (list[i].m_strName == "波（横）") return i;
+  return 0;
 }
 
 cEdStage StockStage(const cEdPrjOption& options, const char* title, int next) {
@@ -66,6 +66,14 @@ cEdStage StockStage(const cEdPrjOption& options, const char* title, int next) {
 }  // namespace
 
 int WriteStockStages(const std::string& root) {
+  const std::string folder = root.empty() ? std::string(".") : root;
+  cVector<cEdCharaEffect> effects;
+  const int wave =
+      LoadDatabaseFile(effects, (folder + "\\" + PathCharaEffect).c_str()) ? WaveEffect(effects) : 0;
+  if (wave == 0) {
+    std::fprintf(stderr, "the stock stages need the wave character effect of the messages stage\n");
+    return 0;
+  }
   cDemoDefaults defaults;
   const cEdPrjOption& options = defaults.options;
   cEdStage first = StockStage(options, "ストックのステージ 1", kClearNextPart);
@@ -73,16 +81,22 @@ int WriteStockStages(const std::string& root) {
   // The item lies in the stage palette; the ground block under the way
   // names it.
   if (first.m_vItemPal.empty()) first.m_vItemPal.push_back(cEdItem());
-  first.m_vItemPal.push_back(Herb(options, WaveEffect(root)));
+  first.m_vItemPal.push_back(Herb(options, wave));
   cEdBlock giver = first.m_vBlockCells[first.CellIndex(kItemBlockX, kGround + 1)];
   giver.m_ItemKind = kPaletteStage;
   giver.m_ItemNo = (int16_t)(first.m_vItemPal.Size() - 1);
   first.m_vBlockCells[first.CellIndex(kItemBlockX, kGround + 1)] = giver;
   cEdStage second = StockStage(options, "ストックのステージ 2", kClearEnd);
   second.m_bStockLoad = 1;
-  if (!SaveDemoStage(first, root, "Stage09-1") || !SaveDemoStage(second, root, "Stage09-2")) return 0;
+  // Saved against the list that holds the effect: a save checks each
+  // command's entry against Database and would take an index past the
+  // default list back to entry 1.
+  std::swap(Database.m_vCharaEffect, effects);
+  const bool saved = SaveDemoStage(first, root, "Stage09-1") && SaveDemoStage(second, root, "Stage09-2");
+  std::swap(Database.m_vCharaEffect, effects);
+  if (!saved) return 0;
   cEdSystem system;
-  const std::string system_path = (root.empty() ? std::string(".") : root) + "\\" + PathSystem;
+  const std::string system_path = folder + "\\" + PathSystem;
   if (!system.Load(system_path.c_str())) return 0;
   for (int target : {kStockCharaEffect, kStockHp, kStockSp}) system.m_bbStock.At(target) = 1;
   return system.Save(system_path.c_str()) ? 1 : 0;

@@ -71,8 +71,8 @@ int cPlayScene::TouchBlockItem(cHero& hero) {
       cEdItem def = *entry;
       cItem item;
       item.Setup(0, def, 1);
-      // One report-log line per item handed out (at most one a second).
-      Log("Block item %d:%d", floor->m_Block.m_ItemKind, floor->m_Block.m_ItemNo);
+      // A notice per item handed out (at most one a second), in the trace log.
+      TraceLogf("Block item %d:%d", floor->m_Block.m_ItemKind, floor->m_Block.m_ItemNo);
       if (const int r = TakeItem(&item, hero)) return r;
       hero.m_nBlockCount = n * 60;  // one second at 60 frames a second
       taken = true;

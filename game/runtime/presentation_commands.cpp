@@ -133,7 +133,7 @@ int ExecShowPicture(cCharaBase& chara, cCommandState& s) {
   const cEdPicture& entry = Database.m_vPicture.At((int16_t)index);
   int bw = 0, bh = 0;
   if (!LoadPictureSurface(entry.m_strFile, &bw, &bh)) {
-    const std::string text = entry.m_strFile + " 読み込み失敗！";
+    const std::string text = PictureLoadFailText(index, entry);
     Log("%s", text.c_str());
     SysMessageBox(text.c_str(), "", 0);
     PlayPostClose();
@@ -192,6 +192,13 @@ int ExecPlayBgm(cCharaBase&, cCommandState& s) {
   return 0;
 }
 }  // namespace
+
+std::string PictureLoadFailText(int index, const cEdPicture& entry) {
+  if (!entry.m_strFile.empty()) return entry.m_strFile + " 読み込み失敗！";
+  std::string text = "ピクチャー " + std::to_string(index);
+  if (!entry.m_strName.empty()) text += "「" + entry.m_strName + "」";
+  return text + "（ファイル名なし） 読み込み失敗！";
+}
 
 void RegisterPresentationCommands() {
   CommandExecTable[kCmdMessage] = ExecMessage;

@@ -6,6 +6,15 @@
 // The item commands 4 and 10-20 run the same bodies through
 // CommandExecTable (kind k is type k + 15).
 #pragma once
+#include <string>
+
+class cEdPicture;
 
 // Puts the handlers of types 19, 25-35 into CommandExecTable.
 void RegisterPresentationCommands();
+
+// The text of the message box and report-log line when picture entry index
+// cannot be loaded: the file name, or, for an entry whose file name is
+// empty, the entry's number and name, so that the author sees which entry
+// to mend.
+std::string PictureLoadFailText(int index, const cEdPicture& entry);

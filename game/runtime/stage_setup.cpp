@@ -190,7 +190,7 @@ void cPlayScene::SetStage(int reload, int restart_bgm) {
     hero.AfterMoveY();
     if (stage.m_bStockLoad) {
       PlayData.RestoreStockHpSp(P1, &hero.m_nHp, &hero.m_nSp);
-      Log("Stock HP %d SP %d", hero.m_nHp, hero.m_nSp);
+      TraceLogf("Stock HP %d SP %d effect %d", hero.m_nHp, hero.m_nSp, hero.m_Effect.m_nIndex);
     }
     hero.m_nAnime = hero.m_bFloat ? 2 : 0;
   }

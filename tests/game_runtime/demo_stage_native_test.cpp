@@ -2,12 +2,16 @@
 // three cells above the ground and lands on it, walks with Right at its
 // speed with the camera following, jumps with button 1 to its authored
 // height and dies in the gap; in Stage03 it falls through the glass its
-// faction passes, out of the stage, and the stage starts again.
+// faction passes, out of the stage, and the stage starts again; played
+// past the glass, its showcase character shows its picture on its keys.
 #include <algorithm>
 #include <cmath>
 
 #include "demo/demo_flows.h"
+#include "common/platform.h"
+#include "editor/data/database.h"
 #include "game/platform/input.h"
+#include "game/runtime/effect_obj.h"
 
 #include "tests/game_runtime/play_driver.h"
 #include "tests/support/test_support.h"
@@ -119,5 +123,38 @@ TEST_F(DemoStageTest, Stage01TheCastActs) {
   EXPECT_NE(charger_x, charger->m_dX);
   EXPECT_LT(charger->m_dX, charger_x);  // toward the hero, on its left
 }
-}  // namespace
 
+// Stage03 played through its showcase character: the hero walks past the
+// glass onto the ground, jumps with button 1 and presses button 2 while in
+// the air, the keys of the showcase's key flow, whose flow operation starts
+// its show flow. That flow's picture is picture 1 "見本", which the demo
+// gives a bitmap: shown in the middle of the screen at its own size, and no
+// message ends the play.
+TEST_F(DemoStageTest, Stage03ShowcaseShowsItsPicture) {
+  cPlayDriver d;
+  const cEdDatabase saved_db = Database;
+  SysRecordedMessages().clear();
+  ASSERT_TRUE(d.StartDemoStageOnItsDatabase("Stage03"));
+  ASSERT_TRUE(Database.m_vPicture.InRange(1));
+  EXPECT_EQ("見本", Database.m_vPicture[1].m_strName);
+  d.RunUntil([] { return false; }, 60, kDirRight);
+  d.RunUntil([&] { return d.Hero().LRUD[kDown] != 0; }, 120);
+  ASSERT_EQ(0, d.Hero().m_bDying);
+  d.RunUntil([] { return false; }, 20, 0, 1);
+  d.RunUntil([&] { return !d.Scene().m_lstPicture.empty() || !SysRecordedMessages().empty(); }, 10, 0, 1 | 2);
+  ASSERT_TRUE(SysRecordedMessages().empty()) << SysRecordedMessages().front().text;
+  ASSERT_EQ(1u, d.Scene().m_lstPicture.size());
+  const cPictureObj& p = d.Scene().m_lstPicture.front();
+  EXPECT_EQ(1, p.m_nIndex);
+  EXPECT_EQ(160, p.m_nWidth);
+  EXPECT_EQ(80, p.m_nHeight);
+  EXPECT_EQ(int(d.Scene().m_ScrollX.m_dPos) + 240, int(p.m_dX));
+  EXPECT_EQ(int(d.Scene().m_ScrollY.m_dPos) + 200, int(p.m_dY));
+  // It stays its 3 s, then goes.
+  d.RunUntil([] { return false; }, 170);
+  EXPECT_EQ(1u, d.Scene().m_lstPicture.size());
+  d.RunUntil([&] { return d.Scene().m_lstPicture.empty(); }, 30);
+  EXPECT_TRUE(d.Scene().m_lstPicture.empty());
+  Database = saved_db;
+}
+}  // namespace

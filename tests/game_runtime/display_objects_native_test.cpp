@@ -8,12 +8,14 @@
 #include <climits>
 #include <fstream>
 
+#include "common/platform.h"
 #include "game/data/step_tables.h"
 #include "game/runtime/chara_draw.h"
 #include "game/runtime/command_state.h"
 #include "game/runtime/hero.h"
 #include "game/runtime/item_commands.h"
 #include "game/runtime/play_platform.h"
+#include "game/runtime/presentation_commands.h"
 #include "tests/game_runtime/runtime_fixture.h"
 #include "tests/support/test_support.h"
 
@@ -567,6 +569,36 @@ TEST_F(DisplayObjectsTest, PicturesWithTheirSurfaces) {
   Run(kCmdShowPicture, {2, 0, 0, 0, 0, 0, 0, 100, 0, 0, 0}, c);
   EXPECT_EQ(1, Requested("close 0"));
   EXPECT_TRUE(m_Scene.m_lstPicture.empty());
+}
+
+// A picture that cannot be loaded ends the play with a message naming its
+// file, or, when the entry has no file name, the entry's number and name.
+TEST_F(DisplayObjectsTest, PictureThatCannotBeLoadedIsNamed) {
+  cChara& c = AddChara(400, 400);
+  const struct {
+    const char* file;
+    const char* name;
+    const char* text;
+  } cases[] = {
+      {"missing.bmp", "看板", "missing.bmp 読み込み失敗！"},
+      {"", "看板", "ピクチャー 2「看板」（ファイル名なし） 読み込み失敗！"},
+      {"", "", "ピクチャー 2（ファイル名なし） 読み込み失敗！"},
+  };
+  Database.m_vPicture.resize(3);
+  for (const auto& k : cases) {
+    Database.m_vPicture[2].m_strFile = k.file;
+    Database.m_vPicture[2].m_strName = k.name;
+    EXPECT_EQ(k.text, PictureLoadFailText(2, Database.m_vPicture[2]));
+    SysRecordedMessages().clear();
+    PlayRecordedRequests().clear();
+    Run(kCmdShowPicture, {2, 0, 0, 0, 0, 0, 0, 100, 0, 0, 0}, c);
+    ASSERT_EQ(1u, SysRecordedMessages().size()) << k.text;
+    EXPECT_EQ(k.text, SysRecordedMessages().back().text);
+    EXPECT_EQ(1, Requested("close 0")) << k.text;
+    EXPECT_TRUE(m_Scene.m_lstPicture.empty()) << k.text;
+    EXPECT_EQ(0, PictureSurfaces.Size()) << k.text;
+  }
+  SysRecordedMessages().clear();
 }
 
 TEST_F(DisplayObjectsTest, GraphicAnimationSoundMusicAndLayers) {

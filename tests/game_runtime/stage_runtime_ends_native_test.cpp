@@ -4,6 +4,7 @@
 // entries, the animation players of characters nobody sees, and the menu
 // cursor the Game starts with.
 #include <algorithm>
+#include <cstdlib>
 #include <string>
 
 #include "editor/data/command.h"
@@ -30,6 +31,7 @@ class StageRuntimeEnds : public cTempDirTest {
     RankingData = cRankingData();
   }
   void TearDown() override {
+    unsetenv("KV_TRACE_LOG");
     TestPlayMode = 0;
     SingleStage = 0;
     SceneManager.m_bRanking = 0;
@@ -272,11 +274,13 @@ TEST_F(StageRuntimeEnds, FreePlayRankingKeepsEarlierEntries) {
 }
 
 // The demo's stock stage: walking over its block takes the item once (1 HP
-// less, 100 points, the looping wave effect), and its second part starts
-// the hero with the carried HP and effect.
+// less, 100 points, the looping wave effect "波（横）"), and its second part
+// starts the hero with the carried HP and effect. The block's item and the
+// stock are notices of the trace log, not lines of the report log.
 TEST_F(StageRuntimeEnds, DemoStockStagePlayedThrough) {
   cPlayDriver d;
   const cEdDatabase saved_db = Database;
+  ASSERT_EQ(0, setenv("KV_TRACE_LOG", "Trace_Game.txt", 1));
   ASSERT_TRUE(d.StartDemoStageOnItsDatabase("Stage09-1"));
   // The project's System data, which carries HP, SP and the effect.
   ASSERT_EQ(1, SystemData.Load(PathSystem.c_str()));
@@ -292,13 +296,27 @@ TEST_F(StageRuntimeEnds, DemoStockStagePlayedThrough) {
   EXPECT_EQ(100, PlayData.m_nScore);
   EXPECT_EQ(9, d.Hero().m_nHp);
   const int effect = d.Hero().m_Effect.m_nIndex;
-  EXPECT_NE(0, effect);
+  ASSERT_TRUE(Database.m_vCharaEffect.InRange(effect));
+  EXPECT_EQ("波（横）", Database.m_vCharaEffect[effect].m_strName);
+  EXPECT_EQ(4, Database.m_vCharaEffect[effect].m_nType);
   ASSERT_EQ(kScenePlay, d.Scene().EndStage());
   EXPECT_EQ("ストックのステージ 2", LoadedStage.m_strName);
   d.Scene().SetStage(0, 1);
   EXPECT_EQ(9, d.Hero().m_nHp);
   EXPECT_EQ(effect, d.Hero().m_Effect.m_nIndex);
   EXPECT_EQ(1, d.Hero().m_Effect.m_bLoop);
+  const std::vector<std::string> trace = ReadLines("Trace_Game.txt");
+  EXPECT_EQ(1, std::count(trace.begin(), trace.end(), "Block item 2:1"));
+  const std::string effect_end = " effect " + std::to_string(effect);
+  EXPECT_EQ(1, std::count_if(trace.begin(), trace.end(), [&](const std::string& line) {
+              return line.rfind("Stock HP 9 SP ", 0) == 0 && line.size() > effect_end.size() &&
+                     line.compare(line.size() - effect_end.size(), effect_end.size(), effect_end) == 0;
+            }));
+  for (const std::string& line : ReadLines("Report_Game.txt"))
+    EXPECT_TRUE(line.rfind("Block item", 0) != 0 && line.rfind("Stock HP", 0) != 0) << line;
+  // (Part 1 is set up twice: once as written, once on its database.)
+  const std::vector<std::string> report = d.PlayLog();
+  EXPECT_EQ(3, std::count(report.begin(), report.end(), "Out SetStage"));
   Database = saved_db;
 }
 
