@@ -104,6 +104,11 @@ int cPropSheet::Create(const char* caption) {
   }
   m_hSheet = reinterpret_cast<HWND>(r);
   m_bCreated = 1;
+  // The system chooses the sheet's place; a tall sheet is pulled inside the
+  // work area so that its buttons show.
+  RECT place;
+  GetWindowRect(m_hSheet, &place);
+  MoveInsideWorkArea(m_hSheet, place.left, place.top);
   for (cDlg* page : m_Pages) page->m_hSheet = m_hSheet;
   // The list serves the sheet from now on and deletes it once it is closed;
   // AddPageEntry adds the owner's pointer that it then clears.

@@ -157,6 +157,22 @@ void cWnd::CalcFrame() {
   m_ContentSize = {content_w > 0 ? content_w : 0, content_h > 0 ? content_h : 0};
 }
 
+RECT DesktopWorkArea() {
+  RECT work;
+  if (!SystemParametersInfoA(SPI_GETWORKAREA, 0, &work, 0))
+    work = {0, 0, GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN)};
+  return work;
+}
+
+void MoveInsideWorkArea(HWND hwnd, int x, int y) {
+  if (!hwnd) return;
+  RECT r;
+  ::GetWindowRect(hwnd, &r);
+  const RECT work = DesktopWorkArea();
+  ClampToWorkArea({work.left, work.top, work.right, work.bottom}, r.right - r.left, r.bottom - r.top, &x, &y);
+  SetWindowPos(hwnd, nullptr, x, y, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
 POINT cWnd::GetWindowPos() const {
   RECT r = {0, 0, 0, 0};
   if (m_hWnd) ::GetWindowRect(m_hWnd, &r);
@@ -199,10 +215,7 @@ void cWnd::PlaceInitial() {
   in.m_WindowH = wr.bottom - wr.top;
   in.m_StoredX = m_InitPos.x;
   in.m_StoredY = m_InitPos.y;
-  RECT work;
-  if (!SystemParametersInfoA(SPI_GETWORKAREA, 0, &work, 0)) {
-    work = {0, 0, GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN)};
-  }
+  const RECT work = DesktopWorkArea();
   in.m_WorkArea = {work.left, work.top, work.right, work.bottom};
   int x, y;
   if (PlaceInitialPos(in, &x, &y)) Move(x, y);

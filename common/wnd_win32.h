@@ -42,6 +42,13 @@ struct cToolbarButton {
 // TBSTYLE_BUTTON, TBSTYLE_CHECKGROUP or TBSTYLE_SEP).
 cToolbarButton MakeToolbarButton(int image, int id, BYTE style, const char* tip);
 
+// The desktop's work area: the screen less the task bar.
+RECT DesktopWorkArea();
+// Moves a top-level window, keeping its size, to (x, y) pulled inside the
+// work area (ClampToWorkArea): every window and tabbed window that places
+// itself opens where it is seen whole.
+void MoveInsideWorkArea(HWND hwnd, int x, int y);
+
 class cWnd {
  public:
   // No placement reference.

@@ -20,23 +20,25 @@ cCharaGroupWnd* GroupWnd = nullptr;
 cCharaGroupWnd::cCharaGroupWnd(cWnd* owner, cWndList* list) : cDlg(IDD_CHARA_GROUP, owner, kWndDialog, list) {
   SetSizeInfo(0, 0, 0, 0, 640, 480, WS_POPUP | WS_CAPTION | WS_SYSMENU, 0, 0, 0, 0, 0);
   const cEdWindowPos& pos = EditConfig.m_GroupWndPos;
-  if (pos.m_bValid) {
-    m_InitPos = {pos.m_nX, pos.m_nY};
-  } else if (owner && owner->m_hWnd) {
-    RECT r = {};
-    GetWindowRect(owner->m_hWnd, &r);
-    RECT work = {};
-    SystemParametersInfoA(SPI_GETWORKAREA, 0, &work, 0);
-    // The first position stays inside the work area.
-    m_InitPos = {r.left + 8 < work.left ? work.left : r.left + 8,
-                 r.top - 80 < work.top ? work.top : r.top - 80};
-  }
+  if (pos.m_bValid) m_InitPos = {pos.m_nX, pos.m_nY};
   m_Boxes.Resize(kCharaGroupCount);
   for (int g = 0; g < kCharaGroupCount; ++g) m_Boxes[g].m_Param.Set(GroupBoxId(g), &m_bGroupUsed[g]);
 }
 
 void cCharaGroupWnd::OnInitDialog(WPARAM wparam, LPARAM lparam) {
   cDlg::OnInitDialog(wparam, lparam);
+  // Without a remembered placement the window goes beside the stage editor
+  // window, now that its size is known.
+  if (!EditConfig.m_GroupWndPos.m_bValid && m_lpParentClass && m_lpParentClass->m_hWnd) {
+    RECT stage, own;
+    GetWindowRect(m_lpParentClass->m_hWnd, &stage);
+    GetWindowRect(m_hWnd, &own);
+    const RECT work = DesktopWorkArea();
+    int x = 0, y = 0;
+    GroupWndFirstPos({stage.left, stage.top, stage.right, stage.bottom}, own.right - own.left,
+                     own.bottom - own.top, {work.left, work.top, work.right, work.bottom}, &x, &y);
+    MoveInsideWorkArea(m_hWnd, x, y);
+  }
   RegisterCtrlGroups(m_Boxes);
   AddAccelerators(m_hWnd, 105);
   for (int g = 0; g < kCharaGroupCount; ++g)

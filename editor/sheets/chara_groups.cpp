@@ -8,3 +8,10 @@ void FindUsedGroups(const cEdStage& stage, int32_t used[kCharaGroupCount]) {
     if (c.m_GraphicNo != 0 && c.m_HasGroup && c.m_GroupNo >= 0 && c.m_GroupNo < kCharaGroupCount)
       used[c.m_GroupNo] = 1;
 }
+
+void GroupWndFirstPos(const cPlaceRect& stage, int w, int h, const cPlaceRect& work, int* x, int* y) {
+  *x = stage.m_Left + 8;
+  *y = stage.m_Top - 80;
+  if (*y < work.m_Top || *y + h > stage.m_Top) *y = stage.m_Bottom + 8;
+  ClampToWorkArea(work, w, h, x, y);
+}

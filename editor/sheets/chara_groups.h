@@ -3,6 +3,8 @@
 #pragma once
 #include <cstdint>
 
+#include "common/window_placement.h"
+
 class cEdStage;
 
 enum { kCharaGroupCount = 60 };
@@ -14,3 +16,10 @@ void FindUsedGroups(const cEdStage& stage, int32_t used[kCharaGroupCount]);
 // The push-like box of group g (0..59) in the group window 271: group 0 is
 // 1453, groups 1-40 are 1413-1452, groups 41-59 are 1454-1472.
 inline int GroupBoxId(int g) { return g == 0 ? 1453 : g <= 40 ? 1412 + g : 1413 + g; }
+
+// The group window's first place, for a window of w x h when no placement
+// is remembered: 8 dots right of the stage editor window's left edge and 80
+// dots above its top where the window is whole there and clear of the stage
+// editor window; else just below the stage editor window; always inside the
+// work area, so that the stage editor window never covers it.
+void GroupWndFirstPos(const cPlaceRect& stage, int w, int h, const cPlaceRect& work, int* x, int* y);

@@ -39,7 +39,7 @@ cDataMoveDlg::~cDataMoveDlg() {
 
 void cDataMoveDlg::OnInitDialog(WPARAM wparam, LPARAM lparam) {
   cDlg::OnInitDialog(wparam, lparam);
-  SetWindowPos(m_hWnd, nullptr, m_InitPos.x, m_InitPos.y, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+  MoveInsideWorkArea(m_hWnd, m_InitPos.x, m_InitPos.y);
   if (HWND canvas = GetDlgItem(m_hWnd, IDC_CANVAS)) ShowWindow(canvas, SW_HIDE);
   RegisterCtrlGroups(m_Values);
   RegisterCtrlGroup(m_Mode);

@@ -80,7 +80,7 @@ void cValueInputDlg::Setup(int* value, int minimum, int maximum, const char* cap
 
 void cValueInputDlg::OnInitDialog(WPARAM wparam, LPARAM lparam) {
   cDlg::OnInitDialog(wparam, lparam);
-  if (m_bAt) SetWindowPos(m_hWnd, nullptr, m_At.x, m_At.y, 0, 0, SWP_NOSIZE | SWP_NOZORDER);
+  if (m_bAt) MoveInsideWorkArea(m_hWnd, m_At.x, m_At.y);
   SetWindowTextA(m_hWnd, m_strCaption.c_str());
   RegisterCtrlGroup(m_cgValue);
   DataToCtrls();

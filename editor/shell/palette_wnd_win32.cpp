@@ -189,7 +189,7 @@ void cPaletteWnd::OnInitDialog(WPARAM wparam, LPARAM lparam) {
     if (m_bStage && common && common->m_hWnd && GetWindowRect(common->m_hWnd, &common_rect))
       y = wr.top + (common_rect.bottom - common_rect.top) + 8;
   }
-  SetWindowPos(m_hWnd, nullptr, x, y, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+  MoveInsideWorkArea(m_hWnd, x, y);
   m_bInitDone = 1;
   SetStatus();
 }

@@ -174,7 +174,7 @@ cStageEditWnd::~cStageEditWnd() {
 
 void cStageEditWnd::OnInitDialog(WPARAM wparam, LPARAM lparam) {
   cDlg::OnInitDialog(wparam, lparam);
-  SetWindowPos(m_hWnd, nullptr, m_InitPos.x, m_InitPos.y, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+  MoveInsideWorkArea(m_hWnd, m_InitPos.x, m_InitPos.y);
   HICON icon = static_cast<HICON>(LoadImageA(m_hInst, MAKEINTRESOURCEA(IDI_EDITOR), IMAGE_ICON, 16, 16, 0));
   if (icon) SendMessageA(m_hWnd, WM_SETICON, ICON_SMALL, reinterpret_cast<LPARAM>(icon));
   ConnectUi(m_hWnd);

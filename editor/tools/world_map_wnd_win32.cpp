@@ -110,7 +110,7 @@ cWorldMapWnd::~cWorldMapWnd() {
 void cWorldMapWnd::OnInitDialog(WPARAM wparam, LPARAM lparam) {
   cDlg::OnInitDialog(wparam, lparam);
   if (m_InitPos.x != kNoStoredPos)
-    SetWindowPos(m_hWnd, nullptr, m_InitPos.x, m_InitPos.y, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+    MoveInsideWorkArea(m_hWnd, m_InitPos.x, m_InitPos.y);
   CreateBars();
   RegisterCtrlGroup(m_Canvas);
   SetClientSize(m_InitClient.cx, m_InitClient.cy);

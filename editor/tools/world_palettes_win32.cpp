@@ -65,7 +65,7 @@ cMapChipPaletteWnd::~cMapChipPaletteWnd() = default;
 
 void cMapChipPaletteWnd::OnInitDialog(WPARAM wparam, LPARAM lparam) {
   cDlg::OnInitDialog(wparam, lparam);
-  SetWindowPos(m_hWnd, nullptr, m_InitPos.x, m_InitPos.y, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+  MoveInsideWorkArea(m_hWnd, m_InitPos.x, m_InitPos.y);
   m_hStatus = CreateStatusWindowA(WS_CHILD | WS_VISIBLE, "", m_hWnd, IDC_STATUS_BAR);
   if (m_hStatus) SendMessageA(m_hStatus, SB_SIMPLE, TRUE, 0);
   RegisterCtrlGroup(m_Canvas);
@@ -188,7 +188,7 @@ cEventPaletteWnd::~cEventPaletteWnd() = default;
 
 void cEventPaletteWnd::OnInitDialog(WPARAM wparam, LPARAM lparam) {
   cDlg::OnInitDialog(wparam, lparam);
-  SetWindowPos(m_hWnd, nullptr, m_InitPos.x, m_InitPos.y, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+  MoveInsideWorkArea(m_hWnd, m_InitPos.x, m_InitPos.y);
   RegisterCtrlGroups(m_List);
   RegisterCtrlGroups(m_Checks);
   RegisterCtrlGroups(m_Buttons);

@@ -75,7 +75,7 @@ cRankNameDlg::~cRankNameDlg() {
 
 void cRankNameDlg::OnInitDialog(WPARAM wparam, LPARAM lparam) {
   cDlg::OnInitDialog(wparam, lparam);
-  SetWindowPos(m_hWnd, nullptr, m_Place.x, m_Place.y, 0, 0, SWP_NOSIZE | SWP_NOZORDER);
+  MoveInsideWorkArea(m_hWnd, m_Place.x, m_Place.y);
   m_hMark = MakeMark(m_hWnd);
   if (m_hMark) {
     HGDIOBJ previous =

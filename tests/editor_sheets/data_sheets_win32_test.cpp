@@ -366,20 +366,38 @@ TEST_F(DataSheetsTest, PlacedCharaKeepsItsControl) {
   EXPECT_EQ(CharaAt(EditStage, 2, 2).m_GraphicNo, 4);
 }
 
-TEST_F(DataSheetsTest, GroupWindowOpensAboveTheStageEditor) {
-  cWnd owner;
-  owner.m_hWnd =
-      CreateWindowA("STATIC", "", WS_POPUP, 300, 300, 200, 100, nullptr, nullptr, nullptr, nullptr);
-  EditConfig.m_GroupWndPos = cEdWindowPos();
-  cCharaGroupWnd wnd(&owner, &WndList);
-  EXPECT_EQ(wnd.m_InitPos.x, 308);
-  EXPECT_EQ(wnd.m_InitPos.y, 220);
-  EditConfig.m_GroupWndPos.Set(40, 50, 10, 10);
-  cCharaGroupWnd again(&owner, &WndList);
-  EXPECT_EQ(again.m_InitPos.x, 40);
-  EXPECT_EQ(again.m_InitPos.y, 50);
-  DestroyWindow(owner.m_hWnd);
-  owner.m_hWnd = nullptr;
+// Without a remembered place the group window opens above the stage editor
+// window where it is whole there, else below it; a remembered place wins.
+TEST_F(DataSheetsTest, GroupWindowOpensBesideTheStageEditor) {
+  struct Case {
+    const char* what;
+    int owner_y;
+    int stored;
+    int want_x, want_y;
+  } cases[] = {
+      {"room above", 300, 0, 8, 220},
+      {"no room above", 50, 0, 8, 158},
+      {"remembered", 300, 1, 40, 50},
+  };
+  for (const Case& c : cases) {
+    cWnd owner;
+    owner.m_hWnd =
+        CreateWindowA("STATIC", "", WS_POPUP, 0, c.owner_y, 200, 100, nullptr, nullptr, nullptr, nullptr);
+    EditConfig.m_GroupWndPos = cEdWindowPos();
+    if (c.stored) EditConfig.m_GroupWndPos.Set(40, 50, 10, 10);
+    {
+      cCharaGroupWnd wnd(&owner, &WndList);
+      wnd.Create(0, 0);
+      RECT r = {};
+      GetWindowRect(wnd.m_hWnd, &r);
+      EXPECT_EQ(r.left, c.want_x) << c.what;
+      EXPECT_EQ(r.top, c.want_y) << c.what;
+      if (!c.stored)
+        EXPECT_TRUE(r.bottom <= c.owner_y || r.top >= c.owner_y + 100) << c.what << ": over the stage editor window";
+    }
+    DestroyWindow(owner.m_hWnd);
+    owner.m_hWnd = nullptr;
+  }
   EditConfig.m_GroupWndPos = cEdWindowPos();
 }
 

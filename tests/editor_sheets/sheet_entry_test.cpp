@@ -131,4 +131,28 @@ TEST_F(SheetEntryTest, UsedGroupsMarkOnlyGroupsInRange) {
   EXPECT_EQ(used[7], 0);
 }
 
+// The group window's first place (636 x 60) beside the stage editor window
+// on a 1024 x 768 work area: above it where there is room, else below it,
+// and never off the work area.
+TEST(CharaGroupWndTest, FirstPlaceLeavesTheWindowWhole) {
+  const cPlaceRect work = {0, 0, 1024, 768};
+  struct Case {
+    const char* what;
+    int stage_x, stage_y, stage_h;
+    int want_x, want_y;
+  } cases[] = {
+      {"room above", 100, 120, 600, 108, 40},
+      {"no room above: below", 50, 50, 600, 58, 658},
+      {"neither: at the bottom", 50, 60, 680, 58, 708},
+      {"off the right edge", 900, 100, 600, 388, 20},
+  };
+  for (const Case& c : cases) {
+    const cPlaceRect stage = {c.stage_x, c.stage_y, c.stage_x + 660, c.stage_y + c.stage_h};
+    int x = 0, y = 0;
+    GroupWndFirstPos(stage, 636, 60, work, &x, &y);
+    EXPECT_EQ(x, c.want_x) << c.what;
+    EXPECT_EQ(y, c.want_y) << c.what;
+  }
+}
+
 }  // namespace

@@ -7,15 +7,23 @@
 // box and clear of its title; a text with "_" must draw it. Every failure is
 // printed, one a line; the exit code is the number of templates with a
 // failure.
+// Every window must fit a 1024 x 768 screen: each template that is not a
+// page, and each tabbed window built from its pages as the program builds
+// it (the tabs and the buttons around its largest page), measured on a real
+// property sheet. Every page template must belong to one such window.
 // Each dialog is then shown at the top left of the screen and its picture
-// written as OUT_DIR/PREFIX_ID.bmp.
+// written as OUT_DIR/PREFIX_ID.bmp, each tabbed window's as
+// OUT_DIR/PREFIX_sheet_NAME.bmp.
 // FACE (ASCII) replaces the templates' font, to check them in another face
 // of the same size.
 // Usage: dialog_layout PROGRAM.exe PREFIX OUT_DIR [FACE]
 #include <windows.h>
 #include <commctrl.h>
+#include <prsht.h>
 
 #include <cstdio>
+#include <map>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -51,8 +59,10 @@ std::vector<std::wstring> Lines(const std::wstring& s) {
   std::vector<std::wstring> out(1);
   for (wchar_t c : s) {
     if (c == L'\r') continue;
-    if (c == L'\n') out.emplace_back();
-    else out.back() += c;
+    if (c == L'\n')
+      out.emplace_back();
+    else
+      out.back() += c;
   }
   return out;
 }
@@ -114,10 +124,14 @@ Kind KindOf(HWND h, bool* wraps, bool* prefix) {
 // the text, a group box the stretch of frame line either side of its title.
 int TextRoom(Kind kind, int width) {
   switch (kind) {
-    case Kind::kPush: return width - 6;
-    case Kind::kCheck: return width - 17;
-    case Kind::kGroup: return width - 16;
-    default: return width;
+    case Kind::kPush:
+      return width - 6;
+    case Kind::kCheck:
+      return width - 17;
+    case Kind::kGroup:
+      return width - 16;
+    default:
+      return width;
   }
 }
 
@@ -162,9 +176,23 @@ bool DrawsUnderscore(HGDIOBJ font) {
   return dark > 0;
 }
 
+// The smallest screen the programs are used on.
+const int kScreenW = 1024, kScreenH = 768;
+
 struct Checker {
   std::string where;
   std::vector<std::string> failures;
+
+  // A window larger than the smallest screen.
+  void CheckFitsScreen(HWND wnd) {
+    RECT rc;
+    GetWindowRect(wnd, &rc);
+    if (rc.right - rc.left <= kScreenW && rc.bottom - rc.top <= kScreenH) return;
+    char msg[160];
+    std::snprintf(msg, sizeof msg, "%s: window %ld x %ld px, larger than the screen's %d x %d", where.c_str(),
+                  rc.right - rc.left, rc.bottom - rc.top, kScreenW, kScreenH);
+    failures.push_back(msg);
+  }
 
   void Fail(const Control& c, const std::string& what) {
     char head[64];
@@ -215,7 +243,8 @@ struct Checker {
         }
       }
     }
-    if (shown.find(L'_') != std::wstring::npos && !DrawsUnderscore(FontOf(c.hwnd))) Fail(c, "\"_\" draws nothing");
+    if (shown.find(L'_') != std::wstring::npos && !DrawsUnderscore(FontOf(c.hwnd)))
+      Fail(c, "\"_\" draws nothing");
     SelectObject(dc, old);
     ReleaseDC(c.hwnd, dc);
   }
@@ -245,8 +274,8 @@ struct Checker {
     for (const Control& c : controls) {
       if (Shown(c) && !Inside(c.rc, client)) {
         char msg[160];
-        std::snprintf(msg, sizeof msg, "(%ld,%ld)-(%ld,%ld) outside the dialog's %ld x %ld", c.rc.left, c.rc.top,
-                      c.rc.right, c.rc.bottom, client.right, client.bottom);
+        std::snprintf(msg, sizeof msg, "(%ld,%ld)-(%ld,%ld) outside the dialog's %ld x %ld", c.rc.left,
+                      c.rc.top, c.rc.right, c.rc.bottom, client.right, client.bottom);
         Fail(c, msg);
       }
       if (c.kind != Kind::kSkip) CheckText(c);
@@ -261,8 +290,8 @@ struct Checker {
         if (&o == &c || o.kind == Kind::kGroup || !IntersectRect(&cross, &c.rc, &o.rc)) continue;
         if (!Shown(o)) continue;
         char msg[160];
-        std::snprintf(msg, sizeof msg, "(%ld,%ld)-(%ld,%ld) overlaps control %d", c.rc.left, c.rc.top, c.rc.right,
-                      c.rc.bottom, o.id);
+        std::snprintf(msg, sizeof msg, "(%ld,%ld)-(%ld,%ld) overlaps control %d", c.rc.left, c.rc.top,
+                      c.rc.right, c.rc.bottom, o.id);
         Fail(c, msg);
       }
     }
@@ -281,13 +310,14 @@ struct Checker {
         if (c.kind == Kind::kGroup && (Inside(c.rc, g.rc) || Inside(g.rc, c.rc))) continue;
         char msg[200];
         if (!Inside(c.rc, inner)) {
-          std::snprintf(msg, sizeof msg, "(%ld,%ld)-(%ld,%ld) crosses the frame of group %d (%ld,%ld)-(%ld,%ld)",
-                        c.rc.left, c.rc.top, c.rc.right, c.rc.bottom, g.id, g.rc.left, g.rc.top, g.rc.right,
+          std::snprintf(msg, sizeof msg,
+                        "(%ld,%ld)-(%ld,%ld) crosses the frame of group %d (%ld,%ld)-(%ld,%ld)", c.rc.left,
+                        c.rc.top, c.rc.right, c.rc.bottom, g.id, g.rc.left, g.rc.top, g.rc.right,
                         g.rc.bottom);
           Fail(c, msg);
         } else if (!g.text.empty() && IntersectRect(&cross, &c.rc, &title)) {
-          std::snprintf(msg, sizeof msg, "top %ld covers the title line of group %d (top %ld)", c.rc.top, g.id,
-                        g.rc.top);
+          std::snprintf(msg, sizeof msg, "top %ld covers the title line of group %d (top %ld)", c.rc.top,
+                        g.id, g.rc.top);
           Fail(c, msg);
         }
       }
@@ -330,7 +360,7 @@ std::vector<BYTE> WithFace(const std::vector<BYTE>& t, const wchar_t* face) {
   const bool extended = t.size() >= 26 && t[2] == 0xFF && t[3] == 0xFF;
   if (!extended || !(*(const DWORD*)&t[12] & DS_SETFONT)) return t;
   size_t at = SkipField(t, SkipField(t, SkipField(t, 26)));  // menu, class, title
-  at += 6;                                                    // size, weight, italic, charset
+  at += 6;                                                   // size, weight, italic, charset
   const size_t name_end = SkipField(t, at), items = (name_end + 3) & ~size_t(3);
   std::vector<BYTE> out(t.begin(), t.begin() + at);
   const BYTE* f = (const BYTE*)face;
@@ -338,6 +368,66 @@ std::vector<BYTE> WithFace(const std::vector<BYTE>& t, const wchar_t* face) {
   out.resize((out.size() + 3) & ~size_t(3), 0);
   out.insert(out.end(), t.begin() + items, t.end());
   return out;
+}
+
+// The tabbed windows a program builds from its page templates, in tab
+// order.
+struct Sheet {
+  const char* name;
+  std::vector<int> pages;
+};
+const std::vector<Sheet> kEditorSheets = {
+    {"block", {137}},
+    {"chara", {140, 200, 143, 201}},
+    {"item", {202, 203}},
+    {"stage", {144, 241, 242}},
+    {"database", {212, 226, 141, 222, 211, 210, 235, 237, 199, 220}},
+    {"project", {193, 146}},
+    {"system", {248, 277, 249, 250, 251, 272}},
+};
+
+// A modeless property sheet of the given page templates, as the programs
+// make theirs (OK, Cancel and Apply under the tabs); null when it cannot be
+// made.
+HWND MakeSheet(const std::vector<const std::vector<BYTE>*>& templates) {
+  std::vector<HPROPSHEETPAGE> pages;
+  for (const std::vector<BYTE>* t : templates) {
+    PROPSHEETPAGEW psp = {};
+    psp.dwSize = sizeof psp;
+    psp.dwFlags = PSP_DLGINDIRECT;
+    psp.hInstance = GetModuleHandleW(nullptr);
+    psp.pResource = (LPCDLGTEMPLATEW)t->data();
+    psp.pfnDlgProc = QuietProc;
+    HPROPSHEETPAGE page = CreatePropertySheetPageW(&psp);
+    if (!page) {
+      for (HPROPSHEETPAGE p : pages) DestroyPropertySheetPage(p);
+      return nullptr;
+    }
+    pages.push_back(page);
+  }
+  PROPSHEETHEADERW psh = {};
+  psh.dwSize = sizeof psh;
+  psh.dwFlags = PSH_MODELESS;
+  psh.hInstance = GetModuleHandleW(nullptr);
+  psh.pszCaption = L"sheet";
+  psh.nPages = (UINT)pages.size();
+  psh.phpage = pages.data();
+  INT_PTR r = PropertySheetW(&psh);
+  return r > 0 ? (HWND)r : nullptr;
+}
+
+// Shows a window at the top left of the screen and writes its picture.
+void SaveShot(HWND wnd, const std::string& path) {
+  SetWindowPos(wnd, HWND_TOP, 0, 0, 0, 0, SWP_NOSIZE | SWP_SHOWWINDOW);
+  RedrawWindow(wnd, nullptr, nullptr,
+               RDW_INVALIDATE | RDW_ERASE | RDW_FRAME | RDW_ALLCHILDREN | RDW_UPDATENOW);
+  for (int i = 0; i < 5; ++i) {
+    Pump();
+    Sleep(20);
+  }
+  RECT rc;
+  GetWindowRect(wnd, &rc);
+  SaveScreenRect(rc, path);
 }
 
 BOOL CALLBACK CollectName(HMODULE, LPCSTR, LPSTR name, LONG_PTR param) {
@@ -373,6 +463,7 @@ int main(int argc, char** argv) {
   HWND host = CreateWindowExA(0, wc.lpszClassName, "", WS_POPUP, 0, 0, 100, 100, nullptr, nullptr,
                               wc.hInstance, nullptr);
   int failed = 0, made = 0;
+  std::map<int, std::vector<BYTE>> pages;  // the page templates, by ID
   for (int id : ids) {
     HRSRC res = FindResourceA(mod, MAKEINTRESOURCEA(id), (LPCSTR)RT_DIALOG);
     HGLOBAL mem = res ? LoadResource(mod, res) : nullptr;
@@ -380,8 +471,9 @@ int main(int argc, char** argv) {
     bool child = false;
     std::vector<BYTE> t = HiddenCopy(LockResource(mem), SizeofResource(mod, res), &child);
     if (!face.empty()) t = WithFace(t, face.c_str());
-    HWND dlg = CreateDialogIndirectParamW(GetModuleHandleW(nullptr), (LPCDLGTEMPLATEW)t.data(), host,
-                                          QuietProc, 0);
+    if (child) pages[id] = t;
+    HWND dlg =
+        CreateDialogIndirectParamW(GetModuleHandleW(nullptr), (LPCDLGTEMPLATEW)t.data(), host, QuietProc, 0);
     Checker check;
     check.where = std::string(argv[2]) + " dialog " + std::to_string(id);
     if (!dlg) {
@@ -391,27 +483,55 @@ int main(int argc, char** argv) {
     }
     ++made;
     check.CheckDialog(dlg);
+    if (!child) check.CheckFitsScreen(dlg);
     for (const std::string& f : check.failures) std::printf("%s\n", f.c_str());
     if (!check.failures.empty()) ++failed;
     // The picture, shown as a user meets it.
-    RECT rc;
-    GetWindowRect(dlg, &rc);
+    const std::string shot = std::string(argv[3]) + "\\" + argv[2] + "_" + std::to_string(id) + ".bmp";
     if (child) {
+      RECT rc;
+      GetWindowRect(dlg, &rc);
       SetWindowPos(host, HWND_TOP, 0, 0, rc.right - rc.left, rc.bottom - rc.top, SWP_SHOWWINDOW);
       SetWindowPos(dlg, nullptr, 0, 0, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_SHOWWINDOW);
-    } else {
-      SetWindowPos(dlg, HWND_TOP, 0, 0, 0, 0, SWP_NOSIZE | SWP_SHOWWINDOW);
     }
-    RedrawWindow(dlg, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_FRAME | RDW_ALLCHILDREN | RDW_UPDATENOW);
-    for (int i = 0; i < 5; ++i) {
-      Pump();
-      Sleep(20);
-    }
-    GetWindowRect(dlg, &rc);
-    SaveScreenRect(rc, std::string(argv[3]) + "\\" + argv[2] + "_" + std::to_string(id) + ".bmp");
+    SaveShot(dlg, shot);
     DestroyWindow(dlg);
     ShowWindow(host, SW_HIDE);
     Pump();
+  }
+  // The tabbed windows, each built from its pages.
+  const std::vector<Sheet> no_sheets;
+  const std::vector<Sheet>& sheets = std::string(argv[2]) == "editor" ? kEditorSheets : no_sheets;
+  std::set<int> in_sheet;
+  for (const Sheet& sheet : sheets) {
+    Checker check;
+    check.where = std::string(argv[2]) + " sheet " + sheet.name;
+    std::vector<const std::vector<BYTE>*> templates;
+    for (int id : sheet.pages) {
+      in_sheet.insert(id);
+      auto it = pages.find(id);
+      if (it != pages.end())
+        templates.push_back(&it->second);
+      else
+        check.failures.push_back(check.where + ": no page template " + std::to_string(id));
+    }
+    HWND wnd = check.failures.empty() ? MakeSheet(templates) : nullptr;
+    if (!wnd && check.failures.empty()) check.failures.push_back(check.where + ": cannot be created");
+    if (wnd) {
+      ++made;
+      check.CheckFitsScreen(wnd);
+      SaveShot(wnd, std::string(argv[3]) + "\\" + argv[2] + "_sheet_" + sheet.name + ".bmp");
+      DestroyWindow(wnd);
+      Pump();
+    }
+    for (const std::string& f : check.failures) std::printf("%s\n", f.c_str());
+    if (!check.failures.empty()) ++failed;
+  }
+  // A page no tabbed window shows is measured nowhere.
+  for (const auto& page : pages) {
+    if (in_sheet.count(page.first)) continue;
+    std::printf("%s dialog %d: a page of no tabbed window in the check's list\n", argv[2], page.first);
+    ++failed;
   }
   std::printf("%s: %d dialogs checked, %d with failures\n", argv[2], made, failed);
   std::fflush(stdout);
