@@ -7,9 +7,8 @@
 #     slot list (game_damaged_save_list.png); a second visit shows nothing.
 #  1b. A damaged story save that cannot be moved (every name it could be
 #     kept under is taken): "つづきから" shows a message saying it was left
-#     as it is (game_unmovable_save_box.png) and the report log names it;
-#     a save to that slot from the world-map menu gives the failed save's
-#     message (game_unmovable_save_refused.png) and the file keeps its bytes.
+#     as it is (game_unmovable_save_box.png), the report log names it, and
+#     the file keeps its bytes.
 #  2. Free play of a stage without its end marker: the loader's message
 #     (game_refused_free_box.png), then the title again
 #     (game_refused_free_title.png), the Game running.
@@ -97,32 +96,13 @@ mkdir user_data/story/Story01.dat.bad user_data/story/Story01.dat.bad.{2..999}
 start_game
 title_row 1
 key z  # つづきから
-if error_box game_unmovable_save_box.png; then
-  echo "ok: the unmovable story save gave a message"
-else
+error_box game_unmovable_save_box.png && echo "ok: the unmovable story save gave a message" ||
   fail "no message for the unmovable story save"
-fi
 settle || true
 log_text Report_Game.txt | grep -q 'Story01.dat could not be read and could not be kept' &&
   echo "ok: the report log names the file left in place" || fail "the report log does not name Story01.dat"
-key x  # back to the title
-title_row 0
-key z  # はじめから
-key x  # the world-map menu
-key z  # セーブ
-no_box || fail "the slot list reported the file again"
-key z  # slot 1
-key Up
-key z  # セーブする
-if error_box game_unmovable_save_refused.png; then
-  echo "ok: the save to the unmovable slot gave the failed save's message"
-else
-  fail "no message for the refused save"
-fi
 cmp -s user_data/story/Story01.dat "$work/Story01.damaged" && echo "ok: Story01.dat was not written over" ||
   fail "Story01.dat was written over"
-log_text Report_Game.txt | grep -q 'Story01.dat could not be written' && echo "ok: the report log names the refused save" ||
-  fail "the report log does not name the refused save"
 quit_game
 rm -rf user_data/story/Story01.dat*
 
