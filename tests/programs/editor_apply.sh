@@ -75,12 +75,17 @@ while IFS='|' read -r title open pages shot change list; do
   check "$title: Apply grey after opening" "$(drv apply "$title")" 0
   import -window root "$artifacts/apply_$shot.png"
   # Every tab and back to the first by Ctrl+PageDown, as a user would.
-  sdrv activate "$title" >/dev/null || true
   for ((i = 1; i <= pages; i++)); do
-    xdotool key ctrl+Next
     want=$((i % pages))
     got=
-    wait_until 'got=$(tab_apply "$title"); [ "${got% *}" = $want ]' 20 || true
+    # Keys sent to a window just activated may not arrive on a loaded
+    # display: sent again while the tab has not moved.
+    for _ in 1 2 3; do
+      sdrv activate "$title" >/dev/null || true
+      xdotool key ctrl+Next
+      wait_until 'got=$(tab_apply "$title"); [ "${got% *}" = $want ]' 10 && break
+      [ "${got% *}" = $(((i - 1) % pages)) ] || break
+    done
     check "$title: tab $want shown by Ctrl+PageDown, Apply grey" "$got" "$want 0"
   done
   # The tabs set from outside, as a click on a tab sets them.
@@ -101,7 +106,7 @@ while IFS='|' read -r title open pages shot change list; do
     # loaded display: typing again until the edit shows the letter.
     for _ in 1 2 3; do
       click_ctrl "$title" "$id" && keys "$title" End "$text"
-      case $(drv get "$title" "$id") in *"$text") break ;; esac
+      wait_until "case \$(drv get '$title' '$id') in *'$text') true ;; *) false ;; esac" 5 && break
     done
   fi
   wait_until "[ \"\$(drv apply '$title')\" = 1 ]" 10 || true
