@@ -47,6 +47,9 @@ class cCtrl {
   virtual void OnKillFocus() {}
   virtual void OnAfterCommand() {}  // list controls, after every command
   virtual void OnKeyDown(WPARAM key, LPARAM lparam, int ctrl_held) {}
+  // Record lists: how many edits their records have had (it only grows;
+  // a selection never counts). Other controls: 0.
+  virtual int EditCount() const { return 0; }
 
   // Binds to the dialog's item: stores the dialog, its window and the id,
   // clears the tip text, finds the item window and records its position.

@@ -364,7 +364,9 @@ void cDlg::Destroy() {
 }
 
 void cDlg::DataToCtrls() {
+  ++m_nFilling;
   for (cCtrl* c : m_Ctrls) c->ShowData();
+  --m_nFilling;
 }
 
 void cDlg::CtrlsToData() {
@@ -372,8 +374,10 @@ void cDlg::CtrlsToData() {
 }
 
 void cDlg::DataToCtrlsExcept(const cCtrl* except) {
+  ++m_nFilling;
   for (cCtrl* c : m_Ctrls)
     if (!except || c->m_Id != except->m_Id) c->ShowData();
+  --m_nFilling;
 }
 
 int cDlg::FindChangedCtrl(WPARAM wparam) const {
@@ -396,6 +400,33 @@ int cDlg::FindChangedCtrl(WPARAM wparam) const {
     }
   }
   return 0;
+}
+
+int cDlg::FindEditedCtrl(WPARAM wparam) const {
+  if (m_nFilling) return 0;
+  const int id = LOWORD(wparam), code = HIWORD(wparam);
+  for (const cCtrl* c : m_Ctrls) {
+    if (c->m_Id != id) continue;
+    switch (c->m_Kind) {
+      case kCtrlEditVal:
+      case kCtrlText:
+        if (code == EN_UPDATE) return id;
+        break;
+      case kCtrlCheck:
+        if (code == BN_CLICKED) return id;
+        break;
+      case kCtrlCombo:
+        if (code == CBN_SELCHANGE) return id;
+        break;
+    }
+  }
+  return 0;
+}
+
+int cDlg::EditStamp() const {
+  int edits = 0;
+  for (const cCtrl* c : m_Ctrls) edits += c->EditCount();
+  return edits;
 }
 
 void cDlg::FitMapView(int cols, int rows, int cell, int* x, int* y) {

@@ -89,6 +89,18 @@ class cDlg : public cWnd {
   void RefreshExcept(WPARAM wparam, const cCtrl* except) { DataToCtrlsExcept(except); }
   // The id of the child control whose data the command changes, or 0.
   int FindChangedCtrl(WPARAM wparam) const;
+  // The id of the bound value control that the command changed, or 0:
+  // an edit's new text, a check box's click, a drop-down list's choice.
+  // Buttons, record lists, focus and selection notifications change no
+  // value, and neither does the dialog showing its data in its controls.
+  int FindEditedCtrl(WPARAM wparam) const;
+  // The edits of the dialog's record lists so far; a command edited a list
+  // when the count after it differs from the count before.
+  int EditStamp() const;
+  // Whether a command changed a bound value: a value control it changed
+  // (FindEditedCtrl) or a record list edited since `stamp` (EditStamp taken
+  // before the command ran). What lights a sheet's Apply.
+  bool EditedSince(WPARAM wparam, int stamp) const { return FindEditedCtrl(wparam) || EditStamp() != stamp; }
   // A map view of cols x rows cells of cell dots: the canvas fills the
   // content area, the bars range over the cells (0 to count - 1) with a
   // page of the cells shown, and *x, *y take the bars' positions.
@@ -112,7 +124,9 @@ class cDlg : public cWnd {
   }
   template <class Group>
   void RegisterCtrlGroup(Group& group) {
+    ++m_nFilling;
     group.m_Ctrl.Attach(this, group.m_Param);
+    --m_nFilling;
     AddCtrl(&group.m_Ctrl);
   }
   // Rebinding: attaches again with the current parameters; the child list
@@ -123,7 +137,9 @@ class cDlg : public cWnd {
   }
   template <class Group>
   void AttachCtrlGroup(Group& group) {
+    ++m_nFilling;
     group.m_Ctrl.Attach(this, group.m_Param);
+    --m_nFilling;
   }
   // Whether the dialog's window exists.
   int IsOpen() const { return m_hWnd && IsWindow(m_hWnd); }
@@ -152,6 +168,9 @@ class cDlg : public cWnd {
   cPropSheet* m_lpSheet = nullptr;  // pages: their sheet
   HWND m_hSheet = nullptr;
   const DLGTEMPLATE* m_lpTemplate = nullptr;
+  // Above 0 while the dialog writes its data into its controls (showing,
+  // attaching): the notifications that come meanwhile are no edits.
+  int m_nFilling = 0;
 
  private:
   void HideOthers(int flags);

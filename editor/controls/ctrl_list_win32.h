@@ -144,6 +144,7 @@ class cCtrlList : public cCtrl, public cListCore<T> {
   void Redraw() override { Core::Redraw(); }
   void OnKillFocus() override { Core::OnKillFocus(); }
   void OnAfterCommand() override { Core::HoldDrawing(); }
+  int EditCount() const override { return Core::m_nEdits; }
   void OnKeyDown(WPARAM key, LPARAM key_data, int ctrl_held) override {
     Core::OnKeyDown(key, key_data, ctrl_held);
   }

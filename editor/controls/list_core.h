@@ -349,6 +349,7 @@ class cListCore {
   int Append() {
     if (!m_lpWork || ShownCount() >= m_nMax) return Refuse();
     m_lpWork->push_back(T());
+    ++m_nEdits;
     m_nCurRow = GetRowCount() - (m_bSeparator ? 1 : 0);
     LoadCurData();
     Fill();
@@ -364,6 +365,7 @@ class cListCore {
     if (m_nCurRow == -1) m_nCurRow = 0;
     if (ShownCount() >= m_nMax) return Refuse();
     m_lpWork->InsertAt(m_nOffset + m_nCurRow, T());
+    ++m_nEdits;
     LoadCurData();
     if (m_bMulti) {
       m_vnSelect.push_back(0);
@@ -378,6 +380,7 @@ class cListCore {
   // refused.
   int ClearSelected() {
     if (!m_lpWork) return 1;
+    ++m_nEdits;
     if (m_bMulti) {
       for (int r = 0; r < m_vnSelect.Size(); ++r)
         if (m_vnSelect[r] && !IsSeparatorRow(r) && m_lpWork->InRange(m_nOffset + r))
@@ -437,6 +440,7 @@ class cListCore {
     if (ShownCount() >= m_nMax || ShownCount() + m_vClip.Size() > m_nMax) return Refuse();
     if (!m_vClip.empty()) {
       for (int k = 0; k < m_vClip.Size(); ++k) m_lpWork->InsertAt(m_nOffset + m_nCurRow + k, m_vClip[k]);
+      ++m_nEdits;
       LoadCurData();
     }
     Fill();
@@ -447,6 +451,7 @@ class cListCore {
   // Resizes to count shown records (new ones are defaults at the end).
   int SetCount(int count) {
     if (!m_lpWork || count < m_nMin || count > m_nMax) return Refuse();
+    if (count != ShownCount()) ++m_nEdits;
     m_lpWork->Resize(count + m_nOffset);
     if (static_cast<unsigned>(m_nOffset + m_nCurRow) >= static_cast<unsigned>(m_lpWork->Size())) {
       // An extended-selection box ignores LB_SETCURSEL: there the first row
@@ -485,7 +490,7 @@ class cListCore {
   // below the minimum count: the list is as before the insertion). On OK
   // the row after the new record becomes current unless select_next is 0.
   int InsertNewAndEditWith(iListItemDialogHost& host, int hide_mode, int select_next = 1) {
-    const int cur = m_nCurRow, anchor = m_nAnchorRow, last = m_nLastCurRow;
+    const int cur = m_nCurRow, anchor = m_nAnchorRow, last = m_nLastCurRow, edits = m_nEdits;
     const cVector<int> select = m_vnSelect, last_select = m_vnLastSelect;
     T buffer = m_lpCurData ? *m_lpCurData : T();
     if (!InsertNew()) return 0;
@@ -495,6 +500,7 @@ class cListCore {
       return 1;
     }
     m_lpWork->EraseAt(inserted);
+    m_nEdits = edits;  // the records are as before
     m_nCurRow = cur;
     m_nAnchorRow = anchor;
     m_nLastCurRow = last;
@@ -563,6 +569,7 @@ class cListCore {
     if (hide_mode == 2) host.EnableOthers(0);
     const int result = host.RunItemDialog();
     if (result) {
+      ++m_nEdits;
       Fill();
       Redraw();
     }
@@ -578,6 +585,7 @@ class cListCore {
   // row keeps its index. Nothing without a working vector.
   void AddString(const std::string& text, int unique) {
     if (!m_lpWork) return;
+    ++m_nEdits;
     AddOneString(text, unique);
     RefillKeepingRow();
   }
@@ -585,6 +593,7 @@ class cListCore {
   // with unique), with one refill.
   void AddStrings(const cVector<std::string>& texts, int unique) {
     if (!m_lpWork) return;
+    ++m_nEdits;
     for (const std::string& text : texts) AddOneString(text, unique);
     RefillKeepingRow();
   }
@@ -592,6 +601,7 @@ class cListCore {
   // only row and current.
   void ClearStrings() {
     if (m_lpWork) m_lpWork->Resize(m_nOffset, T());
+    ++m_nEdits;
     RefillKeepingRow();
   }
 
@@ -623,6 +633,12 @@ class cListCore {
   std::string m_strSeparator = std::string(64, '-');
   iListBoxPort* m_lpPort = nullptr;
   int m_bDrawingHeld = 0;  // drawing is off until the next Redraw
+  // Edits of the records so far (append, insert, clear, delete, paste, a
+  // new count, a confirmed item dialog, the string operations); selecting,
+  // copying, showing and storing the current-record buffer never count, and
+  // an insertion whose dialog was cancelled is taken back. The dialogs
+  // compare it before and after a command (cDlg::EditStamp).
+  int m_nEdits = 0;
 
  private:
   int Refuse() {
@@ -685,6 +701,7 @@ class cListCore {
     if (m_nCurRow != -1 && !IsSeparatorRow(m_nCurRow) && m_lpWork->InRange(m_nOffset + m_nCurRow)) {
       if (ShownCount() <= m_nMin) return Refuse();
       m_lpWork->EraseAt(m_nOffset + m_nCurRow);
+      ++m_nEdits;
       if (m_lpWork->InRange(m_nOffset + m_nCurRow)) {
         LoadCurData();
       } else {
@@ -721,6 +738,7 @@ class cListCore {
       if (only_current) break;
     }
     if (!erased) return Refuse();
+    ++m_nEdits;
     ClearFlags();
     if (m_vnSelect.InRange(m_nCurRow)) m_vnSelect[m_nCurRow] = 1;
     if (m_nCurRow >= 0 && m_lpWork->InRange(m_nOffset + m_nCurRow)) {

@@ -254,7 +254,7 @@ void cCharaFlowPage::OnCommand(WPARAM wparam, LPARAM lparam) {
     return;
   }
   // A value control of the flow: its data into the flow, stored at once.
-  if (FindChangedCtrl(wparam) && m_Bound.Find(id)) {
+  if (FindEditedCtrl(wparam) && m_Bound.Find(id)) {
     m_Bound.Find(id)->TakeData();
     m_Unit.OnValueChanged();
     if (id == kIdFlowTiming) ApplyTiming();

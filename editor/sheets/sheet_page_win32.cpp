@@ -390,13 +390,18 @@ void cSheetPage<Rec>::OnCommand(WPARAM wparam, LPARAM lparam) {
   const uint32_t w = static_cast<uint32_t>(wparam);
   if (IsFirst() && m_Bound.m_Lists.Size() && m_CondPage.OnCommand(w)) return;
   if (CmdList() && m_CmdPage.OnCommand(w)) return;
+  m_bPicked = 0;
   for (const cCtrlHandler& h : m_Triggers) {
     if (!h.Matches(w)) continue;
     m_nLastId = LOWORD(wparam);
     h.m_pfnHandler(this);
-    if (m_hSheet) SendMessageA(m_hSheet, PSM_CHANGED, reinterpret_cast<WPARAM>(m_hWnd), 0);
     break;
   }
+  // Apply lights for a changed value (the name too, which has no handler)
+  // or a picked graphic; the arrows load another entry and change nothing.
+  if ((FindEditedCtrl(wparam) || m_bPicked) && m_hSheet)
+    SendMessageA(m_hSheet, PSM_CHANGED, reinterpret_cast<WPARAM>(m_hWnd), 0);
+  m_bPicked = 0;
   RedrawList();
 }
 
@@ -425,6 +430,7 @@ void cSheetPage<Rec>::Pick(int id) {
   int picked = id == 1446 ? PickGraphicByKind(&m_Work.m_GraphicNo, m_Work.m_GraphicKind, this, Item(id))
                           : PickGraphicCell(&m_Work.m_MarkNo, kPickSheetMarks, this, Item(id));
   if (picked) ShowWork();
+  m_bPicked = picked ? 1 : 0;
 }
 
 template <class Rec>

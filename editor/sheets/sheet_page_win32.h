@@ -113,7 +113,8 @@ class cSheetPage : public cDlg {
   const cPageBindings<Rec>& m_Table;
   cDataSheet<Rec>* m_lpDataSheet;
   int m_nIndex;
-  int m_bGuard = 0;  // set while the page writes its own controls
+  int m_bGuard = 0;   // set while the page writes its own controls
+  int m_bPicked = 0;  // the command's graphic picker was confirmed
 
   cBoundCtrls<Rec> m_Bound;  // the controls of m_Table
 

@@ -79,6 +79,8 @@ void HideCanvas(HWND dlg) {
   if (HWND canvas = GetDlgItem(dlg, IDC_CANVAS)) ShowWindow(canvas, SW_HIDE);
 }
 
+// Apply lights for a change of a bound value only (EditedSince): focus,
+// selection and the page filling its own controls are no changes.
 void PageChanged(cDlg& page) {
   if (page.m_hWnd) SendMessageA(GetParent(page.m_hWnd), PSM_CHANGED, reinterpret_cast<WPARAM>(page.m_hWnd), 0);
 }
@@ -324,6 +326,7 @@ void cStageBasicPage::Apply() {
 }
 
 void cStageBasicPage::OnCommand(WPARAM wparam, LPARAM lparam) {
+  const int edits = EditStamp();
   cDlg::OnCommand(wparam, lparam);
   const int id = LOWORD(wparam), code = HIWORD(wparam);
   cCtrlList<cEdBackground>& list = m_List.m_Ctrl;
@@ -350,7 +353,7 @@ void cStageBasicPage::OnCommand(WPARAM wparam, LPARAM lparam) {
   list.OnAccelCommand(wparam) || list.OnMenuCommand(wparam);
   RedrawList();
   list.Redraw();
-  if (m_bInitDone) PageChanged(*this);
+  if (m_bInitDone && EditedSince(wparam, edits)) PageChanged(*this);
 }
 
 LRESULT cStageBasicPage::OnMessage(HWND hwnd, UINT message, WPARAM wparam, LPARAM lparam) {
@@ -410,7 +413,7 @@ void cStageEnginePage::OnInitDialog(WPARAM wparam, LPARAM lparam) {
 void cStageEnginePage::OnCommand(WPARAM wparam, LPARAM lparam) {
   cDlg::OnCommand(wparam, lparam);
   if (m_bInitDone && FindChangedCtrl(wparam)) UpdateEnable();
-  if (m_bInitDone) PageChanged(*this);
+  if (m_bInitDone && FindEditedCtrl(wparam)) PageChanged(*this);
 }
 
 LRESULT cStageEnginePage::OnMessage(HWND hwnd, UINT message, WPARAM wparam, LPARAM lparam) {

@@ -177,6 +177,7 @@ void cDbPage::RunChooser(const cDbChooser& c, int* ended) {
 }
 
 void cDbPage::OnCommand(WPARAM wparam, LPARAM lparam) {
+  const int edits = EditStamp();
   cDlg::OnCommand(wparam, lparam);
   if (m_bBusy || !m_bInitDone) return;
   const int id = LOWORD(wparam), code = HIWORD(wparam);
@@ -221,7 +222,7 @@ void cDbPage::OnCommand(WPARAM wparam, LPARAM lparam) {
   AfterStore();
   (void)list;
   RedrawList();
-  Changed();
+  if (updated || EditedSince(wparam, edits)) Changed();
 }
 
 LRESULT cDbPage::OnMessage(HWND hwnd, UINT message, WPARAM wparam, LPARAM lparam) {
@@ -462,8 +463,10 @@ int cAnimeSetPage::PageCommand(int id, int code, WPARAM) {
     const int slot = CurSlot();
     if (EditAnimeSetSlot(m_Slots, [&](cEdAnime& anime) {
           return RunPatternDlg(*this, &m_cgSlotList.m_Ctrl, anime, slot, fly, &m_lpPatternDlg);
-        }))
+        })) {
       m_Slots.RefillInner();
+      Changed();
+    }
   } else if (id == kIdPicker && code == BN_CLICKED) {
     PickSample(*this);
   }
@@ -513,7 +516,7 @@ int cAnimePage::PageCommand(int id, int code, WPARAM) {
     if (m_cgList.m_Ctrl.GetCurDataIndex() == -1) return kGoOn;
     // The pattern dialog is modal on this window; the other windows stay
     // disabled as long as the database window is open.
-    RunPatternDlg(*this, ButtonCtrl(1226), m_Work, -1, 0, &m_lpPatternDlg);
+    if (RunPatternDlg(*this, ButtonCtrl(1226), m_Work, -1, 0, &m_lpPatternDlg)) Changed();
   } else if (id == kIdPicker && code == BN_CLICKED) {
     PickSample(*this);
   }

@@ -39,7 +39,6 @@ void cPrjGeneralPage::OnPageCommand(int id, int code) {
   if (code != BN_CLICKED) return;
   if (id >= 1430 && id <= 1432) {
     // The data sheet lights Apply when it commits the default entry.
-    m_bQuietCommand = 1;
     OpenDefaultEntrySheet(this, id - 1430);
   } else if (id == 1371) {
     char buffer[MAX_PATH];

@@ -83,14 +83,13 @@ cCtrlCombo<int32_t>* cSettingsPage::ComboCtrl(int id) {
 }
 
 void cSettingsPage::OnCommand(WPARAM wparam, LPARAM lparam) {
+  const int edits = EditStamp();
   cDlg::OnCommand(wparam, lparam);
   if (!m_bInitDone) return;
   const int id = LOWORD(wparam), code = HIWORD(wparam);
-  m_bQuietCommand = 0;
   OnPageCommand(id, code);
   if (FindChangedCtrl(wparam)) ApplyRules();
-  if (!m_bQuietCommand) Changed();
-  m_bQuietCommand = 0;
+  if (EditedSince(wparam, edits)) Changed();
 }
 
 LRESULT cSettingsPage::OnMessage(HWND hwnd, UINT message, WPARAM wparam, LPARAM lparam) {

@@ -2,8 +2,9 @@
 // sheet that applies once per OK or Apply and runs its closing handler
 // once, however many of its pages answer PSN_APPLY and WM_DESTROY; and a
 // page that binds its controls from one declaration, tells the sheet of
-// every change (PSM_CHANGED) and re-applies its enabling rules
-// (settings_rules.h) after each change and on activation.
+// every change of a bound value (PSM_CHANGED; cDlg::EditedSince) and
+// re-applies its enabling rules (settings_rules.h) after each change and
+// on activation.
 #pragma once
 #include <windows.h>
 
@@ -69,7 +70,9 @@ class cSettingsPage : public cDlg {
   // The enabling rules of the page (empty by default).
   virtual const std::vector<cEnableRule>* Rules() const { return nullptr; }
   // The page's own buttons and reactions; called after the common
-  // handling with the command's ID and notification code.
+  // handling with the command's ID and notification code. A command that
+  // changes the page's data without a bound control telling of it (a
+  // dialog of the page's own confirmed) calls Changed itself.
   virtual void OnPageCommand(int id, int code) {}
   // Extra set-up after the controls are bound and shown.
   virtual void OnPageInit() {}
@@ -82,10 +85,6 @@ class cSettingsPage : public cDlg {
   int CtrlValue(int id) const { return DlgCtrlValue(m_hWnd, id); }
 
   int m_bRefresh = 0;  // show the data again when next activated
-  // Set by OnPageCommand for a command that changes nothing of the page's
-  // records by itself (a button that opens another window): Apply stays
-  // as it is.
-  int m_bQuietCommand = 0;
   int m_nFlags = 0;
   int m_nCanvasId = 0;
   cSettingsSheet* m_lpSettingsSheet = nullptr;

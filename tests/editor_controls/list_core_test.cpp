@@ -254,10 +254,13 @@ TEST(ListCoreTest, EditingOperations) {
       f.Click(c.selected, c.selected.back());
     else if (!c.multi)
       f.Click({}, -1), f.m_Buf = cRec{};
-    const int beeps = f.m_Box.m_Beeps;
+    const int beeps = f.m_Box.m_Beeps, edits = f.m_List.m_nEdits;
     EXPECT_EQ(RunOp(f.m_List, c.op, c.count), c.result) << c.name;
     EXPECT_EQ(f.m_Box.m_Beeps - beeps, c.beeps) << c.name;
     EXPECT_EQ(Values(f.m_Work), c.after) << c.name;
+    // An operation that changed the records counts one edit (what lights a
+    // sheet's Apply); a refused one, a copy or an empty paste counts none.
+    EXPECT_EQ(f.m_List.m_nEdits - edits, c.after != c.records ? 1 : 0) << c.name;
     EXPECT_EQ(f.m_List.GetCurSel(), c.cur_row) << c.name;
     EXPECT_EQ(f.m_Buf.v, c.buffer) << c.name;
     EXPECT_EQ(Values(f.m_List.m_vClip), c.clip_after) << c.name;
@@ -410,6 +413,35 @@ TEST(ListCoreTest, EditCurDataInEachHideMode) {
   cFakeItemHost host(f, 1);
   EXPECT_EQ(f.m_List.EditCurDataWith(host, 1), 0);
   EXPECT_TRUE(host.m_Calls.empty());
+}
+
+// Moving the selection, showing and storing records and the item dialog's
+// Cancel are no edits; its OK is one, and so is a new count.
+TEST(ListCoreTest, EditCountGrowsOnlyWithEdits) {
+  struct cCase {
+    const char* what;
+    int (*run)(cListFixture& f);
+    int edits;
+  } cases[] = {
+      {"a click", [](cListFixture& f) { return f.Click({2}, 2); }, 0},
+      {"a row made current", [](cListFixture& f) { return f.m_List.SetCurSel(1, 1), 1; }, 0},
+      {"a right click on a row", [](cListFixture& f) { return f.m_List.SelectAt(5, 12 * 1 + 3); }, 0},
+      {"the bound records shown", [](cListFixture& f) { return f.m_List.ShowData(), 1; }, 0},
+      {"the buffer stored", [](cListFixture& f) { return f.m_Buf.v = 9, f.m_List.StoreCurData(); }, 0},
+      {"the same count", [](cListFixture& f) { return f.m_List.SetCount(3); }, 0},
+      {"a new count", [](cListFixture& f) { return f.m_List.SetCount(4); }, 1},
+      {"the dialog's Cancel", [](cListFixture& f) { cFakeItemHost h(f, 0); return f.m_List.EditCurDataWith(h, 0); }, 0},
+      {"the dialog's OK", [](cListFixture& f) { cFakeItemHost h(f, 1); return f.m_List.EditCurDataWith(h, 0); }, 1},
+      {"a new record cancelled",
+       [](cListFixture& f) { cFakeItemHost h(f, 0); return f.m_List.InsertNewAndEditWith(h, 0); }, 0},
+  };
+  for (const cCase& c : cases) {
+    cListFixture f({1, 2, 3}, true, 1, 999, 0, true);
+    f.Click({0}, 0);
+    const int before = f.m_List.m_nEdits;
+    c.run(f);
+    EXPECT_EQ(f.m_List.m_nEdits - before, c.edits) << c.what;
+  }
 }
 
 TEST(ListCoreTest, InsertNewAndEdit) {

@@ -152,6 +152,60 @@ TEST_F(DatabaseSheetTest, PadsAtOpenAndCancelWritesNothing) {
   EXPECT_TRUE(FilesAsBefore());
 }
 
+enum eUserStep { kSelect, kClick, kText, kCombo };
+
+// Apply lights on a change of a record and on nothing else: not on
+// opening, a tab shown, a row selected or the focus moved; each change is
+// applied before the next step, which greys Apply again.
+TEST_F(DatabaseSheetTest, ApplyLightsOnChangesOnly) {
+  ASSERT_NE(Open(), nullptr);
+  const HWND apply = GetDlgItem(DatabaseSheet->m_hSheet, 0x3021);
+  EXPECT_FALSE(IsWindowEnabled(apply)) << "opened";
+  for (int i = 9; i >= 0; --i) {
+    SetFocus(GetDlgItem(Tab(i), 1002));
+    Pump(&m_List);
+    EXPECT_FALSE(IsWindowEnabled(apply)) << "tab " << i;
+  }
+  const struct {
+    const char* what;
+    int tab, id;
+    eUserStep how;
+    int row;
+    const char* text;
+    bool lit;
+  } steps[] = {
+      {"a row of the animation sets", 0, 1159, kSelect, 1, nullptr, false},
+      {"a row of the pictures", 7, 1232, kSelect, 1, nullptr, false},
+      {"a position of a sword type", 3, 1215, kSelect, 1, nullptr, false},
+      {"a picture's name typed", 7, 1002, kText, 0, "あたらしい", true},
+      {"新規 of the sounds", 8, 1066, kClick, 0, nullptr, true},
+      {"ファイル名と同じ of an effect", 4, 14390, kClick, 0, nullptr, true},
+      {"the type of a screen effect", 6, 1040, kCombo, 2, nullptr, true},
+      {"a sample kind of an animation", 1, 1254, kCombo, 1, nullptr, true},
+  };
+  for (const auto& s : steps) {
+    HWND page = Tab(s.tab);
+    switch (s.how) {
+      case kSelect:
+        SelectRow(page, s.id, s.row);
+        break;
+      case kClick:
+        Click(page, s.id);
+        break;
+      case kText:
+        SetDlgItemTextA(page, s.id, s.text);
+        break;
+      case kCombo:
+        Combo(page, s.id, s.row);
+        break;
+    }
+    Pump(&m_List);
+    EXPECT_EQ(IsWindowEnabled(apply) != FALSE, s.lit) << s.what;
+    if (s.lit) Press(PSBTN_APPLYNOW);
+    EXPECT_FALSE(IsWindowEnabled(apply)) << "after Apply: " << s.what;
+  }
+}
+
 // Cancel in the pattern dialog of an animation without frames leaves it
 // without frames (the dialog gives it one to edit while it is open).
 cAnimePage* g_AnimePage = nullptr;

@@ -156,16 +156,26 @@ TEST_F(SettingsDialogs, ConversionToolListsDropsAndConverts) {
   again.End(0);
 }
 
-// Shows every page, presses Apply and OK: one write each; the sheet goes
-// once the window list sees it closed.
+// Shows every page (Apply stays grey), changes a bound control of the
+// first page (Apply lights: a typed text, or a click of a check box when
+// text is null), presses Apply and OK: one write each; the sheet goes once
+// the window list sees it closed.
 template <class Sheet>
 void ApplyOnceEach(Sheet* (*open)(cWnd*, cWndList*), Sheet** holder, int pages, cWndList& list,
-                   const char* file) {
+                   const char* file, int changed_id, const char* text) {
   Sheet* sheet = open(nullptr, &list);
   ASSERT_NE(sheet, nullptr);
+  const HWND apply = GetDlgItem(sheet->m_hSheet, 0x3021);
   for (int i = pages - 1; i >= 0; --i) SendMessageA(sheet->m_hSheet, PSM_SETCURSEL, i, 0);
   Pump(&list);
-  SendMessageA(sheet->m_hSheet, PSM_CHANGED, reinterpret_cast<WPARAM>(sheet->m_Pages[0]->m_hWnd), 0);
+  EXPECT_FALSE(IsWindowEnabled(apply)) << file << ": Apply lit with nothing changed";
+  HWND changed = GetDlgItem(sheet->m_Pages[0]->m_hWnd, changed_id);
+  if (text)
+    SetWindowTextA(changed, text);
+  else
+    SendMessageA(changed, BM_CLICK, 0, 0);
+  Pump(&list);
+  EXPECT_TRUE(IsWindowEnabled(apply)) << file << ": Apply grey after a change of " << changed_id;
   SendMessageA(sheet->m_hSheet, PSM_PRESSBUTTON, PSBTN_APPLYNOW, 0);
   Pump(&list);
   EXPECT_EQ(sheet->m_nApplies, 1) << file;
@@ -181,8 +191,8 @@ void ApplyOnceEach(Sheet* (*open)(cWnd*, cWndList*), Sheet** holder, int pages, 
 
 TEST_F(SettingsDialogs, EachSheetWritesOncePerApplyAndOk) {
   MakeFolders("data\\");
-  ApplyOnceEach(OpenSystemSheet, &SystemSheet, 6, m_List, "data\\System.dat");
-  ApplyOnceEach(OpenPrjOptionSheet, &PrjOptionSheet, 2, m_List, "data\\PrjOption.dat");
+  ApplyOnceEach(OpenSystemSheet, &SystemSheet, 6, m_List, "data\\System.dat", 1317, "タイトル");
+  ApplyOnceEach(OpenPrjOptionSheet, &PrjOptionSheet, 2, m_List, "data\\PrjOption.dat", 1373, nullptr);
 }
 
 TEST_F(SettingsDialogs, SoundRowsAndIniRows) {

@@ -8,6 +8,12 @@
 //   combo WINDOW ID N      selects row N of the drop-down list, as a user does
 //   state WINDOW ID        prints "enabled checked" of the control (1 or 0)
 //   press WINDOW BUTTON    presses ok, cancel or apply of the sheet
+//   apply WINDOW           prints 1 when the sheet's Apply (0x3021) is
+//                          enabled, else 0
+//   tab WINDOW             prints the sheet's current tab
+//   centre WINDOW ID       prints the screen point at the middle of the
+//                          control (for a click of the mouse)
+//   get WINDOW ID          prints the control's text
 //   close WINDOW           posts WM_CLOSE, as the close box does
 //   boxtext WINDOW         prints the texts of the message box WINDOW
 //   list WINDOW ID         prints the rows of the list box
@@ -178,6 +184,18 @@ int Run(int argc, char** argv) {
     std::printf("%s\n", Texts(w).c_str());
     return 0;
   }
+  if (mode == "apply") {
+    HWND apply = GetDlgItem(w, 0x3021);
+    if (!apply) return 1;
+    std::printf("%d\n", IsWindowEnabled(apply) ? 1 : 0);
+    return 0;
+  }
+  if (mode == "tab") {
+    HWND tabs = reinterpret_cast<HWND>(SendMessageA(w, PSM_GETTABCONTROL, 0, 0));
+    if (!tabs) return 1;
+    std::printf("%d\n", static_cast<int>(SendMessageA(tabs, TCM_GETCURSEL, 0, 0)));
+    return 0;
+  }
   if (mode == "press" && argc > 3) {
     const std::string b = argv[3];
     const int button = b == "ok" ? PSBTN_OK : b == "cancel" ? PSBTN_CANCEL : PSBTN_APPLYNOW;
@@ -201,6 +219,18 @@ int Run(int argc, char** argv) {
   if (mode == "combo" && argc > 4) {
     SendMessageA(c, CB_SETCURSEL, std::atoi(argv[4]), 0);
     SendMessageA(GetParent(c), WM_COMMAND, MAKEWPARAM(id, CBN_SELCHANGE), reinterpret_cast<LPARAM>(c));
+    return 0;
+  }
+  if (mode == "centre") {
+    RECT r;
+    if (!GetWindowRect(c, &r)) return 1;
+    std::printf("%d %d\n", static_cast<int>((r.left + r.right) / 2), static_cast<int>((r.top + r.bottom) / 2));
+    return 0;
+  }
+  if (mode == "get") {
+    char text[1024] = {};
+    GetWindowTextA(c, text, sizeof text);
+    std::printf("%s\n", text);
     return 0;
   }
   if (mode == "state") {
