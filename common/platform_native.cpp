@@ -35,9 +35,14 @@ std::string FromHost(std::string s) {
 int SysMessageBox(const char* text, const char* caption, unsigned style, void*) {
   SysRecordedMessages().push_back({text ? text : "", caption ? caption : "", style});
   if (SysMessageBoxAnswer()) return SysMessageBoxAnswer();
+  // The default button: the first, or the second when the style says so.
+  const bool second = (style & SYS_MB_DEFBUTTON2) != 0;
   switch (style & 0xF) {
     case SYS_MB_YESNO:
-    case SYS_MB_YESNOCANCEL: return SYS_IDYES;
+    case SYS_MB_YESNOCANCEL:
+      return second ? SYS_IDNO : SYS_IDYES;
+    case SYS_MB_OKCANCEL:
+      return second ? SYS_IDCANCEL : SYS_IDOK;
     default: return SYS_IDOK;
   }
 }

@@ -102,13 +102,19 @@ int cEdDatabase::Load() {
 int cEdDatabase::SaveAll() {
   FixNoneEntries();
   std::string failed;
-  ForEachList(*this, [&failed](auto entry) {
+  bool unwritten = false;
+  ForEachList(*this, [&failed, &unwritten](auto entry) {
+    // A damaged file left unwritten is written over only on the author's Yes.
+    if (!MayWriteProjectFile(entry.data_path, cProjectWrite::kAsked)) {
+      unwritten = true;
+      return;
+    }
     if (SaveDatabaseFile(entry.list, entry.data_path.c_str())) return;
     Log("Database : %s cannot be written", entry.data_path.c_str());
     if (!failed.empty()) failed += "\n";
     failed += entry.data_path;
   });
-  if (failed.empty()) return 1;
+  if (failed.empty()) return unwritten ? 0 : 1;
   std::string text;
   StrFormat(text, "データベースの保存に失敗しました！\n%s", failed.c_str());
   ShowError(text);

@@ -4,8 +4,10 @@
 #include "editor/data/data_paths.h"
 #include "editor/data/editor_globals.h"
 #include "editor/data/gval_info.h"
+#include "editor/data/replaced_files.h"
 
 int SaveVariableNames() {
+  if (!MayWriteProjectFile(PathGValInfo.c_str(), cProjectWrite::kAsked)) return 0;
   if (SaveValInfoList(GValInfoList, PathGValInfo.c_str())) return 1;
   ErrorBoxf("%s の保存に失敗しました！", PathGValInfo.c_str());
   return 0;

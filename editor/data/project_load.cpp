@@ -80,6 +80,17 @@ int LoadProject() {
   LoadRecordWithFallback(WorldMapData, PathWorldMap, PathDefWorldMap, &cEdWorldMap::SetDefaults,
                          replaced);
   CopyTemplateStage();
+  // The files that could not be kept are written over only with the
+  // author's consent. Two of them are saved only by automatic writes (the
+  // variable names at the exit, the project options when the stage window
+  // closes): their edits are offered at the exit.
+  HoldUnkeptFiles(replaced);
+  WatchHeldFile(
+      PathGValInfo, [loaded = GValInfoList] { return !(GValInfoList == loaded); },
+      [](const char* p) { return SaveValInfoList(GValInfoList, p); });
+  WatchHeldFile(
+      PathPrjOption, [loaded = PrjOptionData] { return !(PrjOptionData == loaded); },
+      [](const char* p) { return PrjOptionData.Save(p); });
   // Told before the pictures load, so the user hears of it even when a
   // missing picture ends the load.
   ReportReplacedFiles(replaced);

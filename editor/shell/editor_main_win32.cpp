@@ -22,6 +22,7 @@
 #include "editor/data/editor_globals.h"
 #include "editor/data/gval_info.h"
 #include "editor/data/project_load.h"
+#include "editor/data/replaced_files.h"
 #include "editor/sheets/data_sheets_win32.h"
 #include "editor/shell/editor_shell_win32.h"
 #include "editor/shell/main_frame_win32.h"
@@ -151,7 +152,10 @@ void ExitEditor() {
     EditConfig.m_strLastStage = StageEditState.m_strStagePath;
     EditConfig.Save(PathEditConfig.c_str());
   }
-  SaveValInfoList(GValInfoList, PathGValInfo.c_str());
+  // Damaged project files left unwritten: their edits are offered first.
+  OfferHeldChanges();
+  if (MayWriteProjectFile(PathGValInfo.c_str(), cProjectWrite::kAutomatic))
+    SaveValInfoList(GValInfoList, PathGValInfo.c_str());
   DS_UnInit();
   MciRelease(&EditorMci);
   EditorBgm.Release();

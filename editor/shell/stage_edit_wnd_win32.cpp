@@ -14,6 +14,7 @@
 #include "common/platform_win32.h"
 #include "editor/data/data_paths.h"
 #include "editor/data/editor_globals.h"
+#include "editor/data/replaced_files.h"
 #include "editor/shell/editor_shell_win32.h"
 #include "editor/shell/input_dialogs_win32.h"
 #include "editor/shell/main_frame_win32.h"
@@ -616,7 +617,10 @@ LRESULT cStageEditWnd::OnMessage(HWND hwnd, UINT message, WPARAM wparam, LPARAM 
       if (::GetWindowRect(hwnd, &rc) && m_Canvas.m_Ctrl.m_hWnd &&
           ::GetClientRect(m_Canvas.m_Ctrl.m_hWnd, &client))
         EditConfig.m_StageWndPos.Set(rc.left, rc.top, client.right, client.bottom);
-      PrjOptionData.Save(PathPrjOption.c_str());
+      // A damaged options file left unwritten stays so (its edits are
+      // offered at the exit).
+      if (MayWriteProjectFile(PathPrjOption.c_str(), cProjectWrite::kAutomatic))
+        PrjOptionData.Save(PathPrjOption.c_str());
       if (CurStageEditWnd == this) CurStageEditWnd = nullptr;
       return TRUE;
     }

@@ -10,6 +10,7 @@
 #include "common/platform.h"
 #include "editor/data/data_paths.h"
 #include "editor/data/editor_globals.h"
+#include "editor/data/replaced_files.h"
 #include "editor/data/stage_load.h"
 #include "editor/shell/stage_edit_state.h"
 
@@ -219,6 +220,7 @@ int SaveStage(int overwrite) {
 }
 
 int SaveCommonPalette() {
+  if (!MayWriteProjectFile(PathCommonPalette.c_str(), cProjectWrite::kAsked)) return kCommonLeftUnwritten;
   if (!StageFileOps.m_pWriteCommon(PathCommonPalette.c_str())) return WriteFailed(PathCommonPalette);
   StageEditState.m_bCommonChanged = 0;
   return 1;
@@ -237,7 +239,9 @@ int ConfirmSave() {
                                    "コモンパレットが変更された可能性があります。\n保存しますか？", "保存確認",
                                    SYS_MB_YESNOCANCEL);
     if (answer == SYS_IDCANCEL) return 0;
-    if (answer == SYS_IDYES && !SaveCommonPalette()) return 0;
+    // A palette left unwritten keeps the Editor open, so no edit is lost
+    // without the author's No to this question.
+    if (answer == SYS_IDYES && SaveCommonPalette() != 1) return 0;
   }
   return 1;
 }

@@ -81,11 +81,15 @@ int OpenStage();
 // cancelled or when the write failed.
 int SaveStage(int overwrite);
 // Writes the common palette; 1 and the changed flag cleared, or the
-// message and 0.
+// message and 0. A damaged palette file the load could not keep is written
+// over only when the author agrees (MayWriteProjectFile); otherwise
+// kCommonLeftUnwritten, the flag still set: the stage may still be saved.
+enum { kCommonLeftUnwritten = 2 };
 int SaveCommonPalette();
 // Asks before unsaved work is lost: the stage first, then the common
 // palette (Yes saves, No goes on). 0 when the user cancels a question or
-// the save dialog, or a save fails; 1 otherwise.
+// the save dialog, or a save fails or leaves the palette unwritten; 1
+// otherwise.
 int ConfirmSave();
 // Reads the stage palettes from a chosen palette file. An unreadable file
 // is reported and changes nothing. 1 when read (the stage then counts as

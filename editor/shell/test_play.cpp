@@ -53,7 +53,8 @@ int PrepareStage() {
     ErrorBox("ステージファイルのパスが無効です！\n1度ステージを保存する必要があります！");
     return 0;
   }
-  if (!SaveCommonPalette()) return 0;
+  // The Game reads the palette file: a damaged one left unwritten stops it.
+  if (SaveCommonPalette() != 1) return 0;
   // The Game gets the memory of the history.
   st.ClearHistory();
   if (TestPlayHooks.m_pHistoryChanged) TestPlayHooks.m_pHistoryChanged();

@@ -24,7 +24,10 @@ int NearestConvertEntry(const uint8_t palette[256][4], uint8_t blue, uint8_t gre
   for (int i = 0; i < 256; ++i) {
     if (i > 0 && i < 16) continue;
     if (i > 207 && i < 255) continue;
-    long db = palette[i][0] - blue, dg = palette[i][1] - green, dr = palette[i][2] - red;
+    // Entries 0 and 255 are written as 52 and 31: a pixel gets the colour
+    // of the entry it is written as, so that is the colour to compare.
+    const uint8_t* c = palette[RemapConvertIndex(i)];
+    long db = c[0] - blue, dg = c[1] - green, dr = c[2] - red;
     long d = db * db + dg * dg + dr * dr;
     if (bestDistance < 0 || d < bestDistance) {
       best = i;

@@ -17,13 +17,12 @@ cConvertOptions ConvertOptionsFromConfig();
 
 // The entry of palette nearest to (blue, green, red) among those the tool
 // writes: smallest squared RGB distance, the lowest index on a tie. Only
-// entries 0, 16..207 and 255 are searched (the last two then moved by
-// RemapConvertIndex): a reserved entry (1..15, 208..254) that happens to
-// hold a colour never takes it, so that colour keeps its nearest usable one
-// (white stays white, not entry 16). (0, 16..207 and 255, the
-// last two then moved by RemapConvertIndex): a reserved entry (1..15,
+// entries 0, 16..207 and 255 are searched: a reserved entry (1..15,
 // 208..254) that happens to hold a colour never takes it, so that colour
-// keeps its nearest usable one (white stays white, not entry 16).
+// keeps its nearest usable one. Entries 0 and 255 are compared by the
+// colours of 52 and 31, the entries RemapConvertIndex writes for them, so
+// a colour goes to the nearest colour it can be written as (white to the
+// whitest usable entry, not to 31 because 255 is white).
 int NearestConvertEntry(const uint8_t palette[256][4], uint8_t blue, uint8_t green, uint8_t red);
 // Reserved results moved to usable colours: 1..15 and 208..254 become 16,
 // 0 becomes 52, 255 becomes 31; 16..207 stay.

@@ -1,6 +1,7 @@
 #include "editor/tools/settings_rules.h"
 
 #include "common/msg_box.h"
+#include "editor/data/replaced_files.h"
 
 // ---- Control tables ----
 
@@ -186,6 +187,7 @@ int ConvertOutputPath(std::string& out, const std::string& folder, const std::st
 }
 
 int SaveSettingsFile(cRecord& record, const char* path) {
+  if (!MayWriteProjectFile(path, cProjectWrite::kAsked)) return 0;
   if (record.Save(path)) return 1;
   ErrorBoxf("%s の保存に失敗しました！", path);
   return 0;

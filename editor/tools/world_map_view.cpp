@@ -4,6 +4,7 @@
 #include "editor/data/data_paths.h"
 #include "editor/data/editor_globals.h"
 #include "editor/data/gval_info.h"
+#include "editor/data/replaced_files.h"
 
 namespace {
 const int kCell = 32, kChipsPerRow = 5;
@@ -42,6 +43,7 @@ int WorldNumberX(int px, int number) {
 }
 
 int SaveWorldMapFile(cEdWorldMap& map, const char* path) {
+  if (!MayWriteProjectFile(path, cProjectWrite::kAsked)) return 0;
   if (map.Save(path)) return 1;
   ErrorBoxf("%s の保存に失敗しました！", path);
   return 0;

@@ -11,6 +11,7 @@
 #include "editor/data/default_data.h"
 #include "editor/data/editor_globals.h"
 #include "editor/data/project_load.h"
+#include "editor/data/replaced_files.h"
 #include "tests/editor_data/entry_test_support.h"
 #include "tests/editor_data/project_files_test_util.h"
 
@@ -80,6 +81,7 @@ class cStageTest : public cTempDirTest {
     GValInfoList.clear();
     EditStage.Reset();
     StageEditHooks = cStageEditHooks();
+    HoldUnkeptFiles({});  // no file held by an earlier test's load
   }
   static std::vector<cSysMessage>& Messages() { return SysRecordedMessages(); }
 

@@ -8,6 +8,7 @@
 #include <set>
 
 #include "editor/data/editor_globals.h"
+#include "editor/data/replaced_files.h"
 #include "editor/shell/new_stage.h"
 #include "editor/shell/resource.h"
 #include "editor/shell/stage_edit_menu.h"
@@ -292,6 +293,44 @@ TEST_F(StageFilesTest, TheSaveQuestionAsksStageThenCommonPalette) {
   Ui.m_bAnswer = 0;
   SysSetMessageBoxAnswer(SYS_IDYES);
   EXPECT_EQ(ConfirmSave(), 0);
+}
+
+// A damaged common palette the load could not move aside: its save asks
+// first (No the default) and leaves the file on No, the changed flag set;
+// the close question then keeps the Editor open, so the edits survive.
+TEST_F(StageFilesTest, ADamagedPaletteLeftUnwrittenIsWrittenOnlyAfterYes) {
+  const std::vector<uint8_t> junk = {0xA5, 1, 0, 0, 9};
+  struct Case {
+    const char* name;
+    int (*command)();
+    int answer;
+    int result;
+  } cases[] = {
+      {"save, no", SaveCommonPalette, SYS_IDNO, kCommonLeftUnwritten},
+      {"save, yes", SaveCommonPalette, SYS_IDYES, 1},
+      {"close question, yes", ConfirmSave, SYS_IDYES, 1},
+#ifndef _WIN32
+      // Yes to the save question, the default (No) to writing over.
+      {"close question, yes then no", ConfirmSave, 0, 0},
+#endif
+  };
+  for (const Case& c : cases) {
+    TearDown();
+    SetUp();
+    WriteFileBytes("data\\CommonPalette.nwyle", junk);
+    HoldUnkeptFiles({{"data\\CommonPalette.nwyle", ""}});
+    StageEditState.m_bCommonChanged = 1;
+    SysSetMessageBoxAnswer(c.answer);
+    EXPECT_EQ(c.command(), c.result) << c.name;
+    const cSysMessage& asked = SysRecordedMessages().back();
+    EXPECT_EQ(asked.caption, "上書きの確認") << c.name;
+    EXPECT_NE(asked.style & SYS_MB_DEFBUTTON2, 0u) << c.name;
+    const bool written = ReadFileBytes("data\\CommonPalette.nwyle") != junk;
+    EXPECT_EQ(written, c.result == 1) << c.name;
+    EXPECT_EQ(StageEditState.m_bCommonChanged, !written) << c.name;
+    EXPECT_EQ(IsHeldFile("data\\CommonPalette.nwyle"), !written) << c.name;
+  }
+  HoldUnkeptFiles({});
 }
 
 TEST_F(StageFilesTest, OpenTakesAWholeFileOrChangesNothing) {

@@ -3,6 +3,7 @@
 #include "editor/shell/test_play.h"
 
 #include "editor/data/editor_globals.h"
+#include "editor/data/replaced_files.h"
 #include "tests/editor_shell/program_file_builder.h"
 #include "tests/editor_shell/shell_test_support.h"
 #include "tests/support/test_support.h"
@@ -137,6 +138,28 @@ TEST_F(TestPlayTest, EveryFailureShowsItsMessageAndClearsTheFlag) {
       EXPECT_EQ(StageEditState.m_nHistoryDepth, depth) << c.name;
     }
   }
+}
+
+// The Game reads the common palette file: a damaged one the load could not
+// move aside is written over on Yes and the Game starts; on No it keeps its
+// bytes and the test play stops without a further message.
+TEST_F(TestPlayTest, ADamagedPaletteLeftUnwrittenIsWrittenOverOnlyAfterYes) {
+  const std::vector<uint8_t> junk = {0xA5, 1, 0, 0, 9};
+  for (int answer : {SYS_IDNO, SYS_IDYES}) {
+    TearDown();
+    SetUp();
+    WriteFileBytes("data\\CommonPalette.nwyle", junk);
+    HoldUnkeptFiles({{"data\\CommonPalette.nwyle", ""}});
+    SysSetMessageBoxAnswer(answer);
+    EXPECT_EQ(TestPlay(0), answer == SYS_IDYES) << answer;
+    ASSERT_EQ(SysRecordedMessages().size(), 1u) << answer;
+    EXPECT_EQ(SysRecordedMessages()[0].caption, "上書きの確認");
+    EXPECT_EQ(Fake.m_nLaunches, answer == SYS_IDYES) << answer;
+    EXPECT_EQ(TestPlayRunning, answer == SYS_IDYES) << answer;
+    EXPECT_EQ(ReadFileBytes("data\\CommonPalette.nwyle") == junk, answer == SYS_IDNO) << answer;
+    OnGameEnded();
+  }
+  HoldUnkeptFiles({});
 }
 
 TEST_F(TestPlayTest, AChangedStageIsSavedFirstAndACancelledSaveStops) {

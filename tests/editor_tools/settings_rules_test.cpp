@@ -3,12 +3,17 @@
 #include "editor/tools/settings_rules.h"
 
 #include <algorithm>
+#include <functional>
 #include <map>
 #include <set>
 
 #include "common/msg_box.h"
+#include "common/platform.h"
 #include "editor/data/prj_option.h"
+#include "editor/data/replaced_files.h"
 #include "editor/data/system_data.h"
+#include "editor/data/world_map.h"
+#include "editor/tools/world_map_view.h"
 #include "tests/support/test_support.h"
 
 namespace {
@@ -140,18 +145,21 @@ TEST(ConvertOutputPath, Cases) {
 
 // Boxes are recorded through the display hook, which both builds honour.
 std::vector<std::string> g_Boxes;
+int g_Answer = SYS_IDOK;
 int RecordBox(void*, const char* text, const char*, unsigned) {
   g_Boxes.push_back(text);
-  return 1;
+  return g_Answer;
 }
 class SettingsSave : public cTempDirTest {
  protected:
   void SetUp() override {
     cTempDirTest::SetUp();
     g_Boxes.clear();
+    g_Answer = SYS_IDOK;
     MsgBoxDisplayHook = RecordBox;
   }
   void TearDown() override {
+    HoldUnkeptFiles({});
     MsgBoxDisplayHook = nullptr;
     cTempDirTest::TearDown();
   }
@@ -178,6 +186,50 @@ TEST_F(SettingsSave, AFolderInTheWayKeepsTheOldFileAndNamesIt) {
   EXPECT_EQ(SaveSettingsFile(prj, "data\\PrjOption.dat"), 0);
   EXPECT_FALSE(FileExists("data\\PrjOption.dat"));
   EXPECT_EQ(g_Boxes.size(), 2u);
+}
+
+// The sheets' saves and the world map's of a damaged file the load could
+// not move aside: No leaves its bytes (and the save fails without an error
+// box), Yes writes it.
+TEST_F(SettingsSave, ADamagedFileLeftUnwrittenIsWrittenOnlyAfterYes) {
+  struct Case {
+    const char* path;
+    std::function<int()> save;
+  } cases[] = {
+      {"data\\System.dat",
+       [] {
+         cEdSystem sys;
+         sys.SetDefaults();
+         return SaveSettingsFile(sys, "data\\System.dat");
+       }},
+      {"data\\PrjOption.dat",
+       [] {
+         cEdPrjOption prj;
+         prj.SetDefaults();
+         return SaveSettingsFile(prj, "data\\PrjOption.dat");
+       }},
+      {"data\\WorldMap.dat",
+       [] {
+         cEdWorldMap map;
+         map.SetDefaults();
+         return SaveWorldMapFile(map, "data\\WorldMap.dat");
+       }},
+  };
+  MakeFolders("data\\");
+  const std::vector<uint8_t> junk = {0xA5, 1, 0, 0, 9};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.path);
+    WriteFileBytes(c.path, junk);
+    HoldUnkeptFiles({{c.path, ""}});
+    for (int answer : {SYS_IDNO, SYS_IDYES}) {
+      g_Answer = answer;
+      g_Boxes.clear();
+      EXPECT_EQ(c.save(), answer == SYS_IDYES);
+      ASSERT_EQ(g_Boxes.size(), 1u) << "the question only";
+      EXPECT_EQ(g_Boxes[0].rfind(std::string(c.path) + " は読み込めず", 0), 0u) << g_Boxes[0];
+      EXPECT_EQ(ReadFileBytes(c.path) == junk, answer == SYS_IDNO);
+    }
+  }
 }
 
 }  // namespace

@@ -9,8 +9,14 @@
 #     NAME.bad.2.
 #  3. The last stage is cut short: the stage-open error box names it and the
 #     Editor goes on with a new stage.
+#  4. data\PrjOption.dat and data\CommonPalette.nwyle hold junk and cannot
+#     be moved (every copy name is taken): the warning box lists them as
+#     left unwritten; F5 asks before the palette is written over and Return
+#     (the default, No) stops the test play; closing the Editor writes
+#     neither file (the report log says so) and both still hold their junk.
 # Screenshots kept as artefacts: damaged_files_box.png, damaged_stage_box.png,
-# damaged_stage_editor.png (the new stage after it).
+# damaged_stage_editor.png (the new stage after it), damaged_stuck_box.png,
+# damaged_overwrite_box.png (the question before the palette is written).
 # Usage: editor_damaged_files.sh BUILD_DIR SOURCE_DIR
 set -euo pipefail
 . "$2/tests/programs/lib/game_wine.sh"
@@ -50,6 +56,8 @@ start_editor() {
   run "$bin/Editor.exe" >/dev/null 2>&1 &
   editor=$!
 }
+# Posts to the Editor's windows as editor_shell_driver does.
+driver() { run "$bin/editor_shell_driver.exe" "$@" >/dev/null 2>&1; }
 stop_editor() {
   wine_test_kill_all
   wait "$editor" 2>/dev/null || true
@@ -90,6 +98,7 @@ done
 
 # ---- 3. The last stage cut short ----
 echo "== damaged last stage"
+cp data/vesk/Stage01.vesk_421 "$work/stage"
 head -c 200 data/vesk/Stage01.vesk_421 >"$work/cut" && mv "$work/cut" data/vesk/Stage01.vesk_421
 start_editor
 box "エラー" damaged_stage_box
@@ -98,5 +107,34 @@ sleep 1
 import -window root "$artifacts/damaged_stage_editor.png"
 kill -0 "$editor" 2>/dev/null && echo "ok: the Editor goes on" || fail "the Editor ended"
 stop_editor
+cp "$work/stage" data/vesk/Stage01.vesk_421
+
+# ---- 4. Damaged files that cannot be moved ----
+echo "== damaged files that cannot be moved"
+cp "$bin/Game.exe" "$bin/Vox.dll" .
+stuck=(data/PrjOption.dat data/CommonPalette.nwyle)
+for f in "${stuck[@]}"; do
+  printf 'junk stuck' >"$f"
+  # Every name a copy could take is a folder.
+  mkdir "$f.bad" "$f".bad.{2..999}
+done
+start_editor
+box "ファイルの破損" damaged_stuck_box
+stage_window "$stage"
+for f in "${stuck[@]}"; do logged "${f//\//\\} could not be read and could not be kept"; done
+driver key "$stage" F5 || fail "F5 not posted"
+box "上書きの確認" damaged_overwrite_box
+sleep 1
+pgrep -f "${tag}.project.Game\.exe" >/dev/null && fail "a Game started on the damaged palette" ||
+  echo "ok: no test play without the palette"
+driver close "$stage" || fail "close not posted"
+wait_until '! kill -0 $editor 2>/dev/null' 300 && echo "ok: the Editor closed" || fail "the Editor did not close"
+stop_editor
+for f in "${stuck[@]}"; do
+  [ "$(cat "$f")" = "junk stuck" ] && echo "ok: $f still holds its bytes" || fail "$f was written over"
+done
+logged 'data\PrjOption.dat is left unwritten: it could not be read nor kept'
+logged "data\CommonPalette.nwyle was left unwritten at the user's choice"
+rm -rf data/*.bad*
 
 exit $status
