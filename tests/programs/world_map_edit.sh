@@ -153,7 +153,7 @@ set_check() {  # TITLE ID 0|1
 echo "== part 1 at ${SECONDS} s"
 # Closes the world map; a 保存確認 box is a failure (answered No).
 close_quietly() {  # WHAT
-  focus "$world"
+  activate_world
   key alt+F4
   sleep 0.5
   if [ -n "$(xdotool search --onlyvisible --name '^保存確認$' 2>/dev/null)" ]; then
@@ -162,7 +162,7 @@ close_quietly() {  # WHAT
   else
     echo "ok: $1: nothing asked"
   fi
-  gone "$WORLD" || fail "$1: the world map stayed open"
+  gone "$WORLD" || { fail "$1: the world map stayed open"; shot world_map_failure; }
 }
 start_editor
 # Each row opens the world map, does what it names and closes it; the
