@@ -19,13 +19,14 @@ bool RecordListsEqual(const List& a, const List& b) {
   return true;
 }
 
-bool EventsEqual(const cVector<cEdWorldEvent>& a, const cVector<cEdWorldEvent>& b) {
+}  // namespace
+
+bool WorldEventsEqual(const cVector<cEdWorldEvent>& a, const cVector<cEdWorldEvent>& b) {
   if (!RecordListsEqual(a, b)) return false;
   for (size_t i = 0; i < a.size(); ++i)
     if (!RecordListsEqual(a[i].m_Pages, b[i].m_Pages)) return false;
   return true;
 }
-}  // namespace
 
 // ---- Chips, pages, events --------------------------------------------------
 
@@ -308,5 +309,5 @@ void cEdWorldMap::AssignWorldNumbers(cEdWorldEvent& event, const cEdWorldEvent* 
 bool cEdWorldMap::operator==(const cEdWorldMap& other) const {
   cEdWorldMap a(*this), b(other);
   return cRecord::Equals(a, b) && RecordListsEqual(m_Chips, other.m_Chips) && m_Cells == other.m_Cells &&
-         EventsEqual(m_Events, other.m_Events) && EventsEqual(m_Templates, other.m_Templates);
+         WorldEventsEqual(m_Events, other.m_Events) && WorldEventsEqual(m_Templates, other.m_Templates);
 }

@@ -75,6 +75,10 @@ class cEdWorldEvent : public cRecord {
   void Write(FILE* fp) override;
 };
 
+// Whether two event lists (placed events or templates) hold the same events
+// with the same pages.
+bool WorldEventsEqual(const cVector<cEdWorldEvent>& a, const cVector<cEdWorldEvent>& b);
+
 class cEdWorldMap : public cRecord {
  public:
   int32_t m_nWidth = 20;                 // cells per row, 20..200 in the Editor

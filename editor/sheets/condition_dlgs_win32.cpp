@@ -114,7 +114,10 @@ void cCondDlg::OnInitDialog(WPARAM wparam, LPARAM lparam) {
   if (HWND picture = GetDlgItem(m_hWnd, kIdCondPicture)) ShowWindow(picture, SW_HIDE);
   UpdateCtrls();  // the lists that depend on the record are filled first
   m_Bound.Register(*this);
+  m_bAttached = 1;
   DataToCtrls();
+  // The enabling rules act on the attached controls; no change of a
+  // control runs them again until the dialog is initialised.
   UpdateCtrls();
   m_bInitDone = 1;
   if (CondDialogOpened) CondDialogOpened(this);
@@ -178,7 +181,7 @@ void cStatusCondDlg::UpdateCtrls() {
   m_vRightValues = ValueNames(m_Work.m_RightObject);
   list_of(v.m_LeftList, m_vLeftVars);
   list_of(v.m_RightList, m_vRightVars);
-  if (!m_bInitDone) return;  // the controls are attached after the first pass
+  if (!m_bAttached) return;  // the controls are attached after the first pass
   m_Bound.RefillNamed({1401, 1176, 1402, 1051});
   for (int id : {1401, 1176}) ComboOf<int8_t>(Ctrl(id))->ShowData();
   for (int id : {1402, 1051}) ComboOf<int16_t>(Ctrl(id))->ShowData();
@@ -215,7 +218,7 @@ void cStatusCond2Dlg::UpdateCtrls() {
   m_vStates = c.m_States;
   m_Work.m_Status = static_cast<int8_t>(c.m_Entry);
   m_Work.m_VarNo = static_cast<int16_t>(c.m_State);
-  if (!m_bInitDone) {
+  if (!m_bAttached) {
     // Both lists count from their first data value before they are attached.
     m_Bound.m_CombosI8[1].m_Param.m_Min = c.m_EntryFirst;
     m_Bound.m_CombosI16[0].m_Param.m_Min = c.m_StateFirst;

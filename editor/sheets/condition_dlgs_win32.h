@@ -41,6 +41,9 @@ class cCondDlg : public cEditDlgBase {
 
   cEditRequest m_Request;
   cBoundCtrls<cEdCondition> m_Bound;
+  // 1 once the controls are attached: UpdateCtrls before that fills the
+  // lists only; m_bInitDone follows at the end of OnInitDialog.
+  int m_bAttached = 0;
   int m_nDialogId;
   cVector<std::string> m_vCommonVars, m_vStageVars, m_vObjects, m_vObjectsNoSystem;
   cVector<std::string> m_vLeftValues, m_vRightValues, m_vLeftVars, m_vRightVars, m_vEntries, m_vStates;

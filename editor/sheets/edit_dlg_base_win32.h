@@ -24,10 +24,17 @@ class cEditDlgBase : public cDlg {
   void OnPaint() override {}
 };
 
-// A chooser keeps the opening page's lists drawn while it runs.
+// A chooser keeps the opening page's lists drawn while it runs. It has no
+// Cancel button: Escape (the dialog manager's IDCANCEL) closes it as its
+// close box does.
 class cChooserDlgBase : public cEditDlgBase {
  public:
   using cEditDlgBase::cEditDlgBase;
+  LRESULT OnMessage(HWND hwnd, UINT message, WPARAM wparam, LPARAM lparam) override {
+    if (hwnd == m_hWnd && message == WM_COMMAND && LOWORD(wparam) == IDCANCEL)
+      return cEditDlgBase::OnMessage(hwnd, WM_CLOSE, 0, 0);
+    return cEditDlgBase::OnMessage(hwnd, message, wparam, lparam);
+  }
   void OnPaint() override {
     if (m_lpParentClass) m_lpParentClass->RedrawList();
   }

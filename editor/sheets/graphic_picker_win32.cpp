@@ -40,7 +40,8 @@ LRESULT cGraphicPickerDlg::OnMessage(HWND hwnd, UINT message, WPARAM wparam, LPA
     End(1);
     return TRUE;
   }
-  if (message == WM_CLOSE) {
+  // The close box and Escape (the dialog manager's IDCANCEL) pick nothing.
+  if (message == WM_CLOSE || (message == WM_COMMAND && LOWORD(wparam) == IDCANCEL)) {
     End(0);
     return TRUE;
   }

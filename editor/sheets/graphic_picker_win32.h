@@ -1,6 +1,6 @@
 // The graphic picker (dialog 276 "グラフィック"): one 256 x 480 sheet of the
 // composite palette pictures; the cell under the mouse is framed and a
-// left click picks it.
+// left click picks it. The close box and Escape close it without a pick.
 #pragma once
 #include <windows.h>
 

@@ -29,6 +29,7 @@ int cEventPaletteList::InsertAndEdit() {
 int cEventPaletteList::OnCommand(uint32_t wparam) {
   if (!m_lpList) return 0;
   cListCore<cEdWorldEvent>& list = *m_lpList;
+  const cVector<cEdWorldEvent> before = list.m_lpWork ? *list.m_lpWork : cVector<cEdWorldEvent>();
   const cListSetup<cEdWorldEvent> setup = EventTemplateListSetup();
   const int id = static_cast<int>(wparam & 0xFFFF), code = static_cast<int>((wparam >> 16) & 0xFFFF);
   if (id == kIdEventTemplateList) {
@@ -52,6 +53,7 @@ int cEventPaletteList::OnCommand(uint32_t wparam) {
     return 0;
   }
   AfterCommand(id);
+  if (list.m_lpWork && !WorldEventsEqual(*list.m_lpWork, before) && m_fnChanged) m_fnChanged();
   return 1;
 }
 

@@ -43,6 +43,9 @@ class cEventPaletteList {
   cWorldEditState* m_lpState = &WorldEditState;
   // InputValue of "ﾃﾞｰﾀ数": non-zero when confirmed, *value the count.
   std::function<int(int* value)> m_fnInputCount;
+  // After a command that changed the templates (a selection, a copy or a
+  // cancelled insertion changes nothing).
+  std::function<void()> m_fnChanged;
 
  private:
   void AfterCommand(int id);

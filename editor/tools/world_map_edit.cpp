@@ -108,7 +108,9 @@ void WorldPickRect(cWorldEditState& st, const cEdWorldMap& map, int msg, const c
 
 void WorldMapMouse(cWorldEditState& st, cEdWorldMap& map, int msg, int left_held, const cCursor& cursor,
                    const cWorldEventOptions& options, int32_t* changed) {
-  if ((msg == kWorldLDown || msg == kWorldRDown) && changed) *changed = 1;
+  // A left press paints or places; a right press only picks a rectangle or
+  // opens the popup, whose commands mark their own edits.
+  if (msg == kWorldLDown && changed) *changed = 1;
   WorldPenPlace(st, map, msg, left_held, cursor, options);
   if (st.m_nKind == kWorldKindChip) WorldPickRect(st, map, msg, cursor);
 }
@@ -161,9 +163,10 @@ int WorldPopupNew(cWorldEditState& st, cEdWorldMap& map, int x, int y, const cWo
   work.m_nX = x;
   work.m_nY = y;
   if (options.m_bAutoWorldNo) map.AssignWorldNumbers(work, map.FindEvent(x, y));
-  if (RunEventDlg(work)) map.PutEvent(work, x, y);
+  const int placed = RunEventDlg(work);
+  if (placed) map.PutEvent(work, x, y);
   st.m_lpTarget = nullptr;
-  return 1;
+  return placed;
 }
 
 void WorldClearChips(cWorldEditState& st, cEdWorldMap& map) {

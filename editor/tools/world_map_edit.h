@@ -43,7 +43,8 @@ void WorldPenPlace(cWorldEditState& st, cEdWorldMap& map, int msg, int left_held
 // Rectangle picking in chip kind: right press anchors, right release copies
 // the rectangle's cells inside the map into the copy buffer.
 void WorldPickRect(cWorldEditState& st, const cEdWorldMap& map, int msg, const cCursor& cursor);
-// The whole mouse handling of the map view after the cursor update.
+// The whole mouse handling of the map view after the cursor update; a left
+// press sets *changed (a right press picks or opens the popup: no edit).
 void WorldMapMouse(cWorldEditState& st, cEdWorldMap& map, int msg, int left_held, const cCursor& cursor,
                    const cWorldEventOptions& options, int32_t* changed);
 

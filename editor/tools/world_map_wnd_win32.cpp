@@ -307,17 +307,16 @@ void cWorldMapWnd::OnCommand(WPARAM wparam, LPARAM lparam) {
       break;
     case ID_UNDO:
     case ID_UNDO_KEY:
-      WorldUndo(st, WorldMapData);
+      // Without a step to take back nothing changes.
+      if (WorldUndo(st, WorldMapData)) Changed() = 1;
       UpdateUndoButtons();
       UpdateUndoMenu();
-      Changed() = 1;
       break;
     case ID_REDO:
     case ID_REDO_KEY:
-      WorldRedo(st, WorldMapData);
+      if (WorldRedo(st, WorldMapData)) Changed() = 1;
       UpdateUndoButtons();
       UpdateUndoMenu();
-      Changed() = 1;
       break;
     case ID_WM_KIND_CHIP:
     case ID_WM_KIND_CHIP_TOOL:
@@ -398,8 +397,7 @@ void cWorldMapWnd::PopupCommand(int id) {
       if (WorldPopupDelete(st, map, x, y)) Changed() = 1;
       break;
     case ID_WM_NEW:
-      WorldPopupNew(st, map, x, y, options);
-      Changed() = 1;
+      if (WorldPopupNew(st, map, x, y, options)) Changed() = 1;
       break;
   }
   st.m_lpTarget = nullptr;

@@ -200,6 +200,8 @@ void cEventPaletteWnd::OnInitDialog(WPARAM wparam, LPARAM lparam) {
   m_Logic.m_fnInputCount = [this](int* value) {
     return InputValue(this, m_lpWndList, value, 1, 99, "データ数");
   };
+  // The templates are saved with the map: a change of them is an edit.
+  m_Logic.m_fnChanged = [] { StageEditState.m_bWorldMapChanged = 1; };
   DataToCtrls();
   SyncSelection();
   m_bInitDone = 1;
@@ -223,7 +225,6 @@ void cEventPaletteWnd::SyncSelection() {
     st.m_nSelIndex = -1;
     st.m_nRectW = st.m_nRectH = 0;
   }
-  StageEditState.m_bWorldMapChanged = 1;
 }
 
 void cEventPaletteWnd::OnCommand(WPARAM wparam, LPARAM lparam) {

@@ -54,7 +54,7 @@ class cEventPaletteWnd : public cDlg {
   LRESULT OnMessage(HWND hwnd, UINT message, WPARAM wparam, LPARAM lparam) override;
   void OnPaint() override {}
   // The list selection into the world map edit state: the template to
-  // place and its footprint; the map counts as changed.
+  // place and its footprint. Choosing a template is no edit of the map.
   void SyncSelection();
   // Refills the list from the templates.
   void Refill();

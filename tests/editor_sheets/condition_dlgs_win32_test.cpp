@@ -13,13 +13,17 @@
 #include "editor/data/command_catalogue.h"
 #include "editor/data/editor_globals.h"
 #include "editor/sheets/chara_flow_page_win32.h"
+#include "editor/sheets/command_chooser_table.h"
 #include "editor/sheets/command_dlg_win32.h"
+#include "editor/sheets/data_sheets_resource.h"
 #include "editor/sheets/data_sheets_win32.h"
+#include "editor/controls/request_dialog_win32.h"
 #include "editor/shell/editor_shell_win32.h"
 #include "tests/support/dialog_messages_win32.h"
 #include "tests/support/driven_requests_win32.h"
 #include "editor/sheets/condition_dlgs_win32.h"
 #include "editor/sheets/condition_text.h"
+#include "editor/sheets/item_command_win32.h"
 #include "editor/sheets/key_cond_dlg_win32.h"
 #include "editor/shell/stage_edit_state.h"
 
@@ -203,6 +207,188 @@ TEST_F(CondDlgTest, StatusDialogSettings) {
     // with it set: the others clear it).
     EXPECT_EQ(cond.m_Percent, c.on.end() != std::find(c.on.begin(), c.on.end(), 1175) ? 1 : 0) << c.what;
   }
+}
+
+// 269 as it opens, before any change: the rules have run on the record.
+// A new condition compares the hero's キャラ変数 with a constant.
+TEST_F(CondDlgTest, StatusDialogOpensWithItsRules) {
+  struct Case {
+    const char* what;
+    int is_new, left, value, right;
+    std::vector<int> on, off;
+  } cases[] = {
+      {"new",
+       1,
+       0,
+       0,
+       0,
+       {1400, 1401, 1402, 1403},
+       {11176, 1405, 1048, 1054, 11178, 1176, 11179, 1051, 1052, 1175}},
+      {"hero HP, random",
+       0,
+       0,
+       1,
+       1,
+       {1400, 1401, 1175, 1048, 1054},
+       {11176, 1402, 1405, 1403, 11178, 1176, 11179, 1051, 1052}},
+      {"variable, status",
+       0,
+       1,
+       0,
+       2,
+       {11176, 1402, 1405, 11178, 1176, 1051},
+       {1400, 1401, 1403, 1048, 1054, 11179, 1052, 1175}},
+      {"hero SP, variable",
+       0,
+       0,
+       2,
+       3,
+       {1400, 1401, 1175, 11179, 1051, 1052},
+       {11176, 1402, 1405, 1403, 1048, 1054, 11178, 1176}},
+  };
+  for (const Case& c : cases) {
+    cEdCondition cond;
+    cond.m_Kind = static_cast<int8_t>(c.is_new ? 0 : kCondStatus);
+    cond.m_LeftType = static_cast<int8_t>(c.left);
+    cond.m_Status = static_cast<int8_t>(c.value);
+    cond.m_RightType = static_cast<int8_t>(c.right);
+    cond.m_VarNo = cond.m_RightVarNo = 1;
+    if (c.is_new)
+      g_Script.push_back([](cDlg* d) { Post(d->m_hWnd, CondChooserRow(kCondStatus).m_ButtonId); });
+    g_Script.push_back([&](cDlg* d) {
+      for (int id : c.on) EXPECT_TRUE(On(d->m_hWnd, id)) << c.what << " " << id;
+      for (int id : c.off) EXPECT_FALSE(On(d->m_hWnd, id)) << c.what << " " << id;
+      Post(d->m_hWnd, 1001);
+    });
+    EditCond(cond, c.is_new);
+  }
+}
+
+// Enabled and shown flags of every control of a dialog, with the rows of
+// its drop-down lists: what a user sees of its state.
+std::vector<std::vector<int>> ControlStates(HWND h) {
+  std::vector<std::vector<int>> out;
+  for (HWND c = GetWindow(h, GW_CHILD); c; c = GetWindow(c, GW_HWNDNEXT)) {
+    char cls[32] = {};
+    GetClassNameA(c, cls, sizeof cls);
+    const bool combo = lstrcmpiA(cls, "ComboBox") == 0;
+    out.push_back({GetDlgCtrlID(c), IsWindowEnabled(c) ? 1 : 0,
+                   (GetWindowLongA(c, GWL_STYLE) & WS_VISIBLE) ? 1 : 0,
+                   combo ? static_cast<int>(SendMessageA(c, CB_GETCOUNT, 0, 0)) : -1});
+  }
+  return out;
+}
+
+// Every condition and command dialog opens in the state its rules give:
+// running the rules once more, as any change does, changes nothing shown.
+TEST_F(CondDlgTest, EveryDialogOpensAsItsRulesLeaveIt) {
+  auto same_after_rules = [](const std::string& what, auto* dlg) {
+    ASSERT_NE(dlg, nullptr) << what;
+    const auto opened = ControlStates(dlg->m_hWnd);
+    dlg->UpdateCtrls();
+    EXPECT_EQ(ControlStates(dlg->m_hWnd), opened) << what;
+    Post(dlg->m_hWnd, 1001);
+  };
+  for (int kind = 1; kind < kCondKindCount; ++kind) {
+    g_Script.push_back([kind](cDlg* d) { Post(d->m_hWnd, CondChooserRow(kind).m_ButtonId); });
+    g_Script.push_back([&, kind](cDlg* d) {
+      same_after_rules("condition " + std::to_string(kind), dynamic_cast<cCondDlg*>(d));
+    });
+    cEdCondition cond;
+    EditCond(cond, 1);
+  }
+  KeyCondDialogOpened = [](cKeyCondDlg* d) {
+    const auto opened = ControlStates(d->m_hWnd);
+    d->UpdateCtrls();
+    EXPECT_EQ(ControlStates(d->m_hWnd), opened) << "key condition";
+    Post(d->m_hWnd, 1001);
+  };
+  cEdKeyCondition key;
+  cEditRequest key_request;
+  key_request.m_pData = &key;
+  MakeKeyCondDialog(nullptr, nullptr)->Run(key_request, cItemAnchor());
+  for (int kind = 1; kind < kCmdChooserFirstSpare; ++kind) {
+    g_Script.push_back([kind](cDlg* d) { Post(d->m_hWnd, CommandChooserRow(kind).m_nCtrlId); });
+    g_Script.push_back([&, kind](cDlg* d) {
+      same_after_rules("command " + std::to_string(kind), dynamic_cast<cCommandDlg*>(d));
+    });
+    cEdCommand cmd;
+    cEditRequest r;
+    r.m_pData = &cmd;
+    r.m_bNew = 1;
+    MakeCommandChooser(nullptr, nullptr)->Run(r, cItemAnchor());
+  }
+  g_Script.push_back([&](cDlg* d) { same_after_rules("item flow change", dynamic_cast<cCommandDlg*>(d)); });
+  cEdCommand item_cmd;
+  item_cmd.m_IsItemCommand = 1;
+  item_cmd.m_Kind = static_cast<uint8_t>(kItemCmdFlowChange);
+  cEditRequest item_request;
+  item_request.m_pData = &item_cmd;
+  item_request.m_bNew = 1;
+  cCommandDlg* holder = nullptr;
+  RunItemDialogObject(&holder, [&] {
+    return MakeCommandDlg<cItemCmdFlowDlg>(IDD_ITEM_CMD_FLOW, nullptr, item_request, nullptr);
+  });
+  EXPECT_TRUE(g_Script.empty());
+}
+
+// Escape closes every modal editor of a record list as ｷｬﾝｾﾙ does: the
+// result is 0 and the record is as it was; a chooser closes without a kind.
+TEST_F(CondDlgTest, EscapeClosesEveryDialogWithoutApplying) {
+  EscapeIgnored().clear();
+  auto escape = [](cDlg* d) { PostEscape(d->m_hWnd); };
+  for (int kind = 1; kind < kCondKindCount; ++kind) {
+    cEdCondition cond;
+    cond.m_Kind = static_cast<int8_t>(kind);
+    cond.m_Value = 7;
+    cond.m_VarNo = 2;
+    const cEdCondition before = cond;
+    g_Opened.clear();
+    g_Script.push_back(escape);
+    EXPECT_EQ(EditCond(cond, 0), 0) << "condition " << kind;
+    EXPECT_EQ(g_Opened, std::vector<int>{CondChooserRow(kind).m_DialogId}) << kind;
+    EXPECT_TRUE(cond == before) << "condition " << kind;
+  }
+  KeyCondDialogOpened = [](cKeyCondDlg* d) { PostEscape(d->m_hWnd); };
+  cEdKeyCondition key;
+  key.m_TimeMin = 3;
+  const cEdKeyCondition key_before = key;
+  cEditRequest key_request;
+  key_request.m_pData = &key;
+  EXPECT_EQ(MakeKeyCondDialog(nullptr, nullptr)->Run(key_request, cItemAnchor()), 0);
+  EXPECT_TRUE(key == key_before);
+  for (int kind = 1; kind < kCmdChooserFirstSpare; ++kind) {
+    cEdCommand cmd;
+    cmd.m_Kind = static_cast<uint8_t>(kind);
+    FitCommandParams(cmd);
+    if (!cmd.m_Params.empty()) cmd.m_Params[0] = 1;
+    const cEdCommand before = cmd;
+    cEditRequest r;
+    r.m_pData = &cmd;
+    g_Opened.clear();
+    g_Script.push_back(escape);
+    EXPECT_EQ(MakeCommandChooser(nullptr, nullptr)->Run(r, cItemAnchor()), 0) << "command " << kind;
+    EXPECT_EQ(g_Opened, std::vector<int>{CommandChooserRow(kind).m_nDlgId}) << kind;
+    EXPECT_TRUE(cmd == before) << "command " << kind;
+  }
+  // The choosers of a new record.
+  g_Opened.clear();
+  g_Script.push_back(escape);
+  cEdCondition none;
+  EXPECT_EQ(EditCond(none, 1), 0);
+  EXPECT_EQ(none.m_Kind, 0);
+  cEdCommand fresh;
+  cEditRequest r;
+  r.m_pData = &fresh;
+  r.m_bNew = 1;
+  g_Script.push_back(escape);
+  EXPECT_EQ(MakeCommandChooser(nullptr, nullptr)->Run(r, cItemAnchor()), 0);
+  g_Script.push_back(escape);
+  EXPECT_EQ(MakeItemCommandChooser(nullptr, nullptr)->Run(r, cItemAnchor()), 0);
+  EXPECT_EQ(fresh.m_Kind, 0);
+  EXPECT_EQ(g_Opened, (std::vector<int>{kIdCondChooser, kIdCommandChooser, kIdItemCmdChooser}));
+  EXPECT_TRUE(g_Script.empty());
+  EXPECT_EQ(EscapeIgnored(), std::vector<std::string>());
 }
 
 TEST_F(CondDlgTest, StatusTwoObjectSwitchKeepsAValidEntry) {
@@ -448,6 +634,20 @@ TEST_F(FlowPageTest, OneFlowAtLeastAndEditsKeptAcrossFlowSwitches) {
   ASSERT_EQ(flows[1].m_Conditions.Size(), 1);
   EXPECT_EQ(flows[1].m_Conditions[0].m_Kind, kCondDistance);
   EXPECT_EQ(flows[1].m_Conditions[0].m_Value, 10);
+}
+
+TEST_F(FlowPageTest, EscapeKeepsTheFlows) {
+  EscapeIgnored().clear();
+  cVector<cEdFlow> flows(1);
+  EXPECT_EQ(Run(flows, 0, 0,
+                [](cCharaFlowPage* p) {
+                  ListPick(p->m_hWnd, 1082, 0);
+                  Select(p->m_hWnd, 1089, 3);
+                  PostEscape(p->m_hWnd);
+                }),
+            0);
+  EXPECT_EQ(flows[0].m_Trigger, 0);
+  EXPECT_TRUE(EscapeIgnored().empty());
 }
 
 TEST_F(FlowPageTest, ChangeFixesTheFlowIdAndClipboardsOutliveThePage) {

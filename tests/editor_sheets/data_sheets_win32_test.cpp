@@ -21,6 +21,7 @@
 #include "editor/shell/palette_image.h"
 #include "tests/editor_sheets/data_sheet_fixture_win32.h"
 #include "tests/editor_shell/shell_test_support.h"
+#include "tests/support/dialog_messages_win32.h"
 #include "tests/support/driven_requests_win32.h"
 
 namespace {
@@ -403,13 +404,17 @@ TEST_F(DataSheetsTest, GroupWindowOpensBesideTheStageEditor) {
 
 // The picker run modally; a timer drives it from inside its loop.
 int16_t* g_PickCell = nullptr;
-int g_PickAction = 0;  // 0 click at (70, 100), 1 close
+int g_PickAction = 0;  // 0 click at (70, 100), 1 close box, 2 Escape
 void CALLBACK DrivePicker(HWND, UINT, UINT_PTR id, DWORD) {
   HWND picker = FindWindowA(nullptr, "グラフィック");
   if (!picker) return;
   KillTimer(nullptr, id);
   if (g_PickAction == 1) {
     PostMessageA(picker, WM_CLOSE, 0, 0);
+    return;
+  }
+  if (g_PickAction == 2) {
+    dialog_messages::PostEscape(picker);
     return;
   }
   PostMessageA(picker, WM_MOUSEMOVE, 0, MAKELPARAM(70, 100));
@@ -426,6 +431,12 @@ TEST_F(DataSheetsTest, PickerClicksMapToCellsAndClosingLeavesTheValue) {
   SetTimer(nullptr, 0, 50, DrivePicker);
   EXPECT_EQ(PickGraphicByKind(&cell, kSheetShot, nullptr, nullptr), 0);
   EXPECT_EQ(cell, 33);
+  g_PickAction = 2;
+  dialog_messages::EscapeIgnored().clear();
+  SetTimer(nullptr, 0, 50, DrivePicker);
+  EXPECT_EQ(PickGraphicCell(&cell, 0, nullptr, nullptr), 0);
+  EXPECT_EQ(cell, 33);
+  EXPECT_TRUE(dialog_messages::EscapeIgnored().empty());
   EXPECT_EQ(PickGraphicByKind(&cell, kSheetOwnBmp, nullptr, nullptr), 0);
 }
 

@@ -44,6 +44,7 @@ struct cPalette {
     m_Palette.m_lpState = &m_State;
     m_Palette.m_lpList = &m_List;
     m_Palette.m_lpDialog = &m_Dialog;
+    m_Palette.m_fnChanged = [this] { ++m_nChanges; };
     m_Palette.Bind(&m_Box, m_Map);
   }
   std::vector<std::string> Names() const {
@@ -61,6 +62,7 @@ struct cPalette {
   cListCore<cEdWorldEvent> m_List;
   cStandInEventDialog m_Dialog;
   cEventPaletteList m_Palette;
+  int m_nChanges = 0;
 };
 
 TEST(EventPaletteListTest, InsertAndEditTable) {
@@ -74,6 +76,7 @@ TEST(EventPaletteListTest, InsertAndEditTable) {
     std::vector<std::string> after;
     std::vector<int> sel_after;
     int runs, beeps;
+    int changed;  // the map counts as edited
   } cases[] = {
       {"insert at the caret, OK: the new template stays current",
        {"a", "b", "c"},
@@ -84,7 +87,8 @@ TEST(EventPaletteListTest, InsertAndEditTable) {
        {"a", "新", "b", "c"},
        {1},
        1,
-       0},
+       0,
+       1},
       {"rows 2 and 5 selected, caret on 5, cancelled",
        {"a", "b", "c", "d", "e", "f"},
        {1, 4},
@@ -94,6 +98,7 @@ TEST(EventPaletteListTest, InsertAndEditTable) {
        {"a", "b", "c", "d", "e", "f"},
        {1, 4},
        1,
+       0,
        0},
       {"the only template, cancelled: as before",
        {"デフォルト"},
@@ -104,8 +109,9 @@ TEST(EventPaletteListTest, InsertAndEditTable) {
        {"デフォルト"},
        {0},
        1,
+       0,
        0},
-      {"edit: the current template", {"a", "b"}, {1}, 1, Cmd(kBtnEventEdit), 1, {"a", "新"}, {1}, 1, 0},
+      {"edit: the current template", {"a", "b"}, {1}, 1, Cmd(kBtnEventEdit), 1, {"a", "新"}, {1}, 1, 0, 1},
       {"double click on the separator row: nothing",
        {"a"},
        {1},
@@ -115,8 +121,9 @@ TEST(EventPaletteListTest, InsertAndEditTable) {
        {"a"},
        {1},
        0,
+       0,
        0},
-      {"delete keeps the last template", {"a"}, {0}, 0, Cmd(kBtnEventDelete), 1, {"a"}, {0}, 0, 1},
+      {"delete keeps the last template", {"a"}, {0}, 0, Cmd(kBtnEventDelete), 1, {"a"}, {0}, 0, 1, 0},
       {"delete the selected templates",
        {"a", "b", "c"},
        {0, 2},
@@ -126,18 +133,21 @@ TEST(EventPaletteListTest, InsertAndEditTable) {
        {"b"},
        {1},
        0,
-       0},
+       0,
+       1},
   };
   for (const cCase& c : cases) {
     cPalette p(c.names);
     p.Select(c.sel, c.caret);
     p.m_Dialog.m_Answer = c.answer;
+    p.m_nChanges = 0;
     const int beeps = p.m_Box.m_Beeps;
     EXPECT_EQ(p.m_Palette.OnCommand(c.command), 1) << c.name;
     EXPECT_EQ(p.Names(), c.after) << c.name;
     EXPECT_EQ(p.m_Box.Selected(), c.sel_after) << c.name;
     EXPECT_EQ(p.m_Dialog.m_Runs, c.runs) << c.name;
     EXPECT_EQ(p.m_Box.m_Beeps - beeps, c.beeps) << c.name;
+    EXPECT_EQ(p.m_nChanges, c.changed) << c.name;
     if (c.runs) {
       // Every other window is disabled while the dialog runs, and no anchor.
       EXPECT_EQ(p.m_Dialog.m_Enables, (std::vector<int>{0, 1})) << c.name;
@@ -169,6 +179,9 @@ TEST(EventPaletteListTest, FullListSavedRowAndEventToPlace) {
   full.m_Palette.OnCommand(Cmd(kBtnEventCount));
   EXPECT_EQ(offered, 99);
   EXPECT_EQ(full.m_Map.m_Templates.Size(), 50);
+  EXPECT_EQ(full.m_nChanges, 1);
+  full.m_Palette.OnCommand(Cmd(kBtnEventCount));  // the same count again: no edit
+  EXPECT_EQ(full.m_nChanges, 1);
 
   // After each command: the saved row and the template to place; the
   // palette reopens on the saved row.
@@ -179,6 +192,9 @@ TEST(EventPaletteListTest, FullListSavedRowAndEventToPlace) {
   full.m_Palette.OnCommand(Cmd(40001));  // Ctrl+C: also the map's event clipboard
   EXPECT_EQ(full.m_State.m_bClip, 1);
   EXPECT_EQ(full.m_State.m_Clip.m_strName, "d");
+  EXPECT_EQ(full.m_nChanges, 1);         // choosing and copying templates edit nothing
+  full.m_Palette.OnCommand(Cmd(40007));  // Ctrl+V does
+  EXPECT_EQ(full.m_nChanges, 2);
   cPalette reopened({"a", "b", "c", "d"}, 3);
   EXPECT_EQ(reopened.m_List.GetCurSel(), 3);
   EXPECT_EQ(reopened.m_Box.Selected(), std::vector<int>{3});

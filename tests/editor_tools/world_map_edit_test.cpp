@@ -206,6 +206,32 @@ TEST_F(WorldMapEditTest, PopupOperationsOnTheRightClickedCell) {
   EXPECT_EQ(Map().FindEvent(7, 6), nullptr);
 }
 
+// Which mouse messages and popup answers mark the map changed: the left
+// press that paints or places does, a right press (a rectangle pick or the
+// popup) and a cancelled new event do not.
+TEST_F(WorldMapEditTest, OnlyEditsMarkTheMapChanged) {
+  struct Case {
+    const char* what;
+    int kind, msg;
+    int32_t changed;
+  } cases[] = {{"chip left press", kWorldKindChip, kWorldLDown, 1},
+               {"chip right press", kWorldKindChip, kWorldRDown, 0},
+               {"chip right release", kWorldKindChip, kWorldRUp, 0},
+               {"event left press", kWorldKindEvent, kWorldLDown, 1},
+               {"event right press", kWorldKindEvent, kWorldRDown, 0},
+               {"move", kWorldKindChip, kWorldMouseMove, 0}};
+  for (const Case& c : cases) {
+    St().SetPaletteKind(c.kind);
+    int32_t changed = 0;
+    WorldMapMouse(St(), Map(), c.msg, c.msg == kWorldLDown, At(3, 3), m_Options, &changed);
+    EXPECT_EQ(changed, c.changed) << c.what;
+  }
+  WorldMapEditHooks.m_pRunEventDlg = [](cEdWorldEvent&) { return 0; };
+  const size_t events = Map().m_Events.Size();
+  EXPECT_EQ(WorldPopupNew(St(), Map(), 12, 12, m_Options), 0);
+  EXPECT_EQ(Map().m_Events.Size(), events);
+}
+
 TEST_F(WorldMapEditTest, HistoryKeepsThreeStepsAndRedoEmptiesOnAnEdit) {
   for (int n = 1; n <= 5; ++n) {
     TakeSnapshot(St(), Map());

@@ -3,8 +3,10 @@
 # the demo project with the fixture world map of world_map_driver (30 x 20
 # cells, a road at (2, 2), a world at (25, 17), start (28, 18)); every
 # result is read back from data\WorldMap.dat through the data model:
-#  1. Opened from the stage editor (Tools > World map) and closed at once:
-#     nothing is asked.
+#  1. Opened from the stage editor (Tools > World map) and closed without
+#     an edit, in a table of cases (chip palette, Ctrl+Z and Ctrl+Y with no
+#     history; a template chosen in the event palette; opened with the event
+#     palette, a rectangle picked): nothing is asked.
 #  2. A chip painted from the chip palette; a 3 x 2 rectangle picked with
 #     the right button and painted elsewhere; Space to the events; the
 #     template placed with 配置直前に編集 off; edited from the popup (type
@@ -14,10 +16,11 @@
 #     show the error box, keep the old file and keep the window.
 #  5. The event dialog: 道 and 壁 zero the world number and disable the
 #     world fields, ワールド enables them again; the stage chooser lists the
-#     stage files; a renamed variable reaches data\GValInfo.dat; Cancel
+#     stage files; a renamed variable reaches data\GValInfo.dat; Escape
 #     after 挿入 leaves the templates.
-#  6. The settings dialog: the colour preview follows the typed number;
-#     shrinking to 20 x 15 drops the world outside and pulls the start in.
+#  6. The settings dialog: Escape closes it without taking a typed width;
+#     the colour preview follows the typed number; shrinking to 20 x 15
+#     drops the world outside and pulls the start in.
 # Screenshots kept as artefacts: world_map_chips.png, world_map_events.png,
 # dialog_161.png, dialog_153.png, world_map_stage_chooser.png,
 # world_map_event_rename.png.
@@ -146,16 +149,33 @@ set_check() {  # TITLE ID 0|1
   fail "check box $2 of $1 is not $3"
 }
 
-# ---- 1. Opened and closed at once ----
+# ---- 1. Opened and closed without an edit: nothing is asked ----
 echo "== part 1 at ${SECONDS} s"
+# Closes the world map; a 保存確認 box is a failure (answered No).
+close_quietly() {  # WHAT
+  activate_world
+  key alt+F4
+  sleep 0.5
+  if [ -n "$(xdotool search --onlyvisible --name '^保存確認$' 2>/dev/null)" ]; then
+    fail "$1: asked to save an unchanged map"
+    answer "保存確認" n
+  else
+    echo "ok: $1: nothing asked"
+  fi
+  gone "$WORLD" || { fail "$1: the world map stayed open"; shot world_map_failure; }
+}
 start_editor
-open_world
-palette_view "マップチップパレット"
-shot world_map_chips
-focus "$world"
-key alt+F4
-gone "$WORLD" || fail "the world map stayed open"
-[ -z "$(xdotool search --onlyvisible --name '^保存確認$' 2>/dev/null)" ] && echo "ok: nothing asked" || fail "asked on an unchanged map"
+# Each row opens the world map, does what it names and closes it; the
+# palette kind carries over to the next opening.
+while IFS='|' read -r what steps; do
+  open_world
+  eval "$steps"
+  close_quietly "$what"
+done <<'CASES'
+opened with the chip palette, Ctrl+Z and Ctrl+Y with no history|palette_view "マップチップパレット"; shot world_map_chips; focus "$world"; key ctrl+z ctrl+y
+Space to the event palette, a template chosen|focus "$world"; key space; palette_view "イベントパレット"; click_ctrl "イベントパレット" 1241
+opened with the event palette, Space back, a rectangle picked|palette_view "イベントパレット"; focus "$world"; key space; palette_view "マップチップパレット"; rdrag 1 1 2 2
+CASES
 wait_window "$(sed 's/[\\.]/./g' <<<"$STAGE_TITLE")" 50 && echo "ok: the stage editor is back" || fail "no stage editor after closing"
 
 # ---- 2. Chips, rectangle, events, popup, history, Ctrl+S ----
@@ -235,10 +255,11 @@ echo "== part 5 at ${SECONDS} s"
 focus "$world"
 key space
 palette_view "イベントパレット"
-click_ctrl "イベントパレット" 1066          # 挿入, then Cancel
+click_ctrl "イベントパレット" 1066          # 挿入, then Escape (as ｷｬﾝｾﾙ)
 if wait_window "イベント" 100; then
-  click_ctrl "イベント" 1001
-  gone "イベント" || fail "Cancel left the dialog open"
+  focus "$win"
+  key Escape
+  gone "イベント" || fail "Escape left the event dialog open"
 else
   fail "no event dialog from 挿入"
 fi
@@ -301,10 +322,23 @@ check "the rename reached data\\GValInfo.dat" "$(drv var 1)" "Gold"
 
 # ---- 6. The settings dialog ----
 echo "== part 6 at ${SECONDS} s"
+# A width typed, then Escape: the dialog closes and keeps nothing.
 activate_world
 key alt+s
 key w
 if wait_window "ワールドマップの設定" 100; then
+  click_ctrl "ワールドマップの設定" 11210
+  key End BackSpace BackSpace 4 0
+  key Escape
+  gone "ワールドマップの設定" || fail "Escape left the settings open"
+else
+  fail "no settings dialog"
+fi
+activate_world
+key alt+s
+key w
+if wait_window "ワールドマップの設定" 100; then
+  check "Escape kept the width" "$(ctrl_state "ワールドマップの設定" 11210 | cut -d' ' -f3)" "30"
   click_ctrl "ワールドマップの設定" 1257
   key End 0                     # colour 160
   sleep 0.3
@@ -325,7 +359,7 @@ sleep 0.5
 expect_lines "size 20 15" "start 19 14" "E 2 2 みち 1 0"
 saved=$(dump)
 grep -q '^E 25 17 ' <<<"$saved" && fail "the world outside stayed" || echo "ok: the world outside dropped"
-check "templates after Cancel of 挿入" "$(grep -c '^T ' <<<"$saved")" "1"
+check "templates after Escape from 挿入" "$(grep -c '^T ' <<<"$saved")" "1"
 activate_world
 key alt+F4
 gone "$WORLD" || fail "the world map stayed open after saving"

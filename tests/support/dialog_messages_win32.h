@@ -7,6 +7,7 @@
 
 #include <string>
 #include <utility>
+#include <vector>
 
 namespace dialog_messages {
 
@@ -30,6 +31,26 @@ inline void Check(HWND h, int id, bool on) {
 }
 inline int Sel(HWND h, int id) { return static_cast<int>(SendDlgItemMessageA(h, id, CB_GETCURSEL, 0, 0)); }
 inline int Count(HWND h, int id) { return static_cast<int>(SendDlgItemMessageA(h, id, CB_GETCOUNT, 0, 0)); }
+// The captions of the dialogs that stayed open after PostEscape.
+inline std::vector<std::string>& EscapeIgnored() {
+  static std::vector<std::string> captions;
+  return captions;
+}
+inline void CALLBACK CloseAfterIgnoredEscape(HWND h, UINT, UINT_PTR id, DWORD) {
+  KillTimer(h, id);
+  char caption[128] = {};
+  GetWindowTextA(h, caption, sizeof caption);
+  EscapeIgnored().push_back(caption);
+  PostMessageA(h, WM_CLOSE, 0, 0);
+}
+// Escape as the keyboard gives it: a key-down for the dialog, which the
+// dialog manager's message loop turns into IDCANCEL. A dialog still open
+// half a second later (its own timer fires) is noted in EscapeIgnored()
+// and closed by its close box, so that the test goes on.
+inline void PostEscape(HWND h) {
+  PostMessageA(h, WM_KEYDOWN, VK_ESCAPE, 0);
+  SetTimer(h, 0x4553, 500, CloseAfterIgnoredEscape);
+}
 inline bool Checked(HWND h, int id) { return IsDlgButtonChecked(h, id) == BST_CHECKED; }
 inline std::string Text(HWND h, int id) {
   char buf[256] = {};
