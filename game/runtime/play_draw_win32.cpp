@@ -34,21 +34,6 @@ enum {
 // The surface of a source's number, or null when the table has none.
 DDSURFACEDATA* SourceSurface(int table, int number) { return GraphicSurface(table, number); }
 
-// An object at its screen rectangle from the cell of its graphic.
-void DrawObject(DDSURFACEDATA* back, cObject& object, int object_class, int kind, int frame) {
-  const cGraphicSource src = GetGraphicSource(object_class, kind, object.m_nGraphicNo, frame, &object, 0);
-  if (!src.HasSurface()) return;
-  DDSURFACEDATA* sheet = SourceSurface(src.m_nTable, src.m_nSurface[0]);
-  if (!sheet) return;
-  object.UpdateScreenRect();
-  const int cell = 32 * src.m_nGiantSize;
-  const int x = object.m_rcScreen[0], y = object.m_rcScreen[1];
-  if (object.m_nGfxW == cell && object.m_nGfxH == cell)
-    DDBltFast(back, x, y, cell, cell, sheet, src.m_nX, src.m_nY, 1);
-  else
-    DDBlt(back, x, y, object.m_nGfxW, object.m_nGfxH, sheet, src.m_nX, src.m_nY, cell, cell, 1);
-}
-
 void DrawMenu(DDSURFACEDATA* back, int first, int count) {
   const int x = CalcSysTextMenuX(320, first, count, 1);
   DrawSysTextMenu(x, 272, first, count, 1);

@@ -133,7 +133,9 @@ TEST_F(CommandMiscDlgTest, NewCommandsStoreTheirDefaults) {
     EXPECT_EQ(cmd.m_Time, 0);
     EXPECT_EQ(cmd.m_Parallel, want.m_Parallel);
     EXPECT_EQ(static_cast<bool>(cmd.m_Move), kind == kCmdWarp);
-    if (kind == kCmdWarp) EXPECT_EQ(cmd.m_Move->m_Distance, 2);
+    if (kind == kCmdWarp) {
+      EXPECT_EQ(cmd.m_Move->m_Distance, 2);
+    }
   }
 }
 
@@ -300,7 +302,9 @@ TEST_F(CommandMiscDlgTest, GraphicRangesFollowTheKind) {
     g_Script.push_back([&](HWND h) {
       Select(h, 1254, c.kind);
       EXPECT_EQ(SpinRange(h, 1037), c.number) << c.kind;
-      if (On(h, 1038)) EXPECT_EQ(SpinRange(h, 1039), c.shift) << c.kind;
+      if (On(h, 1038)) {
+        EXPECT_EQ(SpinRange(h, 1039), c.shift) << c.kind;
+      }
       Post(h, 1000);
     });
     EXPECT_EQ(Edit(cmd, 0), 1);
@@ -481,7 +485,9 @@ TEST_F(CommandMiscDlgTest, MusicTrial) {
     EXPECT_EQ(Edit(cmd, 0), answer == 1000 ? 1 : 0);
     EXPECT_NE(EditorBgm.SlotState(0), cBgmPlayer::kPlayingMidi);
     EXPECT_NE(EditorBgm.SlotState(0), cBgmPlayer::kPlayingOgg);
-    if (EditorBgm.IsInit()) EXPECT_EQ(RecordedBoxes(), std::vector<std::string>{"読み込み失敗！"});
+    if (EditorBgm.IsInit()) {
+      EXPECT_EQ(RecordedBoxes(), std::vector<std::string>{"読み込み失敗！"});
+    }
   }
   EditorBgm.Release();
 }

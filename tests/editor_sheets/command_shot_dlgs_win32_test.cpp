@@ -305,7 +305,9 @@ TEST_F(ShotDlgTest, FormationAndMoveTypeSetUp) {
         EXPECT_EQ(Text(h, c.edits[i]), c.want[i].value) << c.what << " " << i;
         EXPECT_EQ(On(h, c.edits[i]), c.want[i].on) << c.what << " " << i;
       }
-      if (c.aim >= 0) EXPECT_EQ(Checked(h, kIdShotAimTarget), c.aim == 1) << c.what;
+      if (c.aim >= 0) {
+        EXPECT_EQ(Checked(h, kIdShotAimTarget), c.aim == 1) << c.what;
+      }
       EXPECT_EQ(On(h, kIdShotAimTarget), c.aim_on) << c.what;
       EXPECT_EQ(On(h, kIdShotPosByAngle), c.by_angle_on) << c.what;
       Post(h, 1000);

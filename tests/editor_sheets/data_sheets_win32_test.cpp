@@ -393,8 +393,9 @@ TEST_F(DataSheetsTest, GroupWindowOpensBesideTheStageEditor) {
       GetWindowRect(wnd.m_hWnd, &r);
       EXPECT_EQ(r.left, c.want_x) << c.what;
       EXPECT_EQ(r.top, c.want_y) << c.what;
-      if (!c.stored)
+      if (!c.stored) {
         EXPECT_TRUE(r.bottom <= c.owner_y || r.top >= c.owner_y + 100) << c.what << ": over the stage editor window";
+      }
     }
     DestroyWindow(owner.m_hWnd);
     owner.m_hWnd = nullptr;
@@ -403,7 +404,6 @@ TEST_F(DataSheetsTest, GroupWindowOpensBesideTheStageEditor) {
 }
 
 // The picker run modally; a timer drives it from inside its loop.
-int16_t* g_PickCell = nullptr;
 int g_PickAction = 0;  // 0 click at (70, 100), 1 close box, 2 Escape
 void CALLBACK DrivePicker(HWND, UINT, UINT_PTR id, DWORD) {
   HWND picker = FindWindowA(nullptr, "グラフィック");

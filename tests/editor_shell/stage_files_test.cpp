@@ -165,14 +165,18 @@ TEST_F(StageFilesTest, SaveDecisionsLeaveTheseFiles) {
     Ui.m_strChosen = c.chosen;
     EXPECT_EQ(SaveStage(c.overwrite), c.result) << c.name;
     EXPECT_EQ(Ui.m_nDialogs, std::string(c.offered) == "-" ? 0 : 1) << c.name;
-    if (std::string(c.offered) != "-") EXPECT_EQ(Ui.m_strOffered, c.offered) << c.name;
+    if (std::string(c.offered) != "-") {
+      EXPECT_EQ(Ui.m_strOffered, c.offered) << c.name;
+    }
     EXPECT_EQ(StageEditState.m_strStagePath, c.path_after) << c.name;
     EXPECT_EQ(StageEditState.m_bStageChanged, c.changed_after) << c.name;
     EXPECT_EQ(Files(), c.files) << c.name;
     EXPECT_EQ(NameIn(kCur), c.name_cur) << c.name;
     EXPECT_TRUE(SysRecordedMessages().empty()) << c.name << ": " << LastMessage();
     // A stage saved in its own older name holds the new content there.
-    if (std::string(c.chosen) == kOld) EXPECT_EQ(NameIn(kOld), "new") << c.name;
+    if (std::string(c.chosen) == kOld) {
+      EXPECT_EQ(NameIn(kOld), "new") << c.name;
+    }
   }
 }
 
@@ -271,10 +275,12 @@ TEST_F(StageFilesTest, TheSaveQuestionAsksStageThenCommonPalette) {
     int questions = 0;
     for (const cSysMessage& m : SysRecordedMessages()) questions += m.caption == "保存確認";
     EXPECT_EQ(questions, c.questions) << c.name;
-    if (questions) EXPECT_EQ(SysRecordedMessages()[0].text,
-                             c.stage_changed ? "ステージが変更された可能性があります。\n保存しますか？"
-                                             : "コモンパレットが変更された可能性があります。\n保存しますか？")
-        << c.name;
+    if (questions) {
+      EXPECT_EQ(SysRecordedMessages()[0].text,
+                c.stage_changed ? "ステージが変更された可能性があります。\n保存しますか？"
+                                : "コモンパレットが変更された可能性があります。\n保存しますか？")
+          << c.name;
+    }
     EXPECT_EQ(NameIn(kCur), c.stage_saved ? "new" : "old") << c.name;
     EXPECT_EQ(FileExists("data\\CommonPalette.nwyle"), c.common_saved == 1) << c.name;
     EXPECT_EQ(StageEditState.m_bStageChanged, c.stage_changed && !c.stage_saved) << c.name;

@@ -140,7 +140,9 @@ TEST_P(CharaEffectsTest, EachKindInItsRectangleAndUnlikePlain) {
       } else {
         EXPECT_GT(differ, 0) << "looks like plain drawing";
         // Only the blink at its hidden phase draws nothing.
-        if (k.kind != 6) EXPECT_GT(drawn, side * side / 4);
+        if (k.kind != 6) {
+          EXPECT_GT(drawn, side * side / 4);
+        }
       }
     }
   }

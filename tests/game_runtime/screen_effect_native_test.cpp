@@ -311,9 +311,13 @@ TEST(ScreenColor, TintThenRestoreInBothModes) {
     std::vector<int> levels;
     for (int k = 0; k <= 61; ++k) {
       const cScreenColorFrame f = c.Frame(0, d3d, 8);
-      if (k <= 60) EXPECT_EQ(d3d ? kColorCover : kColorBlendPalette, f.m_nAction) << k;
+      if (k <= 60) {
+        EXPECT_EQ(d3d ? kColorCover : kColorBlendPalette, f.m_nAction) << k;
+      }
       levels.push_back(f.m_nLevel);
-      if (k == 0) EXPECT_EQ(255, f.m_nRed);
+      if (k == 0) {
+        EXPECT_EQ(255, f.m_nRed);
+      }
     }
     // 255 falling by 4.25 a frame to 0 in 60 frames.
     EXPECT_EQ(255, levels[0]);
@@ -322,7 +326,9 @@ TEST(ScreenColor, TintThenRestoreInBothModes) {
     EXPECT_EQ(0, levels[60]);
     // Direct3D keeps covering with the final tint; the palette keeps it.
     EXPECT_EQ(d3d, c.m_bActive);
-    if (d3d) EXPECT_EQ(kColorCover, c.Frame(0, d3d, 8).m_nAction);
+    if (d3d) {
+      EXPECT_EQ(kColorCover, c.Frame(0, d3d, 8).m_nAction);
+    }
 
     // "元の色に戻す" over half a second: 0 up to 255 in 30 frames, in the
     // colour of the tint, then the change ends.

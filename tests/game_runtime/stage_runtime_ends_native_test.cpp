@@ -314,7 +314,7 @@ TEST_F(StageRuntimeEnds, DemoStockStagePlayedThrough) {
             }));
   for (const std::string& line : ReadLines("Report_Game.txt"))
     EXPECT_TRUE(line.rfind("Block item", 0) != 0 && line.rfind("Stock HP", 0) != 0) << line;
-  // (Part 1 is set up twice: once as written, once on its database.)
+  // (The first part is set up twice: once as written, once on its database.)
   const std::vector<std::string> report = d.PlayLog();
   EXPECT_EQ(3, std::count(report.begin(), report.end(), "Out SetStage"));
   Database = saved_db;
