@@ -31,10 +31,7 @@ files=(AnimeSet Anime Bmp_CharaExc SwordType Effect CharaEffect ScrEffect Pictur
 enter_demo_project
 mkdir -p "$work/before"
 for f in "${files[@]}"; do cp "data/database/$f.dat" "$work/before/"; done
-run "$bin/Editor.exe" >/dev/null 2>&1 &
-pids+=("$!")
-wait_until '[ -n "$(xdotool search --name "^Kelvane  data.vesk.Stage01.vesk_421$" 2>/dev/null)" ]' 600 ||
-  { echo "FAIL: no stage editor window"; exit 1; }
+start_editor_on_stage01
 
 # ---- 1. Every page, then Cancel ----
 drv cmd "$stage_title" 40063 >/dev/null

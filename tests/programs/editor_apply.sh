@@ -26,10 +26,7 @@ visible() { [ -n "$(xdotool search --onlyvisible --name "^$1\$" 2>/dev/null)" ];
 stage='Kelvane  data\vesk\Stage01.vesk_421'
 
 enter_demo_project
-run "$bin/Editor.exe" >/dev/null 2>&1 &
-pids+=("$!")
-wait_until '[ -n "$(xdotool search --name "^Kelvane  data.vesk.Stage01.vesk_421$" 2>/dev/null)" ]' 600 ||
-  { echo "FAIL: no stage editor window"; exit 1; }
+start_editor_on_stage01
 sleep 1
 
 # The keyboard goes to the window TITLE (the display has no window manager).

@@ -40,10 +40,7 @@ PRJ=プロジェクトオプション
 stage_title='Kelvane  data\vesk\Stage01.vesk_421'
 
 enter_demo_project
-run "$bin/Editor.exe" >/dev/null 2>&1 &
-pids+=("$!")
-wait_until '[ -n "$(xdotool search --name "^Kelvane  data.vesk.Stage01.vesk_421$" 2>/dev/null)" ]' 600 ||
-  { echo "FAIL: no stage editor window"; exit 1; }
+start_editor_on_stage01
 
 # Opens a sheet by its command and shows every page; prints the time from
 # the command to the last page shown, in milliseconds.

@@ -36,18 +36,6 @@ hero_width() {
   done
   echo "$most"
 }
-# Waits (up to 10 s) until the sky above the hero (client 0..640 x
-# 100..340) looks the same in two shots 0.2 s apart: the fade-in is over.
-sky_still() {
-  local i
-  for i in $(seq 1 50); do
-    import -window root -crop "640x240+$X+$((Y + 100))" +repage "$work/a.png" 2>/dev/null || true
-    sleep 0.2
-    import -window root -crop "640x240+$X+$((Y + 100))" +repage "$work/b.png" 2>/dev/null || true
-    [ "$(compare -metric AE "$work/a.png" "$work/b.png" null: 2>&1)" = 0 ] && return 0
-  done
-  return 1
-}
 
 enter_demo_project
 export KV_TRACE_LOG=Trace_Game.txt
@@ -62,7 +50,7 @@ else
   win=
 fi
 if [ -n "$win" ]; then
-  sky_still || fail "part 1 did not settle"
+  settle 100 240 || fail "part 1 did not settle"
   # Without an effect the hero looks as wide as its picture.
   plain=$(hero_width)
   [ "$plain" -gt 0 ] && [ "$plain" -le 32 ] && echo "ok: the hero stands plain in part 1 ($plain dots wide)" ||
@@ -86,7 +74,7 @@ if [ -n "$win" ]; then
     effect=${line##* effect }
     [ "$effect" -gt 1 ] 2>/dev/null && echo "ok: part 2 started with the carried effect $effect" ||
       fail "part 2 started with character effect '$effect', not the carried wave"
-    sky_still || fail "part 2 did not settle"
+    settle 100 240 || fail "part 2 did not settle"
     waving=$(hero_width)
     cp "$work/widest.png" "$artifacts/game_stock_part2.png" 2>/dev/null || shot game_stock_part2.png
     [ "$waving" -gt $((plain + 2)) ] && echo "ok: the hero waves in part 2 (up to $waving dots wide)" ||

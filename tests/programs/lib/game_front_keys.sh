@@ -10,14 +10,15 @@ key() {
     xdotool keydown "$1" sleep 0.12 keyup "$1"
   settle
 }
-# Waits (up to 10 s) until two frames 0.2 s apart look the same (the
-# frame-rate box left out): a fade or a move has been drawn.
+# Waits (up to 50 tries) until two frames 0.2 s apart look the same (the
+# frame-rate box left out): a fade or a move has been drawn. settle TOP
+# HEIGHT compares only that band of rows (client dots) instead.
 settle() {
-  local i
-  for i in $(seq 1 40); do
-    import -window root -crop "640x440+$X+$Y" +repage "$work/a.png" 2>/dev/null || true
+  local i crop="640x${2:-440}+$X+$((Y + ${1:-0}))"
+  for i in $(seq 1 50); do
+    import -window root -crop "$crop" +repage "$work/a.png" 2>/dev/null || true
     sleep 0.2
-    import -window root -crop "640x440+$X+$Y" +repage "$work/b.png" 2>/dev/null || true
+    import -window root -crop "$crop" +repage "$work/b.png" 2>/dev/null || true
     [ "$(compare -metric AE "$work/a.png" "$work/b.png" null: 2>&1)" = 0 ] && return 0
   done
   return 1

@@ -104,6 +104,15 @@ start_game_on() {
   wait_until 'win=$(game_window)' 100 || win=
 }
 
+# Starts Editor.exe in the current folder and waits up to 60 s for its stage
+# editor on the demo's Stage01; the test ends there when none came.
+start_editor_on_stage01() {
+  run "$bin/Editor.exe" >/dev/null 2>&1 &
+  pids+=("$!")
+  wait_until '[ -n "$(xdotool search --name "^Kelvane  data.vesk.Stage01.vesk_421$" 2>/dev/null)" ]' 600 ||
+    { echo "FAIL: no stage editor window"; exit 1; }
+}
+
 # Tries the command $1 up to $2 times, $3 seconds apart (default 0.1: $2
 # tenths of a second), until it succeeds.
 wait_until() {
