@@ -80,19 +80,8 @@ int cWndList::PreTranslate(MSG* msg) {
     }
   }
 
-  // A sheet closed by OK or Cancel keeps its window without a current
-  // page: destroy it, delete the object and clear its owner's pointer. The
-  // message itself is still served below.
-  for (int i = 0; i < m_Sheets.Size(); ++i) {
-    cPropSheet* sheet = m_Sheets[i].m_lpSheet;
-    if (!sheet->IsOpen() || CurrentPage(sheet->m_hSheet)) continue;
-    std::function<void()> clear = m_Sheets[i].m_ClearHolder;
-    DestroyWindow(sheet->m_hSheet);
-    sheet->m_hSheet = nullptr;
-    delete sheet;  // leaves the list
-    if (clear) clear();
-    break;
-  }
+  // The message itself is still served below.
+  CloseFinishedSheet();
 
   for (cWnd* w : wnds) {
     if (!Contains(w) || !w->m_hWnd || !IsWindow(w->m_hWnd)) continue;
@@ -105,6 +94,22 @@ int cWndList::PreTranslate(MSG* msg) {
     if (e.m_lpSheet->IsOpen() &&
         SendMessageA(e.m_lpSheet->m_hSheet, PSM_ISDIALOGMESSAGE, 0, reinterpret_cast<LPARAM>(msg)))
       return 1;
+  }
+  return 0;
+}
+
+// A sheet closed by OK or Cancel keeps its window without a current page:
+// destroy it, delete the object and clear its owner's pointer.
+int cWndList::CloseFinishedSheet() {
+  for (int i = 0; i < m_Sheets.Size(); ++i) {
+    cPropSheet* sheet = m_Sheets[i].m_lpSheet;
+    if (!sheet->IsOpen() || CurrentPage(sheet->m_hSheet)) continue;
+    std::function<void()> clear = m_Sheets[i].m_ClearHolder;
+    DestroyWindow(sheet->m_hSheet);
+    sheet->m_hSheet = nullptr;
+    delete sheet;  // leaves the list
+    if (clear) clear();
+    return 1;
   }
   return 0;
 }

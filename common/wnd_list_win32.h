@@ -41,6 +41,11 @@ class cWndList {
   // destroyed and deleted, then the dialog messages of the open windows and
   // sheets.
   int PreTranslate(MSG* msg);
+  // Destroys and deletes the first sheet closed by OK or Cancel (it keeps
+  // its window without a current page) and clears its holder; 1 when one
+  // went. The message loop also calls it after serving a message, so a
+  // sheet that the message closed goes at once, not at the next message.
+  int CloseFinishedSheet();
   // Shows or hides every window and every open sheet.
   void ShowAll(BOOL show);
   // Enables or disables every window and every open sheet.

@@ -13,6 +13,7 @@
 #include "editor/sheets/data_sheets_resource.h"
 #include "editor/sheets/key_cond_dlg_win32.h"
 #include "editor/sheets/sheet_controls_win32.h"
+#include "editor/sheets/sheet_entry.h"
 #include "editor/sheets/sheet_page_win32.h"
 #include "editor/shell/editor_shell_win32.h"
 #include "editor/shell/palette_draw_win32.h"
@@ -98,6 +99,9 @@ void cCharaFlowPage::LoadEntry(const cEdChara& record) {
   m_bGuard = 0;
   ShowEntryNo();
   ShowFlow();
+  // The commands the controls sent while they were filled held the lists'
+  // drawing: the four lists draw again.
+  RedrawList();
   OnPaint();
 }
 
@@ -202,12 +206,14 @@ void cCharaFlowPage::ApplyTiming() {
   group->Enable(rule.m_bEnabled && !m_Unit.NoFlow() ? TRUE : FALSE);
 }
 
-// The whole working copy goes, not only the flows: the inherit box of the
-// flows lives in it, and the first page commits what it holds.
+// Only what this tab edits goes to the other pages: the flows and the
+// inherit box of the flows. The rest of this copy dates from the last
+// showing of the tab and never overwrites what the other pages changed
+// since; the first page commits what it holds.
 void cCharaFlowPage::PushFlows() {
   if (m_Use != kFlowPageSheetTab || !m_lpDataSheet) return;
   Flows().TakeData();  // the working list into m_Work.m_Flows
-  m_lpDataSheet->PropagateWorkingCopy(m_Work, -1);
+  for (cSheetPage<cEdChara>* page : m_lpDataSheet->m_vPages) TakeFlowTabFields(page->m_Work, m_Work);
 }
 
 void cCharaFlowPage::Changed() {
@@ -237,9 +243,12 @@ void cCharaFlowPage::OnCommand(WPARAM wparam, LPARAM lparam) {
   if ((id == kIdFlowStepPrev || id == kIdFlowStepNext) && HIWORD(wparam) == BN_CLICKED) {
     if (m_Use != kFlowPageSheetTab || !m_lpDataSheet) return;
     CtrlsToData();
-    Flows().TakeData();
-    // The sheet loads the next entry into every page, this one included.
-    m_lpDataSheet->StepFromWork(m_Work, id == kIdFlowStepPrev ? -1 : +1);
+    PushFlows();
+    // The sheet steps from the first page's copy, which now holds the
+    // flows too, and loads the next entry into every page, this one
+    // included.
+    if (cSheetPage<cEdChara>* first = m_lpDataSheet->FirstPage())
+      m_lpDataSheet->StepFromWork(first->m_Work, id == kIdFlowStepPrev ? -1 : +1);
     return;
   }
   if (id == kIdFlowInherit && HIWORD(wparam) == BN_CLICKED) {
@@ -275,7 +284,8 @@ LRESULT cCharaFlowPage::OnMessage(HWND hwnd, UINT message, WPARAM wparam, LPARAM
       SetWindowLongPtrA(hwnd, DWLP_MSGRESULT, FALSE);
       return TRUE;
     } else if (n->code == PSN_APPLY) {
-      PushFlows();
+      // Nothing to add: every change of the flows reached the other pages
+      // at once, and the first page has committed them.
       SetWindowLongPtrA(hwnd, DWLP_MSGRESULT, PSNRET_NOERROR);
       return TRUE;
     }

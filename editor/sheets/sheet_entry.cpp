@@ -79,3 +79,9 @@ void CommitSheet(cStageEditState& st, cEdStage& stage, const cEdChara& work, cVe
 void CommitSheet(cStageEditState& st, cEdStage& stage, const cEdItem& work, cVector<cEdItem>& palette) {
   Commit(st, stage, work, palette);
 }
+
+void TakeFlowTabFields(cEdChara& into, const cEdChara& flow_tab) {
+  into.m_Flows = flow_tab.m_Flows;
+  if (into.m_bbInherit.InRange(kCharaFlowGroup) && flow_tab.m_bbInherit.InRange(kCharaFlowGroup))
+    into.m_bbInherit[kCharaFlowGroup] = flow_tab.m_bbInherit[kCharaFlowGroup];
+}

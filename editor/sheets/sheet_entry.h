@@ -33,3 +33,8 @@ T* StepPaletteEntry(cVector<T>& palette, const T& work, int* index, int step) {
 void CommitSheet(cStageEditState& st, cEdStage& stage, const cEdBlock& work, cVector<cEdBlock>& palette);
 void CommitSheet(cStageEditState& st, cEdStage& stage, const cEdChara& work, cVector<cEdChara>& palette);
 void CommitSheet(cStageEditState& st, cEdStage& stage, const cEdItem& work, cVector<cEdItem>& palette);
+
+// What the chara sheet's flow tab edits, from its copy into another page's
+// copy: the flows and the inherit flag of the flows. The tab's other
+// fields are as they were when it was last shown, so they stay out.
+void TakeFlowTabFields(cEdChara& into, const cEdChara& flow_tab);

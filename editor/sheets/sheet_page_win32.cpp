@@ -326,6 +326,11 @@ void cSheetPage<Rec>::ShowWork() {
   m_bGuard = 0;
   ApplyEnables();
   DrawPreviews();
+  // The commands the controls sent while they were filled held the lists'
+  // drawing (cDlg::OnCommand) and the guard let none of them end it: the
+  // condition and command lists draw again, whatever showed the page (a
+  // tab change, Apply, a step).
+  RedrawList();
 }
 
 template <class Rec>

@@ -201,6 +201,9 @@ int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int) {
       if (WndList.PreTranslate(&msg)) continue;
       TranslateMessage(&msg);
       DispatchMessageA(&msg);
+      // A sheet that this message closed (OK, Cancel, its close box) goes
+      // now: no further message need come for the window list to see it.
+      WndList.CloseFinishedSheet();
       continue;
     }
     if (!AppActive)

@@ -377,10 +377,6 @@ LRESULT cStageBasicPage::OnMessage(HWND hwnd, UINT message, WPARAM wparam, LPARA
         case PSN_APPLY:
           if (m_lpSheetOwner) m_lpSheetOwner->ApplyAll();
           StageEditState.m_bStageChanged = 1;
-          // After OK the window list closes the sheet when it sees the next
-          // message; after 適用 and its busy box none may come until the
-          // author clicks again, so one is posted.
-          if (reinterpret_cast<const PSHNOTIFY*>(lparam)->lParam && m_hSheet) PostMessageA(m_hSheet, WM_NULL, 0, 0);
           SetWindowLongPtrA(hwnd, DWLP_MSGRESULT, PSNRET_NOERROR);
           return TRUE;
         case PSN_SETACTIVE:

@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "common/platform.h"
 #include "editor/data/editor_globals_win32.h"
@@ -257,6 +258,71 @@ TEST_F(DataSheetsTest, FlowTabCommitsItsInheritBoxStepsAndDrawsThePreview) {
   Press(PSBTN_OK);
   EXPECT_EQ(EditStage.m_vCharaPal[2].m_bbInherit[kCharaFlowGroup], 1);
   blocks.Release();
+}
+
+// An edit on any tab of the chara sheet survives Apply, OK and a step away
+// and back, whatever tabs were shown before it and in what order: no page
+// writes an older copy of the entry over it. The flow tab's own edit (its
+// inherit box, ticked when the tab shows) reaches the entry beside it, and
+// the condition list of tab 1 draws again after Apply and after a step.
+TEST_F(DataSheetsTest, EditsOfEveryTabSurviveApplyOkAndStepsAfterAnyTabs) {
+  struct Field {
+    int tab, id;
+    const char* text;
+    std::string (*value)(const cEdChara&);
+  };
+  const Field fields[] = {
+      {0, 1002, "edited", [](const cEdChara& c) { return c.m_Name; }},
+      {1, 1256, "5", [](const cEdChara& c) { return std::to_string(c.m_Z); }},
+      {2, 1061, "321", [](const cEdChara& c) { return std::to_string(c.m_Hp); }},
+  };
+  const std::vector<int> orders[] = {{3}, {2, 3, 0, 1}};
+  enum { kApplyThenOk, kOkAlone, kStepAwayAndBack };
+  auto draws = [](cSheetPage<cEdChara>* page, int id) {
+    for (cCtrl* c : page->m_Ctrls)
+      if (c->m_Id == id)
+        if (auto* list = dynamic_cast<cCtrlList<cEdCondition>*>(c)) return list->m_bDrawingHeld ? 0 : 1;
+    return -1;
+  };
+  for (const Field& f : fields)
+    for (const std::vector<int>& order : orders)
+      for (int action : {kApplyThenOk, kOkAlone, kStepAwayAndBack}) {
+        SetUp();
+        cEdFlow parent_flow;
+        parent_flow.m_FlowId = 3;
+        CommonPalette.m_vCharaPal[1].m_Flows = {parent_flow, parent_flow};
+        cEdChara& e = EditStage.m_vCharaPal[2];
+        e.m_InheritKind = kPaletteCommon;
+        e.m_InheritNo = 1;
+        e.m_Flows = {cEdFlow()};
+        const std::string where = std::to_string(f.id) + " after tabs " + std::to_string(order.size()) + "/" +
+                                  std::to_string(order[0]) + ", action " + std::to_string(action);
+        Open(kEntryChara, kEditStageEntry, 2);
+        for (int tab : order) {
+          HWND shown = Page(tab);
+          if (tab == 3) Check(shown, kIdFlowInherit, 1);
+        }
+        HWND page = Page(f.tab);
+        Type(page, f.id, f.text);
+        cSheetPage<cEdChara>* first = CharaSheet(kEditStageEntry)->FirstPage();
+        if (action == kApplyThenOk) {
+          Press(PSBTN_APPLYNOW);
+          EXPECT_EQ(Text(page, f.id), f.text) << where;
+          EXPECT_EQ(f.value(EditStage.m_vCharaPal[2]), f.text) << where;
+          if (f.tab == 0) EXPECT_EQ(draws(first, 1044), 1) << where;
+        } else if (action == kStepAwayAndBack) {
+          Click(page, kIdStepNext);
+          EXPECT_EQ(draws(first, 1044), 1) << where;
+          Click(page, kIdStepPrev);
+          EXPECT_EQ(Text(page, f.id), f.text) << where;
+        }
+        Press(PSBTN_OK);
+        const cEdChara& kept = EditStage.m_vCharaPal[2];
+        EXPECT_EQ(f.value(kept), f.text) << where;
+        EXPECT_EQ(kept.m_bbInherit[kCharaFlowGroup], 1) << where;
+        EXPECT_EQ(kept.m_Flows.Size(), 2) << where;
+        TearDown();
+      }
 }
 
 TEST_F(DataSheetsTest, ActionTableAndGraphicKinds) {

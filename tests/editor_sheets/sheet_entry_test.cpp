@@ -109,6 +109,30 @@ TEST_F(SheetEntryTest, CommitOfAStageEntryReachesThePlacedCellsThatInheritIt) {
   EXPECT_EQ(EditStage.m_vCharaCells[EditStage.CellIndex(2, 2)].m_Hp, 777);
 }
 
+// The flow tab's copy dates from its last showing: onto a newer copy of
+// another page it brings its flows and the inherit flag of the flows and
+// leaves every other field, inherit flags included, as the newer copy has it.
+TEST(FlowTabFieldsTest, OnlyTheFlowsAndTheirInheritFlagGo) {
+  cEdChara flow_tab;
+  flow_tab.m_Name = "old";
+  flow_tab.m_Z = 1;
+  flow_tab.m_Flows.resize(3);
+  flow_tab.m_bbInherit.assign(kCharaInheritGroups, 0);
+  flow_tab.m_bbInherit[kCharaFlowGroup] = 1;
+  cEdChara newer;
+  newer.m_Name = "new";
+  newer.m_Z = 5;
+  newer.m_Flows.resize(1);
+  newer.m_bbInherit.assign(kCharaInheritGroups, 0);
+  newer.m_bbInherit[2] = 1;
+  TakeFlowTabFields(newer, flow_tab);
+  EXPECT_EQ(newer.m_Name, "new");
+  EXPECT_EQ(newer.m_Z, 5);
+  EXPECT_EQ(newer.m_Flows.Size(), 3);
+  EXPECT_EQ(newer.m_bbInherit[kCharaFlowGroup], 1);
+  EXPECT_EQ(newer.m_bbInherit[2], 1);
+}
+
 TEST_F(SheetEntryTest, UsedGroupsMarkOnlyGroupsInRange) {
   EditStage.SetSize(8, 2, 0, 0);
   struct Placed {
