@@ -16,59 +16,18 @@ set -euo pipefail
 . "$2/tests/programs/lib/game_wine.sh"
 wine_test_open "$@"
 
-drv() { run "$bin/editor_settings_driver.exe" "$@" 2>/dev/null | tr -d '\r' | iconv -f CP932 -t UTF-8; }
-sdrv() { run "$bin/editor_shell_driver.exe" "$@" 2>/dev/null | tr -d '\r' | iconv -f CP932 -t UTF-8; }
-wdrv() { run "$bin/editor_window_driver.exe" "$@" 2>/dev/null | tr -d '\r' | iconv -f CP932 -t UTF-8; }
-check() {  # check WHAT GOT WANT
-  if [ "$2" = "$3" ]; then echo "ok: $1"; else fail "$1: got '$2', want '$3'"; fi
-}
-visible() { [ -n "$(xdotool search --onlyvisible --name "^$1\$" 2>/dev/null)" ]; }
-stage='Kelvane  data\vesk\Stage01.vesk_421'
+. "$2/tests/programs/lib/editor_tabbed_windows.sh"
 
 enter_demo_project
 start_editor_on_stage01
 sleep 1
 
-# The keyboard goes to the window TITLE (the display has no window manager).
-keys() {  # keys TITLE KEY...
-  local title=$1
-  shift
-  sdrv activate "$title" >/dev/null || true
-  xdotool key --delay 80 "$@"
-  sleep 0.4
-}
-# "TAB APPLY" of the sheet in one start of the driver (each start is slow
-# on a loaded machine).
-tab_apply() { printf 'tab\t%s\napply\t%s\n' "$1" "$1" | iconv -f UTF-8 -t CP932 |
-  run "$bin/editor_settings_driver.exe" batch 2>/dev/null | tr -d '\r' | tr '\n' ' ' | sed 's/ $//'; }
-# The mouse clicks the middle of control ID of the current page.
-click_ctrl() {  # click_ctrl TITLE ID
-  local x y
-  read -r x y <<<"$(drv centre "$1" "$2")"
-  [ -n "${y:-}" ] || { fail "$1: no control $2"; return 1; }
-  sdrv activate "$1" >/dev/null || true
-  xdotool mousemove "$x" "$y" click 1
-  sleep 0.4
-}
-# Opens the data sheet of entry 1 of the stage palette of a kind: the kind's
-# command, entry 1 clicked in its palette window and "編集" of its popup.
-open_palette_sheet() {  # open_palette_sheet KIND_COMMAND PALETTE_TITLE
-  wdrv command "$stage" "$1" >/dev/null
-  wait_until "[ \"\$(wdrv visible '$2')\" = 1 ]" 50 || { fail "no palette window $2"; return 0; }
-  sleep 0.3
-  wdrv canvas-click "$2" 48 16 -- command "$2" 40141 >/dev/null
-}
-
 # Window | how it opens | tabs | shot name | the change: edit ID and text, or
 # "click ID" | a record list of the first page to click, or -
 while IFS='|' read -r title open pages shot change list; do
   [ -z "$title" ] && continue
-  case $open in
-    cmd:*) wdrv command "$stage" "${open#cmd:}" >/dev/null ;;
-    pal:*) IFS=, read -r kind pal <<<"${open#pal:}"; open_palette_sheet "$kind" "$pal" ;;
-  esac
-  wait_until "visible '$title'" 300 || { fail "no window $title"; continue; }
-  sleep 1
+  open_window "$open" "$title" || continue
+  sleep 0.5
   check "$title: Apply grey after opening" "$(drv apply "$title")" 0
   import -window root "$artifacts/apply_$shot.png"
   # Every tab and back to the first by Ctrl+PageDown, as a user would.
@@ -121,4 +80,5 @@ done <<'SHEETS'
 キャラデータ|pal:40055,[ステージ]キャラパレット|4|chara_sheet|1002 x|-
 アイテムデータ|pal:40056,[ステージ]アイテムパレット|2|item_sheet|1002 x|-
 SHEETS
+
 exit $status

@@ -1,6 +1,7 @@
 // Helper of the settings tests (console program). WINDOW is a top-level
-// window's caption; a control ID is looked up in the sheet's current page
-// (or in the window itself when it is no sheet):
+// window's caption; a control ID is looked up in the sheet's current page,
+// then in the window itself (a sheet's OK and Cancel, a window that is no
+// sheet):
 //   cmd WINDOW ID          posts the command ID to the window
 //   page WINDOW N          selects page N of the sheet
 //   click WINDOW ID        clicks the button or check box
@@ -56,8 +57,9 @@ HWND Control(const char* title, int id) {
   HWND w = Window(title);
   if (!w) return nullptr;
   HWND page = reinterpret_cast<HWND>(SendMessageA(w, PSM_GETCURRENTPAGEHWND, 0, 0));
-  if (page && GetParent(page) == w) return GetDlgItem(page, id);
-  return GetDlgItem(w, id);
+  if (page && GetParent(page) == w)
+    if (HWND c = GetDlgItem(page, id)) return c;
+  return GetDlgItem(w, id);  // the sheet's own buttons (IDOK, IDCANCEL)
 }
 
 std::string Texts(HWND box) {
@@ -228,8 +230,10 @@ int Run(int argc, char** argv) {
     return 0;
   }
   if (mode == "get") {
+    // WM_GETTEXT: the control's own text (GetWindowText of another
+    // program's edit box gives the text it was created with).
     char text[1024] = {};
-    GetWindowTextA(c, text, sizeof text);
+    SendMessageA(c, WM_GETTEXT, sizeof text, reinterpret_cast<LPARAM>(text));
     std::printf("%s\n", text);
     return 0;
   }
