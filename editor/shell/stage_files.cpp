@@ -221,7 +221,8 @@ int SaveStage(int overwrite) {
 }
 
 int SaveCommonPalette(const char* why) {
-  if (!MayWriteProjectFile(PathCommonPalette.c_str(), cProjectWrite::kAsked, why)) return kCommonLeftUnwritten;
+  if (!MayWriteProjectFile(PathCommonPalette.c_str(), cProjectWrite::kAsked, why))
+    return kCommonLeftUnwritten;
   if (!StageFileOps.m_pWriteCommon(PathCommonPalette.c_str())) return WriteFailed(PathCommonPalette);
   StageEditState.m_bCommonChanged = 0;
   return 1;

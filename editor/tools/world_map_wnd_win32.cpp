@@ -64,7 +64,9 @@ void KindChangedHook(int kind) {
 
 void OpenWorldMap(cWnd* stage_wnd) {
   // The Editor closed while the map is open asks about it too.
-  StageFileUi.m_pConfirmWorldMap = [] { return WorldMapWnd && WorldMapWnd->m_hWnd ? WorldMapWnd->ConfirmSave() : 1; };
+  StageFileUi.m_pConfirmWorldMap = [] {
+    return WorldMapWnd && WorldMapWnd->m_hWnd ? WorldMapWnd->ConfirmSave() : 1;
+  };
   WorldEditState.Reset(WorldMapData);
   SafeDelete(WorldMapWnd);
   WorldMapWnd = new (std::nothrow) cWorldMapWnd(stage_wnd, &WndList);
