@@ -128,9 +128,5 @@ int ChooseFolder(HWND owner, char* out, const char* initial_folder, const char* 
   return ok ? 1 : 0;
 }
 
-int ConfirmExit(HWND owner) {
-  return SysMessageBox("終了しますか？\n", "終了確認", SYS_MB_YESNO, owner) == SYS_IDYES ? 1 : 0;
-}
-
 void SetWaitCursor() { SetCursor(LoadCursor(nullptr, IDC_WAIT)); }
 void SetArrowCursor() { SetCursor(LoadCursor(nullptr, IDC_ARROW)); }

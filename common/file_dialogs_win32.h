@@ -23,7 +23,5 @@ int SaveFileDialog(HWND owner, char* buffer, const char* initial_folder, const c
                    const char* filter, const char* default_ext, int keep);
 // The folder browser; 1 and the chosen folder in out (260 bytes).
 int ChooseFolder(HWND owner, char* out, const char* initial_folder, const char* title);
-// "終了しますか？" with Yes and No; 1 for Yes.
-int ConfirmExit(HWND owner);
 void SetWaitCursor();
 void SetArrowCursor();

@@ -21,6 +21,10 @@ int MsgBox(const char* text, const char* caption, unsigned type) {
   return MsgBoxOwner(MsgBoxActiveWindow(), text, caption, type);
 }
 
+int ConfirmExit(void* owner) {
+  return MsgBoxOwner(owner, "終了しますか？\n", "終了確認", SYS_MB_YESNO) == SYS_IDYES ? 1 : 0;
+}
+
 int ErrorBox(const char* text) { return MsgBox(text, kErrorCaption, SYS_MB_OK); }
 
 int ErrorBoxf(const char* format, ...) {

@@ -21,6 +21,8 @@ int ErrorBoxfOwner(void* owner, const char* format, ...);
 // Like ErrorBoxf, but only while the error log is on; otherwise nothing is
 // shown and the result is 0.
 int DebugBoxf(const char* format, ...);
+// "終了しますか？" / "終了確認" with Yes and No; 1 for Yes.
+int ConfirmExit(void* owner);
 
 // The active window of the calling thread (null natively), the owner of
 // MsgBox and ErrorBox.

@@ -99,10 +99,10 @@ void HoldUnkeptFiles(const std::vector<cReplacedFile>& replaced) {
 
 bool IsHeldFile(const std::string& path) { return FindHeld(path) != HeldFiles().end(); }
 
-bool MayWriteProjectFile(const std::string& path, cProjectWrite how) {
+bool MayWriteProjectFile(const std::string& path, cProjectWrite how, const char* why) {
   const auto held = FindHeld(path);
   if (held == HeldFiles().end()) return true;
-  if (how == cProjectWrite::kAsked) return AskToWriteOver(held, "");
+  if (how == cProjectWrite::kAsked) return AskToWriteOver(held, why ? why : "");
   if (!held->m_bSkipLogged) Log("%s is left unwritten: it could not be read nor kept", path.c_str());
   held->m_bSkipLogged = true;
   return false;

@@ -42,9 +42,10 @@ enum class cProjectWrite {
 // in this run to write over it. For a held file an automatic write gets
 // false (the report log says so once per file); an asked save shows
 // "<path> は読み込めず、名前も変えられなかったため、書き換えずに残してあります。\n
-// 上書きして保存しますか？" (Yes/No, No the default), and Yes frees the
-// file for the rest of the run.
-bool MayWriteProjectFile(const std::string& path, cProjectWrite how);
+// <why>上書きして保存しますか？" (Yes/No, No the default), and Yes frees
+// the file for the rest of the run. why (empty, or lines ending in "\n")
+// tells what No costs when more than this file hangs on the answer.
+bool MayWriteProjectFile(const std::string& path, cProjectWrite how, const char* why = "");
 
 // For a held file whose data only automatic writes save (the project
 // options' default entries, the common variable names): changed tells

@@ -2,13 +2,13 @@
 
 #include <new>
 
-#include "common/file_dialogs_win32.h"
 #include "common/log.h"
 #include "common/out_of_memory.h"
 #include "editor/data/stage_load_win32.h"
 #include "editor/shell/editor_shell_win32.h"
 #include "editor/shell/stage_edit_state.h"
 #include "editor/shell/stage_edit_wnd_win32.h"
+#include "editor/shell/stage_files.h"
 #include "editor/shell/test_play.h"
 
 LRESULT CALLBACK FrameWndProc(HWND hwnd, UINT message, WPARAM wparam, LPARAM lparam) {
@@ -94,8 +94,18 @@ LRESULT cMainFrame::OnMessage(HWND hwnd, UINT message, WPARAM wparam, LPARAM lpa
     case WM_RBUTTONDOWN:
       return 0;
     case WM_CLOSE:
-      if (ConfirmExit(hwnd)) DestroyWindow(hwnd);
+      // Every close of the Editor (Escape here, the taskbar, a request
+      // from another program, a fatal report) asks what the stage editor
+      // window's close asks, after "終了しますか？".
+      if (wnd && wnd->m_hWnd)
+        wnd->CloseEditor(1);
+      else if (ConfirmEditorClose(1))
+        DestroyWindow(hwnd);
       return 0;
+    case WM_QUERYENDSESSION:
+      // The session ends (log-off, shut-down): unsaved work is asked about
+      // as at every close; Cancel asks the session to wait.
+      return ConfirmEditorClose(0) ? TRUE : FALSE;
     case WM_ACTIVATEAPP:
       AppActive = wparam ? 1 : 0;
       if (!wnd || !wnd->m_hWnd || !lparam) return 0;

@@ -581,6 +581,23 @@ void cStageEditWnd::OnPrjOptionClosed() {
 
 // ---- Messages and keys ----------------------------------------------------------------
 
+int cStageEditWnd::CloseEditor(int ask_exit) {
+  // Unsaved work is asked about; a refusal, Cancel (or a failed save)
+  // keeps the Editor running.
+  if (!ConfirmEditorClose(ask_exit)) {
+    if (m_hWnd) UpdateTitle();
+    return 0;
+  }
+  // The palette windows go first, common ones before stage ones, each
+  // storing its placement. Left to the destruction of their owner they
+  // would go in Z order, each after a hide that can take seconds on
+  // some window systems, so a window moved last would be stored last.
+  DestroyPaletteWindows();
+  End(0);
+  if (hMainWnd) DestroyWindow(hMainWnd);
+  return 1;
+}
+
 void cStageEditWnd::OnSize() { FitMapView(EditStage.m_nWidth, EditStage.m_nHeight, kCell, &m_nScrollX, &m_nScrollY); }
 
 void cStageEditWnd::ReadScroll() { ReadScrollPos(&m_nScrollX, &m_nScrollY); }
@@ -628,19 +645,7 @@ LRESULT cStageEditWnd::OnMessage(HWND hwnd, UINT message, WPARAM wparam, LPARAM 
       OnSize();
       break;
     case WM_CLOSE:
-      // Unsaved work is asked about; Cancel (or a failed save) keeps the
-      // Editor running.
-      if (!ConfirmSave()) {
-        UpdateTitle();
-        return TRUE;
-      }
-      // The palette windows go first, common ones before stage ones, each
-      // storing its placement. Left to the destruction of their owner they
-      // would go in Z order, each after a hide that can take seconds on
-      // some window systems, so a window moved last would be stored last.
-      DestroyPaletteWindows();
-      End(0);
-      if (hMainWnd) DestroyWindow(hMainWnd);
+      CloseEditor(0);
       return TRUE;
     case WM_KEYDOWN:
       OnKey(wparam);

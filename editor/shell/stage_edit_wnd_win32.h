@@ -40,6 +40,11 @@ class cStageEditWnd : public cDlg {
   void HideAll();
   // "Kelvane  <stage path>", or "Kelvane" without a stage path.
   void UpdateTitle();
+  // Ends the Editor after the questions every way of closing it asks
+  // (ConfirmEditorClose; ask_exit 1 first asks "終了しますか？"): the
+  // palette windows, this window and the frame go. 0, and the Editor runs
+  // on, on a refusal or Cancel.
+  int CloseEditor(int ask_exit);
   // Runs test play: whole_game 0 this stage (only with a stage open), 1
   // the whole game.
   void TestPlay(int whole_game);

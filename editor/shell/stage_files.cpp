@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <functional>
 
 #include "common/dat_file.h"
 #include "common/log.h"
@@ -219,14 +220,30 @@ int SaveStage(int overwrite) {
   return 1;
 }
 
-int SaveCommonPalette() {
-  if (!MayWriteProjectFile(PathCommonPalette.c_str(), cProjectWrite::kAsked)) return kCommonLeftUnwritten;
+int SaveCommonPalette(const char* why) {
+  if (!MayWriteProjectFile(PathCommonPalette.c_str(), cProjectWrite::kAsked, why))
+    return kCommonLeftUnwritten;
   if (!StageFileOps.m_pWriteCommon(PathCommonPalette.c_str())) return WriteFailed(PathCommonPalette);
   StageEditState.m_bCommonChanged = 0;
   return 1;
 }
 
-int ConfirmSave() {
+namespace {
+// Set while the questions before unsaved work is lost are open. A request
+// that arrives meanwhile (a close posted to another window of the Editor,
+// which the question's message loop delivers) asks nothing and gets 0: one
+// question at a time, and the first one's answer decides.
+int AskingBeforeLoss = 0;
+
+class cAskingBeforeLoss {
+ public:
+  cAskingBeforeLoss() { ++AskingBeforeLoss; }
+  ~cAskingBeforeLoss() { --AskingBeforeLoss; }
+  cAskingBeforeLoss(const cAskingBeforeLoss&) = delete;
+  cAskingBeforeLoss& operator=(const cAskingBeforeLoss&) = delete;
+};
+
+int AskToSave() {
   cStageEditState& st = StageEditState;
   if (st.m_bStageOpen && st.m_bStageChanged) {
     const int answer = MsgBoxOwner(StageFileUi.m_pOwner, "ステージが変更された可能性があります。\n保存しますか？",
@@ -244,6 +261,23 @@ int ConfirmSave() {
     if (answer == SYS_IDYES && SaveCommonPalette() != 1) return 0;
   }
   return 1;
+}
+}  // namespace
+
+int AskOneAtATime(const std::function<int()>& ask) {
+  if (AskingBeforeLoss) return 0;
+  const cAskingBeforeLoss asking;
+  return ask();
+}
+
+int ConfirmSave() { return AskOneAtATime(AskToSave); }
+
+int ConfirmEditorClose(int ask_exit) {
+  return AskOneAtATime([ask_exit] {
+    if (ask_exit && !ConfirmExit(StageFileUi.m_pOwner)) return 0;
+    if (!AskToSave()) return 0;
+    return !StageFileUi.m_pConfirmWorldMap || StageFileUi.m_pConfirmWorldMap() ? 1 : 0;
+  });
 }
 
 int LoadStagePalette() {

@@ -12,6 +12,7 @@
 // StageFileUi; the file layer through StageFileOps, which tests replace to
 // make one step fail.
 #pragma once
+#include <functional>
 #include <string>
 
 class cEdStage;
@@ -37,6 +38,10 @@ struct cStageFileUi {
   void (*m_pHistoryChanged)() = nullptr;
   // Owner of the questions and messages (the stage editor window).
   void* m_pOwner = nullptr;
+  // The world map editor's question about its unsaved map while its window
+  // is open, asked when the Editor ends; 0 keeps the Editor (Cancel, or a
+  // failed save). Null: no world map editor.
+  int (*m_pConfirmWorldMap)() = nullptr;
 };
 extern cStageFileUi StageFileUi;
 
@@ -84,13 +89,27 @@ int SaveStage(int overwrite);
 // message and 0. A damaged palette file the load could not keep is written
 // over only when the author agrees (MayWriteProjectFile); otherwise
 // kCommonLeftUnwritten, the flag still set: the stage may still be saved.
+// why goes into that question (MayWriteProjectFile).
 enum { kCommonLeftUnwritten = 2 };
-int SaveCommonPalette();
+int SaveCommonPalette(const char* why = "");
 // Asks before unsaved work is lost: the stage first, then the common
 // palette (Yes saves, No goes on). 0 when the user cancels a question or
 // the save dialog, or a save fails or leaves the palette unwritten; 1
-// otherwise.
+// otherwise. While these questions (or those of ConfirmEditorClose) are
+// open, a further call asks nothing and returns 0.
 int ConfirmSave();
+// Runs ask, a window's questions before its unsaved work is lost, unless
+// such questions are open already: then nothing is asked and the result
+// is 0, as a Cancel (a close request the open box's message loop delivers
+// must not end or close anything). ConfirmSave and ConfirmEditorClose ask
+// through it.
+int AskOneAtATime(const std::function<int()>& ask);
+// The questions before the Editor ends, the same for every way of closing
+// it: ask_exit 1 first asks "終了しますか？" (the frame's close), then
+// ConfirmSave's questions, then the open world map editor's. 1 when the
+// Editor may end; 0 on a refusal, a cancel, a failed save, or while other
+// such questions are open.
+int ConfirmEditorClose(int ask_exit);
 // Reads the stage palettes from a chosen palette file. An unreadable file
 // is reported and changes nothing. 1 when read (the stage then counts as
 // unchanged; the caller marks it changed).

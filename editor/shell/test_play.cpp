@@ -34,6 +34,11 @@ void OnGameEnded() {
 }
 
 namespace {
+// What the question before a damaged common palette is written over says
+// of a test play: No means no Game.
+const char kPaletteForTestPlay[] =
+    "テストプレイのゲームはこのファイルを読むため、上書きしないとテストプレイは始まりません。\n";
+
 // The checks and writes of a test play with a stage open; 0 after the
 // message.
 int PrepareStage() {
@@ -53,8 +58,9 @@ int PrepareStage() {
     ErrorBox("ステージファイルのパスが無効です！\n1度ステージを保存する必要があります！");
     return 0;
   }
-  // The Game reads the palette file: a damaged one left unwritten stops it.
-  if (SaveCommonPalette() != 1) return 0;
+  // The Game reads the palette file: a damaged one left unwritten stops it,
+  // which the question says before the author answers.
+  if (SaveCommonPalette(kPaletteForTestPlay) != 1) return 0;
   // The Game gets the memory of the history.
   st.ClearHistory();
   if (TestPlayHooks.m_pHistoryChanged) TestPlayHooks.m_pHistoryChanged();

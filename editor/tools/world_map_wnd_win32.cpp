@@ -63,6 +63,10 @@ void KindChangedHook(int kind) {
 }  // namespace
 
 void OpenWorldMap(cWnd* stage_wnd) {
+  // The Editor closed while the map is open asks about it too.
+  StageFileUi.m_pConfirmWorldMap = [] {
+    return WorldMapWnd && WorldMapWnd->m_hWnd ? WorldMapWnd->ConfirmSave() : 1;
+  };
   WorldEditState.Reset(WorldMapData);
   SafeDelete(WorldMapWnd);
   WorldMapWnd = new (std::nothrow) cWorldMapWnd(stage_wnd, &WndList);
@@ -507,7 +511,8 @@ LRESULT cWorldMapWnd::OnMessage(HWND hwnd, UINT message, WPARAM wparam, LPARAM l
       ReadScroll();
       break;
     case WM_CLOSE:
-      if (ConfirmSave()) End(0);
+      // One question at a time with the Editor's own close questions.
+      if (AskOneAtATime([this] { return ConfirmSave(); })) End(0);
       return TRUE;
     case WM_KEYDOWN:
       if (wparam == VK_SPACE) {

@@ -5,8 +5,10 @@
 #include "editor/shell/stage_files.h"
 
 #include <algorithm>
+#include <functional>
 #include <set>
 
+#include "common/msg_box.h"
 #include "editor/data/editor_globals.h"
 #include "editor/data/replaced_files.h"
 #include "editor/shell/new_stage.h"
@@ -301,6 +303,127 @@ TEST_F(StageFilesTest, TheSaveQuestionAsksStageThenCommonPalette) {
   EXPECT_EQ(ConfirmSave(), 0);
 }
 
+// Boxes answered one by one from a script while the hook records them; a
+// step may run a close request of its own while its box is open, as the
+// box's message loop delivers one posted to another window of the Editor.
+struct cScriptedBoxes {
+  std::vector<int> m_vAnswers;
+  std::vector<std::string> m_vCaptions;
+  std::function<void()> m_WhileOpen;  // run inside the first box
+  static cScriptedBoxes* Current;
+  static int Show(void*, const char*, const char* caption, unsigned) {
+    cScriptedBoxes& b = *Current;
+    b.m_vCaptions.push_back(caption);
+    if (b.m_WhileOpen) {
+      const std::function<void()> inner = std::move(b.m_WhileOpen);
+      b.m_WhileOpen = nullptr;
+      inner();
+    }
+    const size_t i = b.m_vCaptions.size() - 1;
+    return i < b.m_vAnswers.size() ? b.m_vAnswers[i] : SYS_IDCANCEL;
+  }
+  explicit cScriptedBoxes(std::vector<int> answers) : m_vAnswers(std::move(answers)) {
+    Current = this;
+    MsgBoxDisplayHook = Show;
+  }
+  ~cScriptedBoxes() { MsgBoxDisplayHook = nullptr; }
+};
+cScriptedBoxes* cScriptedBoxes::Current = nullptr;
+
+// Every way of closing the Editor asks about unsaved work: the frame's
+// close first asks "終了しますか？", the stage editor window's does not; a
+// refusal or Cancel at any question keeps the Editor (and the changes).
+TEST_F(StageFilesTest, EveryCloseOfTheEditorAsksAboutUnsavedWork) {
+  const std::string kExit = "終了確認", kSave = "保存確認";
+  struct Case {
+    const char* name;
+    int ask_exit;
+    int stage_changed;
+    std::vector<int> answers;
+    int result;
+    std::vector<std::string> asked;
+    int saved;
+  } cases[] = {
+      {"frame, unchanged, yes", 1, 0, {SYS_IDYES}, 1, {kExit}, 0},
+      {"frame, unchanged, no", 1, 0, {SYS_IDNO}, 0, {kExit}, 0},
+      {"frame, changed, no to the exit", 1, 1, {SYS_IDNO}, 0, {kExit}, 0},
+      {"frame, changed, save yes", 1, 1, {SYS_IDYES, SYS_IDYES}, 1, {kExit, kSave}, 1},
+      {"frame, changed, save no", 1, 1, {SYS_IDYES, SYS_IDNO}, 1, {kExit, kSave}, 0},
+      {"frame, changed, save cancel", 1, 1, {SYS_IDYES, SYS_IDCANCEL}, 0, {kExit, kSave}, 0},
+      {"stage window, unchanged", 0, 0, {}, 1, {}, 0},
+      {"stage window, changed, no", 0, 1, {SYS_IDNO}, 1, {kSave}, 0},
+      {"stage window, changed, cancel", 0, 1, {SYS_IDCANCEL}, 0, {kSave}, 0},
+  };
+  for (const Case& c : cases) {
+    TearDown();
+    SetUp();
+    WriteStage(kCur, "old");
+    Edit(kCur);
+    StageEditState.m_bStageChanged = c.stage_changed;
+    cScriptedBoxes boxes(c.answers);
+    EXPECT_EQ(ConfirmEditorClose(c.ask_exit), c.result) << c.name;
+    EXPECT_EQ(boxes.m_vCaptions, c.asked) << c.name;
+    EXPECT_EQ(NameIn(kCur), c.saved ? "new" : "old") << c.name;
+    EXPECT_EQ(StageEditState.m_bStageChanged, c.stage_changed && !c.saved) << c.name;
+  }
+  // An open world map editor asks last, one box at a time with the others;
+  // its Cancel keeps the Editor.
+  for (int world_answer : {0, 1}) {
+    static int answer = 0;
+    static std::vector<std::string>* asked = nullptr;
+    answer = world_answer;
+    cScriptedBoxes boxes({SYS_IDYES, SYS_IDNO});
+    asked = &boxes.m_vCaptions;
+    StageFileUi.m_pConfirmWorldMap = [] {
+      asked->push_back("world map");
+      EXPECT_EQ(ConfirmEditorClose(1), 0);  // a close request meanwhile
+      return answer;
+    };
+    StageEditState.m_bStageChanged = 1;
+    EXPECT_EQ(ConfirmEditorClose(1), world_answer);
+    EXPECT_EQ(boxes.m_vCaptions, (std::vector<std::string>{kExit, kSave, "world map"}));
+    StageFileUi.m_pConfirmWorldMap = nullptr;
+  }
+}
+
+// A close request that arrives while a question is open (the frame's and
+// the stage editor window's, both sent by one "end the program") asks
+// nothing and does not end the Editor; the first question's answer decides,
+// and once it is given the next request asks again.
+TEST_F(StageFilesTest, ACloseRequestWhileAQuestionIsOpenAsksNothing) {
+  struct Case {
+    const char* name;
+    int (*first)();
+    int (*second)();
+  } cases[] = {
+      {"stage window's question, frame's close", [] { return ConfirmSave(); },
+       [] { return ConfirmEditorClose(1); }},
+      {"frame's question, stage window's close", [] { return ConfirmEditorClose(1); },
+       [] { return ConfirmEditorClose(0); }},
+      {"stage window's question, its close again", [] { return ConfirmEditorClose(0); },
+       [] { return ConfirmEditorClose(0); }},
+      {"frame's question, a stage command's question", [] { return ConfirmEditorClose(1); },
+       [] { return ConfirmSave(); }},
+  };
+  for (const Case& c : cases) {
+    TearDown();
+    SetUp();
+    WriteStage(kCur, "old");
+    Edit(kCur);
+    cScriptedBoxes boxes({SYS_IDCANCEL});
+    int inner = -1;
+    boxes.m_WhileOpen = [&] { inner = c.second(); };
+    EXPECT_EQ(c.first(), 0) << c.name;
+    EXPECT_EQ(inner, 0) << c.name;
+    EXPECT_EQ(boxes.m_vCaptions.size(), 1u) << c.name;
+    // Answered: the next close asks again.
+    boxes.m_vAnswers = {SYS_IDYES, SYS_IDNO};
+    boxes.m_vCaptions.clear();
+    EXPECT_EQ(ConfirmEditorClose(1), 1) << c.name;
+    EXPECT_EQ(boxes.m_vCaptions, (std::vector<std::string>{"終了確認", "保存確認"})) << c.name;
+  }
+}
+
 // A damaged common palette the load could not move aside: its save asks
 // first (No the default) and leaves the file on No, the changed flag set;
 // the close question then keeps the Editor open, so the edits survive.
@@ -311,13 +434,14 @@ TEST_F(StageFilesTest, ADamagedPaletteLeftUnwrittenIsWrittenOnlyAfterYes) {
     int (*command)();
     int answer;
     int result;
+    size_t boxes;  // the last of them asks before the file is written over
   } cases[] = {
-      {"save, no", SaveCommonPalette, SYS_IDNO, kCommonLeftUnwritten},
-      {"save, yes", SaveCommonPalette, SYS_IDYES, 1},
-      {"close question, yes", ConfirmSave, SYS_IDYES, 1},
+      {"save, no", [] { return SaveCommonPalette(); }, SYS_IDNO, kCommonLeftUnwritten, 1},
+      {"save, yes", [] { return SaveCommonPalette(); }, SYS_IDYES, 1, 1},
+      {"close question, yes", ConfirmSave, SYS_IDYES, 1, 2},
 #ifndef _WIN32
       // Yes to the save question, the default (No) to writing over.
-      {"close question, yes then no", ConfirmSave, 0, 0},
+      {"close question, yes then no", ConfirmSave, 0, 0, 2},
 #endif
   };
   for (const Case& c : cases) {
@@ -328,6 +452,7 @@ TEST_F(StageFilesTest, ADamagedPaletteLeftUnwrittenIsWrittenOnlyAfterYes) {
     StageEditState.m_bCommonChanged = 1;
     SysSetMessageBoxAnswer(c.answer);
     EXPECT_EQ(c.command(), c.result) << c.name;
+    ASSERT_EQ(SysRecordedMessages().size(), c.boxes) << c.name;
     const cSysMessage& asked = SysRecordedMessages().back();
     EXPECT_EQ(asked.caption, "上書きの確認") << c.name;
     EXPECT_NE(asked.style & SYS_MB_DEFBUTTON2, 0u) << c.name;

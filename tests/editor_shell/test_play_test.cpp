@@ -142,7 +142,8 @@ TEST_F(TestPlayTest, EveryFailureShowsItsMessageAndClearsTheFlag) {
 
 // The Game reads the common palette file: a damaged one the load could not
 // move aside is written over on Yes and the Game starts; on No it keeps its
-// bytes and the test play stops without a further message.
+// bytes and the test play stops without a further box, so the question
+// itself says that No means no test play.
 TEST_F(TestPlayTest, ADamagedPaletteLeftUnwrittenIsWrittenOverOnlyAfterYes) {
   const std::vector<uint8_t> junk = {0xA5, 1, 0, 0, 9};
   for (int answer : {SYS_IDNO, SYS_IDYES}) {
@@ -154,6 +155,10 @@ TEST_F(TestPlayTest, ADamagedPaletteLeftUnwrittenIsWrittenOverOnlyAfterYes) {
     EXPECT_EQ(TestPlay(0), answer == SYS_IDYES) << answer;
     ASSERT_EQ(SysRecordedMessages().size(), 1u) << answer;
     EXPECT_EQ(SysRecordedMessages()[0].caption, "上書きの確認");
+    EXPECT_EQ(SysRecordedMessages()[0].text,
+              "data\\CommonPalette.nwyle は読み込めず、名前も変えられなかったため、書き換えずに残してあります。\n"
+              "テストプレイのゲームはこのファイルを読むため、上書きしないとテストプレイは始まりません。\n"
+              "上書きして保存しますか？");
     EXPECT_EQ(Fake.m_nLaunches, answer == SYS_IDYES) << answer;
     EXPECT_EQ(TestPlayRunning, answer == SYS_IDYES) << answer;
     EXPECT_EQ(ReadFileBytes("data\\CommonPalette.nwyle") == junk, answer == SYS_IDNO) << answer;

@@ -11,8 +11,8 @@
 #     Editor goes on with a new stage.
 #  4. data\PrjOption.dat and data\CommonPalette.nwyle hold junk and cannot
 #     be moved (every copy name is taken): the warning box lists them as
-#     left unwritten; F5 asks before the palette is written over and Return
-#     (the default, No) stops the test play; closing the Editor writes
+#     left unwritten; F5 asks before the palette is written over, saying
+#     that No means no test play, and Return (the default, No) stops it; closing the Editor writes
 #     neither file (the report log says so) and both still hold their junk.
 # Screenshots kept as artefacts: damaged_files_box.png, damaged_stage_box.png,
 # damaged_stage_editor.png (the new stage after it), damaged_stuck_box.png,
@@ -123,6 +123,11 @@ box "ファイルの破損" damaged_stuck_box
 stage_window "$stage"
 for f in "${stuck[@]}"; do logged "${f//\//\\} could not be read and could not be kept"; done
 driver key "$stage" F5 || fail "F5 not posted"
+# The question says that No means no test play (nothing else will).
+wait_until '[ -n "$(window_named "^上書きの確認$")" ]' 300 || true
+question=$(run "$bin/editor_shell_driver.exe" box-text "上書きの確認" 2>/dev/null | tr -d '\r' | iconv -f CP932 -t UTF-8)
+grep -q "上書きしないとテストプレイは始まりません" <<<"$question" && echo "ok: the question says No stops the test play" ||
+  fail "the question does not say No stops the test play: $question"
 box "上書きの確認" damaged_overwrite_box
 sleep 1
 pgrep -f "${tag}.project.Game\.exe" >/dev/null && fail "a Game started on the damaged palette" ||

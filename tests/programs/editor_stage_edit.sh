@@ -8,11 +8,20 @@
 #     the Edit menu; the wheel moves the view one cell; Ctrl+S.
 #  2. Ctrl+S into a read-only folder shows the message and leaves the old
 #     file byte-identical; closing still asks (Cancel keeps the Editor).
+#  2b. The same unsaved stage closed through the frame window (WM_CLOSE, as
+#     the taskbar's close or taskkill sends it): "終了しますか？", then the
+#     save question; Cancel keeps the Editor and writes nothing. A close
+#     request to the frame while the stage window's question is open, or
+#     to the stage window while the frame's is open, shows no second box
+#     and does not end the Editor.
 #  3. Save-as; open a .vesk_400 copy, Ctrl+S offers the .vesk_421 name and
 #     moves the old file to old_ver\; close with No (nothing saved) and,
 #     after a restart, with Yes (saved).
-#  4. A new stage from the template with each of the four palette sources.
-# Screenshots kept as artefacts: stage_editor_window.png, dialog_247.png.
+#  4. The frame's close with No ends the Editor without saving; then a new
+#     stage from the template with each of the four palette sources.
+# Screenshots kept as artefacts: stage_editor_window.png, dialog_247.png,
+# close_request_under_question.png (the stage window's question still the
+# only box after the frame's close request).
 # Usage: editor_stage_edit.sh BUILD_DIR SOURCE_DIR
 set -euo pipefail
 build=$1 src=$2
@@ -201,6 +210,42 @@ answer "保存確認" Escape
 sleep 0.3
 kill -0 "$editor" 2>/dev/null && echo "ok: Cancel keeps the Editor" || fail "the Editor ended on Cancel"
 
+# ---- 2b. Closing through the frame asks as the close box does ----
+# The stage holds the unsaved (5, 5). A close request to the frame window
+# (the taskbar's close, "end task", taskkill) asks "終了しますか？", then
+# about the stage; Cancel keeps the Editor and the change. A close request
+# to one window while the other's question is open asks nothing more and
+# ends nothing.
+echo "== part 2b at ${SECONDS} s"
+shown() { [ -n "$(window_named "^$1\$")" ]; }
+drv close-frame || fail "no frame to close"
+answer "終了確認" Return
+answer "保存確認" Escape
+sleep 0.3
+kill -0 "$editor" 2>/dev/null && echo "ok: Cancel after the frame's close keeps the Editor" ||
+  { fail "the frame's close ended the Editor on Cancel"; exit 1; }
+cmp -s "$work/before" data/vesk/Stage01.vesk_421 && echo "ok: the frame's close wrote nothing on Cancel" ||
+  fail "the frame's close wrote the stage on Cancel"
+key alt+F4
+wait_until 'shown "保存確認"' 50 || fail "no question on the close box"
+drv close-frame || fail "no frame to close"
+sleep 1
+shown "終了確認" && fail "a second question while the stage window's was open" ||
+  echo "ok: no second question"
+kill -0 "$editor" 2>/dev/null && echo "ok: the Editor runs while its question is open" ||
+  { fail "the frame's close ended the Editor under the open question"; exit 1; }
+import -window root "$artifacts/close_request_under_question.png"
+answer "保存確認" Escape
+drv close-frame || fail "no frame to close"
+wait_until 'shown "終了確認"' 50 || fail "no exit question"
+drv close "Kelvane  data\vesk\Stage01.vesk_421" || fail "no stage window to close"
+sleep 1
+shown "保存確認" && fail "a save question while the exit question was open" || echo "ok: one question at a time"
+answer "終了確認" Tab space
+sleep 0.3
+kill -0 "$editor" 2>/dev/null && echo "ok: No to the exit keeps the Editor" || { fail "the Editor ended on No"; exit 1; }
+cmp -s "$work/before" data/vesk/Stage01.vesk_421 && echo "ok: nothing written" || fail "the stage was written"
+
 # ---- 3. Save-as, an older version, close with No and Yes ----
 echo "== part 3 at ${SECONDS} s"
 key alt+f a
@@ -237,6 +282,17 @@ has 'data\vesk\Old.vesk_421' "B 6 3 1" && echo "ok: Yes saved" || fail "Yes did 
 
 # ---- 4. New stages from the template, one per palette source ----
 echo "== part 4 at ${SECONDS} s"
+start_editor 'Kelvane  data\vesk\Old.vesk_421'
+# First a close through the frame with No: the Editor ends, nothing saved.
+cp data/vesk/Old.vesk_421 "$work/old421"
+focus
+rdrag 0 13 0 13
+click_cell 7 3
+drv close-frame || fail "no frame to close"
+answer "終了確認" Return
+answer "保存確認" Tab space
+ended && echo "ok: No after the frame's close ends the Editor" || fail "the Editor did not end on No"
+cmp -s "$work/old421" data/vesk/Old.vesk_421 && echo "ok: No saved nothing" || fail "No saved the stage"
 start_editor 'Kelvane  data\vesk\Old.vesk_421'
 for source in 0 1 2 3; do
   press_for "ステージの新規作成" ctrl+n

@@ -25,6 +25,9 @@
 //                     the Game has just shown
 //   key-game KEY      the same for the Game's window
 //   close TITLE       posts WM_CLOSE to the window TITLE, as its close box does
+//   close-frame       posts WM_CLOSE to the Editor's hidden frame window, as
+//                     the taskbar's close, "end task" or taskkill does
+//   box-text TITLE    prints the texts of the shown box TITLE, one a line
 //   seq STEP...       several modes in one start ("until MODE ..." retries a
 //                     mode for up to 5 s until it succeeds, "until-not" until
 //                     it fails); stops at the first failing step
@@ -119,6 +122,23 @@ int PostKey(HWND w, const char* key) {
   const bool down = PostMessageA(w, WM_KEYDOWN, vk, scan | 1);
   const bool up = PostMessageA(w, WM_KEYUP, vk, scan | 0xC0000001);
   return down && up ? 0 : 1;
+}
+
+// The Editor's frame: class and caption are both the Editor's name.
+const char kEditorFrameClass[] = "Kelvane";
+
+// The static texts of the shown window title (a message box's question),
+// one a line. 0 when the window shows.
+int PrintBoxText(const char* title) {
+  HWND box = FindWindowA(nullptr, title);
+  if (!box || !IsWindowVisible(box)) return 1;
+  for (HWND c = GetWindow(box, GW_CHILD); c; c = GetWindow(c, GW_HWNDNEXT)) {
+    char cls[32] = "", text[1024] = "";
+    GetClassNameA(c, cls, sizeof cls);
+    if (lstrcmpiA(cls, "Static") != 0 || !GetWindowTextA(c, text, sizeof text)) continue;
+    std::printf("%s\n", text);
+  }
+  return 0;
 }
 
 int SetGamePath(const char* path) {
@@ -407,6 +427,11 @@ int RunMode(int argc, char** argv) {
     HWND w = FindWindowA(nullptr, argv[2]);
     return w && PostMessageA(w, WM_CLOSE, 0, 0) ? 0 : 1;
   }
+  if (mode == "close-frame") {
+    HWND w = FindWindowA(kEditorFrameClass, kEditorFrameClass);
+    return w && PostMessageA(w, WM_CLOSE, 0, 0) ? 0 : 1;
+  }
+  if (mode == "box-text" && argc > 2) return PrintBoxText(argv[2]);
   if (mode == "foreground" && argc > 2) {
     HWND w = FindWindowA(nullptr, argv[2]);
     return w && GetForegroundWindow() == w ? 0 : 1;
@@ -422,7 +447,7 @@ int RunMode(int argc, char** argv) {
   if (mode == "chara-names" && argc > 2) return PrintCharaNames(argv[2]);
   std::printf(
       "usage: editor_shell_driver seq STEP...|value|string|busy|copydata|game-path PATH|activate TITLE|foreground TITLE|"
-      "activate-game|key TITLE KEY|key-game KEY|close TITLE\n");
+      "activate-game|key TITLE KEY|key-game KEY|close TITLE|close-frame|box-text TITLE\n");
   return 2;
 }
 
