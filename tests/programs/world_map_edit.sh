@@ -11,7 +11,11 @@
 #     the right button and painted elsewhere; Space to the events; the
 #     template placed with 配置直前に編集 off; edited from the popup (type
 #     道); cut and pasted onto another cell; Ctrl+Z, Ctrl+Y, Ctrl+S.
-#  3. An edit, then closing: 保存確認; No leaves the file byte-identical.
+#     The window left near the bottom edge opens whole on the screen.
+#  3. A painted chip taken back by Ctrl+Z and brought again by 編集 >
+#     やり直し shows on the screen with the mouse kept still (the view's
+#     pictures compared); an edit, then closing: 保存確認; No leaves the
+#     file byte-identical.
 #  4. A folder in the way of the temporary file: Ctrl+S and Yes on closing
 #     show the error box, keep the old file and keep the window.
 #  5. The event dialog: 道 and 壁 zero the world number and disable the
@@ -31,6 +35,7 @@ wine_test_open "$@"
 enter_demo_project
 
 drv() { run "$bin/world_map_driver.exe" "$@" 2>/dev/null | tr -d '\r' | iconv -f CP932 -t UTF-8; }
+wdrv() { run "$bin/editor_window_driver.exe" "$@" 2>/dev/null | tr -d '\r' | iconv -f CP932 -t UTF-8; }
 check() {  # WHAT GOT WANT
   if [ "$2" = "$3" ]; then echo "ok: $1"; else fail "$1: got '$2', want '$3'"; fi
 }
@@ -174,13 +179,19 @@ while IFS='|' read -r what steps; do
 done <<'CASES'
 opened with the chip palette, Ctrl+Z and Ctrl+Y with no history|palette_view "マップチップパレット"; shot world_map_chips; focus "$world"; key ctrl+z ctrl+y
 Space to the event palette, a template chosen|focus "$world"; key space; palette_view "イベントパレット"; click_ctrl "イベントパレット" 1241
-opened with the event palette, Space back, a rectangle picked|palette_view "イベントパレット"; focus "$world"; key space; palette_view "マップチップパレット"; rdrag 1 1 2 2
+opened with the event palette, Space back, a rectangle picked, left near the bottom|palette_view "イベントパレット"; focus "$world"; key space; palette_view "マップチップパレット"; rdrag 1 1 2 2; wdrv move "$WORLD" 200 600
 CASES
 wait_window "$(sed 's/[\\.]/./g' <<<"$STAGE_TITLE")" 50 && echo "ok: the stage editor is back" || fail "no stage editor after closing"
 
 # ---- 2. Chips, rectangle, events, popup, history, Ctrl+S ----
 echo "== part 2 at ${SECONDS} s"
 open_world
+read -r x y _ b <<<"$(wdrv rect "$WORLD")"
+if [ "$x" = 200 ] && [ "$y" -ge 0 ] && [ "$b" -le 768 ]; then
+  echo "ok: the window left near the bottom opens whole on the screen"
+else
+  fail "the window left at 200 600 opens at $x $y down to $b"
+fi
 palette_view "マップチップパレット"
 xdotool mousemove $((px + 3 * 32 + 16)) $((py + 16)); sleep 0.1; xdotool click 1; sleep 0.3  # chip 3
 click_cell 1 1
@@ -224,6 +235,20 @@ echo "== part 3 at ${SECONDS} s"
 cp data/WorldMap.dat "$work/saved"
 focus "$world"
 key space                       # back to chips
+# The view's cells around (1, 4) as the screen shows them.
+view_picture() { import -window root -crop 96x96+$((cx + 32))+$((cy + 96)) rgb:- 2>/dev/null | md5sum; }
+xdotool mousemove $(at 2 5); sleep 0.5
+before=$(view_picture)
+click_cell 2 5
+painted=$(view_picture)
+[ "$painted" != "$before" ] || fail "the painted chip does not show"
+focus "$world"
+key ctrl+z
+sleep 0.5
+check "Ctrl+Z shows the map as before the chip, the mouse still" "$(view_picture)" "$before"
+key alt+e r                     # 編集 > やり直し
+sleep 0.5
+check "やり直し shows the chip again, the mouse still" "$(view_picture)" "$painted"
 click_cell 0 0
 key alt+F4
 answer "保存確認" n
