@@ -414,12 +414,12 @@ TEST_F(DataSheetsTest, GroupWindowReopensWhereItWasLeft) {
   {
     cCharaGroupWnd wnd(&owner, &WndList);
     wnd.Create(0, 0);
-    SetWindowPos(wnd.m_hWnd, nullptr, 300, 30, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+    SetWindowPos(wnd.m_hWnd, nullptr, 200, 30, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
     DestroyWindow(wnd.m_hWnd);  // remembers the place
     wnd.Create(0, 0);
     RECT r = {};
     GetWindowRect(wnd.m_hWnd, &r);
-    EXPECT_EQ(r.left, 300);
+    EXPECT_EQ(r.left, 200);
     EXPECT_EQ(r.top, 30);
   }
   DestroyWindow(owner.m_hWnd);

@@ -6,12 +6,12 @@
 #  1. Opened from the stage editor (Tools > World map) and closed without
 #     an edit, in a table of cases (chip palette, Ctrl+Z and Ctrl+Y with no
 #     history; a template chosen in the event palette; opened with the event
-#     palette, a rectangle picked): nothing is asked.
+#     palette, a rectangle picked): nothing is asked. The window left
+#     near the bottom edge opens whole on the screen.
 #  2. A chip painted from the chip palette; a 3 x 2 rectangle picked with
 #     the right button and painted elsewhere; Space to the events; the
 #     template placed with 配置直前に編集 off; edited from the popup (type
 #     道); cut and pasted onto another cell; Ctrl+Z, Ctrl+Y, Ctrl+S.
-#     The window left near the bottom edge opens whole on the screen.
 #  3. A painted chip taken back by Ctrl+Z and brought again by 編集 >
 #     やり直し shows on the screen with the mouse kept still (the view's
 #     pictures compared); an edit, then closing: 保存確認; No leaves the
@@ -179,12 +179,20 @@ while IFS='|' read -r what steps; do
 done <<'CASES'
 opened with the chip palette, Ctrl+Z and Ctrl+Y with no history|palette_view "マップチップパレット"; shot world_map_chips; focus "$world"; key ctrl+z ctrl+y
 Space to the event palette, a template chosen|focus "$world"; key space; palette_view "イベントパレット"; click_ctrl "イベントパレット" 1241
-opened with the event palette, Space back, a rectangle picked, left near the bottom|palette_view "イベントパレット"; focus "$world"; key space; palette_view "マップチップパレット"; rdrag 1 1 2 2; wdrv move "$WORLD" 200 600
+opened with the event palette, Space back, a rectangle picked|palette_view "イベントパレット"; focus "$world"; key space; palette_view "マップチップパレット"; rdrag 1 1 2 2
 CASES
 wait_window "$(sed 's/[\\.]/./g' <<<"$STAGE_TITLE")" 50 && echo "ok: the stage editor is back" || fail "no stage editor after closing"
 
-# ---- 2. Chips, rectangle, events, popup, history, Ctrl+S ----
-echo "== part 2 at ${SECONDS} s"
+# The window left partly below the screen opens whole on it; then it goes
+# back where it was for the steps below.
+open_world
+read -r x0 y0 _ _ <<<"$(wdrv rect "$WORLD")"
+closed_by_message() {  # WM_CLOSE: nothing changed, nothing asked
+  wdrv post "$WORLD" 16 0 0 >/dev/null
+  gone "$WORLD" || { fail "the world map stayed open"; answer "保存確認" n; }
+}
+wdrv move "$WORLD" 200 600 >/dev/null
+closed_by_message
 open_world
 read -r x y _ b <<<"$(wdrv rect "$WORLD")"
 if [ "$x" = 200 ] && [ "$y" -ge 0 ] && [ "$b" -le 768 ]; then
@@ -192,6 +200,12 @@ if [ "$x" = 200 ] && [ "$y" -ge 0 ] && [ "$b" -le 768 ]; then
 else
   fail "the window left at 200 600 opens at $x $y down to $b"
 fi
+wdrv move "$WORLD" "$x0" "$y0" >/dev/null
+closed_by_message
+
+# ---- 2. Chips, rectangle, events, popup, history, Ctrl+S ----
+echo "== part 2 at ${SECONDS} s"
+open_world
 palette_view "マップチップパレット"
 xdotool mousemove $((px + 3 * 32 + 16)) $((py + 16)); sleep 0.1; xdotool click 1; sleep 0.3  # chip 3
 click_cell 1 1
