@@ -1,8 +1,9 @@
 // Where a window goes when it is first shown: at its stored position when
 // the window is seen whole there, else at or centred over its owner or
 // parent (or at the stored position pulled in), and always inside the
-// desktop work area. Portable so the arithmetic is tested without a desktop; the Win32
-// side (cWnd::PlaceInitial) gathers the rectangles and moves the window.
+// desktop work area. Portable so the arithmetic is tested without a
+// desktop; the Win32 side (cWnd::PlaceInitial) gathers the rectangles and
+// moves the window.
 #pragma once
 
 // A stored position of -1000 in either coordinate means "none".

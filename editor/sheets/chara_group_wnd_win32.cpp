@@ -37,8 +37,9 @@ void cCharaGroupWnd::OnInitDialog(WPARAM wparam, LPARAM lparam) {
     GetWindowRect(m_hWnd, &own);
     const RECT work = DesktopWorkArea();
     int x = 0, y = 0;
-    GroupWndPlace({stage.left, stage.top, stage.right, stage.bottom}, own.right - own.left, own.bottom - own.top,
-                  {work.left, work.top, work.right, work.bottom}, pos.m_bValid, pos.m_nX, pos.m_nY, &x, &y);
+    GroupWndPlace({stage.left, stage.top, stage.right, stage.bottom}, own.right - own.left,
+                  own.bottom - own.top, {work.left, work.top, work.right, work.bottom}, pos.m_bValid,
+                  pos.m_nX, pos.m_nY, &x, &y);
     MoveInsideWorkArea(m_hWnd, x, y);
   }
   RegisterCtrlGroups(m_Boxes);

@@ -16,8 +16,8 @@ void GroupWndFirstPos(const cPlaceRect& stage, int w, int h, const cPlaceRect& w
   ClampToWorkArea(work, w, h, x, y);
 }
 
-void GroupWndPlace(const cPlaceRect& stage, int w, int h, const cPlaceRect& work, int stored, int sx, int sy, int* x,
-                   int* y) {
+void GroupWndPlace(const cPlaceRect& stage, int w, int h, const cPlaceRect& work, int stored, int sx, int sy,
+                   int* x, int* y) {
   if (stored && IsSeenWhole(work, sx, sy, w, h) && !Overlaps({sx, sy, sx + w, sy + h}, stage)) {
     *x = sx;
     *y = sy;

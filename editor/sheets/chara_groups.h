@@ -28,5 +28,5 @@ void GroupWndFirstPos(const cPlaceRect& stage, int w, int h, const cPlaceRect& w
 // set, at sx, sy) where the window lies whole inside the work area and
 // clear of the stage editor window; else its first place beside that
 // window (GroupWndFirstPos).
-void GroupWndPlace(const cPlaceRect& stage, int w, int h, const cPlaceRect& work, int stored, int sx, int sy, int* x,
-                   int* y);
+void GroupWndPlace(const cPlaceRect& stage, int w, int h, const cPlaceRect& work, int stored, int sx, int sy,
+                   int* x, int* y);
