@@ -226,7 +226,8 @@ if window_up $BMP 300; then
     keys_to 'bmpの選択'
     xdotool type --delay 50 'Block.bmp'
     xdotool key Return
-    wait_until "[ -n \"\$(drv list $BMP 1328 | grep -F 'Block.bmp')\" ]" 50 || fail "Block.bmp not listed"
+    # The list's rows: the file and the end row.
+    wait_until "[ \"\$(wdrv send-item $BMP 1328 395 0 0)\" = 2 ]" 50 || fail "Block.bmp not listed"  # LB_GETCOUNT
   else
     fail "no file dialog"
   fi
