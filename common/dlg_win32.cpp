@@ -346,6 +346,9 @@ void cDlg::Create(int flags, int show) {
   }
   m_hWnd = hwnd;
   ShowWindow(hwnd, show ? SW_SHOW : SW_HIDE);
+  // Windows it opened during its set-up (a tool window's palette) stay in
+  // front of it.
+  if (show) RaiseOwnedWindows(hwnd);
 }
 
 void cDlg::End(INT_PTR result) {

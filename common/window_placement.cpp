@@ -7,7 +7,21 @@ void ClampToWorkArea(const cPlaceRect& work, int w, int h, int* x, int* y) {
   if (*y < work.m_Top) *y = work.m_Top;
 }
 
+int IsSeenWhole(const cPlaceRect& work, int x, int y, int w, int h) {
+  return x >= work.m_Left && y >= work.m_Top && x + w <= work.m_Right && y + h <= work.m_Bottom;
+}
+
+int Overlaps(const cPlaceRect& a, const cPlaceRect& b) {
+  return a.m_Left < b.m_Right && b.m_Left < a.m_Right && a.m_Top < b.m_Bottom && b.m_Top < a.m_Bottom;
+}
+
 int PlaceInitialPos(const cPlaceInput& in, int* x, int* y) {
+  const int stored = in.m_StoredX != kNoStoredPos && in.m_StoredY != kNoStoredPos;
+  if (stored && IsSeenWhole(in.m_WorkArea, in.m_StoredX, in.m_StoredY, in.m_WindowW, in.m_WindowH)) {
+    *x = in.m_StoredX;
+    *y = in.m_StoredY;
+    return 1;
+  }
   int px, py;
   if (in.m_bHasRef) {
     px = in.m_RefX;
@@ -17,7 +31,7 @@ int PlaceInitialPos(const cPlaceInput& in, int* x, int* y) {
       py += in.m_RefClientH / 2 - in.m_ClientH / 2;
     }
   } else {
-    if (in.m_StoredX == kNoStoredPos || in.m_StoredY == kNoStoredPos) return 0;
+    if (!stored) return 0;
     px = in.m_StoredX;
     py = in.m_StoredY;
   }

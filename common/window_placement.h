@@ -1,7 +1,9 @@
-// Where a window goes when it is first shown: at or centred over its owner
-// or parent, else at a stored position, and always inside the desktop work
-// area. Portable so the arithmetic is tested without a desktop; the Win32
-// side (cWnd::PlaceInitial) gathers the rectangles and moves the window.
+// Where a window goes when it is first shown: at its stored position when
+// the window is seen whole there, else at or centred over its owner or
+// parent (or at the stored position pulled in), and always inside the
+// desktop work area. Portable so the arithmetic is tested without a
+// desktop; the Win32 side (cWnd::PlaceInitial) gathers the rectangles and
+// moves the window.
 #pragma once
 
 // A stored position of -1000 in either coordinate means "none".
@@ -24,8 +26,17 @@ struct cPlaceInput {
 
 // Fills x and y with the initial position and returns 1, or returns 0 when
 // the window keeps the position the system gave it (no reference window
-// and no stored position).
+// and no stored position). A remembered place where the window lies whole
+// inside the work area wins over the reference window; one that is not
+// seen whole gives way to the reference, or without one is pulled inside.
 int PlaceInitialPos(const cPlaceInput& in, int* x, int* y);
+
+// 1 when a window of the given outer size at (x, y) lies whole inside the
+// work area.
+int IsSeenWhole(const cPlaceRect& work, int x, int y, int w, int h);
+
+// 1 when two rectangles share any dot.
+int Overlaps(const cPlaceRect& a, const cPlaceRect& b);
 
 // Moves a window of the given outer size into the work area: past the right
 // or bottom edge it is pulled back; left of or above the work area it is

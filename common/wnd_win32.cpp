@@ -173,6 +173,18 @@ void MoveInsideWorkArea(HWND hwnd, int x, int y) {
   SetWindowPos(hwnd, nullptr, x, y, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
+void RaiseOwnedWindows(HWND owner) {
+  if (!owner) return;
+  EnumThreadWindows(
+      GetWindowThreadProcessId(owner, nullptr),
+      [](HWND w, LPARAM o) -> BOOL {
+        if (GetWindow(w, GW_OWNER) == reinterpret_cast<HWND>(o) && IsWindowVisible(w))
+          SetWindowPos(w, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+        return TRUE;
+      },
+      reinterpret_cast<LPARAM>(owner));
+}
+
 POINT cWnd::GetWindowPos() const {
   RECT r = {0, 0, 0, 0};
   if (m_hWnd) ::GetWindowRect(m_hWnd, &r);

@@ -49,6 +49,12 @@ RECT DesktopWorkArea();
 // itself opens where it is seen whole.
 void MoveInsideWorkArea(HWND hwnd, int x, int y);
 
+// Puts the shown windows that owner owns above it in the Z order, without
+// activating them. The system keeps owned windows above their owner, but
+// some window systems let an owner shown or activated after them cover
+// them.
+void RaiseOwnedWindows(HWND owner);
+
 class cWnd {
  public:
   // No placement reference.

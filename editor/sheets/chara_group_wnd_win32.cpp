@@ -19,24 +19,27 @@ cCharaGroupWnd* GroupWnd = nullptr;
 
 cCharaGroupWnd::cCharaGroupWnd(cWnd* owner, cWndList* list) : cDlg(IDD_CHARA_GROUP, owner, kWndDialog, list) {
   SetSizeInfo(0, 0, 0, 0, 640, 480, WS_POPUP | WS_CAPTION | WS_SYSMENU, 0, 0, 0, 0, 0);
-  const cEdWindowPos& pos = EditConfig.m_GroupWndPos;
-  if (pos.m_bValid) m_InitPos = {pos.m_nX, pos.m_nY};
   m_Boxes.Resize(kCharaGroupCount);
   for (int g = 0; g < kCharaGroupCount; ++g) m_Boxes[g].m_Param.Set(GroupBoxId(g), &m_bGroupUsed[g]);
 }
 
 void cCharaGroupWnd::OnInitDialog(WPARAM wparam, LPARAM lparam) {
+  // The placement as it is remembered now, not when the object was made:
+  // every opening after the first goes where the last one was left.
+  const cEdWindowPos& pos = EditConfig.m_GroupWndPos;
+  m_InitPos = pos.m_bValid ? POINT{pos.m_nX, pos.m_nY} : POINT{kNoStoredPos, kNoStoredPos};
   cDlg::OnInitDialog(wparam, lparam);
-  // Without a remembered placement the window goes beside the stage editor
-  // window, now that its size is known.
-  if (!EditConfig.m_GroupWndPos.m_bValid && m_lpParentClass && m_lpParentClass->m_hWnd) {
+  // Beside the stage editor window, now that the size is known, unless the
+  // remembered place is seen whole and clear of that window.
+  if (m_lpParentClass && m_lpParentClass->m_hWnd) {
     RECT stage, own;
     GetWindowRect(m_lpParentClass->m_hWnd, &stage);
     GetWindowRect(m_hWnd, &own);
     const RECT work = DesktopWorkArea();
     int x = 0, y = 0;
-    GroupWndFirstPos({stage.left, stage.top, stage.right, stage.bottom}, own.right - own.left,
-                     own.bottom - own.top, {work.left, work.top, work.right, work.bottom}, &x, &y);
+    GroupWndPlace({stage.left, stage.top, stage.right, stage.bottom}, own.right - own.left,
+                  own.bottom - own.top, {work.left, work.top, work.right, work.bottom}, pos.m_bValid,
+                  pos.m_nX, pos.m_nY, &x, &y);
     MoveInsideWorkArea(m_hWnd, x, y);
   }
   RegisterCtrlGroups(m_Boxes);
@@ -90,13 +93,17 @@ void ShowCharaGroupWnd(int show) {
     return;
   }
   if (!CurStageEditWnd) return;
-  if (GroupWnd && GroupWnd->m_lpParentClass != CurStageEditWnd) SafeDelete(GroupWnd);
+  // A window gone with its stage editor window is made anew for the new one
+  // (which may live at the old one's address).
+  if (GroupWnd && (GroupWnd->m_lpParentClass != CurStageEditWnd || !GroupWnd->IsOpen())) SafeDelete(GroupWnd);
   if (!GroupWnd) {
     GroupWnd = new (std::nothrow) cCharaGroupWnd(CurStageEditWnd, &WndList);
     if (!GroupWnd) return OutOfMemory();
   }
   if (!GroupWnd->IsOpen()) GroupWnd->Create(0, 1);
   ShowWindow(GroupWnd->m_hWnd, SW_SHOWNOACTIVATE);
+  // Never behind the stage editor window, whatever was activated last.
+  RaiseOwnedWindows(CurStageEditWnd->m_hWnd);
   GroupWnd->OnPaint();
 }
 

@@ -13,9 +13,9 @@
 
 class cCharaGroupWnd : public cDlg {
  public:
-  // Owned by the stage editor window; first placed at the remembered
-  // position, else 8 dots right of and 80 above the owner's corner, kept
-  // inside the work area.
+  // Owned by the stage editor window; each opening goes to the remembered
+  // position where the window is seen whole there and clear of the owner,
+  // else beside the owner (GroupWndPlace), inside the work area.
   cCharaGroupWnd(cWnd* owner, cWndList* list);
   void OnTick() override {}
   void OnInitDialog(WPARAM wparam, LPARAM lparam) override;

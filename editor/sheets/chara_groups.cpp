@@ -15,3 +15,13 @@ void GroupWndFirstPos(const cPlaceRect& stage, int w, int h, const cPlaceRect& w
   if (*y < work.m_Top || *y + h > stage.m_Top) *y = stage.m_Bottom + 8;
   ClampToWorkArea(work, w, h, x, y);
 }
+
+void GroupWndPlace(const cPlaceRect& stage, int w, int h, const cPlaceRect& work, int stored, int sx, int sy,
+                   int* x, int* y) {
+  if (stored && IsSeenWhole(work, sx, sy, w, h) && !Overlaps({sx, sy, sx + w, sy + h}, stage)) {
+    *x = sx;
+    *y = sy;
+    return;
+  }
+  GroupWndFirstPos(stage, w, h, work, x, y);
+}

@@ -23,3 +23,10 @@ inline int GroupBoxId(int g) { return g == 0 ? 1453 : g <= 40 ? 1412 + g : 1413 
 // editor window; else just below the stage editor window; always inside the
 // work area, so that the stage editor window never covers it.
 void GroupWndFirstPos(const cPlaceRect& stage, int w, int h, const cPlaceRect& work, int* x, int* y);
+
+// The group window's place at each opening: the remembered place (stored
+// set, at sx, sy) where the window lies whole inside the work area and
+// clear of the stage editor window; else its first place beside that
+// window (GroupWndFirstPos).
+void GroupWndPlace(const cPlaceRect& stage, int w, int h, const cPlaceRect& work, int stored, int sx, int sy,
+                   int* x, int* y);

@@ -175,7 +175,6 @@ cStageEditWnd::~cStageEditWnd() {
 
 void cStageEditWnd::OnInitDialog(WPARAM wparam, LPARAM lparam) {
   cDlg::OnInitDialog(wparam, lparam);
-  MoveInsideWorkArea(m_hWnd, m_InitPos.x, m_InitPos.y);
   HICON icon = static_cast<HICON>(LoadImageA(m_hInst, MAKEINTRESOURCEA(IDI_EDITOR), IMAGE_ICON, 16, 16, 0));
   if (icon) SendMessageA(m_hWnd, WM_SETICON, ICON_SMALL, reinterpret_cast<LPARAM>(icon));
   ConnectUi(m_hWnd);
@@ -206,6 +205,9 @@ void cStageEditWnd::OnInitDialog(WPARAM wparam, LPARAM lparam) {
     SetSizeInfo(w, h, kMinW, kMinH, kMaxW, kMaxH, kStyle, 1, 1, 1, 0, 3);
     SetClientSize(m_InitClient.cx, m_InitClient.cy);
   }
+  // Placed at its final size (with menu and bars), so that a remembered
+  // place near an edge is pulled in by what the window really measures.
+  MoveInsideWorkArea(m_hWnd, m_InitPos.x, m_InitPos.y);
   OnSize();
   if (px >= 0) {
     m_HScroll.m_Ctrl.SetPos(m_nScrollX);

@@ -64,15 +64,15 @@ void ConvertImage(cBmpImage& image, const cConvertOptions& o, const uint8_t conv
   image.m_PaletteCount = 256;
 }
 
-int ConvertBitmap(const char* output, const char* input) {
+int ConvertBitmap(const char* output, const char* input, void* owner) {
   cBmpImage image;
   int read = BmpLoadFile(input, image);
   if (read == BMP_ERR_UNSUPPORTED || (read == BMP_OK && image.m_BitCount != 8)) {
-    ErrorBoxf("%s は256色ではありません！", input);
+    ErrorBoxfOwner(owner, "%s は256色ではありません！", input);
     return 0;
   }
   if (read != BMP_OK) {
-    ErrorBoxf("%s のロードに失敗！", input);
+    ErrorBoxfOwner(owner, "%s のロードに失敗！", input);
     return 0;
   }
   ConvertImage(image, ConvertOptionsFromConfig(), ConvertPalette, ProjectPalette.m_Entries);
@@ -80,7 +80,7 @@ int ConvertBitmap(const char* output, const char* input) {
   FILE* fp = DatOpenWriteRaw(output);
   if (fp) DatWriteBytes(fp, bytes.data(), static_cast<uint32_t>(bytes.size()));
   if (!fp || !DatClose(fp)) {
-    ErrorBoxf("%s のオープンに失敗！", output);
+    ErrorBoxfOwner(owner, "%s のオープンに失敗！", output);
     return 0;
   }
   return 1;

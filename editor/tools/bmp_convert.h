@@ -41,4 +41,5 @@ void ConvertImage(cBmpImage& image, const cConvertOptions& options, const uint8_
 // "%s は256色ではありません！" for one that is no uncompressed 8-bit BMP,
 // "%s のオープンに失敗！" when the output cannot be written). Nothing is
 // written on failure; the output replaces an old file only when complete.
-int ConvertBitmap(const char* output, const char* input);
+// The error boxes are owned by owner (the conversion tool's window).
+int ConvertBitmap(const char* output, const char* input, void* owner = nullptr);

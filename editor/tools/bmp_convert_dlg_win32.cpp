@@ -88,13 +88,16 @@ int cBmpConvertDlg::ConvertAll() {
     for (const std::string& input : inputs) {
       std::string output;
       if (!ConvertOutputPath(output, EditConfig.m_strConvertDir, input, EditConfig.m_bConvOverwrite)) {
-        ErrorBoxf("%s の出力先のパスが長すぎます！", input.c_str());
+        ErrorBoxfOwner(m_hWnd, "%s の出力先のパスが長すぎます！", input.c_str());
         continue;
       }
-      if (ConvertBitmap(output.c_str(), input.c_str())) ++m_nConverted;
+      if (ConvertBitmap(output.c_str(), input.c_str(), m_hWnd)) ++m_nConverted;
     }
     SetArrowCursor();
     MsgBoxOwner(m_hWnd, "変換完了！", "変換完了", MB_OK);
+    // Every box of the run is the tool's own; once the last one is gone the
+    // tool has the keys again, wherever the system put the activation.
+    SetActiveWindow(m_hWnd);
   }
   m_bBusy = 0;
   return inputs.empty() ? 0 : 1;
@@ -137,6 +140,9 @@ void cBmpConvertDlg::OnCommand(WPARAM wparam, LPARAM lparam) {
         break;
       case IDC_OK:
         End(1);
+        return;
+      case IDCANCEL:  // Escape, as the close box
+        End(0);
         return;
     }
   }

@@ -113,11 +113,11 @@ cWorldMapWnd::~cWorldMapWnd() {
 
 void cWorldMapWnd::OnInitDialog(WPARAM wparam, LPARAM lparam) {
   cDlg::OnInitDialog(wparam, lparam);
-  if (m_InitPos.x != kNoStoredPos)
-    MoveInsideWorkArea(m_hWnd, m_InitPos.x, m_InitPos.y);
   CreateBars();
   RegisterCtrlGroup(m_Canvas);
   SetClientSize(m_InitClient.cx, m_InitClient.cy);
+  // Placed at its final size (with menu and bars), inside the work area.
+  if (m_InitPos.x != kNoStoredPos) MoveInsideWorkArea(m_hWnd, m_InitPos.x, m_InitPos.y);
   UpdateKindMenu();
   UpdateKindButtons();
   UpdateUndoButtons();
@@ -535,6 +535,10 @@ LRESULT cWorldMapWnd::OnMessage(HWND hwnd, UINT message, WPARAM wparam, LPARAM l
       break;
     case WM_DRAWITEM:
       if (wparam != IDC_CANVAS) return r;
+      break;
+    case WM_COMMAND:
+      // Undo, redo, the clearing commands and the popup's change the map:
+      // the view shows it at once, as the stage editor's does.
       break;
     case kOpenPopup:
       OpenPopup();

@@ -65,11 +65,11 @@ cMapChipPaletteWnd::~cMapChipPaletteWnd() = default;
 
 void cMapChipPaletteWnd::OnInitDialog(WPARAM wparam, LPARAM lparam) {
   cDlg::OnInitDialog(wparam, lparam);
-  MoveInsideWorkArea(m_hWnd, m_InitPos.x, m_InitPos.y);
   m_hStatus = CreateStatusWindowA(WS_CHILD | WS_VISIBLE, "", m_hWnd, IDC_STATUS_BAR);
   if (m_hStatus) SendMessageA(m_hStatus, SB_SIMPLE, TRUE, 0);
   RegisterCtrlGroup(m_Canvas);
   SetClientSize(m_InitClient.cx, m_InitClient.cy);
+  MoveInsideWorkArea(m_hWnd, m_InitPos.x, m_InitPos.y);  // at its final size
   OnSize();
   m_bInitDone = 1;
 }

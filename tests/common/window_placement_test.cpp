@@ -77,6 +77,36 @@ TEST(WindowPlacementTest, OwnerPlacesAtItsCornerOrCentresByClientSizes) {
   EXPECT_EQ(y, 738 - 130);
 }
 
+// A remembered place where the window is seen whole wins over the owner;
+// one partly off the work area gives way to the owner, or without one is
+// pulled inside.
+TEST(WindowPlacementTest, RememberedPlaceSeenWholeWinsOverTheOwner) {
+  struct Case {
+    const char* what;
+    int has_ref, stored_x, stored_y;
+    int want_x, want_y;
+  } cases[] = {
+      {"whole: the remembered place", 1, 500, 300, 500, 300},
+      {"whole at the very corner", 1, 1024 - 208, 738 - 130, 1024 - 208, 738 - 130},
+      {"one dot past the bottom: at the owner", 1, 500, 738 - 129, 100, 50},
+      {"left of the area: at the owner", 1, -1, 300, 100, 50},
+      {"no remembered place: at the owner", 1, kNoStoredPos, kNoStoredPos, 100, 50},
+      {"no owner, past the bottom: pulled in", 0, 500, 700, 500, 738 - 130},
+  };
+  for (const Case& c : cases) {
+    cPlaceInput in = Window(208, 130);
+    in.m_bHasRef = c.has_ref;
+    in.m_RefX = 100;
+    in.m_RefY = 50;
+    in.m_StoredX = c.stored_x;
+    in.m_StoredY = c.stored_y;
+    int x = -1, y = -1;
+    ASSERT_EQ(PlaceInitialPos(in, &x, &y), 1) << c.what;
+    EXPECT_EQ(x, c.want_x) << c.what;
+    EXPECT_EQ(y, c.want_y) << c.what;
+  }
+}
+
 TEST(WindowPlacementTest, WorkAreaNeedNotStartAtZero) {
   cPlaceRect work = {100, 40, 1124, 768};
   int x = 0, y = 0;

@@ -434,7 +434,8 @@ TEST_F(DataSheetsTest, PlacedCharaKeepsItsControl) {
 }
 
 // Without a remembered place the group window opens above the stage editor
-// window where it is whole there, else below it; a remembered place wins.
+// window where it is whole there, else below it; a remembered place wins
+// unless the stage editor window lies over it.
 TEST_F(DataSheetsTest, GroupWindowOpensBesideTheStageEditor) {
   struct Case {
     const char* what;
@@ -445,13 +446,14 @@ TEST_F(DataSheetsTest, GroupWindowOpensBesideTheStageEditor) {
       {"room above", 300, 0, 8, 220},
       {"no room above", 50, 0, 8, 158},
       {"remembered", 300, 1, 40, 50},
+      {"remembered over the stage editor window: beside it", 300, 2, 8, 220},
   };
   for (const Case& c : cases) {
     cWnd owner;
     owner.m_hWnd =
         CreateWindowA("STATIC", "", WS_POPUP, 0, c.owner_y, 200, 100, nullptr, nullptr, nullptr, nullptr);
     EditConfig.m_GroupWndPos = cEdWindowPos();
-    if (c.stored) EditConfig.m_GroupWndPos.Set(40, 50, 10, 10);
+    if (c.stored) EditConfig.m_GroupWndPos.Set(40, c.stored == 1 ? 50 : 320, 10, 10);
     {
       cCharaGroupWnd wnd(&owner, &WndList);
       wnd.Create(0, 0);
@@ -459,13 +461,35 @@ TEST_F(DataSheetsTest, GroupWindowOpensBesideTheStageEditor) {
       GetWindowRect(wnd.m_hWnd, &r);
       EXPECT_EQ(r.left, c.want_x) << c.what;
       EXPECT_EQ(r.top, c.want_y) << c.what;
-      if (!c.stored) {
+      if (c.stored != 1) {
         EXPECT_TRUE(r.bottom <= c.owner_y || r.top >= c.owner_y + 100) << c.what << ": over the stage editor window";
       }
     }
     DestroyWindow(owner.m_hWnd);
     owner.m_hWnd = nullptr;
   }
+  EditConfig.m_GroupWndPos = cEdWindowPos();
+}
+
+// The same window object opened again (the stage editor window rebuilt
+// at the same place) goes where its last window was left.
+TEST_F(DataSheetsTest, GroupWindowReopensWhereItWasLeft) {
+  cWnd owner;
+  owner.m_hWnd = CreateWindowA("STATIC", "", WS_POPUP, 0, 300, 200, 100, nullptr, nullptr, nullptr, nullptr);
+  EditConfig.m_GroupWndPos = cEdWindowPos();
+  {
+    cCharaGroupWnd wnd(&owner, &WndList);
+    wnd.Create(0, 0);
+    SetWindowPos(wnd.m_hWnd, nullptr, 200, 30, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+    DestroyWindow(wnd.m_hWnd);  // remembers the place
+    wnd.Create(0, 0);
+    RECT r = {};
+    GetWindowRect(wnd.m_hWnd, &r);
+    EXPECT_EQ(r.left, 200);
+    EXPECT_EQ(r.top, 30);
+  }
+  DestroyWindow(owner.m_hWnd);
+  owner.m_hWnd = nullptr;
   EditConfig.m_GroupWndPos = cEdWindowPos();
 }
 

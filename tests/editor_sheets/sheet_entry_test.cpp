@@ -179,4 +179,29 @@ TEST(CharaGroupWndTest, FirstPlaceLeavesTheWindowWhole) {
   }
 }
 
+// Every opening after the first: the remembered place when the window is
+// whole there and clear of the stage editor window (100..760 x 120..700);
+// else beside that window as at the first opening.
+TEST(CharaGroupWndTest, LaterOpeningsKeepTheRememberedPlaceOnlyWhereItIsSeen) {
+  const cPlaceRect work = {0, 0, 1024, 768};
+  const cPlaceRect stage = {100, 120, 760, 700};
+  struct Case {
+    const char* what;
+    int stored, sx, sy;
+    int want_x, want_y;
+  } cases[] = {
+      {"remembered above the stage window", 1, 108, 40, 108, 40},
+      {"remembered below it", 1, 300, 704, 300, 704},
+      {"at the stage window's corner: beside it", 1, 101, 143, 108, 40},
+      {"partly below the screen: beside it", 1, 300, 740, 108, 40},
+      {"nothing remembered", 0, 0, 0, 108, 40},
+  };
+  for (const Case& c : cases) {
+    int x = 0, y = 0;
+    GroupWndPlace(stage, 636, 60, work, c.stored, c.sx, c.sy, &x, &y);
+    EXPECT_EQ(x, c.want_x) << c.what;
+    EXPECT_EQ(y, c.want_y) << c.what;
+  }
+}
+
 }  // namespace

@@ -19,9 +19,15 @@
 #     every window keeps its height through restarts; with every palette
 #     at 1,000 entries the idle repaint time of the six windows is printed
 #     from the trace file KV_TRACE_LOG names (never the report log).
+#  7. The character group window lies whole on the screen, not covered by
+#     the stage editor window, at its first opening, after
+#     the stage is closed and opened again (Ctrl+O) and after a restart; a
+#     stage editor window left near the bottom edge opens whole on the
+#     screen after a restart.
 # Screenshots kept as artefacts: palette_window.png, dialog_138.png,
 # dialog_136.png, dialog_195.png, dialog_194.png, page_144.png,
-# page_241.png, page_242.png.
+# page_241.png, page_242.png, group_window_first.png, group_window_reopened.png,
+# group_window_restart.png.
 # Usage: editor_palettes.sh BUILD_DIR SOURCE_DIR
 set -euo pipefail
 . "$2/tests/programs/lib/game_wine.sh"
@@ -232,5 +238,60 @@ check "every palette window keeps its height" "$(heights)" "$stored_heights"
 ! grep -aq 'palette repaint' Report_Editor.txt || fail "the report log holds the repaint timing"
 line=$(grep -a 'palette repaint' Trace_Editor.txt | tail -n 1 || true)
 [ -n "$line" ] && echo "bench: six windows, 1,000 entries each: $line" || fail "no repaint figure"
+
+# ---- 7. The group window and the stage editor window where they are seen
+group='キャラのグループ情報'
+# With the chara kind chosen: the group window is whole on the 1024 x 768
+# screen and not covered by the stage editor window (it shares no dot with
+# it or lies above it).
+group_seen() {  # WHAT SHOT
+  local l t r b sl st sr sb
+  drv command "$title" 40055 >/dev/null  # chara kind
+  wait_window "$group" || return 0
+  sleep 0.5
+  read -r l t r b <<<"$(drv rect "$group")"
+  read -r sl st sr sb <<<"$(drv rect "$title")"
+  import -window root "$artifacts/$2" 2>/dev/null || true
+  if [ "$l" -ge 0 ] && [ "$t" -ge 0 ] && [ "$r" -le 1024 ] && [ "$b" -le 768 ] &&
+    { [ "$b" -le "$st" ] || [ "$t" -ge "$sb" ] || [ "$r" -le "$sl" ] || [ "$l" -ge "$sr" ] ||
+      [ "$(drv above "$group" "$title")" = 1 ]; }; then
+    echo "ok: $1"
+  else
+    fail "$1: group window at $l $t $r $b, stage editor window at $sl $st $sr $sb"
+  fi
+}
+start_editor
+group_seen "group window at its first opening" group_window_first.png
+# Closed: the window is "Kelvane" like the hidden frame, so Ctrl+O goes by
+# keys to the one on the screen.
+drv command "$title" 40130 >/dev/null
+wait_until "! visible '$stage_pal'" 50 || true
+empty=
+wait_until 'for w in $(xdotool search --onlyvisible --name "^Kelvane\$" 2>/dev/null); do
+  [ "$(xdotool getwindowgeometry "$w" | sed -n "s/.*Position: \([0-9-]*\),.*/\1/p")" -lt 1024 ] && empty=$w; done
+  [ -n "$empty" ]' 50 || fail "no stage editor window without a stage"
+xdotool windowfocus --sync "$empty" 2>/dev/null || true
+xdotool key ctrl+o
+if wait_window '読み込むファイルの選択'; then
+  sleep 0.5
+  xdotool windowfocus --sync "$(xdotool search --onlyvisible --name '^読み込むファイルの選択$' | head -n 1)" 2>/dev/null || true
+  xdotool type --delay 50 'Stage01.vesk_421'
+  xdotool key Return
+  wait_window "$title" || exit 1
+  group_seen "group window after the stage is closed and opened" group_window_reopened.png
+else
+  fail "no file dialog for Ctrl+O"
+fi
+drv move "$title" 300 560
+close_editor
+start_editor
+read -r x y _ b <<<"$(drv rect "$title")"
+if [ "$x" = 300 ] && [ "$y" -ge 0 ] && [ "$b" -le 768 ]; then
+  echo "ok: the stage editor window left near the bottom opens whole on the screen"
+else
+  fail "the stage editor window left at 300 560 opens at $x $y down to $b"
+fi
+group_seen "group window after a restart" group_window_restart.png
+close_editor
 
 exit $status

@@ -15,7 +15,11 @@
 #     default block renamed in its data sheet, one inherit check unticked
 #     in each of three columns, OK: PrjOption.dat differs from before in
 #     exactly those fields.
-#  4. Dialog 188 opens on 40061 (screenshot) and closes.
+#  4. Dialog 188 opens on 40061 (screenshot); Escape closes it. Opened
+#     again, one file listed through リストへ追加 and converted into a
+#     missing folder: after the error box and "変換完了" the tool is the
+#     active window again, and Escape (typed, no window focused by the
+#     test) closes it.
 # Screenshots kept as artefacts: prj_option_193.png, prj_option_146.png,
 # system_248.png .. system_272.png, bmp_convert_188.png. The opening time of
 # each sheet with all its pages shown is printed.
@@ -25,6 +29,7 @@ set -euo pipefail
 wine_test_open "$@"
 
 drv() { run "$bin/editor_settings_driver.exe" "$@" 2>/dev/null | tr -d '\r' | iconv -f CP932 -t UTF-8; }
+wdrv() { run "$bin/editor_window_driver.exe" "$@" 2>/dev/null | tr -d '\r' | iconv -f CP932 -t UTF-8; }
 # Runs driver commands given one a line, arguments separated by " | ".
 batch() {
   sed 's/ | /\t/g' | iconv -f UTF-8 -t CP932 | run "$bin/editor_settings_driver.exe" batch 2>/dev/null |
@@ -194,12 +199,53 @@ check "PrjOption.dat after OK" "$(diff "$work/prj.before" "$work/prj.after" | gr
   "> auto 0/> game tools\\Game2.exe/> verup 2/> $(flip 'flags 0' 1)/> $(flip 'flags 4' 1)/> $(flip 'flags 8' 0)/> defblock デフォルト岩/> defitem デフォルト鍵/"
 
 # ---- 4. The conversion tool ----
+BMP=ビットマップ変換ツール
+# Focuses the shown window named $1 and types the keys that follow.
+keys_to() {  # TITLE KEY...
+  local w
+  w=$(xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | head -n 1)
+  shift
+  [ -n "$w" ] && xdotool windowfocus --sync "$w" 2>/dev/null || true
+  [ $# = 0 ] || xdotool key --delay 80 "$@"
+}
 drv cmd "$stage_title" 40061 >/dev/null
-if window_up ビットマップ変換ツール 300; then
+if window_up $BMP 300; then
   sleep 1
   import -window root "$artifacts/bmp_convert_188.png"
-  drv close ビットマップ変換ツール >/dev/null
-  window_gone ビットマップ変換ツール && echo "ok: dialog 188 opens and closes" || fail "dialog 188 stays"
+  keys_to $BMP Escape
+  window_gone $BMP && echo "ok: Escape closes dialog 188" || { fail "dialog 188 stays after Escape"; drv close $BMP >/dev/null; }
+else
+  fail "no dialog 188"
+fi
+drv cmd "$stage_title" 40061 >/dev/null
+if window_up $BMP 300; then
+  drv text $BMP 1332 'bmp\nofolder' >/dev/null
+  wdrv click $BMP 1008 >/dev/null  # リストへ追加
+  if window_up 'bmpの選択' 100; then
+    sleep 0.5
+    keys_to 'bmpの選択'
+    xdotool type --delay 50 'Block.bmp'
+    xdotool key Return
+    # The list's rows: the file and the end row.
+    wait_until "[ \"\$(wdrv send-item $BMP 1328 395 0 0)\" = 2 ]" 50 || fail "Block.bmp not listed"  # LB_GETCOUNT
+  else
+    fail "no file dialog"
+  fi
+  wdrv click $BMP 1007 >/dev/null  # 変換！！
+  for box in エラー 変換完了; do
+    if window_up $box 100; then
+      sleep 0.3
+      keys_to $box Return
+      window_gone $box || fail "the box $box stays"
+    else
+      fail "no box $box"
+    fi
+  done
+  sleep 0.5
+  check "the active window after the conversion's boxes" "$(wdrv active | cut -d' ' -f1)" $BMP
+  xdotool key Escape
+  window_gone $BMP && echo "ok: Escape after the conversion closes dialog 188" ||
+    { fail "dialog 188 stays after Escape"; drv close $BMP >/dev/null; }
 else
   fail "no dialog 188"
 fi

@@ -6,12 +6,16 @@
 #  1. Opened from the stage editor (Tools > World map) and closed without
 #     an edit, in a table of cases (chip palette, Ctrl+Z and Ctrl+Y with no
 #     history; a template chosen in the event palette; opened with the event
-#     palette, a rectangle picked): nothing is asked.
+#     palette, a rectangle picked): nothing is asked. The window left
+#     near the bottom edge opens whole on the screen.
 #  2. A chip painted from the chip palette; a 3 x 2 rectangle picked with
 #     the right button and painted elsewhere; Space to the events; the
 #     template placed with 配置直前に編集 off; edited from the popup (type
 #     道); cut and pasted onto another cell; Ctrl+Z, Ctrl+Y, Ctrl+S.
-#  3. An edit, then closing: 保存確認; No leaves the file byte-identical.
+#  3. A painted chip taken back by Ctrl+Z and brought again by 編集 >
+#     やり直し shows on the screen with the mouse kept still (the view's
+#     pictures compared); an edit, then closing: 保存確認; No leaves the
+#     file byte-identical.
 #  4. A folder in the way of the temporary file: Ctrl+S and Yes on closing
 #     show the error box, keep the old file and keep the window.
 #  5. The event dialog: 道 and 壁 zero the world number and disable the
@@ -31,6 +35,7 @@ wine_test_open "$@"
 enter_demo_project
 
 drv() { run "$bin/world_map_driver.exe" "$@" 2>/dev/null | tr -d '\r' | iconv -f CP932 -t UTF-8; }
+wdrv() { run "$bin/editor_window_driver.exe" "$@" 2>/dev/null | tr -d '\r' | iconv -f CP932 -t UTF-8; }
 check() {  # WHAT GOT WANT
   if [ "$2" = "$3" ]; then echo "ok: $1"; else fail "$1: got '$2', want '$3'"; fi
 }
@@ -178,6 +183,26 @@ opened with the event palette, Space back, a rectangle picked|palette_view "イ�
 CASES
 wait_window "$(sed 's/[\\.]/./g' <<<"$STAGE_TITLE")" 50 && echo "ok: the stage editor is back" || fail "no stage editor after closing"
 
+# The window left partly below the screen opens whole on it; then it goes
+# back where it was for the steps below.
+open_world
+read -r x0 y0 _ _ <<<"$(wdrv rect "$WORLD")"
+closed_by_message() {  # WM_CLOSE: nothing changed, nothing asked
+  wdrv post "$WORLD" 16 0 0 >/dev/null
+  gone "$WORLD" || { fail "the world map stayed open"; answer "保存確認" n; }
+}
+wdrv move "$WORLD" 200 600 >/dev/null
+closed_by_message
+open_world
+read -r x y _ b <<<"$(wdrv rect "$WORLD")"
+if [ "$x" = 200 ] && [ "$y" -ge 0 ] && [ "$b" -le 768 ]; then
+  echo "ok: the window left near the bottom opens whole on the screen"
+else
+  fail "the window left at 200 600 opens at $x $y down to $b"
+fi
+wdrv move "$WORLD" "$x0" "$y0" >/dev/null
+closed_by_message
+
 # ---- 2. Chips, rectangle, events, popup, history, Ctrl+S ----
 echo "== part 2 at ${SECONDS} s"
 open_world
@@ -224,6 +249,20 @@ echo "== part 3 at ${SECONDS} s"
 cp data/WorldMap.dat "$work/saved"
 focus "$world"
 key space                       # back to chips
+# The view's cells around (1, 4) as the screen shows them.
+view_picture() { import -window root -crop 96x96+$((cx + 32))+$((cy + 96)) rgb:- 2>/dev/null | md5sum; }
+xdotool mousemove $(at 2 5); sleep 0.5
+before=$(view_picture)
+click_cell 2 5
+painted=$(view_picture)
+[ "$painted" != "$before" ] || fail "the painted chip does not show"
+focus "$world"
+key ctrl+z
+sleep 0.5
+check "Ctrl+Z shows the map as before the chip, the mouse still" "$(view_picture)" "$before"
+key alt+e r                     # 編集 > やり直し
+sleep 0.5
+check "やり直し shows the chip again, the mouse still" "$(view_picture)" "$painted"
 click_cell 0 0
 key alt+F4
 answer "保存確認" n

@@ -14,6 +14,11 @@
 //   gettext TITLE ID          prints the control's text
 //   rect TITLE                the window's left top right bottom
 //   visible TITLE             1 when the window is shown
+//   active                    the caption of the active (foreground) window,
+//                             "-" when none is, and the id of the control
+//                             with the keyboard focus ("-" when none has it)
+//   above TITLE OTHER         1 when window TITLE lies above window OTHER in
+//                             the Z order
 //   item-visible TITLE ID     1 when control ID (of the page shown first) is shown
 //   move TITLE X Y            moves the window
 //   lclick TITLE X Y / rclick TITLE X Y   a click at a client point
@@ -247,6 +252,24 @@ int RunOne(int argc, char** argv) {
     std::printf("%d\n", w && IsWindowVisible(w) ? 1 : 0);
     return 0;
   }
+  if (mode == "active") {
+    char text[256] = "";
+    HWND w = GetForegroundWindow();
+    if (w) GetWindowTextA(w, text, sizeof text);
+    GUITHREADINFO info = {sizeof info};
+    const bool focus = w && GetGUIThreadInfo(GetWindowThreadProcessId(w, nullptr), &info) && info.hwndFocus;
+    std::printf("%s %s\n", w ? text : "-", focus ? std::to_string(GetDlgCtrlID(info.hwndFocus)).c_str() : "-");
+    return 0;
+  }
+  if (mode == "above" && argc > 3) {
+    HWND w = Top(argv[2]), other = Top(argv[3]);
+    if (!w || !other) return 1;
+    int above = 0;
+    for (HWND h = GetWindow(w, GW_HWNDNEXT); h; h = GetWindow(h, GW_HWNDNEXT))
+      if (h == other) above = 1;
+    std::printf("%d\n", above);
+    return 0;
+  }
   if (mode == "move" && argc > 4) {
     HWND w = Top(argv[2]);
     return w && SetWindowPos(w, nullptr, Num(argv[3]), Num(argv[4]), 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE)
@@ -263,7 +286,7 @@ int RunOne(int argc, char** argv) {
   if (mode == "stage" && argc > 2) return PrintStage(argv[2]);
   if (mode == "config") return PrintConfig();
   std::printf("usage: editor_window_driver status|checked|enabled|post|post-item|send-item|command|click|settext|"
-              "gettext|rect|visible|move|lclick|rclick|canvas-click|name-palette|grow-all|stage|config ...\n");
+              "gettext|rect|visible|active|above|move|lclick|rclick|canvas-click|name-palette|grow-all|stage|config ...\n");
   return 2;
 }
 }  // namespace
