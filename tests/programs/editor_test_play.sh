@@ -102,8 +102,11 @@ if wait_until '[ -n "$(window_named "^二重起動$")" ]' 300; then
   answered=$(date +%s%N)
   if wait_until '! kill -0 $second 2>/dev/null' 100 0.05; then
     ms=$((($(date +%s%N) - answered) / 1000000))
-    echo "ok: second start refused, ended ${ms} ms after the answer"
-    [ "$ms" -le 2000 ] || fail "the second Editor ended ${ms} ms after the answer"
+    if [ "$ms" -le 2000 ]; then
+      echo "ok: second start refused, ended ${ms} ms after the answer"
+    else
+      fail "the second Editor ended ${ms} ms after the answer"
+    fi
   else
     fail "second Editor still runs"
   fi

@@ -17,14 +17,21 @@
 set -euo pipefail
 . "$2/tests/programs/lib/game_wine.sh"
 wine_test_open "$@"
-# Presses Return in the first window named $1 (a message box), waiting for it.
+# Presses Return in the first window named $1 (a message box), waiting for
+# it, until it has gone: a key sent the moment the box appears is now and
+# then lost. Only the box is pressed (a key after it has gone would reach
+# another window). 1 when none came or it stayed.
 box_name=
 box_id=
 answer_box() {
   box_name=$1
   box_id=
   wait_until 'box_id=$(xdotool search --name "$box_name" 2>/dev/null | head -n 1); [ -n "$box_id" ]' 300 || return 1
-  press "$box_id" Return
+  for _ in 1 2 3 4 5; do
+    xdotool windowfocus --sync "$box_id" key Return 2>/dev/null || true
+    wait_until '[ -z "$(xdotool search --name "$box_name" 2>/dev/null)" ]' 10 0.05 && return 0
+  done
+  return 1
 }
 
 enter_demo_project
@@ -108,15 +115,19 @@ answer_box "二重起動" || fail "no refusal of the second start"
 answered=$(date +%s%N)
 if wait_until '! kill -0 $second 2>/dev/null' 300 0.05; then
   ms=$((($(date +%s%N) - answered) / 1000000))
-  echo "ok: the second start was refused, ended ${ms} ms after the answer"
-  [ "$ms" -le 2000 ] || fail "the second start ended ${ms} ms after the answer"
+  if [ "$ms" -le 2000 ]; then
+    echo "ok: the second start was refused, ended ${ms} ms after the answer"
+  else
+    fail "the second start ended ${ms} ms after the answer"
+  fi
 else
   fail "the second start did not end"
 fi
-cmp -s -n "$(stat -c %s "$work/report_before.txt")" "$work/report_before.txt" Report_Game.txt ||
+if ! cmp -s -n "$(stat -c %s "$work/report_before.txt")" "$work/report_before.txt" Report_Game.txt; then
   fail "the second start changed the running copy's report log: $(log_text Report_Game.txt | head -n 3 | tr '\n' '|')"
-[ "$(grep -c "Out SetStage" Report_Game.txt)" = "$(grep -c "Out SetStage" "$work/report_before.txt")" ] ||
+elif [ "$(grep -c "Out SetStage" Report_Game.txt)" != "$(grep -c "Out SetStage" "$work/report_before.txt")" ]; then
   fail "the second start set up a stage"
+fi
 
 # Escape closes the first one.
 [ -n "$win" ] && press "$win" Escape
