@@ -10,5 +10,7 @@ bool OpenProgramLogs(const char* ecLog, const char* report);
 
 // Takes the single-instance mutex name into mutex (held until exit; null
 // when it could not be made). False when another copy runs: the user is
-// told ("二重起動") and the program ends.
+// told ("二重起動") and the program ends. Called before OpenProgramLogs and
+// before anything else writes or starts, so that a refused copy leaves the
+// running copy's logs whole and ends at once.
 bool ClaimSingleInstance(const char* name, HANDLE& mutex);

@@ -170,10 +170,14 @@ int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int) {
   if (kDevelopmentFolder[0] && SysGetCurrentDir(cwd) && cwd == kDevelopmentFolder &&
       !SetCurrentDirectoryA("..\\Game"))
     EcLogf("SetCurrentDirectory失敗？");
-  if (!OpenProgramLogs("EC_Editor.txt", "Report_Editor.txt")) return 0;
-
+  // The single instance before the logs: a refused copy writes no file,
+  // so the running copy's report log stays whole.
   HANDLE mutex = nullptr;
   if (!ClaimSingleInstance("エディター", mutex)) return 0;
+  if (!OpenProgramLogs("EC_Editor.txt", "Report_Editor.txt")) {
+    if (mutex) CloseHandle(mutex);
+    return 0;
+  }
 
   WNDCLASSEXA wc = {};
   wc.cbSize = sizeof wc;

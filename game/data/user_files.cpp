@@ -84,6 +84,14 @@ int SaveUserFile(cRecord& record, const std::string& path) {
 }
 
 void ReportUnsavedUserFile(const std::string& path) {
+  // A save refused to keep a damaged file: what stays is the damaged file,
+  // not the data saved before.
+  if (IsStuck(path)) {
+    LogBoth("User file : %s was not written, the damaged file there is kept", path.c_str());
+    ErrorBoxf("%s に保存できませんでした！\n壊れたファイルをそのまま残すため、このファイルには書き込んでいません。",
+              path.c_str());
+    return;
+  }
   LogBoth("User file : %s could not be written", path.c_str());
   ErrorBoxf("%s に保存できませんでした！\n前に保存したデータはそのまま残っています。", path.c_str());
 }

@@ -27,8 +27,10 @@ void ShowDamagedUserFiles();
 // writing when path is a damaged file that could not be moved aside in
 // this run. Callers report a 0 with ReportUnsavedUserFile.
 int SaveUserFile(cRecord& record, const std::string& path);
-// A save that could not be written (the old file, if any, is unchanged):
-// a report-log line and a message box naming the file.
+// A save that could not be written: a report-log line and a message box
+// naming the file and saying what is left there, the data saved before
+// (a failed write leaves the old file, if any, unchanged) or, for a save
+// SaveUserFile refused, the damaged file it keeps.
 void ReportUnsavedUserFile(const std::string& path);
 
 // user_data\Option.dat into options, taken whole or not at all (a missing

@@ -9,7 +9,8 @@
 struct IDirect3D9;
 struct IDirectDraw7;
 
-// Starts the worker threads; called once, first thing at program start.
+// Starts the worker threads; called once, first thing once the program
+// holds its single instance (a refused copy starts none).
 // direct3d: the display mode expected; DirectDraw mode's worker makes the
 // DirectDraw object instead (the same graphics stack set up), which the
 // DirectDraw display then takes.

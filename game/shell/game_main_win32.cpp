@@ -1,4 +1,4 @@
-// Game entry point: the logs, the single instance, the main window, the
+// Game entry point: the single instance, the logs, the main window, the
 // start-up, the game thread and the main thread's message loop, then the
 // shut-down.
 #include <windows.h>
@@ -53,6 +53,11 @@ int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR cmd_line, int show) {
   // What the process took before its first line here: loading and
   // initialising the libraries it imports, and the desktop's start.
   const uint32_t main_entered = ProcessUptimeMs();
+  // The single instance comes first: a refused copy writes no file (the
+  // running copy's report log stays whole) and starts nothing it would
+  // have to wait for, so it ends as soon as the user answers.
+  HANDLE mutex = nullptr;
+  if (!ClaimSingleInstance("ゲーム", mutex)) return 0;
   // The display's object (Direct3D or DirectDraw) and the sound drivers are
   // made on worker threads while the logs, the window and the project take
   // the main thread.
@@ -61,14 +66,14 @@ int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR cmd_line, int show) {
   // The start-up steps' times go to the report log (the start-up benchmark
   // reads them); the first is the log's own opening with the system report.
   cStepTimer report_timer("System report");
-  if (!OpenProgramLogs("EC_Game.txt", "Report_Game.txt")) return 0;
+  if (!OpenProgramLogs("EC_Game.txt", "Report_Game.txt")) {
+    if (mutex) CloseHandle(mutex);
+    return 0;
+  }
   report_timer.Stop();
   LogStartStep("Logs open");
   Log("Time : Main entered %u ms", (unsigned)main_entered);
   SetTestPlayMode(show);
-
-  HANDLE mutex = nullptr;
-  if (!ClaimSingleInstance("ゲーム", mutex)) return 0;
 
   cStepTimer window_timer("Window created");
   WNDCLASSEXA wc = {};

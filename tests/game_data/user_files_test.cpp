@@ -168,6 +168,14 @@ TEST_F(UserFilesTest, AnUnmovableDamagedFileIsNeverWrittenOver) {
     EXPECT_FALSE(FileExists(c.path)) << "written over";
     EXPECT_FALSE(FileExists(c.path + ".bad"));
     EXPECT_EQ(1, LogLinesNaming(c.path + " is damaged and was not moved aside", log_lines));
+    // The player is told that the damaged file is what stays there.
+    SysRecordedMessages().clear();
+    ReportUnsavedUserFile(c.path);
+    ASSERT_EQ(1u, SysRecordedMessages().size());
+    EXPECT_EQ(c.path + " に保存できませんでした！\n"
+                       "壊れたファイルをそのまま残すため、このファイルには書き込んでいません。",
+              SysRecordedMessages()[0].text);
+    EXPECT_EQ(1, LogLinesNaming(c.path + " was not written, the damaged file there is kept", log_lines));
     // Once the player has taken the file away, the place is free again.
     SysSetMemoryFile(c.path.c_str(), nullptr, 0);
     EXPECT_EQ(1, c.save());
@@ -198,11 +206,14 @@ TEST_F(UserFilesTest, KeptAndUnmovableFilesInOneMessage) {
 }
 #endif
 
+// A write that failed leaves the file saved before.
 TEST_F(UserFilesTest, FailedSaveNamesTheFile) {
   ReportUnsavedUserFile(PathChallengeFile.c_str());
   ASSERT_EQ(1u, SysRecordedMessages().size());
-  EXPECT_NE(std::string::npos, SysRecordedMessages()[0].text.find(PathChallengeFile.c_str()));
-  EXPECT_EQ(1, LogLinesNaming(PathChallengeFile.c_str(), 0));
+  EXPECT_EQ(std::string(PathChallengeFile.c_str()) +
+                " に保存できませんでした！\n前に保存したデータはそのまま残っています。",
+            SysRecordedMessages()[0].text);
+  EXPECT_EQ(1, LogLinesNaming(std::string(PathChallengeFile.c_str()) + " could not be written", 0));
 }
 
 }  // namespace

@@ -5,7 +5,8 @@
 #     any folder.
 #  2. Start-up: report log, the folder tree, the stage editor window
 #     "Kelvane  data\vesk\Stage01.vesk_421" (screenshot stage_editor_104.png);
-#     a second start shows "二重起動" and ends.
+#     a second start shows "二重起動" and ends within 2 s of the answer,
+#     leaving the running Editor's report log as it was.
 #  3. Test play: stray and malformed WM_COPYDATA from another program change
 #     nothing; F5 starts the Game on the stage (the time to its start notice
 #     is printed); after Escape in the Game the stage editor is active and
@@ -90,15 +91,30 @@ for d in e_data e_bmp user_data/qorn data/vesk/old_ver data/work bmp/hbt wave bg
   [ -d "$d" ] || fail "no folder $d"
 done
 echo "ok: stage editor window on Stage01"
+# The refused copy leaves the running one's report log whole (what it held
+# is still its head) and ends within 2 s of the answer.
+cp Report_Editor.txt "$work/report_before.txt"
 run "$bin/Editor.exe" >/dev/null 2>&1 &
 second=$!
 pids+=("$second")
 if wait_until '[ -n "$(window_named "^二重起動$")" ]' 300; then
   post_key "二重起動" Return
-  wait_until '! kill -0 $second 2>/dev/null' 100 && echo "ok: second start refused" || fail "second Editor still runs"
+  answered=$(date +%s%N)
+  if wait_until '! kill -0 $second 2>/dev/null' 100 0.05; then
+    ms=$((($(date +%s%N) - answered) / 1000000))
+    if [ "$ms" -le 2000 ]; then
+      echo "ok: second start refused, ended ${ms} ms after the answer"
+    else
+      fail "the second Editor ended ${ms} ms after the answer"
+    fi
+  else
+    fail "second Editor still runs"
+  fi
 else
   fail "no 二重起動 box"
 fi
+cmp -s -n "$(stat -c %s "$work/report_before.txt")" "$work/report_before.txt" Report_Editor.txt ||
+  fail "the second start changed the running Editor's report log: $(log_text Report_Editor.txt | head -n 3 | tr '\n' '|')"
 touch -d '1 minute ago' start.mark
 
 # ---- 3. Test play ----

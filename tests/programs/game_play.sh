@@ -6,7 +6,9 @@
 #     artefact game_play_banner.png), runs its frames past the banners
 #     (game_play_frame.png), opens the pause menu on Space
 #     (game_play_pause.png), and ends on Escape.
-#  2. A second start while one runs is refused ("既に起動しています") and ends.
+#  2. A second start while one runs is refused ("既に起動しています") and
+#     ends within 2 s of the answer, leaving the running copy's
+#     Report_Game.txt as it was.
 #  3. Started by a stand-in of the Editor (class and caption "Kelvane") with
 #     SW_SHOW, the Game sends WM_COPYDATA type 1 at its start and 0 at its
 #     end; also when its start-up fails (a folder without a project).
@@ -15,14 +17,21 @@
 set -euo pipefail
 . "$2/tests/programs/lib/game_wine.sh"
 wine_test_open "$@"
-# Presses Return in the first window named $1 (a message box), waiting for it.
+# Presses Return in the first window named $1 (a message box), waiting for
+# it, until it has gone: a key sent the moment the box appears is now and
+# then lost. Only the box is pressed (a key after it has gone would reach
+# another window). 1 when none came or it stayed.
 box_name=
 box_id=
 answer_box() {
   box_name=$1
   box_id=
   wait_until 'box_id=$(xdotool search --name "$box_name" 2>/dev/null | head -n 1); [ -n "$box_id" ]' 300 || return 1
-  press "$box_id" Return
+  for _ in 1 2 3 4 5; do
+    xdotool windowfocus --sync "$box_id" key Return 2>/dev/null || true
+    wait_until '[ -z "$(xdotool search --name "$box_name" 2>/dev/null)" ]' 10 0.05 && return 0
+  done
+  return 1
 }
 
 enter_demo_project
@@ -92,17 +101,33 @@ else
 fi
 
 # ---- 2. A second start is refused ----
-log_before=$(md5sum Report_Game.txt)
-run "$bin/Game.exe" "$stage" >/dev/null 2>&1 &
+# It leaves the running copy's report log whole (what it held before is
+# still its head), and ends within 2 s of the answer. The second copy runs
+# from a file of another name, which wine-run.sh leaves unmanaged as it
+# does the Editor: without a window manager, Wine waits 2 s when it hides a
+# managed window (the box), a wait no program meets on a desktop.
+cp Report_Game.txt "$work/report_before.txt"
+cp "$bin/Game.exe" "$work/Game_second.exe"
+run "$work/Game_second.exe" "$stage" >/dev/null 2>&1 &
 second=$!
 pids+=("$second")
 answer_box "二重起動" || fail "no refusal of the second start"
-if wait_until '! kill -0 $second 2>/dev/null' 300; then
-  echo "ok: the second start was refused"
+answered=$(date +%s%N)
+if wait_until '! kill -0 $second 2>/dev/null' 300 0.05; then
+  ms=$((($(date +%s%N) - answered) / 1000000))
+  if [ "$ms" -le 2000 ]; then
+    echo "ok: the second start was refused, ended ${ms} ms after the answer"
+  else
+    fail "the second start ended ${ms} ms after the answer"
+  fi
 else
   fail "the second start did not end"
 fi
-grep -q "Out SetStage" Report_Game.txt && fail "the second start set up a stage"
+if ! cmp -s -n "$(stat -c %s "$work/report_before.txt")" "$work/report_before.txt" Report_Game.txt; then
+  fail "the second start changed the running copy's report log: $(log_text Report_Game.txt | head -n 3 | tr '\n' '|')"
+elif [ "$(grep -c "Out SetStage" Report_Game.txt)" != "$(grep -c "Out SetStage" "$work/report_before.txt")" ]; then
+  fail "the second start set up a stage"
+fi
 
 # Escape closes the first one.
 [ -n "$win" ] && press "$win" Escape
