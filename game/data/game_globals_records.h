@@ -180,6 +180,10 @@ class cStorySave : public cRecord {
                  int lives, int bgm);
   void RestoreStock(int player, cEdChara& hero, cEdStage& stage, int lives);
   void RestoreStockHpSp(int player, int* hp, int* sp) const;
+  // The stocked lives of player `player` (a valid stock only): a replay's
+  // start state keeps there the lives its attempt played with, which each
+  // of its runs takes back with the stock.
+  void SetStockedLives(int player, int lives);
   void StartNextLap();
   // Moves m_nRankGenre over the genres the play mode enables.
   void StepRankGenre(int play_mode, int step);

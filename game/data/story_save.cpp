@@ -331,3 +331,7 @@ void cStorySave::RestoreStockHpSp(int player, int* hp, int* sp) const {
   if (hp && StockFlag(kStockHp)) *hp = stock.m_Values[kValueHp];
   if (sp && StockFlag(kStockSp)) *sp = stock.m_Values[kValueSp];
 }
+
+void cStorySave::SetStockedLives(int player, int lives) {
+  if (m_bStockValid && m_Stock.InRange(player)) m_Stock[player].m_Values[kValueLives] = lives;
+}

@@ -90,18 +90,24 @@ void cPlayScene::SetStage(int reload, int restart_bgm) {
   m_vCharaByFaction.assign(kFactions, cVector<cCharaBase*>());
   CharaList.clear();
   ItemList.clear();
-  // 3. The settings as loaded; a replay takes its stage and start state
-  // again as its file held them when it was opened (kept in memory, so a
-  // file changed while the replay loops does not end it; the file's copy of
-  // the settings is not needed).
+  // 3. The settings as loaded. Every run of a replay, its first one and
+  // the one after a stage clear too, takes its stage and start state again
+  // as its file held them when it was opened (kept in memory, so a file
+  // changed while the replay loops does not end it; the file's copy of the
+  // settings is not needed): the new play that the scene's entry starts
+  // would otherwise give it other lives than its attempt had, and a clear
+  // would leave its stock and settings to the next run. The music playing
+  // is the main window's, not the attempt's: the music rule below compares
+  // the stage's with it.
   const bool replay = SceneManager.m_nGameMode == kGameReplay;
-  if (reload) {
-    if (replay) {
-      cGameStage scratch(EmptyGameStage());
-      if (!ReplayData.Reload(stage, scratch, PlayData)) PlayPostClose();
-    }
-    stage.CopySettingsFrom(StageCopy, 0);
+  if (replay) {
+    const int32_t music = PlayData.m_nBgm, music_loop = PlayData.m_bBgmLoop;
+    cGameStage scratch(EmptyGameStage());
+    if (!ReplayData.Reload(stage, scratch, PlayData) && reload) PlayPostClose();
+    PlayData.m_nBgm = music;
+    PlayData.m_bBgmLoop = music_loop;
   }
+  if (reload) stage.CopySettingsFrom(StageCopy, 0);
   // 4. Replay hand-over and the seed.
   if (replay) {
     m_nSeed = ReplayData.m_nSeed;
@@ -125,12 +131,15 @@ void cPlayScene::SetStage(int reload, int restart_bgm) {
   // lives come with the stage's entry only: set up again after a miss or a
   // pause-menu retry, the stage keeps the lives the play has left, or a
   // stage that takes them could never end in game over. A replay's every
-  // set-up starts again from its start state, so it takes them each time,
-  // as its first run did.
+  // set-up starts again from its start state, which was handed over above
+  // before the stock was applied, so it takes them each time; the start
+  // state therefore keeps as its stocked lives the lives this attempt plays
+  // with, whether they came from the stock or were left after a miss.
   if (stage.m_bStockLoad) {
     const int entering = !reload || replay;
     const int found = stage.FindPlayer();
     if (found >= 0) PlayData.RestoreStock(P1, stage.m_vPlacedCharas.At(found), stage, entering);
+    if (!replay) PlayDataStart.SetStockedLives(P1, PlayData.m_nLives);
   }
   // 7. Music.
   const int bgm = StageBgmRequest(restart_bgm, stage.m_bBgmKeep, stage.m_nBgm, PlayData.m_nBgm);

@@ -93,6 +93,7 @@ class ReplayPlayTest : public cTempDirTest {
     cTempDirTest::TearDown();
   }
   void RecordAndPlayBackTwice();
+  void PlayBackTwice(const std::vector<uint64_t>& recorded);
   // What the hero did while the attempt was recorded.
   static double s_MinX, s_MaxX;
   static int s_Airborne;
@@ -150,7 +151,15 @@ void ReplayPlayTest::RecordAndPlayBackTwice() {
     EXPECT_EQ(0u, ItemList.size());
     ASSERT_EQ(ReplayData.Save(kReplayPath, LoadedStage, StageCopy, PlayDataStart), 1);
   }
-  // Fresh globals, then the replay loaded as the title screen's request does.
+  PlayBackTwice(recorded);
+}
+
+// Loads the saved replay into fresh globals as the title screen's request
+// does and plays it in the replay game mode: the recorded state hash at
+// every play frame, and again when its input has run out and it starts
+// again from the file.
+void ReplayPlayTest::PlayBackTwice(const std::vector<uint64_t>& recorded) {
+  const int frames = int(recorded.size());
   PlayData.Reset();
   PlayDataStart.Reset();
   ReplayData.Clear();
@@ -187,6 +196,80 @@ TEST_F(ReplayPlayTest, StockedLivesComeBackAtEachRun) {
   RecordAndPlayBackTwice();
   EXPECT_EQ(PlayData.m_nLives, 7);
 }
+
+// A replay plays with the lives its attempt had: recorded at the stage's
+// entry, after a miss, or by a pause-menu retry after a miss, on a stage
+// that takes the stocked lives (each set-up of the replay takes them again)
+// and on one that does not (the replay's entry starts a new play).
+struct cRetryCase {
+  const char* what;
+  int stocked;  // the stage takes the stock with its 7 lives
+  int misses;   // before the recorded attempt
+  int pause_retry;
+  int lives;  // of the recorded attempt
+};
+
+class ReplayOfRetry : public ReplayPlayTest, public ::testing::WithParamInterface<cRetryCase> {};
+
+TEST_P(ReplayOfRetry, PlaysWithTheLivesOfItsAttempt) {
+  const cRetryCase& c = GetParam();
+  if (c.stocked) {
+    SystemData.m_bbStock.At(23) = 1;  // "人数"
+    LoadedStage.m_bStockLoad = StageCopy.m_bStockLoad = 1;
+    PlayData.SaveStock(P1, LoadedStage.m_vPlacedCharas[0], 0, 0, cStockEffect(), 0, 7, 0);
+  }
+  const int frames = 120;
+  std::vector<uint64_t> recorded;
+  {
+    cPlayScene scene;
+    for (int miss = 0; miss < c.misses; ++miss) {
+      RunPlayFrames(scene, 20, true);
+      scene.KillHero(Player.At(P1));
+      for (int k = 0; k < 300 && scene.m_nPhase == kPhasePlay; ++k) scene.Run();
+      ASSERT_EQ(kPhaseReady, scene.m_nPhase) << "set up again after the miss";
+    }
+    if (c.pause_retry) {
+      RunPlayFrames(scene, 20, true);
+      scene.m_nPhase = kPhasePause;
+      scene.m_nStep = 1;
+      MenuCursor.Top()->m_Y = 2;  // "リトライ"
+      Input.At(0).m_bLatch = 0;
+      Input.At(0).m_wDirection = 0;
+      Input.At(0).m_wButtons = 1;
+      scene.Run();
+      ASSERT_EQ(kPhaseReady, scene.m_nPhase) << "set up again by the retry";
+    }
+    recorded = RunPlayFrames(scene, frames, true);
+    ASSERT_EQ(int(recorded.size()), frames);
+    ASSERT_EQ(ReplayData.Frames(), frames);
+    EXPECT_EQ(c.lives, PlayData.m_nLives);
+    ASSERT_EQ(ReplayData.Save(kReplayPath, LoadedStage, StageCopy, PlayDataStart), 1);
+  }
+  PlayBackTwice(recorded);
+  EXPECT_EQ(c.lives, PlayData.m_nLives);
+  // A clear in the replay hands it to a new play scene, set up without a
+  // reload: that run too starts from the file, not from the stock and the
+  // settings the clear left.
+  PlayData.RestoreStageStart(1, SceneManager.m_nPlayMode);
+  PlayData.SaveStock(P1, LoadedStage.m_vPlacedCharas[0], 0, 0, cStockEffect(), 0, 3, 0);
+  LoadedStage.m_nAutoScrollX = 99;
+  SceneManager.m_nPrevScene = kScenePlay;
+  cPlayScene next;
+  const std::vector<uint64_t> played = RunPlayFrames(next, frames, false);
+  ASSERT_EQ(played.size(), recorded.size());
+  for (int k = 0; k < frames; ++k) ASSERT_EQ(played[k], recorded[k]) << "run after a clear, play frame " << k;
+}
+
+INSTANTIATE_TEST_SUITE_P(Attempts, ReplayOfRetry,
+                         ::testing::Values(cRetryCase{"StockedAtEntry", 1, 0, 0, 7},
+                                           cRetryCase{"StockedAfterAMiss", 1, 1, 0, 6},
+                                           cRetryCase{"StockedAfterTwoMisses", 1, 2, 0, 5},
+                                           cRetryCase{"StockedPauseRetryAfterAMiss", 1, 1, 1, 6},
+                                           cRetryCase{"AfterAMiss", 0, 1, 0, 1},
+                                           cRetryCase{"PauseRetryAfterAMiss", 0, 1, 1, 1}),
+                         [](const ::testing::TestParamInfo<cRetryCase>& info) {
+                           return std::string(info.param.what);
+                         });
 
 TEST_F(ReplayPlayTest, SetUpHandsTheAttemptsOver) {
   cPlayScene scene;
