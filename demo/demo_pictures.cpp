@@ -328,6 +328,11 @@ cDemoCanvas AccessorySheet() {
   return c;
 }
 
+// The banners of the play scene, each in the cell its phase draws: STAGE
+// (0, 0) with the stage number's large digits (32 x 32, digit d at
+// (32 d, 160)), REPLAY (0, 32) of a played-back replay and CLEAR (0, 64) of
+// the stage end, each 128 x 32; GAME OVER in the 144 x 32 cell (0, 96) of
+// game over; READY in the 80 x 32 cell (0, 192).
 cDemoCanvas WordSheet() {
   cDemoCanvas c(320, 224);
   auto banner = [&c](int y, const std::string& text, uint8_t colour) {
@@ -337,9 +342,10 @@ cDemoCanvas WordSheet() {
   banner(0, "STAGE", kYellow);
   banner(32, "REPLAY", kCyan);
   banner(64, "CLEAR", kGreen);
-  banner(96, "MISS", kRed);
-  banner(128, "TIME UP", kOrange);
-  // The large digits: 32 x 32 cells, digit d at (32 d, 160).
+  // Nine letters of the large font would be wider than the cell: the
+  // middle size, centred (the font's advance leaves one spare column).
+  const std::string game_over = "GAME OVER";
+  c.Text((144 - cDemoCanvas::TextWidth(game_over, 2) + 2) / 2, 96 + 9, game_over, kRed, 2);
   for (int d = 0; d < 10; ++d) c.Text(32 * d + 6, 163, std::string(1, (char)('0' + d)), kWhite, 3);
   c.Text(4, 197, "READY", kYellow, 2);
   return c;

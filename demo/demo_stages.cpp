@@ -269,3 +269,15 @@ int WriteLargeStageAs(const std::string& root, const char* name, int placed) {
 int WriteLargeStage(const std::string& root) { return WriteLargeStageAs(root, "Large", bench::kPlaced); }
 
 int WriteCrowdedStage(const std::string& root) { return WriteLargeStageAs(root, "Crowded", 16000); }
+
+int LimitDemoFreeLives(const std::string& root, int lives) {
+  const std::string folder = root.empty() ? std::string(".") : root;
+  // The System's lists run by play mode: story, challenge, free, replay.
+  enum { kFreePlay = 2 };
+  cEdSystem system;
+  const std::string system_path = folder + "\\" + PathSystem;
+  if (!system.Load(system_path.c_str())) return 0;
+  system.m_nLives.At(kFreePlay) = lives;
+  system.m_bInfiniteLives.At(kFreePlay) = 0;
+  return system.Save(system_path.c_str()) ? 1 : 0;
+}

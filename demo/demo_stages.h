@@ -23,6 +23,10 @@ int WriteLargeStage(const std::string& root);
 // load lasts several times as long, for the tests that close the Game
 // while it reads a stage. 1 when written.
 int WriteCrowdedStage(const std::string& root);
+// Gives free play from the title lives number of lives in the project's
+// System data instead of unlimited ones: with 1, a miss in free play is
+// game over. 1 when written.
+int LimitDemoFreeLives(const std::string& root, int lives);
 
 // A solid block of the project defaults with a graphic of the block sheet.
 cEdBlock DemoBlock(const cEdPrjOption& options, int graphic);

@@ -3,12 +3,14 @@
 // Editor's project load name, the half-blend tables of the palette
 // variants, and a few sound effects. Everything in it is
 // drawn or synthesised here, nothing is copied.
-// Usage: make_demo_project [--large | --large-stage | --crowded-stage] FOLDER
+// Usage: make_demo_project [--large | --large-stage | --crowded-stage | --one-life] FOLDER
 //   --large          the large project of the start-up benchmark instead (demo_large.h)
 //   --large-stage    the demo project and the large stage data\vesk\Large that the
 //                    tests load while they act on the Game
 //   --crowded-stage  the demo project and data\vesk\Crowded, the large stage with
 //                    16,000 placed characters that the tests close the Game on
+//   --one-life       the demo project with one life in free play, so that a
+//                    miss there is game over
 #include <cstdio>
 #include <filesystem>
 #include <string>
@@ -39,9 +41,10 @@ namespace fs = std::filesystem;
 int main(int argc, char** argv) {
   std::string flag = argc == 3 ? argv[1] : "";
   const bool large = flag == "--large", largeStage = flag == "--large-stage";
-  const bool crowdedStage = flag == "--crowded-stage";
-  if (argc != 2 && !large && !largeStage && !crowdedStage) {
-    std::fprintf(stderr, "usage: make_demo_project [--large | --large-stage | --crowded-stage] FOLDER\n");
+  const bool crowdedStage = flag == "--crowded-stage", oneLife = flag == "--one-life";
+  if (argc != 2 && !large && !largeStage && !crowdedStage && !oneLife) {
+    std::fprintf(stderr,
+                 "usage: make_demo_project [--large | --large-stage | --crowded-stage | --one-life] FOLDER\n");
     return 2;
   }
   const fs::path root = argv[argc - 1];
@@ -80,6 +83,7 @@ int main(int argc, char** argv) {
   if (!large && !WriteMiscCommandsDemo(root.string())) return 1;
   if (!large && !WriteDenseStage(root.string())) return 1;
   if (!large && !WriteShotCommandDemo(root.string())) return 1;
+  if (oneLife && !LimitDemoFreeLives(root.string(), 1)) return 1;
   std::printf("%s project in %s: %d pictures, %d sounds\n", large ? "large" : "demo", root.string().c_str(),
               (int)pictures.size(), (int)sounds.size());
   return 0;

@@ -90,7 +90,13 @@ void cPlayScene::DrawHero(int frozen) {
     StepEffect(hero, frozen);
     return;
   }
-  if (!hero.DrawDying(frozen)) return;
+  // The dying wait counts only in frames that step, so it ends in one of
+  // them. The frozen frames that follow (the miss menu, game over, the pause
+  // menu opened from them, the fade-out) draw the hero as it lies and
+  // leave the phase alone: acting on the end again there would take a life
+  // per frame, reset the miss menu, and put a fade-out that game over
+  // started back to game over.
+  if (!hero.DrawDying(frozen) || frozen) return;
   if (SceneManager.m_nGameMode == kGameReplay) {
     PlayData.RestoreStageStart(1, SceneManager.m_nPlayMode);
     SetStage(1, 1);

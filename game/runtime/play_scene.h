@@ -425,6 +425,7 @@ class cPlayScene : public cScene {
   cVector<int32_t> m_vResult;
   std::string m_strRankName;
   int m_bRanked = 0;
+  int m_bDecideKept = 0;   // the stage end's decide press, made while its banner stood, waits for the key's turn
   int m_nFps = 0;          // the frame rate the scene manager measured
   int m_bDrawn = 0;        // the stage has been drawn once (its pictures are loaded)
   int m_nListEpoch = 0;    // grows whenever a character or an item leaves its list

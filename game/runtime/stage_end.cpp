@@ -19,7 +19,10 @@
 #include "game/runtime/stage_objects.h"
 
 namespace {
-enum { kMaxLives = 99, kBannerDone = 200 };
+// The stage end's banner counter grows by 4 a frame: the banner slides in
+// until the counter reaches kBannerStill and stands from then on; the
+// decide key is taken from kBannerDone on.
+enum { kMaxLives = 99, kBannerStill = 96, kBannerDone = 200 };
 
 // The ranking registration mode of the options: 0, 1 by the F3 key, 2, 3
 // at the decide key; 1 and 3 under the fixed name.
@@ -220,6 +223,7 @@ int cPlayScene::PhaseStageEnd() {
   const int no_wait = LoadedStage.m_bSkipClearWait ? 1 : 0;
   if (!no_wait) {
     if (CheckPauseKey()) {
+      m_bDecideKept = 0;
       m_nStep = 0;
       m_nPhase = kPhasePause;
       return 0;
@@ -229,12 +233,18 @@ int cPlayScene::PhaseStageEnd() {
   }
   if (m_nStep == 0) {
     m_nBanner = 0;
+    m_bDecideKept = 0;
     m_nStep = 1;
   }
   if (m_nStep != 1) return 0;
   cInput& in = Input.At(0);
   in.LatchButtons(1);
   in.ApplyRepeat();
+  // The banner stands still some 26 frames before the key is taken: a
+  // press the player makes once it stands is kept for that turn, where the
+  // latch alone would pass it on a frame too early and then hold it back,
+  // so that a short tap there was lost.
+  if ((in.m_wButtons & 1) && m_nBanner >= kBannerStill) m_bDecideKept = 1;
   auto leave = [&]() {
     SceneManager.m_nNextScene = EndStage();
     m_nBanner = 0;
@@ -246,7 +256,7 @@ int cPlayScene::PhaseStageEnd() {
       leave();
       return 0;
     }
-  } else if ((in.m_wButtons & 1) && m_nBanner >= kBannerDone) {
+  } else if (m_bDecideKept && m_nBanner >= kBannerDone) {
     if (m_bRankIn && (RankMode() == 2 || RankMode() == 3))
       ShowRanking();
     else
@@ -260,7 +270,7 @@ int cPlayScene::PhaseStageEnd() {
   Draw(0, 1, 0, hint ? 0 : 1);
   int banner = -1, split = 0;
   if (LoadedStage.m_bShowClear) {
-    split = m_nBanner < 96;
+    split = m_nBanner < kBannerStill;
     m_nBanner += 4;
     banner = m_nBanner;
   } else {

@@ -6,6 +6,7 @@
 #include "tests/game_runtime/combat_stage.h"
 
 #include <algorithm>
+#include <functional>
 
 #include "game/data/game_globals.h"
 #include "game/runtime/chara.h"
@@ -163,5 +164,69 @@ TEST_F(PlayDrawTest, AfterTheDyingWait) {
     }
     m_Driver.reset(new cPlayDriver());
   }
+}
+
+// What follows the dying wait waits for the player, and the frozen frames
+// drawn meanwhile show the hero as it lies without ending its wait again:
+// the phase, the lives and the miss menu's cursor stay as the player left
+// them. So game over's decide key leads through the fade-out to the title,
+// the pause menu opened over game over stays open, and the miss menu keeps
+// its lives and lets its cursor reach "back to the map".
+TEST_F(PlayDrawTest, FrozenFramesAfterTheDyingWaitLeaveThePhase) {
+  enum { kGameOverLives = 0, kMissMenuLives = 3 };
+  struct Case {
+    const char* what;
+    int lives;
+    std::function<void(cPlayDriver&)> act;
+    int phase, lives_after, next_scene;
+  } cases[] = {
+      {"game over's decide key, then the fade-out's drawing", kGameOverLives,
+       [](cPlayDriver& d) {
+         d.Frame(0, 1);
+         d.Scene().Draw(0, 1, 0, 1);
+       },
+       kPhaseFadeOut, 0, kSceneTitle},
+      {"the pause menu over game over, the objects shown behind it", kGameOverLives,
+       [](cPlayDriver& d) {
+         SystemData.m_bHideOnPause = 0;
+         cPlayScene& scene = d.Scene();
+         scene.m_nPausedPhase = scene.m_nPhase;
+         scene.m_nPausedStep = scene.m_nStep;
+         scene.m_nStep = 0;
+         scene.m_nPhase = kPhasePause;
+         for (int i = 0; i < 5; ++i) d.Frame();
+       },
+       kPhasePause, 0, -1},
+      {"the miss menu standing", kMissMenuLives, [](cPlayDriver& d) { d.RunUntil([] { return false; }, 30); },
+       kPhaseMissMenu, kMissMenuLives - 1, -1},
+      {"the miss menu's second entry", kMissMenuLives,
+       [](cPlayDriver& d) {
+         d.Frame(kDirDown);
+         for (int i = 0; i < 5; ++i) d.Frame();
+         d.Frame(0, 1);
+       },
+       kPhaseFadeOut, kMissMenuLives - 1, kSceneWorldMap},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    m_Driver.reset(new cPlayDriver());
+    cPlayDriver& d = *m_Driver;
+    d.Start(Arena());
+    TestPlayMode = SingleStage = 0;
+    SceneManager.m_nPlayMode = kPlayStory;
+    SceneManager.m_nGameMode = kGameNew;
+    SceneManager.m_nNextScene = -1;
+    SystemData.m_bReturnToMap = 1;
+    PlayData.m_nLives = c.lives;
+    d.Scene().KillHero(d.Hero());
+    d.RunUntil([&] { return d.Scene().m_nPhase != kPhasePlay; }, 100);
+    ASSERT_EQ(c.lives ? kPhaseMissMenu : kPhaseGameOver, d.Scene().m_nPhase);
+    c.act(d);
+    EXPECT_EQ(c.phase, d.Scene().m_nPhase);
+    EXPECT_EQ(c.lives_after, PlayData.m_nLives);
+    if (c.next_scene >= 0) EXPECT_EQ(c.next_scene, SceneManager.m_nNextScene);
+    EXPECT_EQ(1, d.Hero().m_bDying);
+  }
+  SceneManager.m_nGameMode = kGameFree;
 }
 }  // namespace

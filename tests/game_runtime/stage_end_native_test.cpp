@@ -61,17 +61,50 @@ TEST_F(StageEnd, WalkingIntoTheGoalClearsWorldOne) {
   ASSERT_TRUE(StartWorld(d));
   const int frames = d.RunUntil([&] { return d.Scene().m_nPhase == kPhaseStageEnd; }, 900, kDirRight);
   ASSERT_EQ(kPhaseStageEnd, d.Scene().m_nPhase) << frames;
-  // The CLEAR banner runs 50 frames; decide counts from the 51st.
-  d.RunUntil([] { return false; }, 49);
-  d.Frame(0, 1);
+  // The CLEAR banner runs 50 frames; decide counts from the 51st (the
+  // presses made before: ShortPressesOnTheClearWindow).
+  d.RunUntil([] { return false; }, 50);
   EXPECT_EQ(kPhaseStageEnd, d.Scene().m_nPhase);
-  d.Frame();
   d.Frame(0, 1);
   EXPECT_EQ(kPhaseFadeOut, d.Scene().m_nPhase);
   EXPECT_EQ(kSceneWorldMap, SceneManager.m_nNextScene);
   EXPECT_EQ(1, PlayData.m_WorldClear[1]);
   ASSERT_EQ(1, PlayData.m_StageBest.Size());
   EXPECT_EQ("data\\vesk\\World01.", PlayData.m_StageBest[0].m_Text);
+}
+
+// Short presses of the decide key on the CLEAR window: the banner slides in
+// for 24 frames and stands from the 25th, and the key is taken from the
+// 51st. A tap during the slide is not taken; a tap once the banner stands
+// is, in the key's turn, whether it ended before the 51st frame or lasts
+// into it; a press held since the slide is not a new one.
+TEST_F(StageEnd, ShortPressesOnTheClearWindow) {
+  struct Case {
+    const char* what;
+    int first, frames;  // the press: the phase's frame it starts on, frames held
+    int leaves;         // the phase's frame that leaves for the fade-out; 0 none by the 70th
+  } cases[] = {
+      {"a tap during the slide", 20, 1, 0},
+      {"a tap as the banner stands", 25, 1, 51},
+      {"a tap of 0.1 s into the key's turn", 46, 6, 51},
+      {"a tap in the key's turn", 51, 1, 51},
+      {"a later tap", 60, 1, 60},
+      {"a press held since the slide", 20, 40, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    cPlayDriver d;
+    ASSERT_TRUE(StartWorld(d));
+    d.Scene().m_nStageEnd = 1;
+    d.Frame();
+    ASSERT_EQ(kPhaseStageEnd, d.Scene().m_nPhase);
+    int left = 0;
+    for (int frame = 1; frame <= 70 && !left; ++frame) {
+      d.Frame(0, frame >= c.first && frame < c.first + c.frames ? 1 : 0);
+      if (d.Scene().m_nPhase != kPhaseStageEnd) left = frame;
+    }
+    EXPECT_EQ(c.leaves, left);
+  }
 }
 
 TEST_F(StageEnd, WithoutTheBannerDecideOnTheSecondFrame) {
