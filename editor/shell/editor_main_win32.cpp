@@ -202,11 +202,14 @@ int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int) {
         code = static_cast<int>(msg.wParam);
         break;
       }
-      if (WndList.PreTranslate(&msg)) continue;
-      TranslateMessage(&msg);
-      DispatchMessageA(&msg);
+      if (!WndList.PreTranslate(&msg)) {
+        TranslateMessage(&msg);
+        DispatchMessageA(&msg);
+      }
       // A sheet that this message closed (OK, Cancel, its close box) goes
-      // now: no further message need come for the window list to see it.
+      // now, whether the sheet's own dialog handling or the dispatch took
+      // the message: no further message need come for the window list to
+      // see it (an inactive Editor waits for one).
       WndList.CloseFinishedSheet();
       continue;
     }
