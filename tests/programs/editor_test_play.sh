@@ -99,17 +99,7 @@ second=$!
 pids+=("$second")
 if wait_until '[ -n "$(window_named "^二重起動$")" ]' 300; then
   post_key "二重起動" Return
-  answered=$(date +%s%N)
-  if wait_until '! kill -0 $second 2>/dev/null' 100 0.05; then
-    ms=$((($(date +%s%N) - answered) / 1000000))
-    if [ "$ms" -le 2000 ]; then
-      echo "ok: second start refused, ended ${ms} ms after the answer"
-    else
-      fail "the second Editor ended ${ms} ms after the answer"
-    fi
-  else
-    fail "second Editor still runs"
-  fi
+  refused_copy_ends "$second" "the second Editor"
 else
   fail "no 二重起動 box"
 fi

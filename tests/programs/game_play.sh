@@ -112,17 +112,7 @@ run "$work/Game_second.exe" "$stage" >/dev/null 2>&1 &
 second=$!
 pids+=("$second")
 answer_box "二重起動" || fail "no refusal of the second start"
-answered=$(date +%s%N)
-if wait_until '! kill -0 $second 2>/dev/null' 300 0.05; then
-  ms=$((($(date +%s%N) - answered) / 1000000))
-  if [ "$ms" -le 2000 ]; then
-    echo "ok: the second start was refused, ended ${ms} ms after the answer"
-  else
-    fail "the second start ended ${ms} ms after the answer"
-  fi
-else
-  fail "the second start did not end"
-fi
+refused_copy_ends "$second" "the second Game"
 if ! cmp -s -n "$(stat -c %s "$work/report_before.txt")" "$work/report_before.txt" Report_Game.txt; then
   fail "the second start changed the running copy's report log: $(log_text Report_Game.txt | head -n 3 | tr '\n' '|')"
 elif [ "$(grep -c "Out SetStage" Report_Game.txt)" != "$(grep -c "Out SetStage" "$work/report_before.txt")" ]; then

@@ -165,6 +165,23 @@ press() { xdotool windowfocus --sync "$1" key "$2" 2>/dev/null || xdotool key "$
 # The first X window whose name matches $1 (empty when none).
 window_named() { x_search --name "$1" | head -n 1; }
 
+# refused_copy_ends PID WHAT: the refused second copy PID, whose box was
+# answered just before, ends within 2 s of the answer.
+refused_copy_ends() {
+  local answered ms
+  answered=$(date +%s%N)
+  if wait_until "! kill -0 $1 2>/dev/null" 100 0.05; then
+    ms=$((($(date +%s%N) - answered) / 1000000))
+    if [ "$ms" -le 2000 ]; then
+      echo "ok: $2 was refused, ended ${ms} ms after the answer"
+    else
+      fail "$2 ended ${ms} ms after the answer"
+    fi
+  else
+    fail "$2 did not end"
+  fi
+}
+
 # Screenshots taken in the background as fast as the machine allows, so that
 # a sight lasting a fraction of a second (an explosion, a sword's swing) is
 # caught even where each grab is slow (a loaded machine):
