@@ -122,30 +122,35 @@ void ListedVersions(const char* base, bool (&listed)[1000], bool& any) {
     any = true;
   }
 }
+// "base_ddd" for version v into a path buffer; false when it does not fit.
+bool VersionName(char (&name)[kPathBufferSize], const char* base, int v) {
+  const int n = std::snprintf(name, sizeof name, "%s_%d%d%d", base, v / 100, v / 10 % 10, v % 10);
+  return n > 0 && n < static_cast<int>(sizeof name);
+}
 }  // namespace
 
 int FindNewestVersion(char* out, const char* path, const char* extension) {
   if (!FitsPath(path)) return 0;
   char base[kPathBufferSize];
   PathChangeExt(base, path, extension);
+  // A base that did not fit, or whose "_ddd" would not, has no version that
+  // could be returned: refused here rather than probed under a cut name.
+  if (!base[0] || std::strlen(base) + 4 >= kPathBufferSize) return 0;
   bool listed[1000] = {};
   bool any = false;
   ListedVersions(base, listed, any);
   // A folder that cannot be listed, or a name the listing does not show
   // (a file held in memory, another spelling the system accepts), is
   // probed version by version as before.
-  char name[kPathBufferSize + 8];
+  char name[kPathBufferSize];
   for (int v = 999; v >= 0; --v) {
     if (any && !listed[v]) continue;
-    std::snprintf(name, sizeof name, "%s_%d%d%d", base, v / 100, v / 10 % 10, v % 10);
-    if (SysFileExists(name)) return CopyPath(out, name) ? 1 : 0;
+    if (VersionName(name, base, v) && SysFileExists(name)) return CopyPath(out, name) ? 1 : 0;
   }
   if (!any) return 0;
   // Listed names that no longer exist: the full probe decides.
-  for (int v = 999; v >= 0; --v) {
-    std::snprintf(name, sizeof name, "%s_%d%d%d", base, v / 100, v / 10 % 10, v % 10);
-    if (SysFileExists(name)) return CopyPath(out, name) ? 1 : 0;
-  }
+  for (int v = 999; v >= 0; --v)
+    if (VersionName(name, base, v) && SysFileExists(name)) return CopyPath(out, name) ? 1 : 0;
   return 0;
 }
 int FindNewestVersionStr(std::string& out, const char* path, const char* extension) {

@@ -64,6 +64,9 @@ int cStorySave::LoadSlot(int slot) {
   ShowDamagedUserFiles();
   if (!read) return 0;
   AdjustLives(loaded, 0);
+  // The play saves back into the slot it came from: the number written
+  // inside names another slot when the player copied the file.
+  loaded.m_nSlot = slot;
   *this = loaded;
   return 1;
 }

@@ -40,7 +40,9 @@ TEST_F(MemoryFileTest, ReadsGiveTheBytesAndEndWhereTheyEnd) {
       EXPECT_EQ(DatFileVersion, file.empty() ? 0 : kDataVersion);
       EXPECT_EQ(DatBytesLeft(fp), int64_t(body));
       std::vector<uint8_t> got(body);
-      if (body) EXPECT_EQ(DatReadBytes(fp, got.data(), uint32_t(body)), 1);
+      if (body) {
+        EXPECT_EQ(DatReadBytes(fp, got.data(), uint32_t(body)), 1);
+      }
       EXPECT_TRUE(std::equal(got.begin(), got.end(), file.begin() + 4));
       uint8_t past = 0;
       EXPECT_EQ(DatReadBytes(fp, &past, 1), 0) << "nothing is left";

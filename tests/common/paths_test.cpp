@@ -74,6 +74,26 @@ TEST_F(PathsTest, NewestVersionTakesTheHighestSuffix) {
   EXPECT_EQ(FindNewestVersion(out, "data\\vesk\\none.vesk", "vesk"), 0);
 }
 
+// A name whose versioned form would not fit a path is refused, never probed
+// under a cut or empty base (which would find "_421" in the current folder).
+TEST_F(PathsTest, NewestVersionRefusesABaseThatDoesNotFit) {
+  WriteFileBytes("_421", {});
+  const std::string stem(kPathBufferSize - 8, 'n');
+  struct Case {
+    const char* what;
+    std::string path;
+  } cases[] = {
+      {"the new extension does not fit", stem + std::string(5, 'n') + ".x"},
+      {"the version suffix does not fit", stem + ".ves"},
+  };
+  for (const Case& c : cases) {
+    ASSERT_LT(c.path.size(), size_t(kPathBufferSize)) << c.what;
+    char out[kPathBufferSize] = "unchanged";
+    EXPECT_EQ(FindNewestVersion(out, c.path.c_str(), "vesk"), 0) << c.what;
+    EXPECT_STREQ(out, "unchanged") << c.what;
+  }
+}
+
 TEST_F(PathsTest, FindFilesListsMatches) {
   MakeFolders("data\\wyle");
   WriteFileBytes("data\\wyle\\a.wyle", {});

@@ -309,7 +309,9 @@ TEST_F(DataSheetsTest, EditsOfEveryTabSurviveApplyOkAndStepsAfterAnyTabs) {
           Press(PSBTN_APPLYNOW);
           EXPECT_EQ(Text(page, f.id), f.text) << where;
           EXPECT_EQ(f.value(EditStage.m_vCharaPal[2]), f.text) << where;
-          if (f.tab == 0) EXPECT_EQ(draws(first, 1044), 1) << where;
+          if (f.tab == 0) {
+            EXPECT_EQ(draws(first, 1044), 1) << where;
+          }
         } else if (action == kStepAwayAndBack) {
           Click(page, kIdStepNext);
           EXPECT_EQ(draws(first, 1044), 1) << where;

@@ -162,7 +162,9 @@ TEST_F(ItemSheetTest, NewItemValuesAndGraphicKindRules) {
     EXPECT_EQ(On(basic, 1038), c.frame_on) << c.kind;
     EXPECT_EQ(On(basic, 1446), c.picker_on) << c.kind;
     EXPECT_EQ(SpinRange(basic, 1037), c.cell) << c.kind;
-    if (c.frame_on) EXPECT_EQ(SpinRange(basic, 1039), c.frame) << c.kind;
+    if (c.frame_on) {
+      EXPECT_EQ(SpinRange(basic, 1039), c.frame) << c.kind;
+    }
   }
   // The mark mode enables the mark number and its picker.
   EXPECT_EQ(On(basic, 11040), 0);
@@ -285,7 +287,9 @@ TEST_F(ItemSheetTest, ChoosingASoundPlaysIt) {
     SysRecordedMessages().clear();
     Choose(effect, 1131, c.row);
     ASSERT_EQ(SysRecordedMessages().size(), c.messages) << c.row;
-    if (c.messages) EXPECT_EQ(SysRecordedMessages()[0].text, "読み込み失敗！");
+    if (c.messages) {
+      EXPECT_EQ(SysRecordedMessages()[0].text, "読み込み失敗！");
+    }
   }
   MciRelease(&EditorMci);
 }
@@ -318,7 +322,9 @@ TEST_F(ItemSheetTest, ChooserButtonsStoreTheirKindsAndOpenTheirDialogs) {
     EXPECT_EQ(g_Shown[0], IDD_ITEM_CMD_CHOOSER);
     const int own = ItemCommandChooserRow(kind).m_nDlgId;
     EXPECT_TRUE(g_Shown[1] == own || g_Shown[1] == IDD_COMMAND_BARE) << kind << " opened " << g_Shown[1];
-    if (kind == 1) EXPECT_EQ(g_Shown[1], IDD_ITEM_CMD_FLOW);
+    if (kind == 1) {
+      EXPECT_EQ(g_Shown[1], IDD_ITEM_CMD_FLOW);
+    }
   }
   EXPECT_EQ(OpenDataSheet, kOpenSheetItem);
   // An existing command goes straight to its dialog; kind 0 shows the chooser.

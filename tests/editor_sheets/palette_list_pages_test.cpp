@@ -412,7 +412,9 @@ TEST(PaletteListPagesTest, InsertEditDeleteAndPasteTable) {
     // Only a refused paste shows a message, and that one.
     const bool refused = c.op == kOpPaste && c.records_after == c.records;
     ASSERT_EQ(SysRecordedMessages().size(), refused ? 1u : messages_before) << c.name;
-    if (refused) EXPECT_EQ(SysRecordedMessages()[0].text, kNoDistancePasteText);
+    if (refused) {
+      EXPECT_EQ(SysRecordedMessages()[0].text, kNoDistancePasteText);
+    }
   }
   SysSetMessageBoxAnswer(0);
 }

@@ -181,7 +181,9 @@ TEST(StageSettingsTest, ApplyResizesOrKeepsTheOldStage) {
     EXPECT_EQ(stage.m_nHeight, c.h) << c.what;
     EXPECT_EQ(stage.m_vBlockCells.Size(), stage.m_nPitch * stage.m_nHeight) << c.what;
     EXPECT_EQ(stage.m_vCharaCells.Size(), stage.m_nPitch * stage.m_nHeight) << c.what;
-    if (c.w >= 30 && c.h >= 15) EXPECT_EQ(stage.m_vBlockCells[stage.CellIndex(29, 14)].m_GraphicNo, 7) << c.what;
+    if (c.w >= 30 && c.h >= 15) {
+      EXPECT_EQ(stage.m_vBlockCells[stage.CellIndex(29, 14)].m_GraphicNo, 7) << c.what;
+    }
     EXPECT_EQ(busy, c.result == kResizeDo || c.result == kResizeFailed ? 1 : 0) << c.what;
     if (c.message) {
       ASSERT_FALSE(SysRecordedMessages().empty()) << c.what;

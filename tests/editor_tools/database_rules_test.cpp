@@ -154,8 +154,10 @@ TEST(DatabaseRules, SampleRule) {
     const cSampleControls s = SampleControls(c.kind, c.own);
     EXPECT_EQ(s.m_bFrameEnabled, c.frame_enabled) << c.kind;
     EXPECT_EQ(s.m_bFrameRange, c.frame_range) << c.kind;
-    if (c.frame_range) EXPECT_EQ(s.m_FrameMin, 0);
-    if (c.frame_range) EXPECT_EQ(s.m_FrameMax, c.frame_max) << c.kind;
+    if (c.frame_range) {
+      EXPECT_EQ(s.m_FrameMin, 0);
+      EXPECT_EQ(s.m_FrameMax, c.frame_max) << c.kind;
+    }
     EXPECT_EQ(s.m_GraphicMin, 1);
     EXPECT_EQ(s.m_GraphicMax, c.graphic_max) << c.kind << " " << c.own;
     EXPECT_EQ(s.m_bPicker, c.picker) << c.kind;

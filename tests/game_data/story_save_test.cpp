@@ -421,7 +421,7 @@ TEST_F(StorySaveTest, SlotFilesAndHeaders) {
   EXPECT_EQ(play.m_nLives, 0);
   ASSERT_EQ(play.LoadSlot(4), 1);
   EXPECT_EQ(play.m_nScore, s.m_nScore);
-  EXPECT_EQ(play.m_nSlot, 6);
+  EXPECT_EQ(play.m_nSlot, 4) << "the slot it was loaded from, not the one written inside";
 }
 
 TEST_F(StorySaveTest, SlotListRowsStopPastTheEnd) {

@@ -170,7 +170,9 @@ TEST_F(Recovery, BackBufferFormatAndItsFallback) {
       EXPECT_EQ(rb.At(120, 110), Colour(kBlue));
       EXPECT_EQ(rb.At(310, 110), Colour(kGreen));
       EXPECT_EQ(DDFlip(), 1);
-      if (pass == 0) EXPECT_EQ(RequestFromAnotherThread(), 1);
+      if (pass == 0) {
+        EXPECT_EQ(RequestFromAnotherThread(), 1);
+      }
     }
     DDUnInit();
     for (DDSURFACEDATA& d : m_Table) d = DDSURFACEDATA();

@@ -388,7 +388,9 @@ TEST(JoiningSink, WaveAndSplitDrawTheSamePicture) {
     }
     EXPECT_EQ(plain.m_Bytes, joined.m_Bytes);
     // A wave has a copy per row (column) unjoined.
-    if (c.kind == 0) EXPECT_LT(count.m_Ops.size(), c.vertical ? 64u : 48u);
+    if (c.kind == 0) {
+      EXPECT_LT(count.m_Ops.size(), c.vertical ? 64u : 48u);
+    }
   }
 }
 

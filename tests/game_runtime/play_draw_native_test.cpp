@@ -224,7 +224,9 @@ TEST_F(PlayDrawTest, FrozenFramesAfterTheDyingWaitLeaveThePhase) {
     c.act(d);
     EXPECT_EQ(c.phase, d.Scene().m_nPhase);
     EXPECT_EQ(c.lives_after, PlayData.m_nLives);
-    if (c.next_scene >= 0) EXPECT_EQ(c.next_scene, SceneManager.m_nNextScene);
+    if (c.next_scene >= 0) {
+      EXPECT_EQ(c.next_scene, SceneManager.m_nNextScene);
+    }
     EXPECT_EQ(1, d.Hero().m_bDying);
   }
   SceneManager.m_nGameMode = kGameFree;

@@ -260,6 +260,31 @@ TEST_F(MapScenes, AutoSaveAfterPlay) {
   EXPECT_TRUE(FileExists("user_data\\story\\Story03.dat"));
 }
 
+// A slot file copied to another slot (a player branching a play) saves back
+// into the slot it was loaded from, not into the slot written inside it.
+TEST_F(MapScenes, AutoSaveOfACopiedSlotGoesToTheSlotItWasLoadedFrom) {
+  MakeFolders("user_data\\story\\");
+  PlayData.m_bAutoSave = 1;
+  PlayData.m_nSlot = 2;
+  ASSERT_EQ(1, PlayData.SaveToSlot(2));
+  const std::vector<uint8_t> slot3 = ReadFileBytes("user_data\\story\\Story03.dat");
+  WriteFileBytes("user_data\\story\\Story05.dat", slot3);
+  PlayData.Reset();
+  ASSERT_EQ(1, PlayData.LoadSlot(4));
+  EXPECT_EQ(4, PlayData.m_nSlot);
+  PlayData.m_nPlayScore = 1234;  // the stage just cleared
+  SceneManager.m_nPrevScene = kScenePlay;
+  {
+    cWorldMapScene map;
+    Frame(map);
+  }
+  EXPECT_EQ(slot3, ReadFileBytes("user_data\\story\\Story03.dat"));
+  cStorySave saved;
+  ASSERT_EQ(1, saved.LoadSlot(4));
+  EXPECT_EQ(1234, saved.m_nPlayScore);
+  EXPECT_EQ(4, saved.m_nSlot);
+}
+
 TEST_F(MapScenes, StageStartLives) {
   WorldAt(5, 5, 4);
   struct cCase {
