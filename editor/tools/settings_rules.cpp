@@ -232,19 +232,19 @@ std::string ConvertQuestionText(const std::vector<cConvertJob>& jobs) {
   if (count == 0) return text;
   if (count > 1) {
     StrFormat(text,
-              "出力先のファイルのうち %d 個は、既にあるか、リストの前のファイルと同じ名前です。\n"
+              "出力先のファイルのうち %d 個は、既にあるか、\nリストの前のファイルと同じ名前です。\n"
               "上書きしますか？\n\n"
-              "「いいえ」: それらのファイルは変換せず、今あるファイルを残します。",
+              "「いいえ」: それらのファイルは変換せず、\n今あるファイルを残します。",
               count);
   } else if (one->m_bExists) {
     StrFormat(text,
-              "出力先の %s は既にあります。\n上書きしますか？\n\n"
-              "「いいえ」: このファイルは変換せず、今あるファイルを残します。",
+              "出力先の %s は\n既にあります。\n上書きしますか？\n\n"
+              "「いいえ」: このファイルは変換せず、\n今あるファイルを残します。",
               one->m_strOutput.c_str());
   } else {
     StrFormat(text,
-              "出力先の %s には、リストの前のファイルも出力されます。\n上書きしますか？\n\n"
-              "「いいえ」: %s は変換せず、前のファイルの出力を残します。",
+              "出力先の %s には、\nリストの前のファイルも出力されます。\n上書きしますか？\n\n"
+              "「いいえ」: %s は変換せず、\n前のファイルの出力を残します。",
               one->m_strOutput.c_str(), one->m_strInput.c_str());
   }
   return text;

@@ -215,15 +215,15 @@ TEST_F(ConvertPlan, QuestionAndClosingTexts) {
   EXPECT_EQ(ConvertQuestionText(PlanConversion({"bmp\\a.bmp"}, "bmp\\convert", 0)), "");
   EXPECT_EQ(ConvertQuestionText(PlanConversion({"Old.bmp"}, "bmp\\convert", 1)), "");
   EXPECT_EQ(ConvertQuestionText(PlanConversion({"bmp\\a.bmp", "pics\\Old.bmp"}, "bmp\\convert", 0)),
-            "出力先の bmp\\convert\\Old.bmp は既にあります。\n上書きしますか？\n\n"
-            "「いいえ」: このファイルは変換せず、今あるファイルを残します。");
+            "出力先の bmp\\convert\\Old.bmp は\n既にあります。\n上書きしますか？\n\n"
+            "「いいえ」: このファイルは変換せず、\n今あるファイルを残します。");
   EXPECT_EQ(ConvertQuestionText(PlanConversion({"a\\b.bmp", "c\\b.bmp"}, "bmp\\convert", 0)),
-            "出力先の bmp\\convert\\b.bmp には、リストの前のファイルも出力されます。\n上書きしますか？\n\n"
-            "「いいえ」: c\\b.bmp は変換せず、前のファイルの出力を残します。");
-  EXPECT_EQ(
-      ConvertQuestionText(PlanConversion({"a\\b.bmp", "c\\b.bmp", "Old.bmp"}, "bmp\\convert", 0)),
-      "出力先のファイルのうち 2 個は、既にあるか、リストの前のファイルと同じ名前です。\n上書きしますか？\n\n"
-      "「いいえ」: それらのファイルは変換せず、今あるファイルを残します。");
+            "出力先の bmp\\convert\\b.bmp には、\nリストの前のファイルも出力されます。\n上書きしますか？\n\n"
+            "「いいえ」: c\\b.bmp は変換せず、\n前のファイルの出力を残します。");
+  EXPECT_EQ(ConvertQuestionText(PlanConversion({"a\\b.bmp", "c\\b.bmp", "Old.bmp"}, "bmp\\convert", 0)),
+            "出力先のファイルのうち 2 "
+            "個は、既にあるか、\nリストの前のファイルと同じ名前です。\n上書きしますか？\n\n"
+            "「いいえ」: それらのファイルは変換せず、\n今あるファイルを残します。");
   EXPECT_STREQ(kConvertAskCaption, "上書きの確認");
 
   EXPECT_EQ(ConvertDoneText(0, 0), "変換完了！");
