@@ -288,13 +288,14 @@ add_listed() {  # PATH ROWS
     fail "no file dialog for $1"
   fi
 }
-# Waits for the box TITLE, keeps a screenshot as artefact SHOT and prints
-# its texts (the message, then the buttons).
+# Waits for the box TITLE, keeps a screenshot as artefact SHOT and sets
+# text to its texts (the message, then the buttons); 1 when no box shows.
 box_shown() {  # TITLE SHOT
-  window_up "$1" 100 || { echo "no box"; return; }
+  text=
+  window_up "$1" 100 || return 1
   sleep 0.5
   import -window root "$artifacts/$2"
-  drv boxtext "$1"
+  text=$(drv boxtext "$1")
 }
 ASK=上書きの確認
 drv cmd "$stage_title" 40061 >/dev/null
@@ -304,49 +305,61 @@ if window_up $BMP 300; then
   add_listed 'picture\Sign.bmp' 3
   add_listed Sunset.bmp 4
   wdrv click $BMP 1007 >/dev/null  # 変換！！
-  text=$(box_shown $ASK bmp_convert_ask.png)
-  echo "question: $text"
-  case $text in
-    *'出力先のファイルのうち 2 個は'*'上書きしますか？'*) echo "ok: one question for both files" ;;
-    *) fail "question box: $text" ;;
-  esac
-  case $text in
-    *'はい(&Y)'*'いいえ(&N)'*) echo "ok: the question has はい and いいえ" ;;
-    *) fail "question buttons: $text" ;;
-  esac
-  keys_to $ASK Return
-  window_gone $ASK || fail "the question stays after Return"
-  text=$(box_shown 変換完了 bmp_convert_done.png)
-  echo "closing box: $text"
-  case $text in
-    *'上書きせずに残したファイル：2 個'*) echo "ok: the closing box counts the two kept" ;;
-    *) fail "closing box: $text" ;;
-  esac
-  keys_to 変換完了 Return
-  window_gone 変換完了 || fail "the closing box stays"
+  if box_shown $ASK bmp_convert_ask.png; then
+    case $text in
+      *'出力先のファイルのうち 2 個は'*'上書きしますか？'*) echo "ok: one question for both files" ;;
+      *) fail "question box: $text" ;;
+    esac
+    case $text in
+      *'はい(&Y)'*'いいえ(&N)'*) echo "ok: the question has はい and いいえ" ;;
+      *) fail "question buttons: $text" ;;
+    esac
+    keys_to $ASK Return
+    window_gone $ASK || fail "the question stays after Return"
+  else
+    fail "no question before writing over two files"
+  fi
+  if box_shown 変換完了 bmp_convert_done.png; then
+    case $text in
+      *'上書きせずに残したファイル：2 個'*) echo "ok: the closing box counts the two kept" ;;
+      *) fail "closing box: $text" ;;
+    esac
+    keys_to 変換完了 Return
+    window_gone 変換完了 || fail "the closing box stays"
+  else
+    fail "no closing box"
+  fi
   check "Inside.bmp after いいえ" "$(md5 bmp/convert/Inside.bmp)" "$inside"
   check "Sign.bmp after いいえ" "$(md5 bmp/convert/Sign.bmp)" "$sign"
-  [ -f bmp/convert/Sunset.bmp ] && cmp -s bmp/convert/Sunset.bmp bmp/Sunset.bmp && fail "Sunset.bmp copied, not converted"
-  [ -f bmp/convert/Sunset.bmp ] && echo "ok: the sample is converted beside them" || fail "no bmp\convert\Sunset.bmp"
+  if [ -f bmp/convert/Sunset.bmp ] && ! cmp -s bmp/convert/Sunset.bmp bmp/Sunset.bmp; then
+    echo "ok: the sample is converted beside them"
+  else
+    fail "bmp\convert\Sunset.bmp not converted"
+  fi
 
   # はい: every output is there now, all three are written.
-  sunset=$(md5 bmp/convert/Sunset.bmp)
   wdrv click $BMP 1007 >/dev/null
-  text=$(box_shown $ASK bmp_convert_ask_all.png)
-  case $text in
-    *'3 個'*) echo "ok: asked again for the three" ;;
-    *) fail "second question box: $text" ;;
-  esac
-  drv click $ASK 6 >/dev/null  # はい (IDYES)
-  window_gone $ASK || fail "the question stays after はい"
-  text=$(box_shown 変換完了 bmp_convert_done_all.png)
-  case $text in
-    *'上書き'* | *'できなかった'* | 'no box') fail "closing box after はい: $text" ;;
-    *'変換完了！'*) echo "ok: nothing left after はい" ;;
-    *) fail "closing box after はい: $text" ;;
-  esac
-  keys_to 変換完了 Return
-  window_gone 変換完了 || fail "the closing box stays"
+  if box_shown $ASK bmp_convert_ask_all.png; then
+    case $text in
+      *'3 個'*) echo "ok: asked again for the three" ;;
+      *) fail "second question box: $text" ;;
+    esac
+    drv click $ASK 6 >/dev/null  # はい (IDYES)
+    window_gone $ASK || fail "the question stays after はい"
+  else
+    fail "no second question"
+  fi
+  if box_shown 変換完了 bmp_convert_done_all.png; then
+    case $text in
+      *'上書き'* | *'できなかった'*) fail "closing box after はい: $text" ;;
+      *'変換完了！'*) echo "ok: nothing left after はい" ;;
+      *) fail "closing box after はい: $text" ;;
+    esac
+    keys_to 変換完了 Return
+    window_gone 変換完了 || fail "the closing box stays"
+  else
+    fail "no closing box after はい"
+  fi
   [ "$(md5 bmp/convert/Inside.bmp)" != "$inside" ] && echo "ok: Inside.bmp written after はい" || fail "Inside.bmp unchanged after はい"
   [ "$(md5 bmp/convert/Sign.bmp)" != "$sign" ] && echo "ok: Sign.bmp written after はい" || fail "Sign.bmp unchanged after はい"
   sleep 0.5
