@@ -3,9 +3,11 @@
 #include <cstdio>
 #include <cstring>
 #include <string>
+#include <vector>
 
 #include "common/platform.h"
 #include "common/strings.h"
+#include "common/text_limiter.h"
 
 namespace {
 // Copies text into a 260-byte path buffer; false (buffer untouched) when it
@@ -41,6 +43,19 @@ int PathToAbsolute(char* path) {
   if (IsAbsolute(path)) return 1;
   if (SysFullPath(path, full)) CopyPath(path, full);
   return 1;
+}
+
+size_t PathNameStart(const std::string& path) {
+  size_t start = 0;
+  for (size_t i = 0; i < path.size(); ++i) {
+    const unsigned char c = static_cast<unsigned char>(path[i]);
+    if (SjisIsLead(c) && i + 1 < path.size()) {
+      ++i;  // a trail byte is never a separator
+      continue;
+    }
+    if (c == '\\' || c == '/') start = i + 1;
+  }
+  return start;
 }
 
 void PathStripDir(char* path) {
@@ -86,6 +101,67 @@ int PathGetExt(char* out, const char* path) {
 int PathHasExt(const char* path, const char* extension) {
   char ext[kPathBufferSize];
   return PathGetExt(ext, path) && std::strcmp(ext, extension) == 0;
+}
+
+namespace {
+// The parts of a path between its separators, double-byte characters kept
+// whole; empty parts (from "\\" or a trailing "\") included.
+std::vector<std::string> SplitPath(const std::string& path) {
+  std::vector<std::string> parts(1);
+  for (size_t i = 0; i < path.size(); ++i) {
+    const unsigned char c = static_cast<unsigned char>(path[i]);
+    if (SjisIsLead(c) && i + 1 < path.size()) {
+      parts.back() += path.substr(i, 2);
+      ++i;
+    } else if (c == '\\' || c == '/') {
+      parts.emplace_back();
+    } else {
+      parts.back() += static_cast<char>(c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c);
+    }
+  }
+  return parts;
+}
+}  // namespace
+
+int PathCompareKey(const std::string& path, std::string& key) {
+  std::string full;
+  if (path.empty() || !SysFullPath(path.c_str(), full)) return 0;
+  std::vector<std::string> parts = SplitPath(full);
+  // The root that ".." never leaves: a drive ("c:"), a share
+  // ("\\server\share") or the bare top ("").
+  std::string root;
+  size_t first = 1;
+  if (parts.size() >= 4 && parts[0].empty() && parts[1].empty()) {
+    root = "\\\\" + parts[2] + "\\" + parts[3];
+    first = 4;
+  } else if (parts[0].size() == 2 && parts[0][1] == ':') {
+    root = parts[0];
+  } else if (!parts[0].empty()) {
+    return 0;  // not a full path after all
+  }
+  std::vector<std::string> kept;
+  for (size_t i = first; i < parts.size(); ++i) {
+    std::string& part = parts[i];
+    if (part == "..") {
+      if (!kept.empty()) kept.pop_back();
+      continue;
+    }
+    // The system drops trailing dots and spaces ("a.bmp." is "a.bmp"); a
+    // dot or a space is never a trail byte, so the end can be cut bytewise.
+    while (!part.empty() && (part.back() == '.' || part.back() == ' ')) part.pop_back();
+    if (!part.empty()) kept.push_back(part);
+  }
+  std::string out = root;
+  for (const std::string& part : kept) out += "\\" + part;
+  if (kept.empty()) out += "\\";
+  if (out.size() >= kPathBufferSize) return 0;
+  key = out;
+  return 1;
+}
+
+int PathSameFile(const std::string& a, const std::string& b) {
+  std::string ka, kb;
+  return PathCompareKey(a, ka) && PathCompareKey(b, kb) && ka == kb ? 1 : 0;
 }
 
 int FindFiles(cVector<std::string>& list, const char* folder, const char* extension) {

@@ -13,6 +13,9 @@ int PathToRelative(char* path);
 int PathToRelativeStr(std::string& path);
 // Rewrites a relative path as a full path.
 int PathToAbsolute(char* path);
+// Where the file name of path starts: just after its last "\" or "/" that
+// is no trail byte of a double-byte character (0 when there is none).
+size_t PathNameStart(const std::string& path);
 // Keeps the text after the last backslash.
 void PathStripDir(char* path);
 void PathStripDirStr(std::string& path);
@@ -23,6 +26,17 @@ int PathRemoveExt(char* path);
 int PathRemoveExtStr(std::string& path);
 int PathGetExt(char* out, const char* path);
 int PathHasExt(const char* path, const char* extension);
+// The spelling of path by which every spelling of one file compares equal,
+// as the system resolves it: the full path from the current directory,
+// "/" read as "\", empty and "." parts dropped, ".." parts resolved, the
+// trailing dots and spaces of each part dropped, no trailing "\", and ASCII
+// letters in lower case outside double-byte characters (whose trail bytes
+// may look like letters or "\"). 0 (key unchanged) when the full path does
+// not fit 260 bytes or the current directory cannot be read: such a path
+// cannot be told apart from another, and callers must not take it for free.
+int PathCompareKey(const std::string& path, std::string& key);
+// Whether a and b name one file: 1 when both keys exist and are equal.
+int PathSameFile(const std::string& a, const std::string& b);
 // Appends "folder\name" for every "folder\*.extension" match; 0 when none.
 int FindFiles(cVector<std::string>& list, const char* folder, const char* extension);
 // The existing "base_ddd" with the highest three digits, base being path

@@ -579,8 +579,11 @@ std::vector<cDemoPicture> WriteDemoPictures(const std::string& root) {
     }
     written.push_back({job.first, canvas.Width(), canvas.Height()});
   }
-  // A picture with its own colours for the bitmap conversion tool.
-  const std::string sample = "bmp/convert/Sunset.bmp";
+  // A picture with its own colours for the bitmap conversion tool, in the
+  // folder its file dialog opens and outside its default output folder
+  // (bmp/convert, made empty by the folder tree): a run with the default
+  // options writes a new picture there and replaces nothing.
+  const std::string sample = "bmp/Sunset.bmp";
   cDemoCanvas sunset = SunsetPicture();
   if (!DemoWriteFile(root + "/" + sample, sunset.BmpBytes(SunsetPalette()))) {
     std::fprintf(stderr, "cannot write %s\n", sample.c_str());

@@ -81,20 +81,32 @@ void cBmpConvertDlg::AddDropped(const std::vector<std::string>& paths) {
 int cBmpConvertDlg::ConvertAll() {
   if (m_bBusy) return 0;
   m_bBusy = 1;
-  m_nConverted = 0;
-  const cVector<std::string> inputs = m_vFiles;
+  m_nConverted = m_nSkipped = m_nFailed = 0;
+  const std::vector<std::string> inputs(m_vFiles.begin(), m_vFiles.end());
   if (!inputs.empty()) {
     SetWaitCursor();
-    for (const std::string& input : inputs) {
-      std::string output;
-      if (!ConvertOutputPath(output, EditConfig.m_strConvertDir, input, EditConfig.m_bConvOverwrite)) {
-        ErrorBoxfOwner(m_hWnd, "%s の出力先のパスが長すぎます！", input.c_str());
-        continue;
+    // Every output that would replace a file is settled by one question
+    // before anything is written; いいえ, the default, keeps those files.
+    const std::vector<cConvertJob> jobs =
+        PlanConversion(inputs, EditConfig.m_strConvertDir, EditConfig.m_bConvOverwrite);
+    const std::string question = ConvertQuestionText(jobs);
+    const bool write_over =
+        !question.empty() && MsgBoxOwner(m_hWnd, question.c_str(), kConvertAskCaption,
+                                         MB_YESNO | MB_ICONWARNING | MB_DEFBUTTON2) == IDYES;
+    for (const cConvertJob& job : jobs) {
+      if (job.m_Step == cConvertStep::kTooLong) {
+        ErrorBoxfOwner(m_hWnd, "%s の出力先のパスが長すぎます！", job.m_strInput.c_str());
+        ++m_nFailed;
+      } else if (job.m_Step == cConvertStep::kAsk && !write_over) {
+        ++m_nSkipped;
+      } else if (ConvertBitmap(job.m_strOutput.c_str(), job.m_strInput.c_str(), m_hWnd)) {
+        ++m_nConverted;
+      } else {
+        ++m_nFailed;
       }
-      if (ConvertBitmap(output.c_str(), input.c_str(), m_hWnd)) ++m_nConverted;
     }
     SetArrowCursor();
-    MsgBoxOwner(m_hWnd, "変換完了！", "変換完了", MB_OK);
+    MsgBoxOwner(m_hWnd, ConvertDoneText(m_nSkipped, m_nFailed).c_str(), "変換完了", MB_OK);
     // Every box of the run is the tool's own; once the last one is gone the
     // tool has the keys again, wherever the system put the activation.
     SetActiveWindow(m_hWnd);

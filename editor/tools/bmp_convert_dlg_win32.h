@@ -29,12 +29,17 @@ class cBmpConvertDlg : public cDlg {
   // rule says; a path too long for the system is skipped, never cut.
   void AddDropped(const std::vector<std::string>& paths);
   // Converts every listed file in list order; 1 when the list was not
-  // empty (and "変換完了！" was shown). Ignored (0) while a run is busy.
+  // empty (and "変換完了！" was shown). Without the overwrite option, files
+  // the run would replace are first asked about once ("上書きの確認", No
+  // the default): on No they are skipped and left as they are. Ignored (0)
+  // while a run is busy.
   int ConvertAll();
 
   cVector<std::string> m_vFiles;  // the listed input paths
   int m_bBusy = 0;                // a conversion run is in progress
-  int m_nConverted = 0;           // files written by the last run, for the tests
+  // The last run, for the tests: files written, skipped at the user's word,
+  // failed (refused input, unwritable or too long output).
+  int m_nConverted = 0, m_nSkipped = 0, m_nFailed = 0;
 
  private:
   cVector<cCtrlGroup<cCtrlList<std::string>>, kGuardDestroyWindow> m_List;

@@ -1,10 +1,12 @@
 #include "editor/tools/database_rules.h"
 
+#include "common/paths.h"
+
 cAnimeStepper PreviewStepper;
 
 bool NameFromFile(const std::string& path, std::string* name) {
-  const size_t slash = path.find_last_of("\\/");
-  const std::string file = slash == std::string::npos ? path : path.substr(slash + 1);
+  // Only a real separator ends the folder: "表" (95 5C) ends in a byte equal to "\".
+  const std::string file = path.substr(PathNameStart(path));
   const size_t dot = file.rfind('.');
   if (dot == std::string::npos) return false;
   if (name) *name = file.substr(0, dot);

@@ -1,6 +1,11 @@
 #include "editor/tools/settings_rules.h"
 
+#include <algorithm>
+
 #include "common/msg_box.h"
+#include "common/paths.h"
+#include "common/platform.h"
+#include "common/strings.h"
 #include "editor/data/replaced_files.h"
 
 // ---- Control tables ----
@@ -175,15 +180,87 @@ int ConvertOutputPath(std::string& out, const std::string& folder, const std::st
   if (overwrite) {
     path = input;
   } else {
-    const size_t cut = input.find_last_of("\\/");
-    const std::string name = cut == std::string::npos ? input : input.substr(cut + 1);
+    // A trail byte of a Japanese name may equal "\": only a real separator
+    // cuts the name off or is dropped from the folder's end.
+    const std::string name = input.substr(PathNameStart(input));
     std::string dir = folder;
-    while (!dir.empty() && (dir.back() == '\\' || dir.back() == '/')) dir.pop_back();
+    while (!dir.empty() && PathNameStart(dir) == dir.size()) dir.pop_back();
     path = dir.empty() ? name : dir + "\\" + name;
   }
   if (!PathFits(path) || path.empty()) return 0;
   out = path;
   return 1;
+}
+
+std::vector<cConvertJob> PlanConversion(const std::vector<std::string>& inputs, const std::string& folder,
+                                        int overwrite) {
+  std::vector<cConvertJob> jobs;
+  std::vector<std::string> planned;  // the keys of the outputs written before
+  for (const std::string& input : inputs) {
+    cConvertJob job;
+    job.m_strInput = input;
+    std::string output, key;
+    if (!ConvertOutputPath(output, folder, input, overwrite)) {
+      job.m_Step = cConvertStep::kTooLong;
+    } else if (overwrite) {
+      job.m_strOutput = output;
+    } else if (!PathCompareKey(output, key)) {
+      job.m_Step = cConvertStep::kTooLong;
+    } else {
+      job.m_strOutput = output;
+      job.m_bExists = SysFileExists(output.c_str());
+      const bool earlier = std::find(planned.begin(), planned.end(), key) != planned.end();
+      if (job.m_bExists || earlier) job.m_Step = cConvertStep::kAsk;
+      planned.push_back(key);
+    }
+    jobs.push_back(job);
+  }
+  return jobs;
+}
+
+const char kConvertAskCaption[] = "上書きの確認";
+
+std::string ConvertQuestionText(const std::vector<cConvertJob>& jobs) {
+  const cConvertJob* one = nullptr;
+  int count = 0;
+  for (const cConvertJob& job : jobs)
+    if (job.m_Step == cConvertStep::kAsk) {
+      one = &job;
+      ++count;
+    }
+  std::string text;
+  if (count == 0) return text;
+  if (count > 1) {
+    StrFormat(text,
+              "出力先のファイルのうち %d 個は、既にあるか、\nリストの前のファイルと同じ名前です。\n"
+              "上書きしますか？\n\n"
+              "「いいえ」: それらのファイルは変換せず、\n今あるファイルを残します。",
+              count);
+  } else if (one->m_bExists) {
+    StrFormat(text,
+              "出力先の %s は\n既にあります。\n上書きしますか？\n\n"
+              "「いいえ」: このファイルは変換せず、\n今あるファイルを残します。",
+              one->m_strOutput.c_str());
+  } else {
+    StrFormat(text,
+              "出力先の %s には、\nリストの前のファイルも出力されます。\n上書きしますか？\n\n"
+              "「いいえ」: %s は変換せず、\n前のファイルの出力を残します。",
+              one->m_strOutput.c_str(), one->m_strInput.c_str());
+  }
+  return text;
+}
+
+std::string ConvertDoneText(int skipped, int failed) {
+  std::string text = "変換完了！", line;
+  if (skipped > 0) {
+    StrFormat(line, "\n上書きせずに残したファイル：%d 個", skipped);
+    text += line;
+  }
+  if (failed > 0) {
+    StrFormat(line, "\n変換できなかったファイル：%d 個", failed);
+    text += line;
+  }
+  return text;
 }
 
 int SaveSettingsFile(cRecord& record, const char* path) {

@@ -99,6 +99,37 @@ inline bool PathFits(const std::string& path) { return path.size() < kSysPathSiz
 // does not fit a path.
 int ConvertOutputPath(std::string& out, const std::string& folder, const std::string& input, int overwrite);
 
+// What one run of 変換！！ does with a listed input.
+enum class cConvertStep {
+  kWrite,    // the output is free (or overwriting was chosen): convert
+  kAsk,      // the output would replace a file: convert only with leave
+  kTooLong,  // the output path, or its full path, does not fit: a failure
+};
+struct cConvertJob {
+  std::string m_strInput;
+  std::string m_strOutput;  // empty for kTooLong
+  cConvertStep m_Step = cConvertStep::kWrite;
+  // For kAsk: the output names an existing file (the input itself, or a
+  // file written before); otherwise an earlier input of the run writes it.
+  bool m_bExists = false;
+};
+// Plans a run over inputs in list order with the output folder and the
+// overwrite option. With overwrite each input is written over, as the
+// author chose. Without it, an output that names an existing file or the
+// output of an earlier input of the run (compared as the system resolves
+// paths: PathCompareKey) is kAsk; an output whose full path cannot be
+// resolved is kTooLong, never taken for a free path. Reads the disk.
+std::vector<cConvertJob> PlanConversion(const std::vector<std::string>& inputs, const std::string& folder,
+                                        int overwrite);
+// The caption and text of the one question before a run with kAsk jobs:
+// the file named when there is one, the count otherwise; "" when none.
+extern const char kConvertAskCaption[];
+std::string ConvertQuestionText(const std::vector<cConvertJob>& jobs);
+// The closing box's text: "変換完了！", then a line for the files left
+// unwritten at the user's word and one for the files that failed, each only
+// when there are some.
+std::string ConvertDoneText(int skipped, int failed);
+
 // Saves the record to path through its temporary-file write; when that
 // fails, an error box names the file ("%s の保存に失敗しました！") and the
 // old file stays. 1 on success.

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include "common/platform.h"
 #include "common/strings.h"
 #include "tests/support/test_support.h"
 
@@ -111,6 +112,66 @@ TEST_F(PathsTest, RelativeAndAbsolute) {
   EXPECT_NE(std::string(p), "data\\x.dat");
   ASSERT_EQ(PathToRelative(p), 1);
   EXPECT_STREQ(p, ".\\data\\x.dat");
+}
+
+// Spellings of one file compare equal as the system resolves them; another
+// file, even of the same name, does not. Japanese names keep their trail
+// bytes: "ア" (83 41) and "ヂ" (83 61) differ only by a trail byte that
+// looks like a letter, "ソ" (83 5C) ends in one that looks like "\".
+TEST_F(PathsTest, CompareKeysResolveSpellings) {
+  std::string cwd;
+  ASSERT_TRUE(SysGetCurrentDir(cwd));
+  const std::string root = cwd.size() > 1 && cwd[1] == ':' ? cwd.substr(0, 2) : "";
+  const std::string file = "bmp\\convert\\Sunset.bmp";
+  std::string up;  // more ".." than the current directory has folders
+  for (int i = 0; i < 40; ++i) up += "..\\";
+  const struct {
+    std::string a, b;
+    bool same;
+  } cases[] = {
+      {file, "BMP\\Convert\\SUNSET.BMP", true},
+      {file, "bmp/convert/Sunset.bmp", true},
+      {file, file + "\\", true},
+      {file, "bmp\\\\convert\\Sunset.bmp", true},
+      {file, cwd + "\\" + file, true},
+      {file, cwd + "/bmp/CONVERT/Sunset.bmp", true},
+      {file, ".\\bmp\\.\\convert\\Sunset.bmp", true},
+      {file, "bmp\\picture\\..\\convert\\Sunset.bmp", true},
+      {file, "bmp\\convert\\Sunset.bmp.", true},  // the system drops trailing dots
+      {file, "bmp\\Sunset.bmp", false},           // the same name in another folder
+      {file, "bmp\\convert\\Sunset2.bmp", false},
+      {file, "..\\" + file, false},
+      {root + "\\x.bmp", up + "x.bmp", true},  // ".." never leaves the root
+      {"bmp\\ア.bmp", "bmp\\ヂ.bmp", false},
+      {"bmp\\ア.bmp", "BMP\\ア.BMP", true},
+      {"bmp\\ソ..\\a.bmp", "bmp\\a.bmp", false},  // "ソ.." is the folder "ソ", not ".."
+      {"bmp\\ソ..\\a.bmp", "bmp\\ソ\\a.bmp", true},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(PathSameFile(c.a, c.b), c.same ? 1 : 0) << c.a << " / " << c.b;
+    EXPECT_EQ(PathSameFile(c.b, c.a), c.same ? 1 : 0) << c.b << " / " << c.a;
+  }
+
+  // A path whose full form does not fit has no key: it is never the same
+  // as anything, itself included, and callers treat it as unknown.
+  const std::string deep = std::string(255, 'd') + ".bmp";
+  std::string key = "unchanged";
+  EXPECT_EQ(PathCompareKey(deep, key), 0);
+  EXPECT_EQ(key, "unchanged");
+  EXPECT_EQ(PathSameFile(deep, deep), 0);
+  EXPECT_EQ(PathCompareKey("", key), 0);
+  // One that fits has a key of at most 259 bytes.
+  ASSERT_EQ(PathCompareKey(file, key), 1);
+  EXPECT_LT(key.size(), size_t(kPathBufferSize));
+}
+
+TEST(Paths, NameStartSkipsTrailBytes) {
+  EXPECT_EQ(PathNameStart("bmp\\convert\\a.bmp"), 12u);
+  EXPECT_EQ(PathNameStart("bmp/sub\\c.bmp"), 8u);
+  EXPECT_EQ(PathNameStart("name.bmp"), 0u);
+  EXPECT_EQ(PathNameStart("bmp\\ソ.bmp"), 4u);  // 83 5C is one character
+  EXPECT_EQ(PathNameStart("bmp\\表"), 4u);      // 95 5C at the end too
+  EXPECT_EQ(PathNameStart("bmp\\"), 4u);
 }
 
 }  // namespace

@@ -25,6 +25,8 @@ TEST(DatabaseRules, NameFromFile) {
       {"readme", false, "old"},
       {"", false, "old"},
       {"C:\\elsewhere\\ボス.bmp", true, "ボス"},
+      {"bmp\\picture\\表示.bmp", true, "表示"},  // 表 is 95 5C: no separator
+      {"wave\\ソ.wav", true, "ソ"},
   };
   for (const cCase& c : cases) {
     std::string name = "old";

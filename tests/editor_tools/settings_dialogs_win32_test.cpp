@@ -114,7 +114,8 @@ TEST_F(SettingsDialogs, ConversionToolListsDropsAndConverts) {
   EXPECT_EQ(d->m_bBusy, 0);
   ASSERT_EQ(g_Boxes.size(), 2u);
   EXPECT_NE(g_Boxes[0].find("rgb.bmp"), std::string::npos);
-  EXPECT_EQ(g_Boxes[1], "変換完了！");
+  EXPECT_EQ(g_Boxes[1], "変換完了！\n変換できなかったファイル：1 個");
+  EXPECT_EQ(d->m_nFailed, 1);
   for (const char* out : {"bmp\\convert\\a.bmp", "bmp\\convert\\b.bmp", "bmp\\convert\\top.bmp"})
     EXPECT_TRUE(Converted(out)) << out;
   EXPECT_FALSE(FileExists("bmp\\convert\\rgb.bmp"));
@@ -154,6 +155,71 @@ TEST_F(SettingsDialogs, ConversionToolListsDropsAndConverts) {
   EXPECT_TRUE(IsWindowEnabled(GetDlgItem(again.m_hWnd, 1341)));
   EXPECT_FALSE(IsWindowEnabled(GetDlgItem(again.m_hWnd, 1332)));
   again.End(0);
+}
+
+// The boxes of a run with their captions and styles; the question is
+// answered with g_Answer (0: its default button, as Return would).
+struct cBox {
+  std::string text, caption;
+  unsigned type;
+};
+std::vector<cBox> g_Asked;
+int g_Answer = 0;
+int AnswerBox(void*, const char* text, const char* caption, unsigned type) {
+  g_Asked.push_back({text, caption, type});
+  if ((type & 0xF) != MB_YESNO) return IDOK;
+  return g_Answer ? g_Answer : (type & MB_DEFBUTTON2) ? IDNO : IDYES;
+}
+
+TEST_F(SettingsDialogs, ConversionToolAsksBeforeReplacingFiles) {
+  MakeFolders("pics\\");
+  MakeFolders("bmp\\convert\\");
+  WriteFileBytes("pics\\Old.bmp", Picture(8));
+  WriteFileBytes("pics\\New.bmp", Picture(8));
+  const std::vector<uint8_t> old_bytes = {'o', 'l', 'd'};
+  WriteFileBytes("bmp\\convert\\Old.bmp", old_bytes);
+  const std::vector<uint8_t> self_bytes = Picture(8);
+  WriteFileBytes("bmp\\convert\\Self.bmp", self_bytes);
+  MsgBoxDisplayHook = AnswerBox;
+  g_Asked.clear();
+  g_Answer = 0;
+
+  auto* d = new cBmpConvertDlg(nullptr, &m_List);
+  d->Create(0, 0);
+  ASSERT_TRUE(d->IsOpen());
+  const std::string root = m_Dir + "\\";
+  SendMessageA(d->m_hWnd, WM_DROPFILES,
+               reinterpret_cast<WPARAM>(MakeDrop(
+                   {root + "pics\\Old.bmp", root + "bmp\\convert\\Self.bmp", root + "pics\\New.bmp"})),
+               0);
+  ASSERT_EQ(d->m_vFiles.size(), 3u);
+
+  // The default answer keeps both files and converts the third.
+  SendMessageA(d->m_hWnd, WM_COMMAND, MAKEWPARAM(1007, BN_CLICKED), 0);
+  ASSERT_EQ(g_Asked.size(), 2u);
+  EXPECT_EQ(g_Asked[0].caption, "上書きの確認");
+  EXPECT_EQ(g_Asked[0].type & 0xF, unsigned(MB_YESNO));
+  EXPECT_NE(g_Asked[0].type & MB_DEFBUTTON2, 0u);
+  EXPECT_NE(g_Asked[0].text.find("2 個"), std::string::npos) << g_Asked[0].text;
+  EXPECT_EQ(g_Asked[1].text, "変換完了！\n上書きせずに残したファイル：2 個");
+  EXPECT_EQ(d->m_nSkipped, 2);
+  EXPECT_EQ(d->m_nConverted, 1);
+  EXPECT_EQ(ReadFileBytes("bmp\\convert\\Old.bmp"), old_bytes);
+  EXPECT_EQ(ReadFileBytes("bmp\\convert\\Self.bmp"), self_bytes);
+  EXPECT_TRUE(Converted("bmp\\convert\\New.bmp"));
+
+  // はい writes over them: now all three outputs are there already.
+  g_Asked.clear();
+  g_Answer = IDYES;
+  SendMessageA(d->m_hWnd, WM_COMMAND, MAKEWPARAM(1007, BN_CLICKED), 0);
+  ASSERT_EQ(g_Asked.size(), 2u);
+  EXPECT_NE(g_Asked[0].text.find("3 個"), std::string::npos) << g_Asked[0].text;
+  EXPECT_EQ(g_Asked[1].text, "変換完了！");
+  EXPECT_EQ(d->m_nConverted, 3);
+  EXPECT_TRUE(Converted("bmp\\convert\\Old.bmp"));
+  EXPECT_TRUE(Converted("bmp\\convert\\Self.bmp"));
+  g_Answer = 0;
+  delete d;
 }
 
 // Shows every page (Apply stays grey), changes a bound control of the

@@ -126,6 +126,10 @@ TEST(ConvertOutputPath, Cases) {
       {"", "bmp\\a.bmp", 0, "a.bmp"},
       {"bmp\\convert", "bmp\\a.bmp", 1, "bmp\\a.bmp"},
       {"bmp\\convert", "bmp/sub/c.bmp", 0, "bmp\\convert\\c.bmp"},
+      // Japanese names with a trail byte equal to "\\" (ソ 83 5C, 表 95 5C).
+      {"bmp\\convert", "bmp\\ソ.bmp", 0, "bmp\\convert\\ソ.bmp"},
+      {"bmp\\表", "pics\\a.bmp", 0, "bmp\\表\\a.bmp"},
+      {"bmp\\表\\", "a.bmp", 0, "bmp\\表\\a.bmp"},
   };
   for (const auto& c : cases) {
     std::string out = "unchanged";
@@ -141,6 +145,92 @@ TEST(ConvertOutputPath, Cases) {
   EXPECT_EQ(ConvertOutputPath(out, "", std::string(260, 'n'), 1), 0);
   EXPECT_TRUE(PathFits(std::string(259, 'p')));
   EXPECT_FALSE(PathFits(std::string(260, 'p')));
+}
+
+// Which outputs of a run need the question before they are written.
+class ConvertPlan : public cTempDirTest {};
+
+TEST_F(ConvertPlan, AsksBeforeReplacingAFile) {
+  MakeFolders("bmp\\convert\\");
+  WriteFileBytes("bmp\\convert\\Old.bmp", {1});
+  WriteFileBytes("bmp\\convert\\Sunset.bmp", {2});
+  const cConvertStep W = cConvertStep::kWrite, A = cConvertStep::kAsk, L = cConvertStep::kTooLong;
+  const std::string deep(240, 'f');  // fits relative, not from the current directory
+  const struct {
+    const char* what;
+    std::string folder;
+    std::vector<std::string> inputs;
+    int overwrite;
+    std::vector<cConvertStep> steps;
+    std::vector<bool> exists;  // per job, for the question's wording
+  } cases[] = {
+      {"a free output", "bmp\\convert", {"bmp\\Fresh.bmp"}, 0, {W}, {false}},
+      {"an earlier file of that name", "bmp\\convert", {"bmp\\pics\\Old.bmp"}, 0, {A}, {true}},
+      {"the input itself", "bmp\\convert", {"bmp\\convert\\Sunset.bmp"}, 0, {A}, {true}},
+      {"the input itself, spelled otherwise",
+       "bmp/convert/",
+       {".\\bmp\\convert\\Sunset.bmp"},
+       0,
+       {A},
+       {true}},
+      {"two inputs of one name",
+       "bmp\\convert",
+       {"bmp\\a\\Twin.bmp", "bmp\\Fresh.bmp", "bmp\\b\\TWIN.BMP"},
+       0,
+       {W, W, A},
+       {false, false, false}},
+      {"one input in two spellings",
+       "bmp\\convert",
+       {"bmp\\Twin.bmp", "bmp/Twin.bmp"},
+       0,
+       {W, A},
+       {false, false}},
+      {"a full path too long", deep, {"x.bmp", "y\\x.bmp"}, 0, {L, L}, {false, false}},
+      {"overwrite ticked: nothing asked",
+       "bmp\\convert",
+       {"bmp\\convert\\Sunset.bmp", "bmp\\pics\\Old.bmp", "bmp\\a\\Twin.bmp", "bmp\\b\\Twin.bmp"},
+       1,
+       {W, W, W, W},
+       {false, false, false, false}},
+  };
+  for (const auto& c : cases) {
+    const std::vector<cConvertJob> jobs = PlanConversion(c.inputs, c.folder, c.overwrite);
+    ASSERT_EQ(jobs.size(), c.inputs.size()) << c.what;
+    for (size_t i = 0; i < jobs.size(); ++i) {
+      EXPECT_EQ(jobs[i].m_strInput, c.inputs[i]) << c.what << " " << i;
+      EXPECT_EQ(static_cast<int>(jobs[i].m_Step), static_cast<int>(c.steps[i])) << c.what << " " << i;
+      EXPECT_EQ(jobs[i].m_bExists, c.exists[i]) << c.what << " " << i;
+      std::string want;
+      if (c.steps[i] != L) {
+        ASSERT_EQ(ConvertOutputPath(want, c.folder, c.inputs[i], c.overwrite), 1);
+      }
+      EXPECT_EQ(jobs[i].m_strOutput, want) << c.what << " " << i;
+    }
+  }
+}
+
+TEST_F(ConvertPlan, QuestionAndClosingTexts) {
+  MakeFolders("bmp\\convert\\");
+  WriteFileBytes("bmp\\convert\\Old.bmp", {1});
+  EXPECT_EQ(ConvertQuestionText(PlanConversion({"bmp\\a.bmp"}, "bmp\\convert", 0)), "");
+  EXPECT_EQ(ConvertQuestionText(PlanConversion({"Old.bmp"}, "bmp\\convert", 1)), "");
+  EXPECT_EQ(ConvertQuestionText(PlanConversion({"bmp\\a.bmp", "pics\\Old.bmp"}, "bmp\\convert", 0)),
+            "出力先の bmp\\convert\\Old.bmp は\n既にあります。\n上書きしますか？\n\n"
+            "「いいえ」: このファイルは変換せず、\n今あるファイルを残します。");
+  EXPECT_EQ(ConvertQuestionText(PlanConversion({"a\\b.bmp", "c\\b.bmp"}, "bmp\\convert", 0)),
+            "出力先の bmp\\convert\\b.bmp には、\nリストの前のファイルも出力されます。\n上書きしますか？\n\n"
+            "「いいえ」: c\\b.bmp は変換せず、\n前のファイルの出力を残します。");
+  EXPECT_EQ(ConvertQuestionText(PlanConversion({"a\\b.bmp", "c\\b.bmp", "Old.bmp"}, "bmp\\convert", 0)),
+            "出力先のファイルのうち 2 "
+            "個は、既にあるか、\nリストの前のファイルと同じ名前です。\n上書きしますか？\n\n"
+            "「いいえ」: それらのファイルは変換せず、\n今あるファイルを残します。");
+  EXPECT_STREQ(kConvertAskCaption, "上書きの確認");
+
+  EXPECT_EQ(ConvertDoneText(0, 0), "変換完了！");
+  EXPECT_EQ(ConvertDoneText(2, 0), "変換完了！\n上書きせずに残したファイル：2 個");
+  EXPECT_EQ(ConvertDoneText(0, 3), "変換完了！\n変換できなかったファイル：3 個");
+  EXPECT_EQ(ConvertDoneText(1, 1),
+            "変換完了！\n上書きせずに残したファイル：1 個\n変換できなかったファイル：1 個");
 }
 
 // Boxes are recorded through the display hook, which both builds honour.

@@ -19,10 +19,16 @@
 #     again, one file listed through リストへ追加 and converted into a
 #     missing folder: after the error box and "変換完了" the tool is the
 #     active window again, and Escape (typed, no window focused by the
-#     test) closes it.
+#     test) closes it; the closing box counts the failed file.
+#  5. With the overwrite option off, a picture in the output folder and one
+#     whose name an earlier file there has are listed with the demo's
+#     sample; the one question "上書きの確認" answered with Return keeps
+#     both files' bytes and converts the sample, the closing box counts
+#     the two kept; answered with はい, they are written.
 # Screenshots kept as artefacts: prj_option_193.png, prj_option_146.png,
-# system_248.png .. system_272.png, bmp_convert_188.png. The opening time of
-# each sheet with all its pages shown is printed.
+# system_248.png .. system_272.png, bmp_convert_188.png, bmp_convert_ask.png,
+# bmp_convert_done.png, bmp_convert_ask_all.png, bmp_convert_done_all.png.
+# The opening time of each sheet with all its pages shown is printed.
 # Usage: editor_settings.sh BUILD_DIR SOURCE_DIR
 set -euo pipefail
 . "$2/tests/programs/lib/game_wine.sh"
@@ -235,6 +241,12 @@ if window_up $BMP 300; then
   for box in エラー 変換完了; do
     if window_up $box 100; then
       sleep 0.3
+      if [ $box = 変換完了 ]; then
+        case $(drv boxtext $box) in
+          *'変換できなかったファイル：1 個'*) echo "ok: the closing box counts the failed file" ;;
+          *) fail "closing box text: $(drv boxtext $box)" ;;
+        esac
+      fi
       keys_to $box Return
       window_gone $box || fail "the box $box stays"
     else
@@ -246,6 +258,113 @@ if window_up $BMP 300; then
   xdotool key Escape
   window_gone $BMP && echo "ok: Escape after the conversion closes dialog 188" ||
     { fail "dialog 188 stays after Escape"; drv close $BMP >/dev/null; }
+else
+  fail "no dialog 188"
+fi
+
+# ---- 5. No file written over unasked ----
+# With the overwrite option off: a picture that lies in the output folder
+# (Inside.bmp), one whose name an earlier file there has (Sign.bmp), and
+# the demo's sample from elsewhere (bmp\Sunset.bmp). The one question is
+# answered with Return (いいえ, the default): both files keep their bytes,
+# the sample is converted, the closing box counts the two. Then again with
+# はい: they are written.
+check "the demo's output folder at first" "$(ls bmp/convert | tr '\n' ' ')" ""
+cp bmp/Sunset.bmp bmp/convert/Inside.bmp
+cp bmp/Debug.bmp bmp/convert/Sign.bmp
+md5() { md5sum "$1" | cut -d' ' -f1; }
+inside=$(md5 bmp/convert/Inside.bmp) sign=$(md5 bmp/convert/Sign.bmp)
+# Lists one file through リストへ追加 (typed relative to bmp\, where the
+# file dialog opens); the list then has ROWS rows with its end row.
+add_listed() {  # PATH ROWS
+  wdrv click $BMP 1008 >/dev/null
+  if window_up 'bmpの選択' 100; then
+    sleep 0.5
+    keys_to 'bmpの選択'
+    xdotool type --delay 50 "$1"
+    xdotool key Return
+    wait_until "[ \"\$(wdrv send-item $BMP 1328 395 0 0)\" = $2 ]" 50 || fail "$1 not listed"  # LB_GETCOUNT
+  else
+    fail "no file dialog for $1"
+  fi
+}
+# Waits for the box TITLE, keeps a screenshot as artefact SHOT and sets
+# text to its texts (the message, then the buttons); 1 when no box shows.
+box_shown() {  # TITLE SHOT
+  text=
+  window_up "$1" 100 || return 1
+  sleep 0.5
+  import -window root "$artifacts/$2"
+  text=$(drv boxtext "$1")
+}
+ASK=上書きの確認
+drv cmd "$stage_title" 40061 >/dev/null
+if window_up $BMP 300; then
+  drv text $BMP 1332 'bmp\convert' >/dev/null
+  add_listed 'convert\Inside.bmp' 2
+  add_listed 'picture\Sign.bmp' 3
+  add_listed Sunset.bmp 4
+  wdrv click $BMP 1007 >/dev/null  # 変換！！
+  if box_shown $ASK bmp_convert_ask.png; then
+    case $text in
+      *'出力先のファイルのうち 2 個は'*'上書きしますか？'*) echo "ok: one question for both files" ;;
+      *) fail "question box: $text" ;;
+    esac
+    case $text in
+      *'はい(&Y)'*'いいえ(&N)'*) echo "ok: the question has はい and いいえ" ;;
+      *) fail "question buttons: $text" ;;
+    esac
+    keys_to $ASK Return
+    window_gone $ASK || fail "the question stays after Return"
+  else
+    fail "no question before writing over two files"
+  fi
+  if box_shown 変換完了 bmp_convert_done.png; then
+    case $text in
+      *'上書きせずに残したファイル：2 個'*) echo "ok: the closing box counts the two kept" ;;
+      *) fail "closing box: $text" ;;
+    esac
+    keys_to 変換完了 Return
+    window_gone 変換完了 || fail "the closing box stays"
+  else
+    fail "no closing box"
+  fi
+  check "Inside.bmp after いいえ" "$(md5 bmp/convert/Inside.bmp)" "$inside"
+  check "Sign.bmp after いいえ" "$(md5 bmp/convert/Sign.bmp)" "$sign"
+  if [ -f bmp/convert/Sunset.bmp ] && ! cmp -s bmp/convert/Sunset.bmp bmp/Sunset.bmp; then
+    echo "ok: the sample is converted beside them"
+  else
+    fail "bmp\convert\Sunset.bmp not converted"
+  fi
+
+  # はい: every output is there now, all three are written.
+  wdrv click $BMP 1007 >/dev/null
+  if box_shown $ASK bmp_convert_ask_all.png; then
+    case $text in
+      *'3 個'*) echo "ok: asked again for the three" ;;
+      *) fail "second question box: $text" ;;
+    esac
+    drv click $ASK 6 >/dev/null  # はい (IDYES)
+    window_gone $ASK || fail "the question stays after はい"
+  else
+    fail "no second question"
+  fi
+  if box_shown 変換完了 bmp_convert_done_all.png; then
+    case $text in
+      *'上書き'* | *'できなかった'*) fail "closing box after はい: $text" ;;
+      *'変換完了！'*) echo "ok: nothing left after はい" ;;
+      *) fail "closing box after はい: $text" ;;
+    esac
+    keys_to 変換完了 Return
+    window_gone 変換完了 || fail "the closing box stays"
+  else
+    fail "no closing box after はい"
+  fi
+  [ "$(md5 bmp/convert/Inside.bmp)" != "$inside" ] && echo "ok: Inside.bmp written after はい" || fail "Inside.bmp unchanged after はい"
+  [ "$(md5 bmp/convert/Sign.bmp)" != "$sign" ] && echo "ok: Sign.bmp written after はい" || fail "Sign.bmp unchanged after はい"
+  sleep 0.5
+  keys_to $BMP Escape
+  window_gone $BMP || { fail "dialog 188 stays after Escape"; drv close $BMP >/dev/null; }
 else
   fail "no dialog 188"
 fi
