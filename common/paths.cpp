@@ -6,6 +6,7 @@
 
 #include "common/platform.h"
 #include "common/strings.h"
+#include "common/text_limiter.h"
 
 namespace {
 // Copies text into a 260-byte path buffer; false (buffer untouched) when it
@@ -43,12 +44,29 @@ int PathToAbsolute(char* path) {
   return 1;
 }
 
+namespace {
+// Offset of the last separator of a path, or npos. The second byte of a
+// double-byte character may be the byte of "\\" and is stepped over.
+size_t LastSeparator(const char* path, size_t size) {
+  size_t last = std::string::npos;
+  for (size_t i = 0; i < size; ++i) {
+    const unsigned char c = static_cast<unsigned char>(path[i]);
+    if (SjisIsLead(c) && i + 1 < size && SjisIsTrail(static_cast<unsigned char>(path[i + 1])))
+      ++i;
+    else if (c == '\\')
+      last = i;
+  }
+  return last;
+}
+}  // namespace
+
 void PathStripDir(char* path) {
-  const char* slash = std::strrchr(path, '\\');
-  if (slash) std::memmove(path, slash + 1, std::strlen(slash + 1) + 1);
+  const size_t size = std::strlen(path);
+  const size_t slash = LastSeparator(path, size);
+  if (slash != std::string::npos) std::memmove(path, path + slash + 1, size - slash);
 }
 void PathStripDirStr(std::string& path) {
-  size_t slash = path.rfind('\\');
+  const size_t slash = LastSeparator(path.data(), path.size());
   if (slash != std::string::npos) path.erase(0, slash + 1);
 }
 
