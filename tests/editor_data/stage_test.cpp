@@ -631,6 +631,7 @@ TEST_F(StageTest, BrokenFileWithoutWorkCopyStays) {
   ASSERT_EQ(s.Save(StageWorkCopyPath("data\\vesk\\b.vesk_421").c_str()), 1);
   cEdStage::RecoverFile("data\\vesk\\b.vesk_421");
   EXPECT_EQ(ReadFileBytes("data\\vesk\\b.vesk_421").size(), bytes.size() + 2);
+  EXPECT_TRUE(FileExists("data\\vesk\\b.vesk_421.bad"));  // the empty file, kept
   EXPECT_EQ(ReadFileBytes("data\\vesk\\b.vesk_421.bad").size(), 0u);
   EXPECT_EQ(Messages().size(), 1u);
 }
