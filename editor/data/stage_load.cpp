@@ -117,9 +117,10 @@ int cEdStage::RecoverFile(const char* path) {
   if (SysFileExists(plain.c_str())) {
     std::string text;
     StrFormat(text,
-              "ステージファイル %s が壊れています。\n作業フォルダのファイル %s は、"
-              "別のフォルダにある同じ名前のステージの作業コピーかもしれません。\n"
-              "このファイルで復旧しますか？（壊れたファイルは別の名前で残します）",
+              "壊れたステージファイル:\n%s\n\n"
+              "作業フォルダにある同じ名前のファイル:\n%s\n\n"
+              "これは別のフォルダのステージの作業コピーかもしれません。\n"
+              "このファイルで復旧しますか？\n（壊れたファイルは別の名前で残します）",
               path, plain.c_str());
     if (MsgBox(text.c_str(), "ファイルの復旧", SYS_MB_YESNO | SYS_MB_ICONQUESTION | SYS_MB_DEFBUTTON2) ==
         SYS_IDYES) {

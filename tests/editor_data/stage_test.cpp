@@ -668,10 +668,10 @@ TEST_F(StageTest, ABrokenFileTakesOnlyItsOwnWorkCopy) {
                            " を復旧しました！\n※ただし、前回の更新内容が保存されていない可能性があります…\n"
                            "壊れていたファイルは " +
                            path + ".bad に残してあります。";
-  const std::string question = "ステージファイル " + path + " が壊れています。\n" +
-                               "作業フォルダのファイル " + plain +
-                               " は、別のフォルダにある同じ名前のステージの作業コピーかもしれません。\n"
-                               "このファイルで復旧しますか？（壊れたファイルは別の名前で残します）";
+  const std::string question = "壊れたステージファイル:\n" + path + "\n\n" +
+                               "作業フォルダにある同じ名前のファイル:\n" + plain + "\n\n" +
+                               "これは別のフォルダのステージの作業コピーかもしれません。\n" +
+                               "このファイルで復旧しますか？\n（壊れたファイルは別の名前で残します）";
   const unsigned ask_style = SYS_MB_YESNO | SYS_MB_ICONQUESTION | SYS_MB_DEFBUTTON2;
   struct Case {
     const char* name;
