@@ -16,7 +16,7 @@ bool KeepDamagedFile(const char* path, std::string* kept) {
     const std::string name = n == 1 ? base : base + "." + std::to_string(n);
     // A taken name (a file or a folder) is skipped, never replaced.
     if (SysFileExists(name.c_str())) continue;
-    if (!SysReplaceFile(path, name.c_str())) break;
+    if (!SysMoveFileNoReplace(path, name.c_str())) break;
     LogBoth("%s could not be read and was kept as %s", path, name.c_str());
     if (kept) *kept = name;
     return true;

@@ -45,25 +45,35 @@ int PathToAbsolute(char* path) {
   return 1;
 }
 
-size_t PathNameStart(const std::string& path) {
-  size_t start = 0;
-  for (size_t i = 0; i < path.size(); ++i) {
+namespace {
+// Offset of the last "\" of a path (or "/" too, with slash), or npos. The
+// second byte of a double-byte character may be the byte of "\" and is
+// stepped over.
+size_t LastSeparator(const char* path, size_t size, bool slash) {
+  size_t last = std::string::npos;
+  for (size_t i = 0; i < size; ++i) {
     const unsigned char c = static_cast<unsigned char>(path[i]);
-    if (SjisIsLead(c) && i + 1 < path.size()) {
-      ++i;  // a trail byte is never a separator
-      continue;
-    }
-    if (c == '\\' || c == '/') start = i + 1;
+    if (SjisIsLead(c) && i + 1 < size && SjisIsTrail(static_cast<unsigned char>(path[i + 1])))
+      ++i;
+    else if (c == '\\' || (slash && c == '/'))
+      last = i;
   }
-  return start;
+  return last;
+}
+}  // namespace
+
+size_t PathNameStart(const std::string& path) {
+  const size_t last = LastSeparator(path.data(), path.size(), true);
+  return last == std::string::npos ? 0 : last + 1;
 }
 
 void PathStripDir(char* path) {
-  const char* slash = std::strrchr(path, '\\');
-  if (slash) std::memmove(path, slash + 1, std::strlen(slash + 1) + 1);
+  const size_t size = std::strlen(path);
+  const size_t slash = LastSeparator(path, size, false);
+  if (slash != std::string::npos) std::memmove(path, path + slash + 1, size - slash);
 }
 void PathStripDirStr(std::string& path) {
-  size_t slash = path.rfind('\\');
+  const size_t slash = LastSeparator(path.data(), path.size(), false);
   if (slash != std::string::npos) path.erase(0, slash + 1);
 }
 

@@ -55,6 +55,11 @@ bool SysRemoveFile(const char* path);
 // Replaces target by source in one step (the old target stays on failure),
 // retrying briefly while another program holds the file.
 bool SysReplaceFile(const char* source, const char* target);
+// Moves source to target where nothing is: false, both left as they were,
+// when target exists (a file or a folder) or the move fails. Windows also
+// moves across volumes; natively only within one file system. Retries
+// briefly while another program holds the file.
+bool SysMoveFileNoReplace(const char* source, const char* target);
 // Names (not paths) in folder matching "*.ext" (ext "*" matches all), in the
 // order the system returns them.
 std::vector<std::string> SysListFolder(const char* folder, const char* ext);

@@ -17,11 +17,20 @@
 #include <thread>
 #include <vector>
 
+#include "common/text_limiter.h"
+
 namespace {
+// Project paths are Shift-JIS: the second byte of a double-byte character
+// may be the byte of "\\" and stays as it is.
 std::string ToHost(const char* path) {
   std::string s = path ? path : "";
-  for (char& c : s)
-    if (c == '\\') c = '/';
+  for (size_t i = 0; i < s.size(); ++i) {
+    if (SjisIsLead(static_cast<unsigned char>(s[i])) && i + 1 < s.size() &&
+        SjisIsTrail(static_cast<unsigned char>(s[i + 1])))
+      ++i;
+    else if (s[i] == '\\')
+      s[i] = '/';
+  }
   return s;
 }
 std::string FromHost(std::string s) {
@@ -183,6 +192,15 @@ bool SysMakeFolder(const char* path) {
 bool SysRemoveFile(const char* path) { return std::remove(ToHost(path).c_str()) == 0; }
 bool SysReplaceFile(const char* source, const char* target) {
   return std::rename(ToHost(source).c_str(), ToHost(target).c_str()) == 0;
+}
+bool SysMoveFileNoReplace(const char* source, const char* target) {
+  // A second name first: link refuses an existing target, where rename
+  // would replace it. The source name goes once the target holds the file.
+  const std::string from = ToHost(source), to = ToHost(target);
+  if (link(from.c_str(), to.c_str()) != 0) return false;
+  if (unlink(from.c_str()) == 0) return true;
+  unlink(to.c_str());
+  return false;
 }
 
 std::vector<std::string> SysListFolder(const char* folder, const char* ext) {

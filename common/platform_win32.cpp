@@ -56,6 +56,17 @@ bool SysReplaceFile(const char* source, const char* target) {
   return false;
 }
 
+bool SysMoveFileNoReplace(const char* source, const char* target) {
+  // Without MOVEFILE_REPLACE_EXISTING an existing target makes the move fail.
+  for (int attempt = 0; attempt < 20; ++attempt) {
+    if (MoveFileExA(source, target, MOVEFILE_COPY_ALLOWED | MOVEFILE_WRITE_THROUGH)) return true;
+    DWORD e = GetLastError();
+    if (e != ERROR_SHARING_VIOLATION && e != ERROR_ACCESS_DENIED && e != ERROR_LOCK_VIOLATION) break;
+    Sleep(50);
+  }
+  return false;
+}
+
 std::vector<std::string> SysListFolder(const char* folder, const char* ext) {
   std::vector<std::string> names;
   char pattern[MAX_PATH];

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "common/file_move.h"
 #include "common/msg_box.h"
 #include "common/paths.h"
 #include "common/platform.h"
@@ -9,7 +10,6 @@
 #include "editor/data/data_paths.h"
 #include "editor/data/database.h"
 #include "editor/data/default_data_internal.h"
-#include "editor/data/stage_load.h"
 #include "editor/data/gval_info.h"
 #include "editor/data/prj_option.h"
 #include "editor/data/stage.h"

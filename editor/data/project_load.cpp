@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "common/file_move.h"
 #include "common/log.h"
 #include "common/msg_box.h"
 #include "common/palette.h"

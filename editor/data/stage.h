@@ -373,7 +373,11 @@ class cEdStage : public cRecord {
   // copied from this stage and its lists emptied. 1 or 0.
   int LoadThreaded(const char* path, int newest, cEdStage* copy_to);
   // Repairs a broken stage file (version 174 or later whose last u32 is not
-  // the end marker) from its work copy in data\work\, when there is one.
+  // the end marker) from its own work copy (StageWorkCopyPath), when there
+  // is one; the broken file is kept beside as NAME.bad (.bad.2 ...) first,
+  // and nothing is installed when it cannot be kept. A copy named by the
+  // file's name alone (an older Editor's, perhaps another folder's stage)
+  // is used only after a question, No the default. Says what it did.
   // Always 1.
   static int RecoverFile(const char* path);
 

@@ -6,11 +6,14 @@
 #include <memory>
 #include <vector>
 
+#include "common/damaged_file.h"
+#include "common/file_move.h"
 #include "common/log.h"
 #include "common/msg_box.h"
 #include "common/paths.h"
 #include "common/platform.h"
 #include "common/strings.h"
+#include "common/text_limiter.h"
 #include "editor/data/data_paths.h"
 
 namespace {
@@ -22,40 +25,66 @@ std::unique_ptr<cEdStage> g_LoadWork;
 
 }  // namespace
 
-bool CopyWholeFile(const char* from, const char* to) {
-  FILE* in = SysOpenFile(from, "rb");
-  if (!in) return false;
-  FILE* out = SysOpenFile(to, "wb");
-  if (!out) {
-    std::fclose(in);
-    return false;
-  }
-  std::vector<char> buffer(1 << 16);
-  bool ok = true;
-  size_t n;
-  while ((n = std::fread(buffer.data(), 1, buffer.size(), in)) > 0)
-    if (std::fwrite(buffer.data(), 1, n, out) != n) {
-      ok = false;
-      break;
+std::string StageWorkCopyPath(const std::string& stage_path) {
+  std::string path = stage_path;
+  for (char& c : path)
+    if (c == '/') c = '\\';
+  while (path.compare(0, 2, ".\\") == 0) path.erase(0, 2);
+  std::string name;
+  for (size_t i = 0; i < path.size(); ++i) {
+    const unsigned char c = static_cast<unsigned char>(path[i]);
+    // A double-byte character is copied whole: its second byte may be the
+    // byte of "\" and is no separator.
+    if (SjisIsLead(c) && i + 1 < path.size() && SjisIsTrail(static_cast<unsigned char>(path[i + 1]))) {
+      name += path[i];
+      name += path[++i];
+    } else if (c == '%') {
+      name += "%25";
+    } else if (c == '\\') {
+      name += "%5C";
+    } else if (c == ':') {
+      name += "%3A";
+    } else {
+      name += path[i];
     }
-  ok = ok && !std::ferror(in);
-  std::fclose(in);
-  ok = std::fclose(out) == 0 && ok;
-  if (!ok) SysRemoveFile(to);
-  return ok;
+  }
+  const std::string work = std::string(PathWork) + name + ".work";
+  if (work.size() >= kPathBufferSize) return std::string();
+  return work;
 }
 
 namespace {
 
-// Moves a file to a path where no file is (renaming, or copying and
-// deleting where a rename is not possible). An existing target is never
-// replaced.
-bool MoveFileNoReplace(const char* from, const char* to) {
-  if (SysFileExists(to)) return false;
-  if (SysReplaceFile(from, to)) return true;
-  if (!CopyWholeFile(from, to)) return false;
-  SysRemoveFile(from);
-  return true;
+// Puts the work copy in place of the broken file at path: the broken file
+// is kept beside it first (NAME.bad, NAME.bad.2 ...), so nothing is lost
+// when the copy is older than the user thought. Says what was done.
+void InstallWorkCopy(const char* path, const std::string& work) {
+  std::string kept, text;
+  if (!KeepDamagedFile(path, &kept)) {
+    ErrorBoxf(
+        "破損ファイル %s を別の名前で残せないため、復旧しませんでした。\n"
+        "作業コピー %s はそのまま残してあります。",
+        path, work.c_str());
+    return;
+  }
+  if (!MoveFileNoReplace(work.c_str(), path)) {
+    // The broken file goes back where it was, so the folder looks as before.
+    const bool back = !kept.empty() && MoveFileNoReplace(kept.c_str(), path);
+    LogBoth("%s could not be moved to %s", work.c_str(), path);
+    if (back)
+      ErrorBoxf("作業コピー %s を %s へ移せないため、復旧しませんでした。", work.c_str(), path);
+    else
+      ErrorBoxf(
+          "作業コピー %s を %s へ移せないため、復旧しませんでした。\n"
+          "壊れていたファイルは %s に残してあります。",
+          work.c_str(), path, kept.c_str());
+    return;
+  }
+  StrFormat(text,
+            "破損ファイル %s を復旧しました！\n※ただし、前回の更新内容が保存されていない可能性があります…\n"
+            "壊れていたファイルは %s に残してあります。",
+            path, kept.c_str());
+  MsgBox(text.c_str(), "ファイルの復旧", SYS_MB_OK);
 }
 
 }  // namespace
@@ -73,22 +102,36 @@ int cEdStage::RecoverFile(const char* path) {
   if (has_version && version < 174) return 1;
   if (has_last && last == kStageEndMarker) return 1;
 
-  std::string work = path;
-  PathStripDirStr(work);
-  work = PathWork + work;
-  if (!SysFileExists(work.c_str())) {
-    EcLogf("RecoverFile: %s is broken and has no work copy", path);
-    return 1;  // the broken file stays as it is
+  const std::string own = StageWorkCopyPath(path);
+  if (!own.empty() && SysFileExists(own.c_str())) {
+    InstallWorkCopy(path, own);
+    return 1;
   }
-  if (!SysRemoveFile(path)) ErrorBox("破損ファイルの削除に失敗しました！");
-  if (MoveFileNoReplace(work.c_str(), path)) {
+  // A copy named by the file's name alone was left by an older Editor,
+  // whose copies of same-named stages in different folders shared that
+  // name: it may hold another stage, so it is used only when the author
+  // says so.
+  std::string plain = path;
+  PathStripDirStr(plain);
+  plain = PathWork + plain;
+  if (SysFileExists(plain.c_str())) {
     std::string text;
     StrFormat(text,
-              "破損ファイル %s を復旧しました！\n※ただし、前回の更新内容が保存されていない可能性があります…",
-              path);
-    MsgBox(text.c_str(), "ファイルの復旧", SYS_MB_OK);
+              "壊れたステージファイル:\n%s\n\n"
+              "作業フォルダにある同じ名前のファイル:\n%s\n\n"
+              "これは別のフォルダのステージの作業コピーかもしれません。\n"
+              "このファイルで復旧しますか？\n（壊れたファイルは別の名前で残します）",
+              path, plain.c_str());
+    if (MsgBox(text.c_str(), "ファイルの復旧", SYS_MB_YESNO | SYS_MB_ICONQUESTION | SYS_MB_DEFBUTTON2) ==
+        SYS_IDYES) {
+      InstallWorkCopy(path, plain);
+    } else {
+      LogBoth("%s is broken; %s, perhaps another stage's work copy, was left unused", path, plain.c_str());
+    }
+    return 1;
   }
-  return 1;
+  EcLogf("RecoverFile: %s is broken and has no work copy", path);
+  return 1;  // the broken file stays as it is
 }
 
 int StageLoadPrepare(cEdStage& stage, const char* path_in, int newest) {

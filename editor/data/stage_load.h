@@ -28,6 +28,11 @@ void ReportStageLoadFailure(const char* path);
 // dropped; the stage is unchanged.
 void StageLoadAbandon(cEdStage& stage);
 
-// Copies a file byte for byte (the target is created or replaced); false,
-// and no target left, on any failure.
-bool CopyWholeFile(const char* from, const char* to);
+// The work copy of a stage file: the copy the save keeps in the work folder
+// (data\work\) while it writes over the file, from which
+// cEdStage::RecoverFile repairs the file when that write was cut off. Its name is the stage's path
+// relative to the project folder ("/" read as "\", a leading ".\" dropped)
+// with "%" written "%25", "\" "%5C" and ":" "%3A" (double-byte characters
+// kept whole), and ".work" added: each stage file has its own, and no two
+// share one. "" when the name would not fit a path; no copy is made then.
+std::string StageWorkCopyPath(const std::string& stage_path);

@@ -5,6 +5,7 @@
 #include <functional>
 
 #include "common/dat_file.h"
+#include "common/file_move.h"
 #include "common/log.h"
 #include "common/msg_box.h"
 #include "common/paths.h"
@@ -20,14 +21,6 @@ const char* const kEditorName = "Kelvane";
 cStageFileUi StageFileUi;
 
 namespace {
-
-int MoveFile(const char* from, const char* to) {
-  if (SysReplaceFile(from, to)) return 1;
-  // Another volume: copy, then remove the source once the copy is whole.
-  if (!CopyWholeFile(from, to)) return 0;
-  SysRemoveFile(from);
-  return 1;
-}
 
 void Busy(const char* text, const char* caption) {
   if (StageFileUi.m_pBusy) StageFileUi.m_pBusy(text, caption);
@@ -101,12 +94,14 @@ int WriteFailed(const std::string& path) {
 }
 
 // Writes the stage over its current file of this version: a copy of the
-// file goes to data\work\ first (the copy the stage load recovers a broken
-// file from) and is deleted once the new file is complete.
+// file goes to its work copy in data\work\ first (the copy the stage load
+// recovers this file, and no other, from) and is deleted once the new file
+// is complete.
 int OverwriteStage(cEdStage& stage, const std::string& path) {
   Busy("ステージを保存しています...", "ステージの保存");
-  const std::string backup = PathWork + FileName(path);
-  const bool backed_up = SysFileExists(path.c_str()) && StageFileOps.m_pCopy(path.c_str(), backup.c_str());
+  const std::string backup = StageWorkCopyPath(path);
+  const bool backed_up =
+      !backup.empty() && SysFileExists(path.c_str()) && StageFileOps.m_pCopy(path.c_str(), backup.c_str());
   if (!backed_up) Log("ステージ保存 : %s のバックアップを作れません", path.c_str());
   if (!StageFileOps.m_pWriteStage(stage, path.c_str())) {
     NotBusy();
@@ -119,11 +114,18 @@ int OverwriteStage(cEdStage& stage, const std::string& path) {
 }
 
 // The file of an older version once the same stage is saved in this one.
+// data\vesk\old_ver\ holds the older files of every folder's stages: one
+// of the same name already there (another folder's stage, or an earlier
+// version-up) is never replaced; the file takes a free numbered name, or
+// stays where it is when it cannot be moved.
 void ApplyVersionUp(const std::string& old_path) {
   switch (PrjOptionData.m_nVerUpSave) {
     case kVerUpMoveToOldVer: {
-      const std::string to = PathOldVer + FileName(old_path);
-      if (!StageFileOps.m_pMove(old_path.c_str(), to.c_str()))
+      const std::string to = FreeFileName(PathOldVer + FileName(old_path));
+      if (to.empty())
+        Log("ステージ保存 : %s を %s へ移せません (空いている名前がありません)", old_path.c_str(),
+            PathOldVer.c_str());
+      else if (!StageFileOps.m_pMove(old_path.c_str(), to.c_str()))
         Log("ステージ保存 : %s を %s へ移せません", old_path.c_str(), to.c_str());
       break;
     }
@@ -145,7 +147,7 @@ cStageFileOps::cStageFileOps() {
   m_pReadPalette = [](cEdStage& stage, const char* path) { return stage.LoadPaletteFile(path, 0); };
   m_pCopy = [](const char* from, const char* to) { return CopyWholeFile(from, to) ? 1 : 0; };
   m_pRemove = [](const char* path) { return SysRemoveFile(path) ? 1 : 0; };
-  m_pMove = MoveFile;
+  m_pMove = [](const char* from, const char* to) { return MoveFileNoReplace(from, to) ? 1 : 0; };
 }
 cStageFileOps StageFileOps;
 

@@ -47,8 +47,8 @@ extern cStageFileUi StageFileUi;
 
 // The file layer; each step returns 1 on success. The defaults: the stage
 // record's Save and threaded load, the common palette's Save, the palette
-// file's Save and Load, CopyWholeFile, SysRemoveFile and a move that
-// renames (or copies and removes).
+// file's Save and Load, CopyWholeFile, SysRemoveFile and MoveFileNoReplace
+// (a move that never replaces a file: 0 when the target exists).
 struct cStageFileOps {
   int (*m_pWriteStage)(cEdStage& stage, const char* path);
   int (*m_pReadStage)(cEdStage& stage, const char* path);

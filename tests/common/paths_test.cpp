@@ -46,6 +46,13 @@ TEST(Paths, SmallHelpers) {
   EXPECT_EQ(s, "y.wav");
   EXPECT_EQ(PathRemoveExtStr(s), 1);
   EXPECT_EQ(s, "y");
+  // "表" ends in the byte of "\\" in Shift-JIS: it is part of the name.
+  char r[kPathBufferSize] = "data\\vesk\\表.vesk_400";
+  PathStripDir(r);
+  EXPECT_STREQ(r, "表.vesk_400");
+  s = "data\\表\\ソ表.vesk_400";
+  PathStripDirStr(s);
+  EXPECT_EQ(s, "ソ表.vesk_400");
   std::string f;
   StrFormat(f, "%s", std::string(6000, 'a').c_str());
   EXPECT_EQ(f.size(), 5119u);

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 
 #include "common/log.h"
@@ -583,6 +584,7 @@ TEST_F(StageTest, BrokenFileIsReplacedByItsWorkCopyFromVersion174) {
     SCOPED_TRACE(version);
     Messages().clear();
     const std::string path = "data\\vesk\\a.vesk_" + std::to_string(version);
+    const std::string work = StageWorkCopyPath(path);
     cEdStage s = SmallStage();
     s.m_strName = "broken";
     SaveAt(s, version, path.c_str());
@@ -590,21 +592,24 @@ TEST_F(StageTest, BrokenFileIsReplacedByItsWorkCopyFromVersion174) {
     std::memset(bytes.data() + bytes.size() - 4, 0, 4);  // the marker lost
     WriteFileBytes(path, bytes);
     s.m_strName = "work copy";
-    SaveAt(s, version, ("data\\work\\a.vesk_" + std::to_string(version)).c_str());
+    SaveAt(s, version, work.c_str());
 
     EXPECT_EQ(EditStage.LoadThreaded(path.c_str(), 0, nullptr), 1);
     if (version == 173) {  // read as it is, never repaired
       EXPECT_EQ(EditStage.m_strName, "broken");
       EXPECT_TRUE(Messages().empty());
-      EXPECT_TRUE(FileExists("data\\work\\a.vesk_173"));
+      EXPECT_TRUE(FileExists(work));
+      EXPECT_FALSE(FileExists(path + ".bad"));
       continue;
     }
     EXPECT_EQ(EditStage.m_strName, "work copy");
-    EXPECT_FALSE(FileExists("data\\work\\a.vesk_" + std::to_string(version)));
+    EXPECT_FALSE(FileExists(work));
+    EXPECT_EQ(ReadFileBytes(path + ".bad"), bytes);  // the broken file kept beside
     ASSERT_EQ(Messages().size(), 1u);
-    EXPECT_EQ(Messages()[0].text,
-              "破損ファイル " + path +
-                  " を復旧しました！\n※ただし、前回の更新内容が保存されていない可能性があります…");
+    const std::string done =
+        "破損ファイル " + path +
+        " を復旧しました！\n※ただし、前回の更新内容が保存されていない可能性があります…\n";
+    EXPECT_EQ(Messages()[0].text, done + "壊れていたファイルは " + path + ".bad に残してあります。");
     EXPECT_EQ(Messages()[0].caption, "ファイルの復旧");
     EXPECT_EQ(Messages()[0].style, unsigned(SYS_MB_OK));
   }
@@ -623,11 +628,151 @@ TEST_F(StageTest, BrokenFileWithoutWorkCopyStays) {
   // An empty file (a save cut off at once) is broken too.
   MakeFolders("data\\work");
   WriteFileBytes("data\\vesk\\b.vesk_421", {});
-  ASSERT_EQ(s.Save("data\\work\\b.vesk_421"), 1);
+  ASSERT_EQ(s.Save(StageWorkCopyPath("data\\vesk\\b.vesk_421").c_str()), 1);
   cEdStage::RecoverFile("data\\vesk\\b.vesk_421");
   EXPECT_EQ(ReadFileBytes("data\\vesk\\b.vesk_421").size(), bytes.size() + 2);
+  EXPECT_TRUE(FileExists("data\\vesk\\b.vesk_421.bad"));  // the empty file, kept
+  EXPECT_EQ(ReadFileBytes("data\\vesk\\b.vesk_421.bad").size(), 0u);
   EXPECT_EQ(Messages().size(), 1u);
 }
+
+// Each stage file has a work copy of its own; the name keeps the whole
+// relative path, so stages of one name in two folders never share one.
+TEST_F(StageTest, WorkCopyNamesKeepTheWholePath) {
+  const struct {
+    const char* stage;
+    const char* work;
+  } cases[] = {
+      {"data\\vesk\\w1\\S.vesk_421", "data\\work\\data%5Cvesk%5Cw1%5CS.vesk_421.work"},
+      // As a load gives the path:
+      {".\\data\\vesk\\w1\\S.vesk_421", "data\\work\\data%5Cvesk%5Cw1%5CS.vesk_421.work"},
+      {"data/vesk/w1/S.vesk_421", "data\\work\\data%5Cvesk%5Cw1%5CS.vesk_421.work"},
+      {"data\\vesk\\w1%5CS.vesk_421", "data\\work\\data%5Cvesk%5Cw1%255CS.vesk_421.work"},
+      {"S.vesk_421", "data\\work\\S.vesk_421.work"},  // never the plain name of an older copy
+      {"C:\\x\\S.vesk_421", "data\\work\\C%3A%5Cx%5CS.vesk_421.work"},
+      // "表" ends in the byte of "\": it stays one character of the name.
+      {"data\\vesk\\表\\表.vesk_421", "data\\work\\data%5Cvesk%5C表%5C表.vesk_421.work"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(StageWorkCopyPath(c.stage), c.work) << c.stage;
+  // A name that would not fit a path gives no copy.
+  const std::string long_path = "data\\vesk\\" + std::string(200, 'a') + "\\" + std::string(30, 'b');
+  EXPECT_EQ(StageWorkCopyPath(long_path), "");
+}
+
+TEST_F(StageTest, ABrokenFileTakesOnlyItsOwnWorkCopy) {
+  const std::string path = "data\\vesk\\w2\\S.vesk_421";
+  const std::string own = StageWorkCopyPath(path);
+  const std::string other = StageWorkCopyPath("data\\vesk\\w1\\S.vesk_421");
+  const std::string plain = "data\\work\\S.vesk_421";
+  const std::string done = "破損ファイル " + path +
+                           " を復旧しました！\n※ただし、前回の更新内容が保存されていない可能性があります…\n"
+                           "壊れていたファイルは " +
+                           path + ".bad に残してあります。";
+  const std::string question = "壊れたステージファイル:\n" + path + "\n\n" +
+                               "作業フォルダにある同じ名前のファイル:\n" + plain + "\n\n" +
+                               "これは別のフォルダのステージの作業コピーかもしれません。\n" +
+                               "このファイルで復旧しますか？\n（壊れたファイルは別の名前で残します）";
+  const unsigned ask_style = SYS_MB_YESNO | SYS_MB_ICONQUESTION | SYS_MB_DEFBUTTON2;
+  struct Case {
+    const char* name;
+    std::vector<std::string> copies;  // work copies present, each holding a stage named after its path
+    int answer;                       // to the question about a plain copy
+    const char* after;                // the stage name the file holds afterwards ("broken": its own bytes)
+    const char* kept;                 // where the broken bytes went ("": nowhere, the file is as it was)
+    std::vector<std::string> left;    // work copies still there
+    std::vector<std::pair<std::string, unsigned>> messages;
+  } cases[] = {
+      {"its own copy", {own}, SYS_IDYES, "own", ".bad", {}, {{done, 0}}},
+      {"another stage's copy", {other}, SYS_IDYES, "broken", "", {other}, {}},
+      {"own, another's, plain", {own, other, plain}, SYS_IDYES, "own", ".bad", {other, plain}, {{done, 0}}},
+      // No is the default button: a copy that may be another stage's is
+      // never taken unasked.
+      {"a plain copy, No", {plain}, SYS_IDNO, "broken", "", {plain}, {{question, ask_style}}},
+      {"a plain copy, Yes", {plain}, SYS_IDYES, "plain", ".bad", {}, {{question, ask_style}, {done, 0}}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    TearDown();
+    SetUp();
+    MakeFolders("data\\vesk\\w2");
+    MakeFolders("data\\work");
+    cEdStage s = SmallStage();
+    s.m_strName = "broken";
+    ASSERT_EQ(s.Save(path.c_str()), 1);
+    std::vector<uint8_t> broken = ReadFileBytes(path);
+    broken.resize(broken.size() - 4);
+    WriteFileBytes(path, broken);
+    for (const std::string& copy : c.copies) {
+      s.m_strName = copy == own ? "own" : copy == other ? "other" : "plain";
+      ASSERT_EQ(s.Save(copy.c_str()), 1);
+    }
+    SysSetMessageBoxAnswer(c.answer);
+    EXPECT_EQ(cEdStage::RecoverFile(path.c_str()), 1);
+
+    if (std::string(c.after) == "broken") {
+      EXPECT_EQ(ReadFileBytes(path), broken);
+    } else {
+      cEdStage back;
+      ASSERT_EQ(back.Load(path.c_str()), 1);
+      EXPECT_EQ(back.m_strName, c.after);
+    }
+    EXPECT_EQ(FileExists(path + ".bad"), c.kept[0] != 0);
+    if (c.kept[0]) {
+      EXPECT_EQ(ReadFileBytes(path + c.kept), broken);
+    }
+    for (const std::string& copy : c.copies) {
+      const bool left = std::find(c.left.begin(), c.left.end(), copy) != c.left.end();
+      EXPECT_EQ(FileExists(copy), left) << copy;
+    }
+    ASSERT_EQ(Messages().size(), c.messages.size());
+    for (size_t i = 0; i < c.messages.size(); ++i) {
+      EXPECT_EQ(Messages()[i].text, c.messages[i].first);
+      EXPECT_EQ(Messages()[i].style, c.messages[i].second);
+    }
+  }
+}
+
+TEST_F(StageTest, AnOlderBrokenCopyIsNeverReplaced) {
+  // A broken file kept earlier as NAME.bad stays; this one becomes NAME.bad.2.
+  const std::string path = "data\\vesk\\S.vesk_421";
+  MakeFolders("data\\vesk");
+  MakeFolders("data\\work");
+  cEdStage s = SmallStage();
+  ASSERT_EQ(s.Save(StageWorkCopyPath(path).c_str()), 1);
+  WriteFileBytes(path, {1, 2, 3});
+  WriteFileBytes(path + ".bad", {9});
+  cEdStage::RecoverFile(path.c_str());
+  EXPECT_EQ(ReadFileBytes(path + ".bad"), std::vector<uint8_t>{9});
+  EXPECT_EQ(ReadFileBytes(path + ".bad.2"), (std::vector<uint8_t>{1, 2, 3}));
+  ASSERT_EQ(Messages().size(), 1u);
+  const std::string kept_line = "壊れていたファイルは " + path + ".bad.2 に残してあります。";
+  EXPECT_NE(Messages()[0].text.find(kept_line), std::string::npos);
+  cEdStage back;
+  EXPECT_EQ(back.Load(path.c_str()), 1);
+}
+
+#ifndef _WIN32
+// A broken file that cannot be moved aside (here one served from memory)
+// gets nothing installed over it; the work copy stays for the author.
+TEST_F(StageTest, ABrokenFileThatCannotBeKeptIsNotRepaired) {
+  const std::string path = "data\\vesk\\S.vesk_421";
+  MakeFolders("data\\work");
+  cEdStage s = SmallStage();
+  const std::string work = StageWorkCopyPath(path);
+  ASSERT_EQ(s.Save(work.c_str()), 1);
+  const uint8_t broken[] = {0xA5, 1, 0, 0, 7, 7};
+  SysSetMemoryFile(path.c_str(), broken, sizeof broken);
+  cEdStage::RecoverFile(path.c_str());
+  SysSetMemoryFile(path.c_str(), nullptr, 0);
+  EXPECT_FALSE(FileExists(path));
+  EXPECT_TRUE(FileExists(work));
+  ASSERT_EQ(Messages().size(), 1u);
+  EXPECT_EQ(Messages()[0].text, "破損ファイル " + path +
+                                    " を別の名前で残せないため、復旧しませんでした。\n作業コピー " + work +
+                                    " はそのまま残してあります。");
+  EXPECT_EQ(Messages()[0].caption, "エラー");
+}
+#endif
 
 // ---- The threaded load ---------------------------------------------------------------
 

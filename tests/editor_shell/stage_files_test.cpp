@@ -192,15 +192,17 @@ TEST_F(StageFilesTest, AWriteFailingAtEachStepKeepsTheOldFileAndSays) {
     const char* name_old;  // in the stage path's file
     const char* message;
   } cases[] = {
-      {"overwrite: backup copy", kCur, "copy", 1, "data\\vesk: S.vesk_421 | data\\vesk\\old_ver: | data\\work:",
-       "new", ""},
+      {"overwrite: backup copy", kCur, "copy", 1,
+       "data\\vesk: S.vesk_421 | data\\vesk\\old_ver: | data\\work:", "new", ""},
       {"overwrite: the stage", kCur, "write", 0,
-       "data\\vesk: S.vesk_421 | data\\vesk\\old_ver: | data\\work: S.vesk_421", "old",
+       "data\\vesk: S.vesk_421 | data\\vesk\\old_ver: | data\\work: data%5Cvesk%5CS.vesk_421.work", "old",
        "data\\vesk\\S.vesk_421 の保存に失敗しました！"},
       {"overwrite: backup removal", kCur, "remove", 1,
-       "data\\vesk: S.vesk_421 | data\\vesk\\old_ver: | data\\work: S.vesk_421", "new", ""},
-      {"version up: the stage", kOld, "write", 0, "data\\vesk: S.vesk_400 | data\\vesk\\old_ver: | data\\work:",
-       "old", "data\\vesk\\S.vesk_421 の保存に失敗しました！"},
+       "data\\vesk: S.vesk_421 | data\\vesk\\old_ver: | data\\work: data%5Cvesk%5CS.vesk_421.work", "new",
+       ""},
+      {"version up: the stage", kOld, "write", 0,
+       "data\\vesk: S.vesk_400 | data\\vesk\\old_ver: | data\\work:", "old",
+       "data\\vesk\\S.vesk_421 の保存に失敗しました！"},
       {"version up: the move", kOld, "move", 1,
        "data\\vesk: S.vesk_400 S.vesk_421 | data\\vesk\\old_ver: | data\\work:", "old", ""},
   };
@@ -222,6 +224,78 @@ TEST_F(StageFilesTest, AWriteFailingAtEachStepKeepsTheOldFileAndSays) {
       EXPECT_EQ(StageEditState.m_strStagePath, c.path) << c.name;
     }
   }
+}
+
+// Stages of one name in several folders, each saved in this version: the
+// older file of each goes to data\vesk\old_ver\ under a name of its own
+// (the stage extension kept, so the open dialog still lists it); none
+// replaces another's.
+TEST_F(StageFilesTest, OlderVersionsOfSameNamedStagesAreAllKept) {
+  PrjOptionData.m_nVerUpSave = kVerUpMoveToOldVer;
+  const char* folders[] = {"w1", "w2", "w3"};
+  const char* kept_as[] = {"S.vesk_420", "S (2).vesk_420", "S (3).vesk_420"};
+  std::vector<std::vector<uint8_t>> older;
+  for (const char* folder : folders) {
+    const std::string dir = std::string("data\\vesk\\") + folder + "\\";
+    MakeFolders(dir);
+    WriteStage(dir + "S.vesk_420", folder);
+    older.push_back(ReadFileBytes(dir + "S.vesk_420"));
+    Edit(dir + "S.vesk_420");
+    Ui.m_strChosen = dir + "S.vesk_421";
+    EXPECT_EQ(SaveStage(1), 1) << folder;
+    EXPECT_FALSE(FileExists(dir + "S.vesk_420")) << folder;
+    EXPECT_EQ(NameIn(dir + "S.vesk_421"), "new") << folder;
+  }
+  std::vector<std::string> names = SysListFolder("data\\vesk\\old_ver", "vesk_420");
+  std::sort(names.begin(), names.end());
+  std::vector<std::string> expected(std::begin(kept_as), std::end(kept_as));
+  std::sort(expected.begin(), expected.end());
+  EXPECT_EQ(names, expected);
+  for (size_t i = 0; i < older.size(); ++i)
+    EXPECT_EQ(ReadFileBytes(std::string("data\\vesk\\old_ver\\") + kept_as[i]), older[i]) << kept_as[i];
+  EXPECT_TRUE(SysRecordedMessages().empty()) << LastMessage();
+}
+
+// A save cut off leaves the work copy of its own stage only: a broken file
+// of the same name in another folder is not repaired from it, and the
+// stage it belongs to is, its broken bytes kept beside.
+TEST_F(StageFilesTest, AWorkCopyRepairsOnlyItsOwnStage) {
+  const std::string w1 = "data\\vesk\\w1\\S.vesk_421", w2 = "data\\vesk\\w2\\S.vesk_421";
+  MakeFolders("data\\vesk\\w1\\");
+  MakeFolders("data\\vesk\\w2\\");
+  WriteStage(w1, "w1");
+  WriteStage(w2, "w2");
+  Edit(w1);
+  Ui.m_strFailStep = "write";
+  EXPECT_EQ(SaveStage(1), 0);
+  Ui.m_strFailStep = "";
+  // Both files broken, as by a crash during a later write.
+  std::vector<uint8_t> broken1 = ReadFileBytes(w1), broken2 = ReadFileBytes(w2);
+  broken1.resize(broken1.size() - 3);
+  broken2.resize(broken2.size() - 3);
+  WriteFileBytes(w1, broken1);
+  WriteFileBytes(w2, broken2);
+  SysRecordedMessages().clear();
+
+  Ui.m_strChosen = w2;
+  EXPECT_EQ(OpenStage(), 0);
+  EXPECT_EQ(ReadFileBytes(w2), broken2);
+  EXPECT_FALSE(FileExists(w2 + ".bad"));
+  EXPECT_EQ(LastMessage(), "ステージファイル " + w2 + " の読み込みに失敗しました！");
+  EXPECT_EQ(SysRecordedMessages().size(), 1u);
+
+  SysRecordedMessages().clear();
+  Ui.m_strChosen = w1;
+  EXPECT_EQ(OpenStage(), 1);
+  EXPECT_EQ(EditStage.m_strName, "w1");
+  EXPECT_EQ(ReadFileBytes(w1 + ".bad"), broken1);
+  ASSERT_EQ(SysRecordedMessages().size(), 1u);
+  EXPECT_EQ(LastMessage(),
+            "破損ファイル " + w1 +
+                " を復旧しました！\n※ただし、前回の更新内容が保存されていない可能性があります…\n"
+                "壊れていたファイルは " +
+                w1 + ".bad に残してあります。");
+  EXPECT_EQ(Files(), "data\\vesk: w1 w2 | data\\vesk\\old_ver: | data\\work:");
 }
 
 TEST_F(StageFilesTest, SavingWarnsWithoutAHeroAndKeepsTheLastOfSeveral) {

@@ -15,13 +15,19 @@
 #     to the stage window while the frame's is open, shows no second box
 #     and does not end the Editor.
 #  3. Save-as; open a .vesk_400 copy, Ctrl+S offers the .vesk_421 name and
-#     moves the old file to old_ver\; close with No (nothing saved) and,
+#     moves the old file to old_ver\, beside (never over) another folder's
+#     file of that name already there; close with No (nothing saved) and,
 #     after a restart, with Yes (saved).
 #  4. The frame's close with No ends the Editor without saving; then a new
 #     stage from the template with each of the four palette sources.
+#  5. A broken stage opened with its own work copy in data\work\: repaired,
+#     the broken file kept as NAME.bad, the message naming both; one with
+#     only a copy named by its file name: the question's default (No)
+#     leaves both.
 # Screenshots kept as artefacts: stage_editor_window.png, dialog_247.png,
 # close_request_under_question.png (the stage window's question still the
-# only box after the frame's close request).
+# only box after the frame's close request), stage_repaired.png and
+# stage_repair_question.png (the repair's message and question).
 # Usage: editor_stage_edit.sh BUILD_DIR SOURCE_DIR
 set -euo pipefail
 build=$1 src=$2
@@ -151,6 +157,11 @@ mkdir "$work/project"
 cd "$work/project"
 run "$bin/game_demo_project.exe" . >/dev/null 2>&1 || { echo "FAIL: no demo project"; exit 1; }
 cp data/vesk/Stage02.vesk_421 data/vesk/Old.vesk_400
+cp data/vesk/Old.vesk_400 "$work/old400"
+# The older file of a stage of the same name in another folder, moved earlier.
+mkdir -p data/vesk/old_ver
+cp data/vesk/Stage01.vesk_421 data/vesk/old_ver/Old.vesk_400
+cp data/vesk/old_ver/Old.vesk_400 "$work/other400"
 S='data\vesk\Stage01.vesk_421'
 drv grow-common 3 >/dev/null || fail "common palette not grown"
 drv palette-file 'data\wyle\P.wyle' 4 >/dev/null || fail "no palette file"
@@ -262,8 +273,9 @@ key ctrl+s
 answer "保存先のファイルの選択" Return
 sleep 0.3
 has 'data\vesk\Old.vesk_421' "B 5 3 1" && echo "ok: saved in this version" || fail "no Old.vesk_421"
-[ -f data/vesk/old_ver/Old.vesk_400 ] && [ ! -f data/vesk/Old.vesk_400 ] && echo "ok: old version moved" ||
-  fail "old version not moved: $(ls data/vesk data/vesk/old_ver | tr '\n' ' ')"
+[ ! -f data/vesk/Old.vesk_400 ] && cmp -s "$work/old400" "data/vesk/old_ver/Old (2).vesk_400" &&
+  cmp -s "$work/other400" data/vesk/old_ver/Old.vesk_400 && echo "ok: old version moved beside the one there" ||
+  fail "old version not moved as Old (2): $(ls data/vesk data/vesk/old_ver | tr '\n' ' ')"
 cp data/vesk/Old.vesk_421 "$work/old421"
 click_cell 6 3
 key alt+F4
@@ -318,6 +330,40 @@ check "source 0 keeps the template's palette" "$(dump 'data\vesk\New0.vesk_421' 
 check "source 2 copies the common palette" "$(dump 'data\vesk\New2.vesk_421' | grep -a '^palettes')" "palettes 3 2 2"
 check "source 3 reads the palette file" "$(dump 'data\vesk\New3.vesk_421' | grep -a '^blockpal')" "blockpal 0 7 7 7"
 check "a new stage has the template's size" "$(dump 'data\vesk\New1.vesk_421' | grep -a '^size')" "size 20 15"
+
+# ---- 5. A broken stage repaired from its own work copy ----
+echo "== part 5 at ${SECONDS} s"
+cp data/vesk/Copy.vesk_421 "$work/copy_whole"
+head -c -3 "$work/copy_whole" >data/vesk/Copy.vesk_421  # its end marker cut off
+cp data/vesk/Copy.vesk_421 "$work/copy_broken"
+cp "$work/copy_whole" 'data/work/data%5Cvesk%5CCopy.vesk_421.work'
+press_for "読み込むファイルの選択" ctrl+o
+answer "読み込むファイルの選択" type:Copy.vesk_421 Return
+if wait_until '[ -n "$(window_named "^ファイルの復旧$")" ]' 100; then
+  sleep 0.5
+  import -window root "$artifacts/stage_repaired.png"
+fi
+answer "ファイルの復旧" Return
+stage_window 'Kelvane  data\vesk\Copy.vesk_421' || exit 1
+cmp -s "$work/copy_whole" data/vesk/Copy.vesk_421 && echo "ok: repaired from its work copy" || fail "not repaired"
+cmp -s "$work/copy_broken" data/vesk/Copy.vesk_421.bad && echo "ok: the broken file kept" || fail "no Copy.vesk_421.bad"
+[ ! -e 'data/work/data%5Cvesk%5CCopy.vesk_421.work' ] && echo "ok: the work copy used up" || fail "work copy left"
+# A copy named by the file name alone (an older Editor's, perhaps another
+# folder's stage) is offered with No the default: Return leaves both.
+head -c -3 data/vesk/New0.vesk_421 >"$work/new0_broken"
+cp "$work/new0_broken" data/vesk/New0.vesk_421
+cp data/vesk/New1.vesk_421 data/work/New0.vesk_421
+press_for "読み込むファイルの選択" ctrl+o
+answer "読み込むファイルの選択" type:New0.vesk_421 Return
+if wait_until '[ -n "$(window_named "^ファイルの復旧$")" ]' 100; then
+  sleep 0.5
+  import -window root "$artifacts/stage_repair_question.png"
+fi
+answer "ファイルの復旧" Return
+answer "エラー" Return  # the broken file cannot be read
+cmp -s "$work/new0_broken" data/vesk/New0.vesk_421 && [ -f data/work/New0.vesk_421 ] &&
+  [ ! -e data/vesk/New0.vesk_421.bad ] && echo "ok: the plain copy left unused by default" ||
+  fail "the plain copy was used: $(ls data/vesk data/work | tr '\n' ' ')"
 key alt+F4
 ended || fail "the Editor did not end"
 editor=

@@ -5,6 +5,7 @@
 #include <random>
 
 #include "common/platform.h"
+#include "common/text_limiter.h"
 
 namespace fs = std::filesystem;
 
@@ -21,8 +22,15 @@ namespace {
 std::string Host(const std::string& path) {
   std::string s = path;
 #ifndef _WIN32
-  for (char& c : s)
-    if (c == '\\') c = '/';
+  // As the native seam does: the second byte of a Shift-JIS character may
+  // be the byte of "\\" and stays.
+  for (size_t i = 0; i < s.size(); ++i) {
+    if (SjisIsLead(static_cast<unsigned char>(s[i])) && i + 1 < s.size() &&
+        SjisIsTrail(static_cast<unsigned char>(s[i + 1])))
+      ++i;
+    else if (s[i] == '\\')
+      s[i] = '/';
+  }
 #endif
   return s;
 }
