@@ -67,6 +67,18 @@ size_t PathNameStart(const std::string& path) {
   return last == std::string::npos ? 0 : last + 1;
 }
 
+std::string PathWithSlashes(const std::string& path) {
+  std::string s = path;
+  for (size_t i = 0; i < s.size(); ++i) {
+    const unsigned char c = static_cast<unsigned char>(s[i]);
+    if (SjisIsLead(c) && i + 1 < s.size() && SjisIsTrail(static_cast<unsigned char>(s[i + 1])))
+      ++i;
+    else if (c == '\\')
+      s[i] = '/';
+  }
+  return s;
+}
+
 void PathStripDir(char* path) {
   const size_t size = std::strlen(path);
   const size_t slash = LastSeparator(path, size, false);

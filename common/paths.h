@@ -16,6 +16,9 @@ int PathToAbsolute(char* path);
 // Where the file name of path starts: just after its last "\" or "/" that
 // is no trail byte of a double-byte character (0 when there is none).
 size_t PathNameStart(const std::string& path);
+// path with every "\" that is no trail byte of a double-byte character
+// turned into "/": the spelling of the native file system.
+std::string PathWithSlashes(const std::string& path);
 // Keeps the text after the last backslash.
 void PathStripDir(char* path);
 void PathStripDirStr(std::string& path);

@@ -17,22 +17,12 @@
 #include <thread>
 #include <vector>
 
-#include "common/text_limiter.h"
+#include "common/paths.h"
 
 namespace {
 // Project paths are Shift-JIS: the second byte of a double-byte character
-// may be the byte of "\\" and stays as it is.
-std::string ToHost(const char* path) {
-  std::string s = path ? path : "";
-  for (size_t i = 0; i < s.size(); ++i) {
-    if (SjisIsLead(static_cast<unsigned char>(s[i])) && i + 1 < s.size() &&
-        SjisIsTrail(static_cast<unsigned char>(s[i + 1])))
-      ++i;
-    else if (s[i] == '\\')
-      s[i] = '/';
-  }
-  return s;
-}
+// may be the byte of "\" and stays as it is.
+std::string ToHost(const char* path) { return PathWithSlashes(path ? path : ""); }
 std::string FromHost(std::string s) {
   for (char& c : s)
     if (c == '/') c = '\\';

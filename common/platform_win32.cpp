@@ -46,25 +46,26 @@ bool SysMakeFolder(const char* path) {
   return CreateDirectoryA(path, nullptr) || GetLastError() == ERROR_ALREADY_EXISTS;
 }
 bool SysRemoveFile(const char* path) { return DeleteFileA(path) != 0; }
-bool SysReplaceFile(const char* source, const char* target) {
+namespace {
+// MoveFileExA with flags, tried again for a moment while another program
+// holds either file.
+bool MoveWithRetry(const char* source, const char* target, DWORD flags) {
   for (int attempt = 0; attempt < 20; ++attempt) {
-    if (MoveFileExA(source, target, MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH)) return true;
+    if (MoveFileExA(source, target, flags)) return true;
     DWORD e = GetLastError();
     if (e != ERROR_SHARING_VIOLATION && e != ERROR_ACCESS_DENIED && e != ERROR_LOCK_VIOLATION) break;
     Sleep(50);
   }
   return false;
 }
+}  // namespace
 
+bool SysReplaceFile(const char* source, const char* target) {
+  return MoveWithRetry(source, target, MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH);
+}
+// Without MOVEFILE_REPLACE_EXISTING an existing target makes the move fail.
 bool SysMoveFileNoReplace(const char* source, const char* target) {
-  // Without MOVEFILE_REPLACE_EXISTING an existing target makes the move fail.
-  for (int attempt = 0; attempt < 20; ++attempt) {
-    if (MoveFileExA(source, target, MOVEFILE_COPY_ALLOWED | MOVEFILE_WRITE_THROUGH)) return true;
-    DWORD e = GetLastError();
-    if (e != ERROR_SHARING_VIOLATION && e != ERROR_ACCESS_DENIED && e != ERROR_LOCK_VIOLATION) break;
-    Sleep(50);
-  }
-  return false;
+  return MoveWithRetry(source, target, MOVEFILE_COPY_ALLOWED | MOVEFILE_WRITE_THROUGH);
 }
 
 std::vector<std::string> SysListFolder(const char* folder, const char* ext) {

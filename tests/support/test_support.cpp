@@ -5,7 +5,7 @@
 #include <random>
 
 #include "common/platform.h"
-#include "common/text_limiter.h"
+#include "common/paths.h"
 
 namespace fs = std::filesystem;
 
@@ -20,19 +20,11 @@ extern "C" const char* __asan_default_options() {
 
 namespace {
 std::string Host(const std::string& path) {
-  std::string s = path;
 #ifndef _WIN32
-  // As the native seam does: the second byte of a Shift-JIS character may
-  // be the byte of "\\" and stays.
-  for (size_t i = 0; i < s.size(); ++i) {
-    if (SjisIsLead(static_cast<unsigned char>(s[i])) && i + 1 < s.size() &&
-        SjisIsTrail(static_cast<unsigned char>(s[i + 1])))
-      ++i;
-    else if (s[i] == '\\')
-      s[i] = '/';
-  }
+  return PathWithSlashes(path);  // as the native seam does
+#else
+  return path;
 #endif
-  return s;
 }
 }  // namespace
 
