@@ -4,9 +4,9 @@
 #include <vector>
 
 #include "common/log.h"
+#include "common/paths.h"
 #include "common/platform.h"
 #include "common/strings.h"
-#include "common/text_limiter.h"
 
 namespace {
 // Numbered names past this one are not tried.
@@ -51,22 +51,10 @@ bool MoveFileNoReplace(const char* from, const char* to) {
 std::string FreeFileName(const std::string& path) {
   if (path.size() >= kPathBufferSize) return std::string();
   if (!SysFileExists(path.c_str())) return path;
-  // The name's last "." (a separator or "." is never the second byte of a
-  // double-byte character, but a "\" can be: such pairs are stepped over).
-  size_t name_start = 0, dot = std::string::npos;
-  for (size_t i = 0; i < path.size(); ++i) {
-    const unsigned char c = static_cast<unsigned char>(path[i]);
-    if (SjisIsLead(c) && i + 1 < path.size() && SjisIsTrail(static_cast<unsigned char>(path[i + 1]))) {
-      ++i;
-    } else if (c == '\\' || c == '/') {
-      name_start = i + 1;
-      dot = std::string::npos;
-    } else if (c == '.') {
-      dot = i;
-    }
-  }
-  // A leading "." (".hidden") is part of the stem, not an extension.
-  if (dot == name_start) dot = std::string::npos;
+  // The name's last "." ("." is never the second byte of a double-byte
+  // character); a leading one (".hidden") is part of the stem.
+  size_t dot = path.rfind('.');
+  if (dot == std::string::npos || dot <= PathNameStart(path)) dot = std::string::npos;
   const std::string stem = dot == std::string::npos ? path : path.substr(0, dot);
   const std::string ext = dot == std::string::npos ? std::string() : path.substr(dot);
   for (int n = 2; n <= kMaxNumber; ++n) {
