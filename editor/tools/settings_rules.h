@@ -102,7 +102,7 @@ int ConvertOutputPath(std::string& out, const std::string& folder, const std::st
 // What one run of 変換！！ does with a listed input.
 enum class cConvertStep {
   kWrite,    // the output is free (or overwriting was chosen): convert
-  kAsk,      // the output would replace a file: convert only with leave
+  kAsk,      // the output would replace a file: convert only on はい
   kTooLong,  // the output path, or its full path, does not fit: a failure
 };
 struct cConvertJob {
