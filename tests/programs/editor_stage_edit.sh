@@ -336,7 +336,8 @@ echo "== part 5 at ${SECONDS} s"
 cp data/vesk/Copy.vesk_421 "$work/copy_whole"
 head -c -3 "$work/copy_whole" >data/vesk/Copy.vesk_421  # its end marker cut off
 cp data/vesk/Copy.vesk_421 "$work/copy_broken"
-cp "$work/copy_whole" 'data/work/data%5Cvesk%5CCopy.vesk_421.work'
+copies=data/work  # the project's folder of work copies
+cp "$work/copy_whole" "$copies/data%5Cvesk%5CCopy.vesk_421.work"
 press_for "読み込むファイルの選択" ctrl+o
 answer "読み込むファイルの選択" type:Copy.vesk_421 Return
 if wait_until '[ -n "$(window_named "^ファイルの復旧$")" ]' 100; then
@@ -347,12 +348,12 @@ answer "ファイルの復旧" Return
 stage_window 'Kelvane  data\vesk\Copy.vesk_421' || exit 1
 cmp -s "$work/copy_whole" data/vesk/Copy.vesk_421 && echo "ok: repaired from its work copy" || fail "not repaired"
 cmp -s "$work/copy_broken" data/vesk/Copy.vesk_421.bad && echo "ok: the broken file kept" || fail "no Copy.vesk_421.bad"
-[ ! -e 'data/work/data%5Cvesk%5CCopy.vesk_421.work' ] && echo "ok: the work copy used up" || fail "work copy left"
+[ ! -e "$copies/data%5Cvesk%5CCopy.vesk_421.work" ] && echo "ok: the work copy used up" || fail "work copy left"
 # A copy named by the file name alone (an older Editor's, perhaps another
 # folder's stage) is offered with No the default: Return leaves both.
 head -c -3 data/vesk/New0.vesk_421 >"$work/new0_broken"
 cp "$work/new0_broken" data/vesk/New0.vesk_421
-cp data/vesk/New1.vesk_421 data/work/New0.vesk_421
+cp data/vesk/New1.vesk_421 "$copies/New0.vesk_421"
 press_for "読み込むファイルの選択" ctrl+o
 answer "読み込むファイルの選択" type:New0.vesk_421 Return
 if wait_until '[ -n "$(window_named "^ファイルの復旧$")" ]' 100; then
@@ -361,9 +362,9 @@ if wait_until '[ -n "$(window_named "^ファイルの復旧$")" ]' 100; then
 fi
 answer "ファイルの復旧" Return
 answer "エラー" Return  # the broken file cannot be read
-cmp -s "$work/new0_broken" data/vesk/New0.vesk_421 && [ -f data/work/New0.vesk_421 ] &&
+cmp -s "$work/new0_broken" data/vesk/New0.vesk_421 && [ -f "$copies/New0.vesk_421" ] &&
   [ ! -e data/vesk/New0.vesk_421.bad ] && echo "ok: the plain copy left unused by default" ||
-  fail "the plain copy was used: $(ls data/vesk data/work | tr '\n' ' ')"
+  fail "the plain copy was used: $(ls data/vesk "$copies" | tr '\n' ' ')"
 key alt+F4
 ended || fail "the Editor did not end"
 editor=
