@@ -48,44 +48,34 @@ int PathToAbsolute(char* path) {
 namespace {
 // Offset of the last "\" of a path (or "/" too, with slash), or npos. The
 // second byte of a double-byte character may be the byte of "\" and is
-// stepped over.
-size_t LastSeparator(const char* path, size_t size, bool slash) {
+// stepped over ("\" and "/" are never lead bytes).
+size_t LastSeparator(const std::string& path, bool slash) {
   size_t last = std::string::npos;
-  for (size_t i = 0; i < size; ++i) {
-    const unsigned char c = static_cast<unsigned char>(path[i]);
-    if (SjisIsLead(c) && i + 1 < size && SjisIsTrail(static_cast<unsigned char>(path[i + 1])))
-      ++i;
-    else if (c == '\\' || (slash && c == '/'))
-      last = i;
-  }
+  for (size_t i = 0; i < path.size(); i += SjisCharBytes(path, i))
+    if (path[i] == '\\' || (slash && path[i] == '/')) last = i;
   return last;
 }
 }  // namespace
 
 size_t PathNameStart(const std::string& path) {
-  const size_t last = LastSeparator(path.data(), path.size(), true);
+  const size_t last = LastSeparator(path, true);
   return last == std::string::npos ? 0 : last + 1;
 }
 
 std::string PathWithSlashes(const std::string& path) {
   std::string s = path;
-  for (size_t i = 0; i < s.size(); ++i) {
-    const unsigned char c = static_cast<unsigned char>(s[i]);
-    if (SjisIsLead(c) && i + 1 < s.size() && SjisIsTrail(static_cast<unsigned char>(s[i + 1])))
-      ++i;
-    else if (c == '\\')
-      s[i] = '/';
-  }
+  for (size_t i = 0; i < s.size(); i += SjisCharBytes(s, i))
+    if (s[i] == '\\') s[i] = '/';
   return s;
 }
 
 void PathStripDir(char* path) {
-  const size_t size = std::strlen(path);
-  const size_t slash = LastSeparator(path, size, false);
-  if (slash != std::string::npos) std::memmove(path, path + slash + 1, size - slash);
+  const std::string s = path;
+  const size_t slash = LastSeparator(s, false);
+  if (slash != std::string::npos) std::memmove(path, path + slash + 1, s.size() - slash);
 }
 void PathStripDirStr(std::string& path) {
-  const size_t slash = LastSeparator(path.data(), path.size(), false);
+  const size_t slash = LastSeparator(path, false);
   if (slash != std::string::npos) path.erase(0, slash + 1);
 }
 
@@ -130,16 +120,15 @@ namespace {
 // whole; empty parts (from "\\" or a trailing "\") included.
 std::vector<std::string> SplitPath(const std::string& path) {
   std::vector<std::string> parts(1);
-  for (size_t i = 0; i < path.size(); ++i) {
-    const unsigned char c = static_cast<unsigned char>(path[i]);
-    if (SjisIsLead(c) && i + 1 < path.size()) {
-      parts.back() += path.substr(i, 2);
-      ++i;
-    } else if (c == '\\' || c == '/') {
+  for (size_t i = 0, n; i < path.size(); i += n) {
+    n = SjisCharBytes(path, i);
+    const char c = path[i];
+    if (n == 2)
+      parts.back().append(path, i, 2);
+    else if (c == '\\' || c == '/')
       parts.emplace_back();
-    } else {
+    else
       parts.back() += static_cast<char>(c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c);
-    }
   }
   return parts;
 }

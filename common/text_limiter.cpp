@@ -8,22 +8,13 @@ namespace {
 
 const char kBreak[] = "\r\n";
 
-// Bytes taken by the character starting at i (2 for a whole double-byte
-// character, else 1).
-size_t CharBytes(const std::string& s, size_t i) {
-  if (i + 1 < s.size() && SjisIsLead(static_cast<unsigned char>(s[i])) &&
-      SjisIsTrail(static_cast<unsigned char>(s[i + 1])))
-    return 2;
-  return 1;
-}
-
 // Length of s[begin, end) in the control's units: characters (a line feed
 // counting 0) in double-byte mode, else bytes.
 int Units(const std::string& s, size_t begin, size_t end, int double_byte) {
   if (!double_byte) return static_cast<int>(end - begin);
   int n = 0;
   for (size_t i = begin; i < end;) {
-    size_t b = CharBytes(s, i);
+    size_t b = SjisCharBytes(s, i);
     if (!(b == 1 && s[i] == '\n')) ++n;
     i += b;
   }
@@ -36,14 +27,14 @@ size_t FitEnd(const std::string& s, size_t begin, size_t end, int max_units, int
   size_t i = begin;
   int used = 0;
   while (i < end) {
-    size_t b = CharBytes(s, i);
+    size_t b = SjisCharBytes(s, i);
     if (i + b > end) b = end - i;
     int u = double_byte ? ((b == 1 && s[i] == '\n') ? 0 : 1) : static_cast<int>(b);
     if (used + u > max_units) break;
     used += u;
     i += b;
   }
-  if (i == begin && begin < end) i += CharBytes(s, begin);
+  if (i == begin && begin < end) i += SjisCharBytes(s, begin);
   return i;
 }
 
@@ -73,6 +64,13 @@ std::string FirstLines(const std::string& t, int n) {
 
 }  // namespace
 
+size_t SjisCharBytes(const std::string& s, size_t i) {
+  if (i + 1 < s.size() && SjisIsLead(static_cast<unsigned char>(s[i])) &&
+      SjisIsTrail(static_cast<unsigned char>(s[i + 1])))
+    return 2;
+  return 1;
+}
+
 bool SjisIsLead(unsigned char c) { return (c >= 0x81 && c <= 0x9F) || (c >= 0xE0 && c <= 0xFC); }
 bool SjisIsTrail(unsigned char c) { return c >= 0x40 && c <= 0xFC && c != 0x7F; }
 
@@ -101,7 +99,7 @@ std::string BoundedItemText(const char* text, int max_count) {
   // keeps one that an earlier cut left at the end).
   size_t i = 0;
   while (i < s.size() && i < limit) {
-    size_t b = CharBytes(s, i);
+    size_t b = SjisCharBytes(s, i);
     if (i + b > limit) break;
     if (b == 1 && (i + 1 == limit || i + 1 == s.size()) && SjisIsLead(static_cast<unsigned char>(s[i])))
       break;
@@ -113,13 +111,13 @@ std::string BoundedItemText(const char* text, int max_count) {
 
 int SjisCharsToBytes(const std::string& text, int chars) {
   size_t i = 0;
-  for (int n = 0; n < chars && i < text.size(); ++n) i += CharBytes(text, i);
+  for (int n = 0; n < chars && i < text.size(); ++n) i += SjisCharBytes(text, i);
   return static_cast<int>(i < text.size() ? i : text.size());
 }
 
 int SjisBytesToChars(const std::string& text, int bytes) {
   int n = 0;
-  for (size_t i = 0; i < text.size() && static_cast<int>(i) < bytes; i += CharBytes(text, i)) ++n;
+  for (size_t i = 0; i < text.size() && static_cast<int>(i) < bytes; i += SjisCharBytes(text, i)) ++n;
   return n;
 }
 

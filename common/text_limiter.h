@@ -9,6 +9,9 @@
 // Shift-JIS lead and trail bytes of a double-byte character.
 bool SjisIsLead(unsigned char c);
 bool SjisIsTrail(unsigned char c);
+// Bytes of the character starting at byte i of s: 2 for a lead byte
+// followed by a trail byte, else 1.
+size_t SjisCharBytes(const std::string& s, size_t i);
 
 // Characters of a text: a double-byte character (lead byte followed by a
 // valid trail byte) counts once, a line feed not at all, every other byte

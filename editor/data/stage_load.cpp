@@ -31,13 +31,13 @@ std::string StageWorkCopyPath(const std::string& stage_path) {
     if (c == '/') c = '\\';
   while (path.compare(0, 2, ".\\") == 0) path.erase(0, 2);
   std::string name;
-  for (size_t i = 0; i < path.size(); ++i) {
-    const unsigned char c = static_cast<unsigned char>(path[i]);
+  for (size_t i = 0, n; i < path.size(); i += n) {
+    n = SjisCharBytes(path, i);
+    const char c = path[i];
     // A double-byte character is copied whole: its second byte may be the
     // byte of "\" and is no separator.
-    if (SjisIsLead(c) && i + 1 < path.size() && SjisIsTrail(static_cast<unsigned char>(path[i + 1]))) {
-      name += path[i];
-      name += path[++i];
+    if (n == 2) {
+      name.append(path, i, 2);
     } else if (c == '%') {
       name += "%25";
     } else if (c == '\\') {

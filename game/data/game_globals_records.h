@@ -154,9 +154,10 @@ class cStorySave : public cRecord {
   // slot is out of range or the file cannot be replaced, or is a damaged
   // file that could not be moved aside. Loading changes the record only
   // when the whole file was read; then the lives follow the mode's
-  // settings and m_nSlot becomes the slot loaded. 0 when the file cannot be opened or read whole; a file that
-  // is there but does not read whole is kept as NAME.bad (or left where it
-  // is, never written over) and the player told (game/data/user_files.h).
+  // settings and m_nSlot becomes the slot loaded. 0 when the file cannot
+  // be opened or read whole; a file that is there but does not read whole
+  // is kept as NAME.bad (or left where it is, never written over) and the
+  // player told (game/data/user_files.h).
   int SaveToSlot(int slot);
   int LoadSlot(int slot);
   int LoadChallenge();
