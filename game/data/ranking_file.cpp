@@ -4,6 +4,7 @@
 
 #include "common/dat_file.h"
 #include "common/number_format.h"
+#include "common/paths.h"
 #include "editor/data/data_paths.h"
 #include "game/data/user_files.h"
 
@@ -51,8 +52,9 @@ int RankingPath(std::string& out, int play_mode, const std::string& stem) {
                               : play_mode == 2 ? &PathFree
                                                : nullptr;
   if (!folder) return 0;
-  const size_t slash = stem.rfind('\\');
-  std::string path = *folder + (slash == std::string::npos ? stem : stem.substr(slash + 1)) + ExtRanking;
+  // The name after the stem's last separator: a "\" that is the second byte
+  // of a double-byte character (ソ, 表) belongs to the name.
+  std::string path = *folder + stem.substr(PathNameStart(stem)) + ExtRanking;
   if (path.size() > kMaxPathBytes) return 0;
   out = path;
   return 1;

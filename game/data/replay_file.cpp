@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "common/dat_file.h"
+#include "common/paths.h"
 #include "common/platform.h"
 #include "game/data/game_globals.h"
 #include "game/data/replay_key_log.h"
@@ -96,9 +97,8 @@ int cReplay::Reload(cGameStage& stage, cGameStage& copy, cStorySave& play) {
 int ProposeReplayName(std::string& out, const std::string& stem) {
   out.clear();
   if (stem.empty()) return 1;
-  std::string name = stem;
-  const size_t slash = name.rfind('\\');
-  if (slash != std::string::npos) name.erase(0, slash + 1);
+  // The stem's last element, double-byte characters kept whole.
+  std::string name = stem.substr(PathNameStart(stem));
   const size_t dot = name.rfind('.');
   if (dot != std::string::npos) name.resize(dot);
   const std::string folder = kReplayFolder, extension = ReplayExtension();

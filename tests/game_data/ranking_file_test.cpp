@@ -188,6 +188,43 @@ TEST_F(RankingFileTest, RankingPath) {
   }
 }
 
+// ソ (83 5C), 表 (95 5C), 能 (94 5C) and 十 (8F 5C) end in the byte of "\":
+// each stage keeps its whole name, so no two of them share a ranking.
+TEST_F(RankingFileTest, DoubleByteNamesKeepTheirOwnRanking) {
+  struct Case {
+    int mode;
+    std::string stem, path;
+  };
+  const Case cases[] = {
+      {2, "data\\vesk\\ソード.", "user_data\\free\\ソード.rkg"},
+      {2, "data\\vesk\\表ード.", "user_data\\free\\表ード.rkg"},
+      {2, "data\\vesk\\ード.", "user_data\\free\\ード.rkg"},
+      {2, "ソード.", "user_data\\free\\ソード.rkg"},
+      {1, "data\\vesk\\能十.", "user_data\\challenge\\能十.rkg"},
+      {0, "data\\表\\ソ.", "user_data\\story\\ソ.rkg"},  // a folder ending in 表
+      {0, "data/vesk/ソード.", "user_data\\story\\ソード.rkg"},
+  };
+  for (const Case& c : cases) {
+    std::string path;
+    EXPECT_EQ(RankingPath(path, c.mode, c.stem), 1) << c.path;
+    EXPECT_EQ(path, c.path);
+  }
+  // A registration in one stage leaves the others' rankings alone.
+  const std::string stems[] = {"data\\vesk\\ソード.", "data\\vesk\\表ード.", "data\\vesk\\ード."};
+  for (int i = 0; i < 3; ++i) {
+    cRankingData r;
+    r.m_Tables[0].Insert("p" + std::to_string(i), 100 + i);
+    ASSERT_EQ(SaveRanking(r, 2, stems[i]), 1) << i;
+  }
+  for (int i = 0; i < 3; ++i) {
+    cRankingData back;
+    ASSERT_EQ(LoadRanking(back, 2, stems[i]), 1) << i;
+    EXPECT_EQ(back.m_Tables[0].m_Entries[0].m_strName, "p" + std::to_string(i));
+    EXPECT_EQ(back.m_Tables[0].m_Entries[0].m_nValue, 100 + i);
+    EXPECT_EQ(back.m_Tables[0].m_Entries[1].m_bUsed, 0) << i;
+  }
+}
+
 TEST_F(RankingFileTest, PlayTimeText) {
   const struct {
     int t;

@@ -263,4 +263,30 @@ TEST_F(ReplayFileTest, ProposedNameIsTheFirstFreeNumber) {
   EXPECT_EQ(name, "");
 }
 
+// Stage names whose characters end in the byte of "\" (ソ 83 5C, 表 95 5C,
+// 予 97 5C) propose their whole name, so two stages never share one.
+TEST_F(ReplayFileTest, ProposedNameKeepsDoubleByteNames) {
+  const struct {
+    const char *stem, *name;
+  } cases[] = {
+      {"data\\vesk\\ソード.", "ソード_00.qorn_421"},  // ソ: 83 5C
+      {"data\\vesk\\表ード.", "表ード_00.qorn_421"},  // 表: 95 5C
+      {"data\\vesk\\ード.", "ード_00.qorn_421"},      // what both became
+      {"ソード.", "ソード_00.qorn_421"},              // no folder
+      {"data\\表\\予.", "予_00.qorn_421"},            // a folder ending in 表
+      {"data/vesk/ソード.", "ソード_00.qorn_421"},
+  };
+  std::string name;
+  for (const auto& c : cases) {
+    ASSERT_EQ(ProposeReplayName(name, c.stem), 1) << c.name;
+    EXPECT_EQ(name, c.name);
+  }
+  // A replay of ード does not take the number of ソード's.
+  WriteFileBytes(std::string(kReplayFolder) + "ード_00.qorn_421", {1});
+  ProposeReplayName(name, "data\\vesk\\ソード.");
+  EXPECT_EQ(name, "ソード_00.qorn_421");
+  ProposeReplayName(name, "data\\vesk\\ード.");
+  EXPECT_EQ(name, "ード_01.qorn_421");
+}
+
 }  // namespace
