@@ -34,8 +34,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   SetInputSource(&source);
   size_t file = size < kKeyConfigSize ? size : (size_t)kKeyConfigSize;
   std::memset(&KeyConfig, 0, sizeof KeyConfig);
-  KeyConfigFromBytes(data, file, &KeyConfig);
-  KeyConfigCheck(&KeyConfig, source.JoystickCount());
+  if (KeyConfigFromBytes(data, file, &KeyConfig) == kKeyConfigRead)
+    KeyConfigCheck(&KeyConfig, source.JoystickCount());
+  else
+    SetDefaultKeyConfig(&KeyConfig);
   source.m_pData = data + file;
   source.m_Size = size - file;
   cInput input;

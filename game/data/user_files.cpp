@@ -10,6 +10,7 @@
 #include "common/record.h"
 #include "editor/data/data_paths.h"
 #include "game/data/game_globals_records.h"
+#include "game/platform/key_config.h"
 
 namespace {
 // A damaged file met since the last message; kept is empty when it could
@@ -94,6 +95,14 @@ void ReportUnsavedUserFile(const std::string& path) {
   }
   LogBoth("User file : %s could not be written", path.c_str());
   ErrorBoxf("%s に保存できませんでした！\n前に保存したデータはそのまま残っています。", path.c_str());
+}
+
+int LoadKeyConfigFile(KEYCONFIG& config) {
+  const int result = LoadKeyConfig(PathKeyConfig.c_str(), &config);
+  if (result == kKeyConfigRead) return 1;
+  SetDefaultKeyConfig(&config);
+  if (result == kKeyConfigDamaged) KeepDamagedUserFile(PathKeyConfig.c_str());
+  return 0;
 }
 
 int LoadOptionFile(cOptionData& options) {

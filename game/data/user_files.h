@@ -1,11 +1,12 @@
 // The player's own files (user_data\: story saves, the challenge file,
-// rankings, Option.dat): what the player is told when one cannot be read or
-// written.
+// rankings, Option.dat, KeyConfig.dat): what the player is told when one
+// cannot be read or written.
 #pragma once
 #include <string>
 
 class cOptionData;
 class cRecord;
+struct KEYCONFIG;
 
 // After a read of path failed: a file that is there is kept as NAME.bad (a
 // numbered name when that exists, common/damaged_file.h) before anything
@@ -33,6 +34,11 @@ int SaveUserFile(cRecord& record, const std::string& path);
 // SaveUserFile refused, the damaged file it keeps.
 void ReportUnsavedUserFile(const std::string& path);
 
+// user_data\KeyConfig.dat into config: the defaults when it is missing or
+// damaged (KeyConfigDamaged); a damaged one is kept aside and waits for
+// ShowDamagedUserFiles, so the start-up names it in one message with
+// Option.dat. 1 when the file was taken.
+int LoadKeyConfigFile(KEYCONFIG& config);
 // user_data\Option.dat into options, taken whole or not at all (a missing
 // file keeps what options held; a damaged one is kept aside and reported
 // at once). 1 when it was read.

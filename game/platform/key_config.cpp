@@ -20,18 +20,28 @@ void PutLe16(uint8_t* p, uint16_t v) {
 }
 }  // namespace
 
-void KeyConfigFromBytes(const uint8_t* bytes, size_t size, KEYCONFIG* config) {
+int KeyConfigFromBytes(const uint8_t* bytes, size_t size, KEYCONFIG* config) {
   // Start from the configuration's own bytes so a short file keeps the rest.
   std::vector<uint8_t> block = KeyConfigBytes(*config);
   if (size) std::memcpy(block.data(), bytes, size < block.size() ? size : block.size());
+  KEYCONFIG read;
   for (int i = 0; i < kKeyBindings; ++i) {
-    config->Bind[i].dwDevice = Le32At(&block[8 * i]);
-    config->Bind[i].wCode = Le16At(&block[8 * i + 4]);
-    config->Bind[i].wReserved = Le16At(&block[8 * i + 6]);
+    read.Bind[i].dwDevice = Le32At(&block[8 * i]);
+    read.Bind[i].wCode = Le16At(&block[8 * i + 4]);
+    read.Bind[i].wReserved = Le16At(&block[8 * i + 6]);
   }
-  config->dwCount = Le32At(&block[96]);
-  config->dwJoysticks = Le32At(&block[100]);
-  config->dwMode = Le32At(&block[104]);
+  read.dwCount = Le32At(&block[96]);
+  read.dwJoysticks = Le32At(&block[100]);
+  read.dwMode = Le32At(&block[104]);
+  if (KeyConfigDamaged(read)) return kKeyConfigDamaged;
+  *config = read;
+  return kKeyConfigRead;
+}
+
+bool KeyConfigDamaged(const KEYCONFIG& config) {
+  for (const KEYBIND& bind : config.Bind)
+    if (bind.dwDevice > kKeyDeviceKeyboard) return true;
+  return config.dwCount > kKeyBindings || config.dwJoysticks > kMaxJoysticks;
 }
 
 std::vector<uint8_t> KeyConfigBytes(const KEYCONFIG& config) {
@@ -61,13 +71,13 @@ void KeyConfigCheck(KEYCONFIG* config, int system_joysticks) {
 
 int LoadKeyConfig(const char* path, KEYCONFIG* config) {
   FILE* fp = SysOpenFile(path, "rb");
-  if (!fp) return 0;
+  if (!fp) return kKeyConfigMissing;
   uint8_t block[kKeyConfigSize];
   size_t got = std::fread(block, 1, sizeof block, fp);
   std::fclose(fp);
-  KeyConfigFromBytes(block, got, config);
-  KeyConfigCheck(config, GetInputSource()->JoystickCount());
-  return 1;
+  const int result = KeyConfigFromBytes(block, got, config);
+  if (result == kKeyConfigRead) KeyConfigCheck(config, GetInputSource()->JoystickCount());
+  return result;
 }
 
 void SetDefaultKeyConfig(KEYCONFIG* config) {

@@ -37,13 +37,25 @@ static_assert(sizeof(KEYCONFIG) == kKeyConfigSize, "KeyConfig.dat is 108 bytes")
 // The process-wide configuration the input polls read (zero until loaded).
 extern KEYCONFIG KeyConfig;
 
-// Reads up to 108 bytes of the file into config (a shorter file leaves the
-// rest as it was), then brings the values into range (KeyConfigCheck with
-// the joysticks the system has). 1 when the file opened, else 0 with config
-// untouched.
+// What LoadKeyConfig found in the file.
+enum {
+  kKeyConfigMissing = 0,  // the file does not open
+  kKeyConfigRead = 1,     // taken
+  kKeyConfigDamaged = 2,  // bytes no key configuration holds (KeyConfigDamaged)
+};
+// Reads up to 108 bytes of the file over config (a shorter file leaves the
+// rest as it was), then brings the joystick count within what the system
+// has (KeyConfigCheck). config is untouched unless kKeyConfigRead comes
+// back; the caller then sets the defaults.
 int LoadKeyConfig(const char* path, KEYCONFIG* config);
-// Decodes bytes as LoadKeyConfig does (the part shared with the fuzz target).
-void KeyConfigFromBytes(const uint8_t* bytes, size_t size, KEYCONFIG* config);
+// Decodes bytes over config as LoadKeyConfig does (the part shared with the
+// fuzz target): kKeyConfigRead, or kKeyConfigDamaged with config untouched.
+int KeyConfigFromBytes(const uint8_t* bytes, size_t size, KEYCONFIG* config);
+// Whether a block holds what no key configuration does: a binding whose
+// device is neither a joystick id (0-7) nor the keyboard (8), more than 12
+// bindings in use, or more than 8 joysticks. Such a block (random bytes,
+// text) would leave the player without keys.
+bool KeyConfigDamaged(const KEYCONFIG& config);
 // Brings a configuration read from a file into range: at most 12 bindings
 // (so button bits stay within the 8 buttons) and at most as many joysticks
 // as the system supports and the device ids can name.

@@ -316,8 +316,10 @@ bool InitGame(const char* cmd_line, int show) {
   LateDigitStrips = 0;
   LogStartStep("Fonts made");
   for (cInput& in : Input) in.InitButtonMasks();
-  if (!LoadKeyConfig(PathKeyConfig.c_str(), &KeyConfig)) SetDefaultKeyConfig(&KeyConfig);
+  LoadKeyConfigFile(KeyConfig);
   LoadOptionFile(OptionData);
+  // A damaged key configuration is named here, with Option.dat when both are.
+  ShowDamagedUserFiles();
   if (!DDIsD3D() && Display.nBpp == 8 && !SelectPalette(OptionData.m_nPalette)) return false;
   if (OptionData.m_bBgm) {
     cStepTimer t("Music player opened");

@@ -1,8 +1,8 @@
 // The player's own files when they cannot be read or written: a damaged
-// story save, challenge file, ranking or Option.dat is kept beside its
-// place (a second one beside the first), named in the report log and
-// reported once; one that cannot be moved is never written over; a failed
-// save names its file.
+// story save, challenge file, ranking, Option.dat or KeyConfig.dat is kept
+// beside its place (a second one beside the first), named in the report
+// log and reported once; one that cannot be moved is never written over; a
+// failed save names its file.
 #include <functional>
 
 #include "common/log.h"
@@ -11,6 +11,7 @@
 #include "game/data/ranking_file.h"
 #include "game/data/story_slots.h"
 #include "game/data/user_files.h"
+#include "game/platform/key_config.h"
 #include "tests/game_data/game_data_test_support.h"
 
 namespace {
@@ -64,6 +65,13 @@ TEST_F(UserFilesTest, DamagedFileIsKeptNamedAndReportedOnce) {
       {"ranking", std::string(PathFree.c_str()) + "boss.rkg",
        [] { return LoadRanking(RankingData, 2, "data\\vesk\\boss."); }},
       {"options", PathOption.c_str(), [] { return LoadOptionFile(OptionData); }},
+      // Named with Option.dat by the start-up's message.
+      {"key configuration", PathKeyConfig.c_str(),
+       [] {
+         const int taken = LoadKeyConfigFile(KeyConfig);
+         ShowDamagedUserFiles();
+         return taken;
+       }},
   };
   for (const cDamagedCase& c : cases) {
     SCOPED_TRACE(c.name);

@@ -1,12 +1,19 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
+#include <random>
+#include <set>
+#include <string>
 
 #include "fake_input_source.h"
+#include "game/platform/input.h"
 #include "game/platform/key_config.h"
 #include "tests/support/test_support.h"
 
 namespace {
+
+const int kLeft = 37;
 
 KEYCONFIG Zeroed() {
   KEYCONFIG c;
@@ -113,27 +120,110 @@ TEST_F(KeyConfigFile, LongerFileReadsOnlyTheBlock) {
   EXPECT_EQ(c.dwMode, 1u);
 }
 
-TEST_F(KeyConfigFile, ValuesOutOfRangeAreClamped) {
+TEST_F(KeyConfigFile, JoysticksBeyondTheSystemAreClamped) {
   struct Case {
     uint32_t count, joysticks;
     int system;
     uint32_t want_count, want_joysticks;
   } cases[] = {
-      {12, 1, 16, 12, 1},          // as written
-      {13, 1, 16, 12, 1},          // one binding too many
-      {0xFFFFFFFF, 1, 16, 12, 1},  // huge count
-      {4, 0xFFFFFFFF, 16, 4, 8},   // huge joystick count: ids 0-7 only
-      {12, 9, 16, 12, 8},          // more than the device ids name
-      {12, 4, 2, 12, 2},           // more than the system supports
-      {12, 1, 0, 12, 0},           // no joystick support at all
+      {12, 1, 16, 12, 1},  // as written
+      {12, 8, 16, 12, 8},  // every id a binding can name
+      {12, 4, 2, 12, 2},   // more than the system supports
+      {12, 1, 0, 12, 0},   // no joystick support at all
       {0, 0, 16, 0, 0},
   };
   for (const Case& k : cases) {
     m_Source.m_nJoystickCount = k.system;
     WriteFileBytes("KeyConfig.dat", Bytes108(k.count, k.joysticks, 1));
     KEYCONFIG c = Zeroed();
-    ASSERT_EQ(LoadKeyConfig("KeyConfig.dat", &c), 1);
+    ASSERT_EQ(LoadKeyConfig("KeyConfig.dat", &c), kKeyConfigRead);
     EXPECT_EQ(c.dwCount, k.want_count) << k.count;
     EXPECT_EQ(c.dwJoysticks, k.want_joysticks) << k.joysticks << " " << k.system;
   }
+}
+
+// Blocks as the Game meets them at start-up (a zero configuration, the
+// defaults when the file is not taken), then one frame polled as the shell
+// polls: each block leaves the player the keys it binds, and a damaged one
+// the default keys instead of none.
+TEST_F(KeyConfigFile, EveryBlockLeavesThePlayerKeys) {
+  KEYCONFIG defaults = Zeroed();
+  SetDefaultKeyConfig(&defaults);
+  // A tool's keyboard block: P Q for left and button 1, the rest on A .. L.
+  std::vector<uint8_t> keyboard = Bytes108(12, 0, 1);
+  keyboard[4] = 'P';
+  keyboard[8 * 4 + 4] = 'Q';
+  // A joystick block: the directions on joystick 1's axes, the buttons on
+  // its buttons, two joysticks polled.
+  KEYCONFIG joy = Zeroed();
+  const uint16_t axes[4] = {kJoyAxisLeft, kJoyAxisRight, kJoyAxisUp, kJoyAxisDown};
+  for (int i = 0; i < kKeyBindings; ++i) joy.Bind[i] = {1, uint16_t(i < 4 ? axes[i] : 1 << (i - 4)), 0};
+  joy.dwCount = 12;
+  joy.dwJoysticks = 2;
+  joy.dwMode = 1;
+  const std::vector<uint8_t> shortened(keyboard.begin(), keyboard.begin() + 40);
+  std::vector<uint8_t> random(108);
+  std::mt19937 rng(69);
+  for (uint8_t& b : random) b = uint8_t(rng());
+  std::string text;
+  while (text.size() < 400) text += "[keys]\r\nleft=Left\r\nright=Right\r\nbutton1=Z\r\n";
+  text.resize(400);
+  std::vector<uint8_t> device9 = KeyConfigBytes(defaults), count13 = device9, joysticks9 = device9;
+  device9[8 * 7] = 9;
+  count13[96] = 13;
+  joysticks9[100] = 9;
+
+  const int kP = 'P', kQ = 'Q', kZ = 'Z';
+  struct Case {
+    const char* name;
+    std::vector<uint8_t> bytes;
+    int result;
+    bool taken;          // the block's bytes (zero beyond a short file); else the defaults
+    std::set<int> keys;  // held for left and button 1
+    bool joystick;       // joystick 1 pushed left with its first button held
+  } cases[] = {
+      {"defaults", KeyConfigBytes(defaults), kKeyConfigRead, true, {kLeft, kZ}, false},
+      {"short: the fixed scheme", shortened, kKeyConfigRead, true, {kLeft, kZ}, false},
+      {"empty", {}, kKeyConfigRead, true, {kLeft, kZ}, false},
+      {"a tool's keyboard block", keyboard, kKeyConfigRead, true, {kP, kQ}, false},
+      {"a joystick block", KeyConfigBytes(joy), kKeyConfigRead, true, {}, true},
+      {"device 9", device9, kKeyConfigDamaged, false, {kLeft, kZ}, false},
+      {"13 bindings", count13, kKeyConfigDamaged, false, {kLeft, kZ}, false},
+      {"9 joysticks", joysticks9, kKeyConfigDamaged, false, {kLeft, kZ}, false},
+      {"random bytes", random, kKeyConfigDamaged, false, {kLeft, kZ}, false},
+      {"text", std::vector<uint8_t>(text.begin(), text.end()), kKeyConfigDamaged, false, {kLeft, kZ}, false},
+  };
+  const KEYCONFIG saved = KeyConfig;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    WriteFileBytes("KeyConfig.dat", c.bytes);
+    KEYCONFIG config = Zeroed();
+    const int result = LoadKeyConfig("KeyConfig.dat", &config);
+    EXPECT_EQ(result, c.result);
+    if (result != kKeyConfigRead) SetDefaultKeyConfig(&config);
+    std::vector<uint8_t> want = KeyConfigBytes(defaults);
+    if (c.taken) {
+      want.assign(108, 0);
+      std::copy(c.bytes.begin(), c.bytes.begin() + std::min<size_t>(c.bytes.size(), 108), want.begin());
+    }
+    EXPECT_EQ(KeyConfigBytes(config), want);
+
+    KeyConfig = config;
+    m_Source.m_Keys = c.keys;
+    m_Source.m_Joys.clear();
+    if (c.joystick) {
+      m_Source.Joy(0);  // at rest: a joystick that does not answer holds off the next one's poll
+      m_Source.Joy(1).m_X = 0;
+      m_Source.Joy(1).m_Buttons = 1;
+    }
+    cInput input;
+    input.InitButtonMasks();
+    if (KeyConfig.dwMode)
+      input.PollConfigured(1, 60);
+    else
+      input.PollDefault(0, 3, 60);
+    EXPECT_EQ(input.m_wDirection, 1);
+    EXPECT_EQ(input.m_wButtons, 1);
+  }
+  KeyConfig = saved;
 }

@@ -19,7 +19,12 @@
 #  4. Full screen through DirectDraw on a display that cannot switch to
 #     640 x 480 (this Xvfb): the Game runs in the window mode instead
 #     (game_full_screen_fallback.png) and the report log says so.
-#  5. The report log cannot be made (a folder has its name): Game.exe and
+#  5. user_data\KeyConfig.dat of 108 random bytes and a damaged Option.dat:
+#     one message at start-up names both (game_damaged_keys_box.png), the
+#     key configuration is kept as KeyConfig.dat.bad with its bytes, and the
+#     title answers the default keys: the arrows move the cursor to フリー
+#     (game_damaged_keys_title.png) and Z opens the stage file dialog.
+#  6. The report log cannot be made (a folder has its name): Game.exe and
 #     Editor.exe each show a message box naming the folder
 #     (game_no_report_box.png, editor_no_report_box.png) and end.
 # Usage: game_damaged_files.sh BUILD_DIR SOURCE_DIR
@@ -168,7 +173,41 @@ fi
 quit_game
 cp "$work/System.ini" System.ini
 
-# ---- 5. No report log: a message box from each program ----
+# ---- 5. A damaged key configuration ----
+head -c 108 /dev/urandom >user_data/KeyConfig.dat
+cp user_data/KeyConfig.dat "$work/KeyConfig.random"
+printf '\245\001\000\000\034\000\000\000\003' >user_data/Option.dat
+run "$bin/Game.exe" >/dev/null 2>&1 &
+game=$!
+pids+=("$game")
+error_box game_damaged_keys_box.png && echo "ok: the start-up showed the damaged-files message" ||
+  fail "no message for the damaged key configuration"
+no_box && echo "ok: one message for KeyConfig.dat and Option.dat" || fail "a second message at start-up"
+wait_until 'win=$(game_window)' 150 || { echo "FAIL: no Game window"; exit 1; }
+eval "$(xdotool getwindowgeometry --shell "$win" | grep -E '^(X|Y)=')"
+wait_until 'shot title.png; [ "$(colours "$artifacts/title.png")" -gt 8 ]' 100 || true
+rm -f "$artifacts/title.png"
+[ -f user_data/KeyConfig.dat.bad ] && [ ! -e user_data/KeyConfig.dat ] &&
+  cmp -s user_data/KeyConfig.dat.bad "$work/KeyConfig.random" &&
+  echo "ok: KeyConfig.dat was kept as KeyConfig.dat.bad with its bytes" || fail "KeyConfig.dat was not kept aside"
+log_text Report_Game.txt | grep -q 'KeyConfig.dat.bad' && log_text Report_Game.txt | grep -q 'Option.dat.bad' &&
+  echo "ok: the report log names both kept copies" || fail "the report log does not name KeyConfig.dat.bad"
+title_row 3  # the arrows move the cursor (go_row fails when they do not)
+shot game_damaged_keys_title.png
+[ "$(cursor_row 192 240 32 7)" = 3 ] && echo "ok: the arrow keys moved the cursor to フリー" ||
+  fail "the arrow keys did not move the cursor"
+key z
+if wait_until 'chooser=$(window_named "ステージファイルの選択"); [ -n "$chooser" ]' 100; then
+  echo "ok: Z chose フリー"
+  xdotool windowfocus --sync "$chooser" key Escape 2>/dev/null || xdotool key Escape
+  wait_until '[ -z "$(window_named "ステージファイルの選択")" ]' 100 || fail "the stage file dialog stayed"
+  settle || true
+else
+  fail "Z did not choose フリー"
+fi
+quit_game
+
+# ---- 6. No report log: a message box from each program ----
 rm -f Report_Game.txt Report_Editor.txt
 mkdir Report_Game.txt Report_Editor.txt
 for program in Game Editor; do
