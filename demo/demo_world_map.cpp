@@ -109,3 +109,14 @@ int WriteDemoWorldMap(const std::string& root) {
   system.m_nWorldCount = 2;
   return system.Save(system_path.c_str()) ? 1 : 0;
 }
+
+int MoveDemoWorldStartToCorner(const std::string& root) {
+  const std::string folder = root.empty() ? std::string(".") : root;
+  const std::string map_path = folder + "\\" + PathWorldMap;
+  cEdWorldMap map;
+  if (!map.Load(map_path.c_str())) return 0;
+  for (int y = 8; y <= 13; ++y) map.SetCell(15, y, kChipRoad);
+  map.m_nStartX = 15;
+  map.m_nStartY = 13;
+  return map.Save(map_path.c_str()) ? 1 : 0;
+}

@@ -11,3 +11,9 @@
 // right into the wall at its end; System data's challenge world count
 // becomes 2. 1 when written.
 int WriteDemoWorldMap(const std::string& root);
+// Moves the world map's start to (15, 13), at the end of a road that
+// leads down from the main road: the view there runs past the background
+// picture's right and bottom edges (map and picture are both 20 x 15
+// cells), so those columns and rows show the map's background colour.
+// 1 when written.
+int MoveDemoWorldStartToCorner(const std::string& root);

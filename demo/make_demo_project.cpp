@@ -3,7 +3,7 @@
 // Editor's project load name, the half-blend tables of the palette
 // variants, and a few sound effects. Everything in it is
 // drawn or synthesised here, nothing is copied.
-// Usage: make_demo_project [--large | --large-stage | --crowded-stage | --one-life] FOLDER
+// Usage: make_demo_project [--large | --large-stage | --crowded-stage | --one-life | --world-corner] FOLDER
 //   --large          the large project of the start-up benchmark instead (demo_large.h)
 //   --large-stage    the demo project and the large stage data\vesk\Large that the
 //                    tests load while they act on the Game
@@ -11,6 +11,9 @@
 //                    16,000 placed characters that the tests close the Game on
 //   --one-life       the demo project with one life in free play, so that a
 //                    miss there is game over
+//   --world-corner   the demo project with the story starting near the world
+//                    map's bottom-right corner, where the view runs past the
+//                    background picture's edges
 #include <cstdio>
 #include <filesystem>
 #include <string>
@@ -42,9 +45,11 @@ int main(int argc, char** argv) {
   std::string flag = argc == 3 ? argv[1] : "";
   const bool large = flag == "--large", largeStage = flag == "--large-stage";
   const bool crowdedStage = flag == "--crowded-stage", oneLife = flag == "--one-life";
-  if (argc != 2 && !large && !largeStage && !crowdedStage && !oneLife) {
+  const bool worldCorner = flag == "--world-corner";
+  if (argc != 2 && !large && !largeStage && !crowdedStage && !oneLife && !worldCorner) {
     std::fprintf(stderr,
-                 "usage: make_demo_project [--large | --large-stage | --crowded-stage | --one-life] FOLDER\n");
+                 "usage: make_demo_project [--large | --large-stage | --crowded-stage | --one-life | "
+                 "--world-corner] FOLDER\n");
     return 2;
   }
   const fs::path root = argv[argc - 1];
@@ -84,6 +89,7 @@ int main(int argc, char** argv) {
   if (!large && !WriteDenseStage(root.string())) return 1;
   if (!large && !WriteShotCommandDemo(root.string())) return 1;
   if (oneLife && !LimitDemoFreeLives(root.string(), 1)) return 1;
+  if (worldCorner && !MoveDemoWorldStartToCorner(root.string())) return 1;
   std::printf("%s project in %s: %d pictures, %d sounds\n", large ? "large" : "demo", root.string().c_str(),
               (int)pictures.size(), (int)sounds.size());
   return 0;

@@ -5,6 +5,10 @@
 #include "game/platform/dd_palette.h"
 #include "game/platform/dd_surface.h"
 
+// A same-size copy of (sx, sy, w, h) to (x, y), cut alike in both modes: a
+// negative source corner becomes 0 (the point stays), the source ends at
+// its picture's edges (what lies past them on the destination is left as it
+// was) and the destination cuts its own edges.
 long DDBltFast(DDSURFACEDATA* lpDest, int x, int y, int nWidth, int nHeight, DDSURFACEDATA* lpSrc, int sx,
                int sy, int nFlags);
 // The pixels the blits and fills were asked to write since it was last set
@@ -24,12 +28,11 @@ extern uint64_t DDQuadPixels;
 // height mirrors the picture (Direct3D only).
 long DDBlt(DDSURFACEDATA* lpDest, int x, int y, int nWidth, int nHeight, DDSURFACEDATA* lpSrc, int sx, int sy,
            int sw, int sh, int nFlags);
-// An exact copy of (sx, sy, w, h) to (x, y), clipped to the destination:
+// An exact copy of (sx, sy, w, h) to (x, y), cut as DDBltFast cuts it:
 // DDBltFast with flag 0 in DirectDraw. In Direct3D the texels go over as
 // they are, alpha included, copied on the device when both are render
-// targets and the source rectangle lies inside the source (else a blit
-// with flag 0 draws it): no textured pass, which costs a software renderer
-// many times more.
+// targets (else a blit with flag 0 draws it): no textured pass, which
+// costs a software renderer many times more.
 long DDCopyRect(DDSURFACEDATA* lpDest, int x, int y, int nWidth, int nHeight, DDSURFACEDATA* lpSrc, int sx,
                 int sy);
 // As DDBlt / DDBltFast with a vertex colour and colour operation for one call.

@@ -20,10 +20,29 @@ void DDCountPixels(int w, int h) {
   if (w > 0 && h > 0) DDPixelsWritten += uint64_t(w) * uint64_t(h);
 }
 
+namespace {
+// A same-size blit's rectangles cut as DirectDraw's BltFast has them
+// (ClipBltFast): a Direct3D quad would sample a source rectangle reaching
+// past its picture's edge from the picture wrapped round, where DirectDraw
+// draws nothing and leaves what was there. False when nothing is left.
+bool ClipSameSize(const DDSURFACEDATA* lpDest, int& x, int& y, int& w, int& h, const DDSURFACEDATA* lpSrc,
+                  int& sx, int& sy) {
+  if (!lpDest || !lpSrc) return false;
+  DDClipRect s;
+  if (!ClipBltFast(x, y, s, w, h, sx, sy, lpSrc->nWidth, lpSrc->nHeight, lpDest->nWidth, lpDest->nHeight))
+    return false;
+  sx = s.left, sy = s.top, w = s.right - s.left, h = s.bottom - s.top;
+  return true;
+}
+}  // namespace
+
 long DDBltFast(DDSURFACEDATA* lpDest, int x, int y, int nWidth, int nHeight, DDSURFACEDATA* lpSrc, int sx,
                int sy, int nFlags) {
-  if (DDIsD3D()) return DDBlt(lpDest, x, y, nWidth, nHeight, lpSrc, sx, sy, nWidth, nHeight, nFlags);
   DDCountPixels(nWidth, nHeight);
+  if (DDIsD3D()) {
+    if (!ClipSameSize(lpDest, x, y, nWidth, nHeight, lpSrc, sx, sy)) return D3D_OK;
+    return DDBltD3D(lpDest, x, y, nWidth, nHeight, lpSrc, sx, sy, nWidth, nHeight, nFlags);
+  }
   return DDBltFastDD(lpDest, x, y, nWidth, nHeight, lpSrc, sx, sy, nFlags);
 }
 
@@ -38,6 +57,7 @@ long DDCopyRect(DDSURFACEDATA* lpDest, int x, int y, int nWidth, int nHeight, DD
                 int sy) {
   if (!DDIsD3D()) return DDBltFast(lpDest, x, y, nWidth, nHeight, lpSrc, sx, sy, 0);
   DDCountPixels(nWidth, nHeight);
+  if (!ClipSameSize(lpDest, x, y, nWidth, nHeight, lpSrc, sx, sy)) return D3D_OK;
   return DDCopyRectD3D(lpDest, x, y, nWidth, nHeight, lpSrc, sx, sy);
 }
 
@@ -69,6 +89,7 @@ void DDBltFastAlpha(DDSURFACEDATA* lpDest, int x, int y, int nWidth, int nHeight
     DDBltFast(lpDest, x, y, nWidth, nHeight, lpSrc, sx, sy, nFlags);
     return;
   }
+  if (!ClipSameSize(lpDest, x, y, nWidth, nHeight, lpSrc, sx, sy)) return;
   DDBltAlpha(lpDest, x, y, nWidth, nHeight, lpSrc, sx, sy, nWidth, nHeight, nFlags, lpAlpha);
 }
 

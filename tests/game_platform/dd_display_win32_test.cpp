@@ -557,6 +557,75 @@ TEST_P(DisplayScene, ExactCopies) {
   DDFreeSurface(&src);
 }
 
+// A same-size copy whose source rectangle reaches past its picture draws
+// only the picture's part, in both modes alike, whichever primitive makes
+// it: what lies past the picture's right or bottom edge on the screen keeps
+// what was there; a negative source corner becomes 0 with the destination
+// point kept; a cut source then hangs off the screen's edges as any other.
+TEST_P(DisplayScene, SourcePastItsPictureLeavesTheRest) {
+  std::string why;
+  if (!Start(why)) GTEST_SKIP() << why;
+  LoadProject();
+  if (HasFatalFailure()) return;
+  // 160 x 128 (large enough for Direct3D's device copy), in 8 x 8 blocks
+  // of colours that differ from their neighbours' at 16 bits too.
+  DDSURFACEDATA src;
+  ASSERT_TRUE(DDCreateOffScreen(&src, 160, 128, 1, DDIsD3D() ? 0 : 1, 0, 0));
+  for (int by = 0; by < 16; ++by)
+    for (int bx = 0; bx < 20; ++bx) DDFillRect(&src, 8 * bx, 8 * by, 8, 8, 20 + (11 * bx + 37 * by) % 220);
+  Readback pattern;
+  pattern.w = 160;
+  pattern.h = 128;
+  {
+    cLockSurface lock;
+    ASSERT_TRUE(lock.Lock(&src, Bpp()));
+    pattern.px.resize(160 * 128);
+    for (int y = 0; y < 128; ++y)
+      for (int x = 0; x < 160; ++x) pattern.px[y * 160 + x] = lock.Pixel(x, y) & Mask();
+  }
+  DDSURFACEDATA* bb = &Display.BackBuffer;
+  const uint32_t gray = Colour(kGray);
+  struct Case {
+    const char* what;
+    int x, y, w, h, sx, sy;      // the call
+    int dx, dy, dw, dh, ox, oy;  // the rectangle drawn and the source pixel at its corner
+  } cases[] = {
+      {"past the right edge", 40, 20, 100, 30, 100, 10, 40, 20, 60, 30, 100, 10},
+      {"past the bottom edge", 200, 20, 30, 100, 10, 90, 200, 20, 30, 38, 10, 90},
+      {"past both edges", 300, 20, 100, 100, 120, 100, 300, 20, 40, 28, 120, 100},
+      {"larger than the picture", 20, 200, 300, 200, 0, 0, 20, 200, 160, 128, 0, 0},
+      {"a negative source corner", 400, 200, 40, 40, -12, -6, 400, 200, 28, 34, 0, 0},
+      {"cut, then off the screen's left", -20, 360, 100, 40, 100, 0, 0, 360, 40, 40, 120, 0},
+      {"cut, then off the screen's corner", 600, 450, 120, 60, 100, 100, 600, 450, 40, 28, 100, 100},
+      {"wholly past the picture", 500, 20, 30, 30, 160, 0, 0, 0, 0, 0, 0, 0},
+  };
+  const int white[2] = {static_cast<int>(0xFFFFFFFFu), D3DTOP_MODULATE};
+  const char* const kWays[] = {"DDBltFast opaque", "DDBltFast keyed", "DDCopyRect", "DDBltFastAlpha"};
+  for (const Case& c : cases)
+    for (int way = 0; way < 4; ++way) {
+      SCOPED_TRACE(std::string(c.what) + ", " + kWays[way]);
+      DDFillSurface(bb, kGray);
+      if (way == 0) DDBltFast(bb, c.x, c.y, c.w, c.h, &src, c.sx, c.sy, 0);
+      if (way == 1) DDBltFast(bb, c.x, c.y, c.w, c.h, &src, c.sx, c.sy, 1);
+      if (way == 2) DDCopyRect(bb, c.x, c.y, c.w, c.h, &src, c.sx, c.sy);
+      if (way == 3) DDBltFastAlpha(bb, c.x, c.y, c.w, c.h, &src, c.sx, c.sy, 0, white);
+      Readback rb;
+      ASSERT_TRUE(ReadBackBuffer(rb, Bpp(), Mask()));
+      if (way == 0 && &c == &cases[3])
+        SaveScreenshot(rb, Bpp(), (std::string("past_source_") + GetParam().name + ".bmp").c_str());
+      int wrong = 0, first = -1;
+      for (int y = 0; y < 480; ++y)
+        for (int x = 0; x < 640; ++x) {
+          const bool drawn = x >= c.dx && x < c.dx + c.dw && y >= c.dy && y < c.dy + c.dh;
+          const uint32_t expected = drawn ? pattern.At(c.ox + x - c.dx, c.oy + y - c.dy) : gray;
+          if (rb.At(x, y) != expected && wrong++ == 0) first = y * 640 + x;
+        }
+      EXPECT_EQ(wrong, 0) << "first at " << first % 640 << "," << first / 640 << std::hex << ": "
+                          << (first >= 0 ? rb.px[first] : 0);
+    }
+  DDFreeSurface(&src);
+}
+
 // A blit run draws what the API draws, pixel for pixel: keyed and opaque
 // sprites hanging off each edge, a same-size stretch, a source pixel with
 // the key's colour but other unused bits, fills, and between them a real

@@ -12,6 +12,10 @@
 #  4. The menu's "タイトルへ" confirmed leads to the title; "チャレンジ" lists
 #     the worlds (game_stage_select.png) and Z plays world 1
 #     (data\vesk\c01-1).
+#  5. A story that starts near the map's bottom-right corner
+#     (--world-corner), through Direct3D and through DirectDraw: past the
+#     background picture's right and bottom edges the screen shows the
+#     map's background colour (game_world_corner_<mode>.png).
 # Usage: game_world_map.sh BUILD_DIR SOURCE_DIR
 set -euo pipefail
 . "$2/tests/programs/lib/game_wine.sh"
@@ -128,4 +132,45 @@ else
   fail "チャレンジ did not play world 1"
 fi
 quit_game
+
+# ---- 5. The view past the background picture's edges, in both modes ----
+# The walker starts on (15, 13), so the view's corner is (6, 6): the
+# screen's columns from 448 and rows from 288 lie past the 20 x 15 map and
+# its 640 x 480 picture alike. They show the map's background colour,
+# palette entry 16 (pixel (0, 9) of the palette picture); the right strip
+# is taken below the lives box.
+cd "$work"
+rm -rf project
+enter_demo_project --world-corner
+back=$(convert bmp/plt/Palette.bmp -format '%[pixel:p{0,9}]' info:)
+# off FILE GEOMETRY: how many pixels of the area are not the background colour.
+off() {
+  local n
+  convert "$artifacts/$1" -crop "$2" +repage "$work/area.png" 2>/dev/null &&
+    convert "$work/area.png" -fill "$back" -colorize 100 "$work/flat.png" 2>/dev/null || {
+    echo none
+    return
+  }
+  n=$(compare -metric AE "$work/area.png" "$work/flat.png" null: 2>&1) || true
+  echo "${n%% *}"
+}
+for mode in d3d ddraw; do
+  d3d=1
+  [ $mode = ddraw ] && d3d=0
+  write_system_ini $d3d 0
+  start_game
+  title_row 0
+  key z
+  png=game_world_corner_$mode.png
+  shot "$png"
+  right=$(off "$png" 192x432+448+48) bottom=$(off "$png" 448x192+0+288)
+  if [ "$right" = 0 ] && [ "$bottom" = 0 ]; then
+    echo "ok: $mode: past the picture's right and bottom edges the map shows its background colour"
+  else
+    fail "$mode: $right pixels past the right edge and $bottom past the bottom edge are not $back"
+  fi
+  n=$(convert "$artifacts/$png" -crop 448x288+0+0 +repage -unique-colors -format %w info: 2>/dev/null || echo 0)
+  [ "$n" -gt 3 ] || fail "$mode: no map beside the background colour ($n colours)"
+  quit_game
+done
 exit $status
