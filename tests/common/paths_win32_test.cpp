@@ -39,13 +39,17 @@ TEST_F(PathsSystemTest, SameFileAgreesWithTheFileSystem) {
   for (const auto& c : cases) {
     const std::string dir = "f" + std::to_string(n++);
     ASSERT_TRUE(SysMakeFolder(dir.c_str()));
-    if (!c.folder.empty()) ASSERT_TRUE(SysMakeFolder((dir + "\\" + c.folder).c_str()));
+    if (!c.folder.empty()) {
+      ASSERT_TRUE(SysMakeFolder((dir + "\\" + c.folder).c_str()));
+    }
     const std::string a = dir + "\\" + c.a + ".bmp", b = dir + "\\" + c.b + ".bmp";
     WriteFileBytes(a, {1});
     const bool found = SysFileExists(b.c_str());
     EXPECT_EQ(PathSameFile(a, b), found ? 1 : 0) << c.a << " / " << c.b;
     EXPECT_EQ(PathSameFile(b, a), found ? 1 : 0) << c.b << " / " << c.a;
-    if (c.same >= 0) EXPECT_EQ(found, c.same == 1) << c.a << " / " << c.b;
+    if (c.same >= 0) {
+      EXPECT_EQ(found, c.same == 1) << c.a << " / " << c.b;
+    }
   }
 }
 
