@@ -117,19 +117,18 @@ int PathHasExt(const char* path, const char* extension) {
 
 namespace {
 // The parts of a path between its separators, double-byte characters kept
-// whole; empty parts (from "\\" or a trailing "\") included.
+// whole and letters folded as the system folds them; empty parts (from
+// "\\" or a trailing "\") included.
 std::vector<std::string> SplitPath(const std::string& path) {
   std::vector<std::string> parts(1);
   for (size_t i = 0, n; i < path.size(); i += n) {
     n = SjisCharBytes(path, i);
-    const char c = path[i];
-    if (n == 2)
-      parts.back().append(path, i, 2);
-    else if (c == '\\' || c == '/')
+    if (n == 1 && (path[i] == '\\' || path[i] == '/'))
       parts.emplace_back();
     else
-      parts.back() += static_cast<char>(c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c);
+      parts.back().append(path, i, n);
   }
+  for (std::string& part : parts) part = SysFileNameCaseKey(part);
   return parts;
 }
 }  // namespace

@@ -32,13 +32,20 @@ int PathHasExt(const char* path, const char* extension);
 // The spelling of path by which every spelling of one file compares equal,
 // as the system resolves it: the full path from the current directory,
 // "/" read as "\", empty and "." parts dropped, ".." parts resolved, the
-// trailing dots and spaces of each part dropped, no trailing "\", and ASCII
-// letters in lower case outside double-byte characters (whose trail bytes
-// may look like letters or "\"). 0 (key unchanged) when the full path does
-// not fit 260 bytes or the current directory cannot be read: such a path
-// cannot be told apart from another, and callers must not take it for free.
+// trailing dots and spaces of each part dropped, no trailing "\", and each
+// part's letters in the case the system's file names compare by
+// (SysFileNameCaseKey: the trail bytes of double-byte characters, which may
+// look like letters or "\", are never folded). Full-width and ASCII letters
+// stay apart ("Ａ" is not "A"), as they do for the system. Not folded: short
+// (8.3) names, links, and natively the letters beyond ASCII, full-width
+// Latin, Greek and Cyrillic (such as the small Roman numerals) and the two
+// codes some characters have (NEC and IBM extension rows), which Windows
+// reads as one. 0 (key unchanged) when the full path does not fit 260 bytes
+// or the current directory cannot be read: such a path cannot be told apart
+// from another, and callers must not take it for free.
 int PathCompareKey(const std::string& path, std::string& key);
-// Whether a and b name one file: 1 when both keys exist and are equal.
+// Whether a and b name one file: 1 when both keys exist and are equal. The
+// one comparison of paths for the whole tree.
 int PathSameFile(const std::string& a, const std::string& b);
 // Appends "folder\name" for every "folder\*.extension" match; 0 when none.
 int FindFiles(cVector<std::string>& list, const char* folder, const char* extension);

@@ -67,6 +67,15 @@ bool SysGetCurrentDir(std::string& out);
 bool SysFullPath(const char* path, std::string& out);
 // Path of target relative to the current directory; false when none exists.
 bool SysRelativePath(const char* target, std::string& out);
+// One part of a path (no separator) spelled so that two parts name one
+// entry of a folder when their spellings are equal: the letters the
+// system's file names take as one in either case turned into capitals,
+// trail bytes of double-byte characters never read as letters. Windows
+// asks the system (the part's wide characters mapped by its upper-case
+// table, each kept only when the ordinal comparison ignoring case takes it
+// as the same, written back in the code page); natively ASCII, full-width
+// Latin, Greek and Cyrillic letters are folded.
+std::string SysFileNameCaseKey(const std::string& name);
 
 // Test hooks of the native build: recorded message boxes and close requests,
 // the answer the next message boxes give, and an injectable clock.

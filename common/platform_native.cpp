@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "common/paths.h"
+#include "common/text_limiter.h"
 
 namespace {
 // Project paths are Shift-JIS: the second byte of a double-byte character
@@ -236,4 +237,31 @@ bool SysRelativePath(const char* target, std::string& out) {
   if (t.compare(0, cwd.size(), cwd) != 0) return false;
   out = ".\\" + t.substr(cwd.size());
   return true;
+}
+
+std::string SysFileNameCaseKey(const std::string& name) {
+  std::string out = name;
+  for (size_t i = 0, n; i < out.size(); i += n) {
+    n = SjisCharBytes(out, i);
+    const unsigned char c = static_cast<unsigned char>(out[i]);
+    if (n == 1) {
+      if (c >= 'a' && c <= 'z') out[i] = static_cast<char>(c - 'a' + 'A');
+      continue;
+    }
+    // Shift-JIS keeps each alphabet's small letters at a fixed distance
+    // from its capitals: full-width Latin 82 81-9A to 82 60-79, Greek
+    // 83 BF-D6 to 83 9F-B6, Cyrillic 84 70-7E to 84 40-4E and 84 80-91 to
+    // 84 4F-60 (84 7F is no character).
+    unsigned char t = static_cast<unsigned char>(out[i + 1]);
+    if (c == 0x82 && t >= 0x81 && t <= 0x9A)
+      t -= 0x21;
+    else if (c == 0x83 && t >= 0xBF && t <= 0xD6)
+      t -= 0x20;
+    else if (c == 0x84 && t >= 0x70 && t <= 0x7E)
+      t -= 0x30;
+    else if (c == 0x84 && t >= 0x80 && t <= 0x91)
+      t -= 0x31;
+    out[i + 1] = static_cast<char>(t);
+  }
+  return out;
 }

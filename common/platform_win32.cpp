@@ -1,6 +1,7 @@
 // Win32 implementation of the seam.
 #include "common/platform.h"
 #include "common/platform_win32.h"
+#include "common/text_limiter.h"
 
 #include <mmsystem.h>
 #include <shlwapi.h>
@@ -103,4 +104,36 @@ bool SysRelativePath(const char* target, std::string& out) {
   if (!PathRelativePathToA(rel, cwd, FILE_ATTRIBUTE_DIRECTORY, target, FILE_ATTRIBUTE_NORMAL)) return false;
   out = rel;
   return true;
+}
+
+namespace {
+// One character of the code page (n bytes at ch) as the system compares
+// file names ignoring case; its own bytes whenever a step fails or the
+// capital has no spelling in the code page.
+void AppendNameCharKey(std::string& out, const char* ch, int n) {
+  wchar_t w = 0, up = 0;
+  if (MultiByteToWideChar(CP_ACP, MB_ERR_INVALID_CHARS, ch, n, &w, 1) != 1) {
+    out.append(ch, n);
+    return;
+  }
+  if (LCMapStringW(LOCALE_INVARIANT, LCMAP_UPPERCASE, &w, 1, &up, 1) != 1 ||
+      CompareStringOrdinal(&w, 1, &up, 1, TRUE) != CSTR_EQUAL)
+    up = w;
+  char back[2];
+  BOOL lossy = FALSE;
+  const int m = WideCharToMultiByte(CP_ACP, WC_NO_BEST_FIT_CHARS, &up, 1, back, sizeof back, nullptr, &lossy);
+  if (m < 1 || lossy)
+    out.append(ch, n);
+  else
+    out.append(back, m);
+}
+}  // namespace
+
+std::string SysFileNameCaseKey(const std::string& name) {
+  std::string out;
+  for (size_t i = 0, n; i < name.size(); i += n) {
+    n = SjisCharBytes(name, i);
+    AppendNameCharKey(out, name.data() + i, static_cast<int>(n));
+  }
+  return out;
 }

@@ -153,6 +153,17 @@ TEST_F(PathsTest, CompareKeysResolveSpellings) {
       {"bmp\\ア.bmp", "BMP\\ア.BMP", true},
       {"bmp\\ソ..\\a.bmp", "bmp\\a.bmp", false},  // "ソ.." is the folder "ソ", not ".."
       {"bmp\\ソ..\\a.bmp", "bmp\\ソ\\a.bmp", true},
+      // Full-width, Greek and Cyrillic letters fold as ASCII ones do, in
+      // folders too; a full-width letter is never its ASCII look-alike.
+      {"bmp\\ａ.bmp", "bmp\\Ａ.bmp", true},
+      {"ｚ\\ｂｍｐ\\x.bmp", "Ｚ\\ＢＭＰ\\X.BMP", true},
+      {"bmp\\Ａ.bmp", "bmp\\A.bmp", false},
+      {"bmp\\ａ.bmp", "bmp\\a.bmp", false},
+      {"bmp\\αω.bmp", "bmp\\ΑΩ.bmp", true},
+      {"bmp\\анёо.bmp", "bmp\\АНЁО.bmp", true},  // both sides of the gap at 84 7F
+      {"bmp\\я.bmp", "bmp\\Я.bmp", true},
+      {"bmp\\н.bmp", "bmp\\О.bmp", false},
+      {"bmp\\メ.bmp", "bmp\\チ.bmp", false},  // 83 81 / 83 60: trail bytes of ａ / Ａ
   };
   for (const auto& c : cases) {
     EXPECT_EQ(PathSameFile(c.a, c.b), c.same ? 1 : 0) << c.a << " / " << c.b;

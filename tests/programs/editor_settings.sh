@@ -25,9 +25,13 @@
 #     sample; the one question "上書きの確認" answered with Return keeps
 #     both files' bytes and converts the sample, the closing box counts
 #     the two kept; answered with はい, they are written.
+#  6. Two inputs whose names differ only in the case of full-width letters
+#     (ａ, Ａ) into one output folder: the question comes before the second
+#     replaces the first, Return keeps the first one's output.
 # Screenshots kept as artefacts: prj_option_193.png, prj_option_146.png,
 # system_248.png .. system_272.png, bmp_convert_188.png, bmp_convert_ask.png,
-# bmp_convert_done.png, bmp_convert_ask_all.png, bmp_convert_done_all.png.
+# bmp_convert_done.png, bmp_convert_ask_all.png, bmp_convert_done_all.png,
+# bmp_convert_ask_fold.png, bmp_convert_done_fold.png.
 # The opening time of each sheet with all its pages shown is printed.
 # Usage: editor_settings.sh BUILD_DIR SOURCE_DIR
 set -euo pipefail
@@ -297,6 +301,21 @@ box_shown() {  # TITLE SHOT
   import -window root "$artifacts/$2"
   text=$(drv boxtext "$1")
 }
+# box_shown, then the box's text must match PATTERN (WHAT names the check)
+# and Return answers it.
+box_return() {  # TITLE SHOT PATTERN WHAT
+  if box_shown "$1" "$2"; then
+    # shellcheck disable=SC2254 # PATTERN is a pattern
+    case $text in
+      $3) echo "ok: $4" ;;
+      *) fail "$4: $text" ;;
+    esac
+    keys_to "$1" Return
+    window_gone "$1" || fail "$1 stays after Return"
+  else
+    fail "no box $1 ($4)"
+  fi
+}
 ASK=上書きの確認
 drv cmd "$stage_title" 40061 >/dev/null
 if window_up $BMP 300; then
@@ -319,16 +338,7 @@ if window_up $BMP 300; then
   else
     fail "no question before writing over two files"
   fi
-  if box_shown 変換完了 bmp_convert_done.png; then
-    case $text in
-      *'上書きせずに残したファイル：2 個'*) echo "ok: the closing box counts the two kept" ;;
-      *) fail "closing box: $text" ;;
-    esac
-    keys_to 変換完了 Return
-    window_gone 変換完了 || fail "the closing box stays"
-  else
-    fail "no closing box"
-  fi
+  box_return 変換完了 bmp_convert_done.png "*上書きせずに残したファイル：2 個*" "the closing box counts the two kept"
   check "Inside.bmp after いいえ" "$(md5 bmp/convert/Inside.bmp)" "$inside"
   check "Sign.bmp after いいえ" "$(md5 bmp/convert/Sign.bmp)" "$sign"
   if [ -f bmp/convert/Sunset.bmp ] && ! cmp -s bmp/convert/Sunset.bmp bmp/Sunset.bmp; then
@@ -362,6 +372,27 @@ if window_up $BMP 300; then
   fi
   [ "$(md5 bmp/convert/Inside.bmp)" != "$inside" ] && echo "ok: Inside.bmp written after はい" || fail "Inside.bmp unchanged after はい"
   [ "$(md5 bmp/convert/Sign.bmp)" != "$sign" ] && echo "ok: Sign.bmp written after はい" || fail "Sign.bmp unchanged after はい"
+
+  # ---- 6. Two outputs the system takes as one file ----
+  # bmp\fa\ａ.bmp and bmp\fb\Ａ.bmp (full-width letters, which the system
+  # folds as it folds ASCII ones) both go to bmp\convert\: the question
+  # names the second, Return keeps the first one's output (its size is the
+  # first picture's).
+  mkdir -p bmp/fa bmp/fb
+  cp bmp/Sunset.bmp bmp/fa/ａ.bmp
+  cp bmp/Debug.bmp bmp/fb/Ａ.bmp
+  wdrv click $BMP 1009 >/dev/null  # リストをクリア
+  wait_until "[ \"\$(wdrv send-item $BMP 1328 395 0 0)\" = 1 ]" 50 || fail "list not cleared"
+  add_listed 'fa\ａ.bmp' 2
+  add_listed 'fb\Ａ.bmp' 3
+  wdrv click $BMP 1007 >/dev/null
+  box_return $ASK bmp_convert_ask_fold.png "*出力先の bmp?convert?Ａ.bmp には*前のファイルも出力されます*" \
+    "asked before the second output replaces the first"
+  box_return 変換完了 bmp_convert_done_fold.png "*上書きせずに残したファイル：1 個*" "the closing box counts the one kept"
+  dims() { od -An -tu4 -j18 -N8 "$1" 2>/dev/null | tr -s ' '; }
+  folded=$(ls bmp/convert | grep -e '^ａ\.bmp$' -e '^Ａ\.bmp$' || true)
+  check "the folded outputs in bmp\convert" "$folded" ａ.bmp
+  check "the output's size after Return" "$(dims "bmp/convert/$folded")" "$(dims bmp/Sunset.bmp)"
   sleep 0.5
   keys_to $BMP Escape
   window_gone $BMP || { fail "dialog 188 stays after Escape"; drv close $BMP >/dev/null; }
