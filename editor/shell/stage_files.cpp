@@ -25,11 +25,7 @@ void Busy(const char* text, const char* caption) {
 }
 void NotBusy() { Busy(nullptr, nullptr); }
 
-std::string FileName(const std::string& path) {
-  std::string name = path;
-  PathStripDirStr(name);
-  return name;
-}
+std::string FileName(const std::string& path) { return path.substr(PathNameStart(path)); }
 
 // A chosen path relative to the project folder, as the stage path keeps it
 // (without a leading ".\").

@@ -351,7 +351,7 @@ TEST_F(ProjectLoadTest, NewProjectInAJapaneseFolder) {
   std::sort(after.begin(), after.end());
   EXPECT_EQ(after, before);
   EXPECT_EQ(SysListFolder("ソフト", "*"), std::vector<std::string>{"p"});
-  EXPECT_TRUE(FileExists("ソフト\\p\\data\\vesk\\Demo.vesk_421"));
+  EXPECT_TRUE(SysFileExists("ソフト\\p\\data\\vesk\\Demo.vesk_421"));
 }
 
 }  // namespace

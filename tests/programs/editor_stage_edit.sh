@@ -382,6 +382,12 @@ mkdir -p data/vesk/w1
 cp data/vesk/Stage02.vesk_421 data/vesk/w1/S.vesk_400
 cp data/vesk/Stage03.vesk_421 data/vesk/ソード.vesk_400
 listing() { (cd data/vesk && find . -type f | LC_ALL=C sort); }
+# The file dialogs' name field: a combo box (cmb13) or an edit (edt1).
+name_field() {  # dlg-text|dlg-get TITLE [TEXT]
+  local id
+  for id in 1148 1152; do drv "$1" "$2" $id "${@:3}" && return 0; done
+  return 1
+}
 before=$(listing)
 shot=0
 for rel in 'w1\S.vesk_400' 'ソード.vesk_400'; do
@@ -390,7 +396,7 @@ for rel in 'w1\S.vesk_400' 'ソード.vesk_400'; do
   press_for "読み込むファイルの選択" ctrl+o
   wait_until '[ -n "$(window_named "^読み込むファイルの選択$")" ]' 100
   sleep 0.3
-  drv dlg-text "読み込むファイルの選択" 1152 "$rel" || fail "no name field in the open dialog"
+  name_field dlg-text "読み込むファイルの選択" "$rel" || fail "no name field in the open dialog"
   answer "読み込むファイルの選択" Return
   stage_window "Kelvane  data\\vesk\\$rel" || exit 1
   rdrag 0 13 0 13
@@ -401,7 +407,7 @@ for rel in 'w1\S.vesk_400' 'ソード.vesk_400'; do
   shot=$((shot + 1))
   import -window root "$artifacts/save_beside_$shot.png"
   check "the save dialog offers ${new##*\\}" \
-    "$(drv dlg-get "保存先のファイルの選択" 1152 | iconv -f CP932 -t UTF-8)" "${new##*\\}"
+    "$(name_field dlg-get "保存先のファイルの選択" | iconv -f CP932 -t UTF-8)" "${new##*\\}"
   answer "保存先のファイルの選択" Return
   wait_until '[ "$(xdotool getwindowname "$win")" = "Kelvane  data\\vesk\\$new" ]' 50 &&
     echo "ok: saved as data\\vesk\\$new" || fail "title $(xdotool getwindowname "$win")"
@@ -411,7 +417,7 @@ for rel in 'w1\S.vesk_400' 'ソード.vesk_400'; do
 done
 want=$( (grep -v -x -e './w1/S.vesk_400' -e './ソード.vesk_400' <<<"$before"
   printf '%s\n' ./w1/S.vesk_421 ./ソード.vesk_421 ./old_ver/S.vesk_400 ./old_ver/ソード.vesk_400) | LC_ALL=C sort)
-check "nothing else new in data\\vesk" "$(listing)" "$want"
+check "nothing else new in data\\vesk" "$(diff <(echo "$want") <(listing) | grep '^[<>]' | tr '\n' ' ')" ""
 
 key alt+F4
 ended || fail "the Editor did not end"
