@@ -181,29 +181,28 @@ int FindFiles(cVector<std::string>& list, const char* folder, const char* extens
 }
 
 namespace {
-bool SameLetters(const char* a, const char* b, size_t n) {
-  for (size_t i = 0; i < n; ++i) {
-    unsigned char x = static_cast<unsigned char>(a[i]), y = static_cast<unsigned char>(b[i]);
-    if (x >= 'A' && x <= 'Z') x = static_cast<unsigned char>(x + 32);
-    if (y >= 'A' && y <= 'Z') y = static_cast<unsigned char>(y + 32);
-    if (x != y) return false;
-  }
-  return true;
-}
-// The versions the folder listing shows for "base_ddd" (letters in any
-// case): one listing instead of a thousand probes, each of which costs a
-// system call. Only a hint: every version is still checked by name.
-void ListedVersions(const char* base, bool (&listed)[1000], bool& any) {
-  const char* slash = std::strrchr(base, '\\');
-  if (const char* s = std::strrchr(base, '/'))
-    if (!slash || s > slash) slash = s;
-  const std::string folder = slash ? std::string(base, slash == base ? 1 : size_t(slash - base)) : ".";
-  const char* stem = slash ? slash + 1 : base;
-  const size_t stem_len = std::strlen(stem);
+// The versions the folder listing shows for "base_ddd", the name compared
+// as the system compares paths: one listing instead of a thousand probes,
+// each of which costs a system call. Only a hint: every version is still
+// checked by name.
+void ListedVersions(const std::string& base, bool (&listed)[1000], bool& any) {
+  const size_t start = PathNameStart(base);
+  // The folder without its last separator, but "\" or "c:\" whole.
+  std::string folder = base.substr(0, start);
+  if (folder.size() > 1 && folder[folder.size() - 2] != ':') folder.pop_back();
+  if (folder.empty()) folder = ".";
+  const size_t stem_len = base.size() - start;
+  std::string base_key, key;
+  if (!PathCompareKey(base, base_key)) return;
   for (const std::string& name : SysListFolder(folder.c_str(), "*")) {
-    if (name.size() != stem_len + 4 || name[stem_len] != '_' || !SameLetters(name.c_str(), stem, stem_len)) continue;
+    if (name.size() != stem_len + 4 || name[stem_len] != '_') continue;
     const char* d = name.c_str() + stem_len + 1;
     if (d[0] < '0' || d[0] > '9' || d[1] < '0' || d[1] > '9' || d[2] < '0' || d[2] > '9') continue;
+    // The "_" must start a character of its own, not end a double-byte one.
+    size_t i = 0;
+    while (i < stem_len) i += SjisCharBytes(name, i);
+    if (i != stem_len || !PathCompareKey(base.substr(0, start) + name.substr(0, stem_len), key) || key != base_key)
+      continue;
     listed[(d[0] - '0') * 100 + (d[1] - '0') * 10 + (d[2] - '0')] = true;
     any = true;
   }

@@ -6,6 +6,7 @@
 #include "common/msg_box.h"
 #include "common/paths.h"
 #include "common/platform.h"
+#include "common/text_limiter.h"
 #include "editor/data/common_palette.h"
 #include "editor/data/data_paths.h"
 #include "editor/data/database.h"
@@ -44,11 +45,11 @@ void RemoveFolderTree(const std::string& folder) {
   RemoveEmptyFolder(folder.c_str());
 }
 
-// Creates the folder and every missing folder above it.
+// Creates the folder and every missing folder above it. The second byte
+// of a double-byte character may be the byte of "\" and separates nothing.
 void MakeFolderPath(const std::string& path) {
-  for (size_t at = path.find_first_of("\\/", 1); at != std::string::npos;
-       at = path.find_first_of("\\/", at + 1))
-    SysMakeFolder(path.substr(0, at).c_str());
+  for (size_t at = 0; at < path.size(); at += SjisCharBytes(path, at))
+    if (at > 0 && (path[at] == '\\' || path[at] == '/')) SysMakeFolder(path.substr(0, at).c_str());
   SysMakeFolder(path.c_str());
 }
 

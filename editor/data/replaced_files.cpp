@@ -3,6 +3,7 @@
 #include "common/damaged_file.h"
 #include "common/log.h"
 #include "common/msg_box.h"
+#include "common/paths.h"
 #include "common/platform.h"
 
 bool KeepReplacedFile(const std::string& path, std::vector<cReplacedFile>& replaced) {
@@ -50,24 +51,12 @@ std::vector<cHeldFile>& HeldFiles() {
   return files;
 }
 
-// Paths as the Editor spells them: either separator, any case.
-bool SamePath(const std::string& a, const std::string& b) {
-  if (a.size() != b.size()) return false;
-  for (size_t i = 0; i < a.size(); ++i) {
-    char x = a[i], y = b[i];
-    if (x == '/') x = '\\';
-    if (y == '/') y = '\\';
-    if (x >= 'A' && x <= 'Z') x = char(x - 'A' + 'a');
-    if (y >= 'A' && y <= 'Z') y = char(y - 'A' + 'a');
-    if (x != y) return false;
-  }
-  return true;
-}
-
 std::vector<cHeldFile>::iterator FindHeld(const std::string& path) {
   std::vector<cHeldFile>& files = HeldFiles();
   for (auto it = files.begin(); it != files.end(); ++it)
-    if (SamePath(it->m_strPath, path)) return it;
+    // Any spelling of the file, as the system compares paths; one spelled
+    // alike is the file even when the paths cannot be compared.
+    if (it->m_strPath == path || PathSameFile(it->m_strPath, path)) return it;
   return files.end();
 }
 

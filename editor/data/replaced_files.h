@@ -32,6 +32,8 @@ void ReportReplacedFiles(const std::vector<cReplacedFile>& replaced);
 // The files of the list that could not be kept become the run's held
 // files (the ones of an earlier load are forgotten).
 void HoldUnkeptFiles(const std::vector<cReplacedFile>& replaced);
+// Whether path is a held file, by any spelling the system takes for it
+// (PathSameFile).
 bool IsHeldFile(const std::string& path);
 
 enum class cProjectWrite {

@@ -57,26 +57,29 @@ std::string Filter(const cFileChoice& c) {
 
 HWND Owner() { return Wnd() ? Wnd()->m_hWnd : nullptr; }
 
+// The dialog's start folder as a full path, as the system dialog takes it
+// best.
+std::string StartFolder(const cFileChoice& c) {
+  std::string full;
+  return SysFullPath(c.m_strFolder.c_str(), full) ? full : c.m_strFolder;
+}
+
 int OpenFileUi(const cFileChoice& c, std::string& out) {
   char buffer[MAX_PATH];
-  const std::string filter = Filter(c);
-  if (!OpenFileDialog(Owner(), buffer, sizeof buffer, c.m_lpFolder, c.m_lpTitle, filter.c_str(),
+  const std::string filter = Filter(c), folder = StartFolder(c);
+  if (!OpenFileDialog(Owner(), buffer, sizeof buffer, folder.c_str(), c.m_lpTitle, filter.c_str(),
                       c.m_strDefExt.c_str(), 0, nullptr))
     return 0;
   out = buffer;
   return 1;
 }
 
-int SaveFileUi(const cFileChoice& c, const std::string& offered, std::string& out) {
+int SaveFileUi(const cFileChoice& c, const std::string& name, std::string& out) {
   char buffer[MAX_PATH] = {};
-  // The dialog starts in the stage folder: the offered name alone.
-  std::string name = offered;
-  const size_t slash = name.rfind('\\');
-  if (slash != std::string::npos) name = name.substr(slash + 1);
   if (name.size() < sizeof buffer) std::copy(name.begin(), name.end(), buffer);
-  const std::string filter = Filter(c);
-  if (!SaveFileDialog(Owner(), buffer, c.m_lpFolder, c.m_lpTitle, filter.c_str(), c.m_strDefExt.c_str(),
-                      name.empty() ? 0 : 1))
+  const std::string filter = Filter(c), folder = StartFolder(c);
+  if (!SaveFileDialog(Owner(), buffer, folder.c_str(), c.m_lpTitle, filter.c_str(), c.m_strDefExt.c_str(),
+                      buffer[0] ? 1 : 0))
     return 0;
   out = buffer;
   return 1;

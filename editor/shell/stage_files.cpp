@@ -1,7 +1,5 @@
 #include "editor/shell/stage_files.h"
 
-#include <algorithm>
-#include <cctype>
 #include <functional>
 
 #include "common/dat_file.h"
@@ -27,25 +25,7 @@ void Busy(const char* text, const char* caption) {
 }
 void NotBusy() { Busy(nullptr, nullptr); }
 
-std::string FileName(const std::string& path) {
-  std::string name = path;
-  PathStripDirStr(name);
-  return name;
-}
-
-std::string ExtOf(const std::string& path) {
-  const size_t dot = path.rfind('.');
-  if (dot == std::string::npos || path.find('\\', dot) != std::string::npos) return std::string();
-  return path.substr(dot + 1);
-}
-
-std::string Lower(std::string s) {
-  std::transform(s.begin(), s.end(), s.begin(), [](unsigned char c) { return char(std::tolower(c)); });
-  return s;
-}
-
-// Paths compare as the system compares names: without regard to case.
-bool SamePath(const std::string& a, const std::string& b) { return Lower(a) == Lower(b); }
+std::string FileName(const std::string& path) { return path.substr(PathNameStart(path)); }
 
 // A chosen path relative to the project folder, as the stage path keeps it
 // (without a leading ".\").
@@ -54,14 +34,45 @@ void MakeRelative(std::string& path) {
   while (path.compare(0, 2, ".\\") == 0) path.erase(0, 2);
 }
 
-std::string WithoutExt(std::string path) {
-  PathRemoveExtStr(path);
-  return path;
+// Offset of the "." that starts the extension of path's file name, or npos
+// (a "." in a folder name starts none).
+size_t ExtDot(const std::string& path) {
+  const size_t dot = path.rfind('.');
+  return dot != std::string::npos && dot >= PathNameStart(path) ? dot : std::string::npos;
+}
+
+// path with the extension of its file name replaced by ext (added when it
+// has none).
+std::string WithExt(const std::string& path, const std::string& ext) {
+  const size_t dot = ExtDot(path);
+  return (dot == std::string::npos ? path : path.substr(0, dot)) + "." + ext;
+}
+
+std::string WithoutExt(const std::string& path) { return path.substr(0, ExtDot(path)); }
+
+// The same stage saved in this version: chosen is old_path but for the
+// extension, which is this version's; neither is the other file itself.
+// Paths that cannot be compared are not taken for one stage.
+bool IsVersionUp(const std::string& old_path, const std::string& chosen, const std::string& ext) {
+  std::string old_key, chosen_key;
+  if (!PathCompareKey(old_path, old_key) || !PathCompareKey(chosen, chosen_key) || old_key == chosen_key)
+    return false;
+  return PathSameFile(chosen, WithExt(chosen, ext)) && PathSameFile(WithoutExt(old_path), WithoutExt(chosen));
+}
+
+// The save dialog opens in the folder of the offered path, when that
+// exists (".\" for a bare name: the project folder), with its file name.
+void StartAt(cFileChoice& c, const std::string& offered, std::string& name) {
+  const size_t start = PathNameStart(offered);
+  name = offered.substr(start);
+  if (offered.empty()) return;
+  const std::string folder = start ? offered.substr(0, start) : std::string(".\\");
+  if (SysFolderExists(folder.c_str())) c.m_strFolder = folder;
 }
 
 cFileChoice StageChoice(const char* folder, const char* title, const std::string& ext) {
   cFileChoice c;
-  c.m_lpFolder = folder;
+  c.m_strFolder = folder;
   c.m_lpTitle = title;
   c.m_strFilterName = "StageFile ( *." + ext + " )";
   c.m_strPattern = "*." + ext;
@@ -71,7 +82,7 @@ cFileChoice StageChoice(const char* folder, const char* title, const std::string
 
 cFileChoice PaletteChoice(const char* folder, const char* title) {
   cFileChoice c;
-  c.m_lpFolder = folder;
+  c.m_strFolder = folder;
   c.m_lpTitle = title;
   c.m_strFilterName = "StagePaletteFile ( *.wyle )";
   c.m_strPattern = "*.wyle";
@@ -83,9 +94,12 @@ int OpenChoice(const cFileChoice& c, std::string& out) {
   out.clear();
   return StageFileUi.m_pOpenFile && StageFileUi.m_pOpenFile(c, out) && !out.empty();
 }
-int SaveChoice(const cFileChoice& c, const std::string& offered, std::string& out) {
+// The save dialog on c, opened where offered (a path or empty) says.
+int SaveChoice(cFileChoice c, const std::string& offered, std::string& out) {
   out.clear();
-  return StageFileUi.m_pSaveFile && StageFileUi.m_pSaveFile(c, offered, out) && !out.empty();
+  std::string name;
+  StartAt(c, offered, name);
+  return StageFileUi.m_pSaveFile && StageFileUi.m_pSaveFile(c, name, out) && !out.empty();
 }
 
 int WriteFailed(const std::string& path) {
@@ -189,21 +203,17 @@ int SaveStage(int overwrite) {
   if (stage.KeepOnePlayer()) st.m_bStageChanged = 1;
   const std::string ext = StageFileExt();
   const std::string old_path = st.m_strStagePath;
-  if (overwrite && !old_path.empty() && SamePath(ExtOf(old_path), ext)) {
+  // The stage's path in this version: the file overwritten when it is the
+  // stage's own, else the name offered.
+  const std::string this_version = old_path.empty() ? std::string() : WithExt(old_path, ext);
+  if (overwrite && !old_path.empty() && PathSameFile(old_path, this_version)) {
     if (!st.m_bStageChanged) return 1;
     return OverwriteStage(stage, old_path);
   }
-  std::string offered;
-  if (overwrite && !old_path.empty()) {
-    offered = old_path;
-    const size_t dot = offered.rfind('.');
-    if (dot != std::string::npos && offered.find('\\', dot) == std::string::npos)
-      offered = offered.substr(0, dot + 1) + ext;
-    else
-      offered += "." + ext;
-  }
   std::string chosen;
-  if (!SaveChoice(StageChoice("data\\vesk\\", "保存先のファイルの選択", ext), offered, chosen)) return 0;
+  if (!SaveChoice(StageChoice("data\\vesk\\", "保存先のファイルの選択", ext), overwrite ? this_version : std::string(),
+                  chosen))
+    return 0;
   Busy("ステージを保存しています...", "ステージの保存");
   if (!StageFileOps.m_pWriteStage(stage, chosen.c_str())) {
     NotBusy();
@@ -212,11 +222,8 @@ int SaveStage(int overwrite) {
   MakeRelative(chosen);
   st.m_strStagePath = chosen;
   // The same stage saved in this version: the older file goes as the
-  // project asks. A name chosen equal to the old file is the file just
-  // written and stays.
-  if (overwrite && !old_path.empty() && !SamePath(old_path, chosen) &&
-      SamePath(WithoutExt(old_path), WithoutExt(chosen)))
-    ApplyVersionUp(old_path);
+  // project asks. Any other name leaves it alone.
+  if (overwrite && !old_path.empty() && IsVersionUp(old_path, chosen, ext)) ApplyVersionUp(old_path);
   st.m_bStageChanged = 0;
   NotBusy();
   return 1;

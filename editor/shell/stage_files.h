@@ -20,17 +20,18 @@ class cEdStage;
 // What a file dialog offers: its start folder, title, filter description
 // and pattern, and default extension.
 struct cFileChoice {
-  const char* m_lpFolder = "";
+  std::string m_strFolder;
   const char* m_lpTitle = "";
   std::string m_strFilterName, m_strPattern, m_strDefExt;
 };
 
 struct cStageFileUi {
   // Open and save dialogs: 1 and the chosen path in out, 0 when cancelled.
-  // The save dialog starts with offered in its name field and asks before
-  // an existing file is replaced.
+  // The save dialog starts in the choice's folder with name (a file name
+  // alone, or empty) in its name field and asks before an existing file is
+  // replaced.
   int (*m_pOpenFile)(const cFileChoice& choice, std::string& out) = nullptr;
-  int (*m_pSaveFile)(const cFileChoice& choice, const std::string& offered, std::string& out) = nullptr;
+  int (*m_pSaveFile)(const cFileChoice& choice, const std::string& name, std::string& out) = nullptr;
   // The busy box over the stage editor (null text hides it) and the
   // hourglass cursor.
   void (*m_pBusy)(const char* text, const char* caption) = nullptr;
@@ -79,11 +80,14 @@ std::string StageEditTitle(const std::string& stage_path);
 int OpenStage();
 // overwrite 1: save over the current file when it is of this version (an
 // unchanged stage writes nothing); else, or for a file of another version
-// or without a path, ask for a name (the name of the path in this version
-// is offered when overwriting). Saving the same stage in this version
-// applies the project's version-up choice to the older file once the new
-// file is complete. 1 when saved (or nothing needed saving); 0 when
-// cancelled or when the write failed.
+// or without a path, ask for a name. Overwriting offers the path in this
+// version: the dialog opens in the stage's own folder (data\vesk\ when
+// that folder is gone) with the file name. Saving the same stage in this
+// version (the same path but for the extension, compared as the system
+// compares paths) applies the project's version-up choice to the older
+// file once the new file is complete; any other name leaves it alone. 1
+// when saved (or nothing needed saving); 0 when cancelled or when the
+// write failed.
 int SaveStage(int overwrite);
 // Writes the common palette; 1 and the changed flag cleared, or the
 // message and 0. A damaged palette file the load could not keep is written

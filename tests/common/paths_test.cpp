@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
+
 #include "common/platform.h"
 #include "common/strings.h"
 #include "tests/support/test_support.h"
@@ -80,6 +82,28 @@ TEST_F(PathsTest, NewestVersionTakesTheHighestSuffix) {
   ASSERT_EQ(FindNewestVersion(out, "data\\vesk\\st.nwyle", "vesk"), 1) << "another extension asked";
   EXPECT_STREQ(out, "data\\vesk\\st.vesk_421");
   EXPECT_EQ(FindNewestVersion(out, "data\\vesk\\none.vesk", "vesk"), 0);
+}
+
+// A name whose first character ends in the byte of "\" ("ソ" 83 5C): its
+// folder is the one before it, and the versions listed there are the
+// name's. Natively a folder may be named by the lone first byte; it holds
+// a name like a version of the rest of the name and must not be listed.
+TEST_F(PathsTest, NewestVersionOfANameEndingInTheByteOfABackslash) {
+  MakeFolders("data\\vesk");
+  for (const char* name : {"ソード.vesk_005", "ソード.vesk_010", "ソ.vesk_900", "ード.vesk_950"})
+    WriteFileBytes(std::string("data\\vesk\\") + name, {});
+#ifndef _WIN32
+  // Spelled for the host: in a project path, 83 and a "\" read as "ソ".
+  ASSERT_TRUE(SysMakeFolder("data\\vesk\\\x83"));
+  FILE* decoy = std::fopen("data/vesk/\x83/ード.vesk_005", "wb");
+  ASSERT_NE(decoy, nullptr);
+  std::fclose(decoy);
+#endif
+  char out[kPathBufferSize];
+  ASSERT_EQ(FindNewestVersion(out, "data\\vesk\\ソード.vesk_400", "vesk"), 1);
+  EXPECT_STREQ(out, "data\\vesk\\ソード.vesk_010");
+  ASSERT_EQ(FindNewestVersion(out, "data/vesk/ソード.vesk", "vesk"), 1);
+  EXPECT_STREQ(out, "data/vesk/ソード.vesk_010");
 }
 
 // A name whose versioned form would not fit a path is refused, never probed

@@ -340,4 +340,18 @@ TEST_F(ProjectLoadTest, NewProjectFilesLoad) {
   EXPECT_EQ(ReadFileBytes("data\\CommonPalette.nwyle"), before);
 }
 
+// A new project in a folder named in Japanese: "ソ" (83 5C) ends in the
+// byte of "\", which separates no folder; nothing is made beside it.
+TEST_F(ProjectLoadTest, NewProjectInAJapaneseFolder) {
+  std::vector<std::string> before = SysListFolder(".", "*");
+  ASSERT_EQ(WriteDefaultProject("ソフト\\p"), 1);
+  std::vector<std::string> after = SysListFolder(".", "*");
+  before.push_back("ソフト");
+  std::sort(before.begin(), before.end());
+  std::sort(after.begin(), after.end());
+  EXPECT_EQ(after, before);
+  EXPECT_EQ(SysListFolder("ソフト", "*"), std::vector<std::string>{"p"});
+  EXPECT_TRUE(SysFileExists("ソフト\\p\\data\\vesk\\Demo.vesk_421"));
+}
+
 }  // namespace

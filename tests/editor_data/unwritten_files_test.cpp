@@ -91,10 +91,15 @@ TEST_F(UnwrittenFilesTest, AHeldFileIsWrittenOnlyAfterYes) {
     EXPECT_TRUE(Messages().empty()) << "asked once per run";
     EXPECT_TRUE(MayWriteProjectFile(c.path, cProjectWrite::kAutomatic));
   }
-  // The paths as the Editor may spell them.
-  HoldUnkeptFiles({{"data\\PrjOption.dat", ""}});
+  // The paths as the Editor may spell them, compared as the system
+  // compares paths: "ア" (83 41) and "ヂ" (83 61) differ in a second byte
+  // that looks like a letter.
+  HoldUnkeptFiles({{"data\\PrjOption.dat", ""}, {"data\\ア.dat", ""}});
   EXPECT_TRUE(IsHeldFile("DATA/prjoption.DAT"));
+  EXPECT_TRUE(IsHeldFile(".\\data\\database\\..\\PrjOption.dat"));
   EXPECT_FALSE(IsHeldFile("data\\PrjOption.dat.bad"));
+  EXPECT_TRUE(IsHeldFile("data\\ア.dat"));
+  EXPECT_FALSE(IsHeldFile("data\\ヂ.dat"));
 }
 
 #ifndef _WIN32

@@ -9,6 +9,7 @@
 #include <set>
 
 #include "common/msg_box.h"
+#include "common/paths.h"
 #include "editor/data/editor_globals.h"
 #include "editor/data/replaced_files.h"
 #include "editor/shell/new_stage.h"
@@ -22,8 +23,9 @@ namespace {
 // The dialogs' answers and the step of the file layer that fails.
 struct cFakeUi {
   int m_bAnswer = 1;         // 0: the dialogs are cancelled
-  std::string m_strChosen;   // the path the dialogs return
-  std::string m_strOffered;  // what the save dialog was offered
+  std::string m_strChosen;   // the path the dialogs return; empty: the save
+                             // dialog's Return (its folder and name)
+  std::string m_strOffered;  // where the save dialog opened: folder and name
   int m_nDialogs = 0;
   std::string m_strFailStep;  // "copy", "write", "remove", "move", "common", "palette"
   int m_nHistoryUpdates = 0;
@@ -50,10 +52,12 @@ class StageFilesTest : public cShellTest {
       out = Ui.m_strChosen;
       return Ui.m_bAnswer;
     };
-    StageFileUi.m_pSaveFile = [](const cFileChoice&, const std::string& offered, std::string& out) {
+    StageFileUi.m_pSaveFile = [](const cFileChoice& c, const std::string& name, std::string& out) {
       ++Ui.m_nDialogs;
-      Ui.m_strOffered = offered;
-      out = Ui.m_strChosen;
+      // The name field holds a file name alone.
+      EXPECT_EQ(PathNameStart(name), 0u) << name;
+      Ui.m_strOffered = c.m_strFolder + name;
+      out = Ui.m_strChosen.empty() ? Ui.m_strOffered : Ui.m_strChosen;
       return Ui.m_bAnswer;
     };
     StageFileUi.m_pHistoryChanged = [] { ++Ui.m_nHistoryUpdates; };
@@ -130,7 +134,7 @@ TEST_F(StageFilesTest, SaveDecisionsLeaveTheseFiles) {
     int ver_up;            // project's choice for the older file
     int answer;            // the save dialog: 1 OK, 0 cancel
     const char* chosen;    // the path it returns
-    const char* offered;   // what it must be offered ("-": no dialog)
+    const char* offered;   // the dialog's folder and name ("-": no dialog)
     int result;
     const char* path_after;
     int changed_after;
@@ -149,9 +153,9 @@ TEST_F(StageFilesTest, SaveDecisionsLeaveTheseFiles) {
        "data\\vesk: S.vesk_421 | data\\vesk\\old_ver: | data\\work:", "new"},
       {"older version saved under its own name", kOld, 1, 1, kVerUpDelete, 1, kOld, kCur, 1, kOld, 0,
        "data\\vesk: S.vesk_400 | data\\vesk\\old_ver: | data\\work:", "-"},
-      {"save as a new name", kOld, 1, 0, kVerUpDelete, 1, kCur, "", 1, kCur, 0,
+      {"save as a new name", kOld, 1, 0, kVerUpDelete, 1, kCur, "data\\vesk\\", 1, kCur, 0,
        "data\\vesk: S.vesk_400 S.vesk_421 | data\\vesk\\old_ver: | data\\work:", "new"},
-      {"never saved", "", 1, 1, kVerUpDelete, 1, kCur, "", 1, kCur, 0,
+      {"never saved", "", 1, 1, kVerUpDelete, 1, kCur, "data\\vesk\\", 1, kCur, 0,
        "data\\vesk: S.vesk_421 | data\\vesk\\old_ver: | data\\work:", "new"},
       {"cancelled", kOld, 1, 1, kVerUpDelete, 0, kCur, kCur, 0, kOld, 1,
        "data\\vesk: S.vesk_400 | data\\vesk\\old_ver: | data\\work:", "-"},
@@ -253,6 +257,106 @@ TEST_F(StageFilesTest, OlderVersionsOfSameNamedStagesAreAllKept) {
   EXPECT_EQ(names, expected);
   for (size_t i = 0; i < older.size(); ++i)
     EXPECT_EQ(ReadFileBytes(std::string("data\\vesk\\old_ver\\") + kept_as[i]), older[i]) << kept_as[i];
+  EXPECT_TRUE(SysRecordedMessages().empty()) << LastMessage();
+}
+
+// Every file below the project folder, sorted: "a\\b c".
+std::string Tree(const std::string& folder = ".") {
+  std::vector<std::string> files;
+  std::function<void(const std::string&, const std::string&)> walk = [&](const std::string& dir,
+                                                                       const std::string& prefix) {
+    for (const std::string& n : SysListFolder(dir.c_str(), "*")) {
+      if (SysFolderExists((dir + "\\" + n).c_str()))
+        walk(dir + "\\" + n, prefix + n + "\\");
+      else
+        files.push_back(prefix + n);
+    }
+  };
+  walk(folder, "");
+  std::sort(files.begin(), files.end());
+  std::string out;
+  for (const std::string& f : files) out += (out.empty() ? "" : " ") + f;
+  return out;
+}
+
+// Ctrl+S on a stage of an older version: the dialog opens in the stage's
+// own folder with its name, so Return saves beside the older file, which
+// takes the project's choice. Another name (another folder or extension,
+// or a Japanese name differing in a second byte only: "ア" 83 41, "ヂ"
+// 83 61) leaves the older file alone; another spelling of the same stage
+// does not. "ソ" (83 5C) ends in the byte of "\" and is no separator.
+TEST_F(StageFilesTest, AVersionUpSavesBesideTheStageAndTouchesOnlyItsOlderFile) {
+  struct Case {
+    const char* name;
+    const char* path;     // the stage opened, of version 400
+    const char* chosen;   // the dialog's answer ("": Return)
+    const char* offered;  // the dialog's folder and name
+    int ver_up;
+    const char* files;    // every file afterwards
+  } cases[] = {
+      {"subfolder, moved", "data\\vesk\\w1\\S.vesk_400", "", "data\\vesk\\w1\\S.vesk_421", kVerUpMoveToOldVer,
+       "data\\vesk\\old_ver\\S.vesk_400 data\\vesk\\w1\\S.vesk_421"},
+      {"subfolder, deleted", "data\\vesk\\w1\\S.vesk_400", "", "data\\vesk\\w1\\S.vesk_421", kVerUpDelete,
+       "data\\vesk\\w1\\S.vesk_421"},
+      {"subfolder, kept", "data\\vesk\\w1\\S.vesk_400", "", "data\\vesk\\w1\\S.vesk_421", kVerUpKeep,
+       "data\\vesk\\w1\\S.vesk_400 data\\vesk\\w1\\S.vesk_421"},
+      {"a second byte of \"\\\"", "data\\vesk\\ソード.vesk_400", "", "data\\vesk\\ソード.vesk_421", kVerUpMoveToOldVer,
+       "data\\vesk\\old_ver\\ソード.vesk_400 data\\vesk\\ソード.vesk_421"},
+      {"outside data\\vesk", "data\\S.vesk_400", "", "data\\S.vesk_421", kVerUpDelete, "data\\S.vesk_421"},
+      {"in the project folder", "S.vesk_400", "", ".\\S.vesk_421", kVerUpDelete, "S.vesk_421"},
+      {"another spelling of the stage", "data\\vesk\\w1\\S.vesk_400", "data/vesk/./w1/S.vesk_421",
+       "data\\vesk\\w1\\S.vesk_421", kVerUpDelete, "data\\vesk\\w1\\S.vesk_421"},
+      {"a name differing in a second byte", "data\\vesk\\ア.vesk_400", "data\\vesk\\ヂ.vesk_421",
+       "data\\vesk\\ア.vesk_421", kVerUpDelete, "data\\vesk\\ア.vesk_400 data\\vesk\\ヂ.vesk_421"},
+      {"the same name in another folder", "data\\vesk\\w1\\S.vesk_400", "data\\vesk\\w2\\S.vesk_421",
+       "data\\vesk\\w1\\S.vesk_421", kVerUpMoveToOldVer,
+       "data\\vesk\\w1\\S.vesk_400 data\\vesk\\w2\\S.vesk_421"},
+      {"another extension", "data\\vesk\\S.vesk_400", "data\\vesk\\S.bak", "data\\vesk\\S.vesk_421", kVerUpDelete,
+       "data\\vesk\\S.bak data\\vesk\\S.vesk_400"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    TearDown();
+    SetUp();
+    for (const char* f : {"data\\vesk\\w1\\", "data\\vesk\\w2\\"}) MakeFolders(f);
+    WriteStage(c.path, "old");
+    Edit(c.path);
+    PrjOptionData.m_nVerUpSave = c.ver_up;
+    Ui.m_strChosen = c.chosen;
+    EXPECT_EQ(SaveStage(1), 1);
+    EXPECT_EQ(Ui.m_strOffered, c.offered);
+    EXPECT_EQ(Tree(), c.files);
+    std::string saved = Ui.m_strChosen.empty() ? c.offered : c.chosen;
+    if (saved.compare(0, 2, ".\\") == 0) saved.erase(0, 2);
+    EXPECT_EQ(StageEditState.m_strStagePath, saved);
+    EXPECT_EQ(NameIn(saved), "new");
+    EXPECT_TRUE(SysRecordedMessages().empty()) << LastMessage();
+  }
+}
+
+// The save dialog of an absolute stage path opens in that folder, the
+// saved path made relative; one of a stage whose folder is gone opens in
+// data\vesk\ with the stage's name, and Return there touches no other
+// file.
+TEST_F(StageFilesTest, TheSaveDialogOpensInTheStagesFolderWhileItExists) {
+  PrjOptionData.m_nVerUpSave = kVerUpDelete;
+  std::string cwd;
+  ASSERT_TRUE(SysGetCurrentDir(cwd));
+  MakeFolders("data\\vesk\\w1\\");
+  WriteStage(cwd + "\\data\\vesk\\w1\\S.vesk_400", "old");
+  Edit(cwd + "\\data\\vesk\\w1\\S.vesk_400");
+  EXPECT_EQ(SaveStage(1), 1);
+  EXPECT_EQ(Ui.m_strOffered, cwd + "\\data\\vesk\\w1\\S.vesk_421");
+  EXPECT_EQ(StageEditState.m_strStagePath, "data\\vesk\\w1\\S.vesk_421");
+  EXPECT_EQ(Tree(), "data\\vesk\\w1\\S.vesk_421");
+
+  WriteStage("data\\vesk\\S.vesk_400", "other");
+  Edit("data\\vesk\\gone\\S.vesk_400");
+  EXPECT_EQ(SaveStage(1), 1);
+  EXPECT_EQ(Ui.m_strOffered, "data\\vesk\\S.vesk_421");
+  EXPECT_EQ(StageEditState.m_strStagePath, "data\\vesk\\S.vesk_421");
+  EXPECT_EQ(Tree(), "data\\vesk\\S.vesk_400 data\\vesk\\S.vesk_421 data\\vesk\\w1\\S.vesk_421");
+  EXPECT_EQ(NameIn("data\\vesk\\S.vesk_400"), "other");
   EXPECT_TRUE(SysRecordedMessages().empty()) << LastMessage();
 }
 

@@ -24,10 +24,14 @@
 #     the broken file kept as NAME.bad, the message naming both; one with
 #     only a copy named by its file name: the question's default (No)
 #     leaves both.
+#  6. Ctrl+S and Return on older versions in a subfolder and under a
+#     Japanese name whose first character ends in the byte of "\": each new
+#     version lies beside its older file, which goes to old_ver\.
 # Screenshots kept as artefacts: stage_editor_window.png, dialog_247.png,
 # close_request_under_question.png (the stage window's question still the
 # only box after the frame's close request), stage_repaired.png and
-# stage_repair_question.png (the repair's message and question).
+# stage_repair_question.png (the repair's message and question),
+# save_beside_1.png and save_beside_2.png (the save dialog of part 6).
 # Usage: editor_stage_edit.sh BUILD_DIR SOURCE_DIR
 set -euo pipefail
 build=$1 src=$2
@@ -365,6 +369,56 @@ answer "エラー" Return  # the broken file cannot be read
 cmp -s "$work/new0_broken" data/vesk/New0.vesk_421 && [ -f "$copies/New0.vesk_421" ] &&
   [ ! -e data/vesk/New0.vesk_421.bad ] && echo "ok: the plain copy left unused by default" ||
   fail "the plain copy was used: $(ls data/vesk "$copies" | tr '\n' ' ')"
+
+# ---- 6. Older versions in a subfolder and under a Japanese name ----
+# Ctrl+S on w1\S.vesk_400 and on ソード.vesk_400 ("ソ" is 83 5C in
+# Shift-JIS, its second byte that of "\"): the save dialog opens in the
+# stage's own folder with its whole name, Return saves beside the older
+# file, which goes to old_ver\ (the project's choice), and nothing else in
+# data\vesk changes. Names on disk are UTF-8: Wine shows them to the
+# Editor in CP932.
+echo "== part 6 at ${SECONDS} s"
+mkdir -p data/vesk/w1
+cp data/vesk/Stage02.vesk_421 data/vesk/w1/S.vesk_400
+cp data/vesk/Stage03.vesk_421 data/vesk/ソード.vesk_400
+listing() { (cd data/vesk && find . -type f | LC_ALL=C sort); }
+# The file dialogs' name field: a combo box (cmb13) or an edit (edt1).
+name_field() {  # dlg-text|dlg-get TITLE [TEXT]
+  local id
+  for id in 1148 1152; do drv "$1" "$2" $id "${@:3}" && return 0; done
+  return 1
+}
+before=$(listing)
+shot=0
+for rel in 'w1\S.vesk_400' 'ソード.vesk_400'; do
+  unix=${rel//\\//} new=${rel%_400}_421
+  sum=$(md5sum <"data/vesk/$unix")
+  press_for "読み込むファイルの選択" ctrl+o
+  wait_until '[ -n "$(window_named "^読み込むファイルの選択$")" ]' 100
+  sleep 0.3
+  name_field dlg-text "読み込むファイルの選択" "$rel" || fail "no name field in the open dialog"
+  answer "読み込むファイルの選択" Return
+  stage_window "Kelvane  data\\vesk\\$rel" || exit 1
+  rdrag 0 13 0 13
+  click_cell 5 3
+  press_for "保存先のファイルの選択" ctrl+s
+  wait_until '[ -n "$(window_named "^保存先のファイルの選択$")" ]' 100
+  sleep 0.5
+  shot=$((shot + 1))
+  import -window root "$artifacts/save_beside_$shot.png"
+  check "the save dialog offers ${new##*\\}" \
+    "$(name_field dlg-get "保存先のファイルの選択" | iconv -f CP932 -t UTF-8)" "${new##*\\}"
+  answer "保存先のファイルの選択" Return
+  wait_until '[ "$(xdotool getwindowname "$win")" = "Kelvane  data\\vesk\\$new" ]' 50 &&
+    echo "ok: saved as data\\vesk\\$new" || fail "title $(xdotool getwindowname "$win")"
+  has "data\\vesk\\$new" "B 5 3 1" && echo "ok: $new beside its older file" || fail "no $new with the change"
+  [ ! -e "data/vesk/$unix" ] && [ "$(md5sum <"data/vesk/old_ver/${unix##*/}")" = "$sum" ] &&
+    echo "ok: the older $rel moved to old_ver" || fail "older $rel not moved: $(listing | tr '\n' ' ')"
+done
+want=$( (grep -v -x -e './w1/S.vesk_400' -e './ソード.vesk_400' <<<"$before"
+  printf '%s\n' ./w1/S.vesk_421 ./ソード.vesk_421 ./old_ver/S.vesk_400 ./old_ver/ソード.vesk_400) | LC_ALL=C sort)
+check "nothing else new in data\\vesk" "$(diff <(echo "$want") <(listing) | grep '^[<>]' | tr '\n' ' ')" ""
+
 key alt+F4
 ended || fail "the Editor did not end"
 editor=

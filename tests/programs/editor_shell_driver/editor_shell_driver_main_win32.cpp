@@ -286,8 +286,16 @@ int FlowCommand(const std::string& mode, int argc, char** argv) {
     if (mode == "dlg-close") return PostMessageA(dlg, WM_CLOSE, 0, 0) ? 0 : 1;
     const int id = argc > 3 ? std::atoi(argv[3]) : 0;
     if (mode == "dlg-post") return PostMessageA(dlg, WM_COMMAND, MAKEWPARAM(id, BN_CLICKED), 0) ? 0 : 1;
-    // dlg-text TITLE ID TEXT: an edit's text, as typed.
+    // dlg-text TITLE ID TEXT: an edit's text, as typed; dlg-get TITLE ID
+    // prints it.
     if (mode == "dlg-text" && argc > 4) return SetDlgItemTextA(dlg, id, argv[4]) ? 0 : 1;
+    if (mode == "dlg-get") {
+      char text[MAX_PATH] = {};
+      if (!GetDlgItem(dlg, id)) return 1;
+      GetDlgItemTextA(dlg, id, text, sizeof text);
+      std::printf("%s\n", text);
+      return 0;
+    }
     if (mode == "dlg-select" && argc > 4) {
       SendDlgItemMessageA(dlg, id, CB_SETCURSEL, std::atoi(argv[4]), 0);
       return PostMessageA(dlg, WM_COMMAND, MAKEWPARAM(id, CBN_SELCHANGE),
