@@ -125,10 +125,19 @@ start_editor
 stage_window "$stage"
 before=$(stat -c %y data/vesk/Stage01.vesk_421)
 w=$(shown_window "^Kelvane  data.vesk.Stage01.vesk_421\$")
-xdotool windowfocus --sync "$w" 2>/dev/null || true
-xdotool key ctrl+s
-wait_until "[ \"\$(stat -c %y data/vesk/Stage01.vesk_421)\" != '$before' ]" 100 && echo "ok: Ctrl+S saved the stage" ||
-  fail "Ctrl+S did not save the stage"
+# A block drawn with the pencil in an empty cell: a stage with no change
+# is not saved.
+read -r cx cy _ <<<"$(run "$bin/editor_shell_driver.exe" canvas "$stage" 2>/dev/null | tr -d '\r')"
+saved=
+for _ in 1 2 3; do  # a click or key sent while the window settles may be lost
+  sleep 1
+  xdotool windowactivate --sync "$w" 2>/dev/null || xdotool windowfocus --sync "$w" 2>/dev/null || true
+  xdotool mousemove $((cx + 5 * 32 + 16)) $((cy + 2 * 32 + 16)) click 1
+  sleep 0.3
+  xdotool key ctrl+s
+  wait_until "[ \"\$(stat -c %y data/vesk/Stage01.vesk_421)\" != '$before' ]" 50 && { saved=1; break; }
+done
+[ -n "$saved" ] && echo "ok: Ctrl+S saved the stage" || fail "Ctrl+S did not save the stage"
 sleep 0.5
 import -window root "$artifacts/damaged_tmp_saved.png"
 [ "$(cat data/vesk/Stage01.vesk_421.tmp 2>/dev/null)" = mine ] && echo "ok: the user's .tmp keeps its bytes" ||
