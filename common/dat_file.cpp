@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "common/file_move.h"
 #include "common/platform.h"
 #include "common/strings.h"
 
@@ -145,10 +146,17 @@ FILE* DatOpenRead(const char* name) {
 
 FILE* DatOpenWriteRaw(const char* name) {
   if (!name || !*name) return nullptr;
-  std::string target = name;
-  std::string temp = target + ".tmp";
-  if (temp.size() >= kPathBufferSize) return nullptr;
-  FILE* fp = SysOpenFile(temp.c_str(), "wb");
+  const std::string target = name;
+  // The temporary file takes a name no file has (NAME.tmp, NAME.2.tmp ...),
+  // made in one step, so no file of the user's is ever written over.
+  FILE* fp = nullptr;
+  const std::string temp = FindFreeName(
+      [&](int n) { return target + (n == 1 ? std::string() : "." + std::to_string(n)) + ".tmp"; },
+      [&](const std::string& free) {
+        fp = SysCreateNewFile(free.c_str());
+        if (fp) return cNameTake::kDone;
+        return SysFileExists(free.c_str()) ? cNameTake::kTaken : cNameTake::kStop;
+      });
   if (!fp) return nullptr;
   {
     std::lock_guard<std::mutex> lock(g_WriteMutex);

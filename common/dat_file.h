@@ -6,8 +6,9 @@
 // the rest of the file cannot hold, a malformed string) marks the whole read
 // as failed; later reads then return zeros without touching the file, so a
 // corrupted file never makes a loop run long or an allocation grow beyond
-// the file's size. Writers write a temporary file beside the target and
-// replace the target only when the whole write succeeded.
+// the file's size. Writers write a temporary file beside the target (a new
+// file under a name no file has: NAME.tmp, else NAME.2.tmp, NAME.3.tmp ...)
+// and replace the target only when the whole write succeeded.
 #pragma once
 #include <cstdint>
 #include <cstdio>

@@ -44,6 +44,10 @@ cSysTime SysLocalTime();
 
 // Opens a file by a project path; backslashes are the separators everywhere.
 FILE* SysOpenFile(const char* path, const char* mode);
+// Creates path and opens it for binary writing only when no file or folder
+// is there, in one step of the system (so a file made meanwhile by another
+// program is never truncated); null otherwise.
+FILE* SysCreateNewFile(const char* path);
 // Native build only (fuzz targets): reads of the file named path come from
 // the caller's bytes, which must outlive the reads; null data forgets it.
 // Several names can be held at once.

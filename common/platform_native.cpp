@@ -2,6 +2,7 @@
 #include "common/platform.h"
 
 #include <dirent.h>
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -165,6 +166,19 @@ FILE* SysOpenFile(const char* path, const char* mode) {
   for (const char* p = mode; *p; ++p)
     if (*p != 't') m += *p;
   return std::fopen(ToHost(path).c_str(), m.c_str());
+}
+FILE* SysCreateNewFile(const char* path) {
+  if (IsMemoryFile(path)) return nullptr;
+  // O_EXCL fails where a file, a folder or a link is.
+  const std::string host = ToHost(path);
+  const int fd = open(host.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+  if (fd < 0) return nullptr;
+  FILE* fp = fdopen(fd, "wb");
+  if (!fp) {
+    close(fd);
+    unlink(host.c_str());
+  }
+  return fp;
 }
 bool SysFileExists(const char* path) {
   if (IsMemoryFile(path)) return true;

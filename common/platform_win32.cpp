@@ -3,6 +3,8 @@
 #include "common/platform_win32.h"
 #include "common/text_limiter.h"
 
+#include <fcntl.h>
+#include <io.h>
 #include <mmsystem.h>
 #include <shlwapi.h>
 
@@ -38,6 +40,24 @@ cSysTime SysLocalTime() {
 }
 
 FILE* SysOpenFile(const char* path, const char* mode) { return std::fopen(path, mode); }
+FILE* SysCreateNewFile(const char* path) {
+  // CREATE_NEW fails where a file or folder is; the sharing is fopen's.
+  HANDLE h = CreateFileA(path, GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr, CREATE_NEW,
+                         FILE_ATTRIBUTE_NORMAL, nullptr);
+  if (h == INVALID_HANDLE_VALUE) return nullptr;
+  const int fd = _open_osfhandle(reinterpret_cast<intptr_t>(h), _O_WRONLY | _O_BINARY);
+  if (fd == -1) {
+    CloseHandle(h);
+    DeleteFileA(path);
+    return nullptr;
+  }
+  FILE* fp = _fdopen(fd, "wb");
+  if (!fp) {
+    _close(fd);
+    DeleteFileA(path);
+  }
+  return fp;
+}
 bool SysFileExists(const char* path) { return GetFileAttributesA(path) != INVALID_FILE_ATTRIBUTES; }
 bool SysFolderExists(const char* path) {
   DWORD a = GetFileAttributesA(path);

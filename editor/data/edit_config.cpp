@@ -145,3 +145,18 @@ void cEditConfig::SyncShownSwitches() {
   m_ComCharaPalPos.m_bShow = m_ComItemPalPos.m_bShow = m_ComBlockPalPos.m_bShow;
   m_StgCharaPalPos.m_bShow = m_StgItemPalPos.m_bShow = m_StgBlockPalPos.m_bShow;
 }
+
+// ---- The settings file -----------------------------------------------------
+
+int LoadEditConfig(cEditConfig& config, const char* path, std::vector<cReplacedFile>& replaced) {
+  if (config.Load(path)) return 1;
+  // A read that failed part way has set some members: none of them stays.
+  config.SetDefaults();
+  KeepReplacedFile(path, replaced);
+  return 0;
+}
+
+int SaveEditConfig(cEditConfig& config, const char* path) {
+  if (!MayWriteProjectFile(path, cProjectWrite::kAutomatic)) return 0;
+  return config.Save(path);
+}

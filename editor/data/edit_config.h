@@ -6,8 +6,10 @@
 #include <cstdint>
 #include <cstdio>
 #include <string>
+#include <vector>
 
 #include "common/record.h"
+#include "editor/data/replaced_files.h"
 
 // The remembered placement of one window. Also read (and discarded) inside
 // project option files older than 130.
@@ -88,3 +90,12 @@ class cEditConfig : public cRecord {
  private:
   std::string m_strDiscard;  // strings of old versions, read and not kept
 };
+
+// Reads the Editor's settings from path into config: 1 when the whole file
+// was read. Otherwise config holds the defaults, never what part of a file
+// gave; a file there that could not be read is kept aside first (NAME.bad,
+// NAME.bad.2 ...) and listed in replaced, for the project load's warning.
+int LoadEditConfig(cEditConfig& config, const char* path, std::vector<cReplacedFile>& replaced);
+// Writes config to path, unless a damaged file there could be neither read
+// nor kept (MayWriteProjectFile): 0 then, and when the write fails.
+int SaveEditConfig(cEditConfig& config, const char* path);

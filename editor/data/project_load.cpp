@@ -64,10 +64,9 @@ void CopyTemplateStage() {
 
 // ---- The project load -------------------------------------------------------------------
 
-int LoadProject() {
+int LoadProject(std::vector<cReplacedFile> replaced) {
   for (const char* folder : {"data", "data\\database", "data\\vesk", "data\\wyle"}) SysMakeFolder(folder);
 
-  std::vector<cReplacedFile> replaced;
   LoadWithFallback(
       PathGValInfo, PathDefGValInfo, [](const char* p) { return LoadValInfoList(GValInfoList, p); },
       [](const char* p) { return SaveValInfoList(GValInfoList, p); },

@@ -5,8 +5,10 @@
 // and the stage edited last reopened.
 #pragma once
 #include <cstdint>
+#include <vector>
 
 #include "editor/data/default_data.h"  // CreateDefaultData
+#include "editor/data/replaced_files.h"
 
 // What the project load tells the stage editor's state (the current stage
 // path and the stage-open flag, the undo history). The Editor shell sets
@@ -18,8 +20,9 @@ struct cStageEditHooks {
 extern cStageEditHooks StageEditHooks;
 
 // The whole project load; 0 after its own message when the project cannot
-// be used. Damaged project files it replaced are listed in one warning box.
-int LoadProject();
+// be used. Damaged project files it replaced are listed in one warning box,
+// after the files of replaced (found damaged before the load).
+int LoadProject(std::vector<cReplacedFile> replaced = {});
 // Loads the stage at path into EditStage (repairing a broken file from its
 // work copy first); on failure the stage-open error box and a new 32 x 32
 // stage. Then the undo history

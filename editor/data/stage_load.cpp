@@ -2,9 +2,10 @@
 // stage file from its work copy.
 #include "editor/data/stage_load.h"
 
-#include <cstring>
+#include <cstdint>
+#include <cstdio>
 #include <memory>
-#include <vector>
+#include <string>
 
 #include "common/damaged_file.h"
 #include "common/file_move.h"
@@ -29,6 +30,9 @@ std::string StageWorkCopyPath(const std::string& stage_path) {
   std::string path = stage_path;
   for (char& c : path)
     if (c == '/') c = '\\';
+  // An absolute path inside the project names the same copy as its
+  // relative form; one elsewhere (another drive) stays absolute.
+  PathToRelativeStr(path);
   while (path.compare(0, 2, ".\\") == 0) path.erase(0, 2);
   std::string name;
   for (size_t i = 0, n; i < path.size(); i += n) {

@@ -31,8 +31,10 @@ void StageLoadAbandon(cEdStage& stage);
 // The work copy of a stage file: the copy the save keeps in the work folder
 // (data\work\) while it writes over the file, from which
 // cEdStage::RecoverFile repairs the file when that write was cut off. Its
-// name is the stage's path relative to the project folder ("/" read as "\", a leading ".\" dropped)
-// with "%" written "%25", "\" "%5C" and ":" "%3A" (double-byte characters
-// kept whole), and ".work" added: each stage file has its own, and no two
-// share one. "" when the name would not fit a path; no copy is made then.
+// name is the stage's path made relative to the project folder (one with
+// no relative form, on another drive, stays whole; "/" read as "\", a
+// leading ".\" dropped) with "%" written "%25", "\" "%5C" and ":" "%3A"
+// (double-byte characters kept whole), and ".work" added: each stage file
+// has its own, and no two share one. "" when the name would not fit a
+// path; no copy is made then.
 std::string StageWorkCopyPath(const std::string& stage_path);

@@ -74,7 +74,7 @@ LRESULT cCharaGroupWnd::OnMessage(HWND hwnd, UINT message, WPARAM wparam, LPARAM
     GetWindowRect(hwnd, &w);
     ::GetClientRect(hwnd, &c);
     EditConfig.m_GroupWndPos.Set(w.left, w.top, c.right - c.left, c.bottom - c.top);
-    EditConfig.Save(PathEditConfig.c_str());
+    SaveEditConfig(EditConfig, PathEditConfig.c_str());
   }
   return DlgProc(hwnd, message, wparam, lparam);
 }

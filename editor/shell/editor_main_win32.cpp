@@ -5,6 +5,7 @@
 #include <mmsystem.h>
 
 #include <string>
+#include <vector>
 
 #include "common/bgm_win32.h"
 #include "common/dat_file.h"
@@ -73,7 +74,9 @@ bool InitEditor() {
   const char* const waves[] = {"wave\\free.wav", nullptr};
   if (!MciOpenAll(&EditorMci, "waveaudio", waves)) return false;
 
-  if (!EditConfig.Load(PathEditConfig.c_str())) EcLogf("EditConfig.Load 失敗");
+  // A damaged settings file is kept aside and named with the project's.
+  std::vector<cReplacedFile> replaced;
+  if (!LoadEditConfig(EditConfig, PathEditConfig.c_str(), replaced)) EcLogf("EditConfig.Load 失敗");
   StatusBarHeight = EditConfig.m_nStatusBarH;
   ToolbarRowHeight = EditConfig.m_nToolbarH;
 
@@ -82,11 +85,11 @@ bool InitEditor() {
   OpenWorldMapHook = OpenWorldMap;
   ConnectSettingsWindows();
   ConnectDatabaseWindow();
-  if (!LoadProject()) {
+  if (!LoadProject(replaced)) {
     ErrorBox(
         "プロジェクトのロードに失敗しました！フォルダやファイルの位置や名称が変更された可能性があります！");
     EditConfig.m_strLastStage.clear();
-    EditConfig.Save(PathEditConfig.c_str());
+    SaveEditConfig(EditConfig, PathEditConfig.c_str());
     return false;
   }
   ReopenLastStage(EditConfig.m_strLastStage.c_str());
@@ -150,7 +153,7 @@ void ExitEditor() {
   timeEndPeriod(1);
   if (EditorInitialized) {
     EditConfig.m_strLastStage = StageEditState.m_strStagePath;
-    EditConfig.Save(PathEditConfig.c_str());
+    SaveEditConfig(EditConfig, PathEditConfig.c_str());
   }
   // Damaged project files left unwritten: their edits are offered first.
   OfferHeldChanges();

@@ -71,6 +71,6 @@ int CreateNewStage() {
   EditStage.TakeContent(built);
   StageEditState.m_bStageOpen = 1;
   StageEditState.m_strStagePath.clear();
-  EditConfig.Save(PathEditConfig.c_str());
+  SaveEditConfig(EditConfig, PathEditConfig.c_str());
   return 1;
 }

@@ -122,7 +122,7 @@ void cPaletteWnd::StorePlacement(HWND hwnd) {
   RECT rc;
   if (!hwnd || !::GetWindowRect(hwnd, &rc)) return;
   m_lpPlacement->Set(rc.left, rc.top, m_ContentSize.cx, m_ContentSize.cy);
-  EditConfig.Save(PathEditConfig.c_str());
+  SaveEditConfig(EditConfig, PathEditConfig.c_str());
 }
 
 cPaletteWnd::~cPaletteWnd() {

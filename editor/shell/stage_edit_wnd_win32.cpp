@@ -359,7 +359,7 @@ void cStageEditWnd::ToggleView(int which) {
   } else {
     c.m_GroupWndPos.m_bShow = !c.m_GroupWndPos.m_bShow;
   }
-  c.Save(PathEditConfig.c_str());
+  SaveEditConfig(c, PathEditConfig.c_str());
   UpdateStates();
   ShowPalettes();
 }

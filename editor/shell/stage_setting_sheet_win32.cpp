@@ -300,7 +300,7 @@ void cStageBasicPage::PlayBgm() {
 }
 
 void cStageBasicPage::Apply() {
-  EditConfig.Save(PathEditConfig.c_str());
+  SaveEditConfig(EditConfig, PathEditConfig.c_str());
   CtrlsToData();
   int w = m_nNewWidth, h = m_nNewHeight;
   ApplyStageSize(EditStage, StageEditState, w, h, EditConfig.m_nResizeDirX, EditConfig.m_nResizeDirY, FreeMemory(),

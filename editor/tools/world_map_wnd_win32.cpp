@@ -495,7 +495,7 @@ LRESULT cWorldMapWnd::OnMessage(HWND hwnd, UINT message, WPARAM wparam, LPARAM l
         EditConfig.m_WorldMapPos.Set(rc.left, rc.top, client.right, client.bottom);
       SafeDelete(m_lpChipPalette);
       SafeDelete(m_lpEventPalette);
-      EditConfig.Save(PathEditConfig.c_str());
+      SaveEditConfig(EditConfig, PathEditConfig.c_str());
       WorldEditState.ClearHistory();
       WorldMapEditHooks.m_pRunEventDlg = nullptr;
       WorldEditUiHooks.m_pKindChanged = nullptr;

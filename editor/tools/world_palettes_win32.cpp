@@ -40,7 +40,7 @@ void StorePlace(cEdWindowPos& pos, HWND hwnd, HWND client_of) {
   if (!GetWindowRect(hwnd, &rc)) return;
   GetClientRect(client_of ? client_of : hwnd, &client);
   pos.Set(rc.left, rc.top, client.right, client.bottom);
-  EditConfig.Save(PathEditConfig.c_str());
+  SaveEditConfig(EditConfig, PathEditConfig.c_str());
 }
 
 COLORREF PaletteColour(int index) {

@@ -1,12 +1,15 @@
 // Checked reading of data files: reads of every size, across the blocks the
 // reader fetches ahead, give the file's bytes in order and stop at its end.
+// Writing: the temporary file never takes a file's place.
 #include "common/dat_file.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <string>
 #include <vector>
 
+#include "common/platform.h"
 #include "tests/support/test_support.h"
 
 namespace {
@@ -139,6 +142,54 @@ TEST_F(DatFileTest, AFailureStopsReadsTheBlockCouldStillServe) {
   EXPECT_EQ(value, 9u);
   EXPECT_EQ(DatReadU32(fp, value), 0) << "the other file is shorter";
   EXPECT_EQ(DatClose(fp), 0);
+}
+
+// A user's file named like the temporary file of a save (NAME.tmp) keeps
+// its bytes, the save still succeeds, and no temporary file is left.
+TEST_F(DatFileTest, ASaveLeavesFilesNamedLikeItsTemporaryFileAlone) {
+  const struct {
+    const char* name;
+    std::vector<std::string> present;  // in d\ beforehand (folders end in \)
+  } cases[] = {
+      {"nothing beside", {}},
+      {"an older file", {"S.dat"}},
+      {"a user's NAME.tmp", {"S.dat", "S.dat.tmp"}},
+      {"a folder named NAME.tmp", {"S.dat.tmp\\"}},
+      {"NAME.tmp and a folder by the next name", {"S.dat.tmp", "S.dat.2.tmp\\"}},
+  };
+  const std::vector<uint8_t> user = {'u', 's', 'e', 'r'};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    TearDown();
+    SetUp();
+    MakeFolders("d\\");
+    std::vector<std::string> expected_names = {"S.dat"};
+    for (const std::string& p : c.present) {
+      if (p.back() == '\\') {
+        MakeFolders("d\\" + p);
+        expected_names.push_back(p.substr(0, p.size() - 1));
+      } else {
+        WriteFileBytes("d\\" + p, user);
+        if (p != "S.dat") expected_names.push_back(p);
+      }
+    }
+    FILE* fp = DatOpenWrite("d\\S.dat");
+    ASSERT_NE(fp, nullptr);
+    DatWriteU32(fp, 7);
+    ASSERT_EQ(DatClose(fp), 1);
+    std::vector<uint8_t> written = Le32(kDataVersion);
+    for (uint8_t b : Le32(7)) written.push_back(b);
+    EXPECT_EQ(ReadFileBytes("d\\S.dat"), written);
+    for (const std::string& p : c.present) {
+      if (p.back() != '\\' && p != "S.dat") {
+        EXPECT_EQ(ReadFileBytes("d\\" + p), user) << p;
+      }
+    }
+    std::vector<std::string> names = SysListFolder("d", "*");
+    std::sort(names.begin(), names.end());
+    std::sort(expected_names.begin(), expected_names.end());
+    EXPECT_EQ(names, expected_names);
+  }
 }
 
 }  // namespace

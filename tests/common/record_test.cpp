@@ -11,6 +11,7 @@
 
 #include "common/log.h"
 #include "common/platform.h"
+#include "tests/support/blocked_saves.h"
 #include "tests/support/test_support.h"
 
 namespace {
@@ -421,8 +422,8 @@ TEST_F(RecordTest, FailedSaveKeepsTheOldFile) {
   s.m_Int = 1;
   ASSERT_EQ(s.Save("keep.dat"), 1);
   std::vector<uint8_t> old = ReadFileBytes("keep.dat");
-  // A folder standing where the temporary file goes makes the write fail.
-  MakeFolders("keep.dat.tmp");
+  // Folders standing where the temporary file goes make the write fail.
+  BlockSaves("keep.dat");
   s.m_Int = 2;
   EXPECT_EQ(s.Save("keep.dat"), 0);
   EXPECT_EQ(ReadFileBytes("keep.dat"), old);

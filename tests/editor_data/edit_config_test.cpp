@@ -1,11 +1,15 @@
 // The Editor's settings: exact bytes, old versions, the placement clamp,
-// the shown switches, and damaged files.
+// the shown switches, and damaged files (kept aside, the defaults used).
 #include "editor/data/edit_config.h"
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
+#include "common/platform.h"
 #include "editor/data/data_paths.h"
 #include "editor/data/editor_globals.h"
+#include "editor/data/replaced_files.h"
 #include "tests/editor_data/project_files_test_util.h"
 
 namespace {
@@ -178,4 +182,79 @@ TEST_F(EditConfigTest, DamagedFilesFailWithoutHarm) {
   ExpectTruncationsFail(OldSettings(130), load);
 }
 
+// The settings file at start-up: a whole file is used; a damaged one is
+// kept as NAME.bad and the defaults are used, not what part of it gave, so
+// the write at the exit does not bring those values back.
+TEST_F(EditConfigTest, ADamagedFileIsKeptAndTheDefaultsUsed) {
+  const char* path = "e_data\\EditConfig.dat";
+  cEditConfig changed;
+  changed.m_strLastStage = "data\\vesk\\S.vesk_421";
+  changed.m_nStatusBarH = 99;
+  changed.m_nNewStagePalette = 3;
+  changed.m_strConvertDir = "bmp\\mine";
+  changed.m_StageWndPos.Set(5, 6, 300, 200);
+  ASSERT_EQ(changed.Save("whole.dat"), 1);
+  const std::vector<uint8_t> whole = ReadFileBytes("whole.dat");
+  const struct {
+    const char* name;
+    std::vector<uint8_t> bytes;  // empty: no file
+    bool read;
+  } cases[] = {
+      {"a whole file", whole, true},
+      {"no file", {}, false},
+      // The fixed part is whole; the last window placement is cut off.
+      {"cut short", std::vector<uint8_t>(whole.begin(), whole.end() - 8), false},
+      {"junk", {'j', 'u', 'n', 'k'}, false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    TearDown();
+    SetUp();
+    MakeFolders("e_data\\");
+    if (!c.bytes.empty()) WriteFileBytes(path, c.bytes);
+    cEditConfig config;
+    std::vector<cReplacedFile> replaced;
+    EXPECT_EQ(LoadEditConfig(config, path, replaced), c.read ? 1 : 0);
+    cEditConfig expected = c.read ? changed : cEditConfig();
+    EXPECT_EQ(cRecord::Equals(config, expected), 1);
+    EXPECT_EQ(config.m_StageWndPos.m_bValid, expected.m_StageWndPos.m_bValid);
+    EXPECT_EQ(config.m_StageWndPos.m_nW, expected.m_StageWndPos.m_nW);
+    const bool damaged = !c.read && !c.bytes.empty();
+    ASSERT_EQ(replaced.size(), damaged ? 1u : 0u);
+    if (damaged) {
+      EXPECT_EQ(replaced[0].m_strPath, path);
+      EXPECT_EQ(replaced[0].m_strKept, std::string(path) + ".bad");
+      EXPECT_EQ(ReadFileBytes(replaced[0].m_strKept), c.bytes);
+      EXPECT_FALSE(FileExists(path));
+    }
+    // The exit's write.
+    ASSERT_EQ(SaveEditConfig(config, path), 1);
+    cEditConfig back;
+    ASSERT_EQ(back.Load(path), 1);
+    EXPECT_EQ(cRecord::Equals(back, expected), 1);
+    EXPECT_EQ(back.m_StageWndPos.m_nW, expected.m_StageWndPos.m_nW);
+  }
+}
+
+#ifndef _WIN32
+// A damaged settings file that cannot be moved (here one served from
+// memory) is listed as left unwritten, and no write of the run replaces it.
+TEST_F(EditConfigTest, ADamagedFileThatCannotBeKeptIsNotWrittenOver) {
+  const char* path = "EditConfig.dat";
+  const uint8_t junk[] = {'j', 'u', 'n', 'k'};
+  SysSetMemoryFile(path, junk, sizeof junk);
+  cEditConfig config;
+  std::vector<cReplacedFile> replaced;
+  EXPECT_EQ(LoadEditConfig(config, path, replaced), 0);
+  ASSERT_EQ(replaced.size(), 1u);
+  EXPECT_EQ(replaced[0].m_strKept, "");
+  HoldUnkeptFiles(replaced);
+  EXPECT_EQ(SaveEditConfig(config, path), 0);
+  HoldUnkeptFiles({});
+  SysSetMemoryFile(path, nullptr, 0);
+  EXPECT_FALSE(FileExists(path));
+}
+#endif
+
 }  // namespace
+

@@ -10,6 +10,7 @@
 #include <cstring>
 
 #include "common/log.h"
+#include "common/platform.h"
 #include "editor/data/stage_load.h"
 #include "tests/editor_data/stage_test_support.h"
 
@@ -649,11 +650,18 @@ TEST_F(StageTest, WorkCopyNamesKeepTheWholePath) {
       {"data/vesk/w1/S.vesk_421", "data\\work\\data%5Cvesk%5Cw1%5CS.vesk_421.work"},
       {"data\\vesk\\w1%5CS.vesk_421", "data\\work\\data%5Cvesk%5Cw1%255CS.vesk_421.work"},
       {"S.vesk_421", "data\\work\\S.vesk_421.work"},  // never the plain name of an older copy
-      {"C:\\x\\S.vesk_421", "data\\work\\C%3A%5Cx%5CS.vesk_421.work"},
       // "表" ends in the byte of "\": it stays one character of the name.
       {"data\\vesk\\表\\表.vesk_421", "data\\work\\data%5Cvesk%5C表%5C表.vesk_421.work"},
   };
   for (const auto& c : cases) EXPECT_EQ(StageWorkCopyPath(c.stage), c.work) << c.stage;
+  // A full path inside the project folder names the copy of its relative form.
+  std::string cwd;
+  ASSERT_TRUE(SysGetCurrentDir(cwd));
+  EXPECT_EQ(StageWorkCopyPath(cwd + "\\data\\vesk\\w1\\S.vesk_421"),
+            "data\\work\\data%5Cvesk%5Cw1%5CS.vesk_421.work");
+  // One on another drive has no relative form and stays whole.
+  const std::string drive = cwd.compare(0, 2, "Q:") == 0 || cwd.compare(0, 2, "q:") == 0 ? "R" : "Q";
+  EXPECT_EQ(StageWorkCopyPath(drive + ":\\x\\S.vesk_421"), "data\\work\\" + drive + "%3A%5Cx%5CS.vesk_421.work");
   // A name that would not fit a path gives no copy.
   const std::string long_path = "data\\vesk\\" + std::string(200, 'a') + "\\" + std::string(30, 'b');
   EXPECT_EQ(StageWorkCopyPath(long_path), "");

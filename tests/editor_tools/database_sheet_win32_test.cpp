@@ -24,6 +24,7 @@
 #include "editor/data/editor_globals.h"
 #include "editor/shell/editor_shell_win32.h"
 #include "editor/tools/database_sheet_win32.h"
+#include "tests/support/blocked_saves.h"
 #include "tests/support/recorded_boxes_win32.h"
 #include "tests/support/test_support.h"
 
@@ -408,10 +409,10 @@ TEST_F(DatabaseSheetTest, MusicTrialAndLongSoundPath) {
   EditorBgm.Release();
 }
 
-// A file that cannot be written (a folder in the way of its temporary
+// A file that cannot be written (folders in the way of its temporary
 // file): the box names it, the old file stays, OK leaves the window open.
 TEST_F(DatabaseSheetTest, FailedSaveKeepsTheWindow) {
-  ASSERT_TRUE(CreateDirectoryA("data\\database\\Anime.dat.tmp", nullptr));
+  BlockSaves("data\\database\\Anime.dat");
   ASSERT_NE(Open(), nullptr);
   HWND anime = Tab(1);
   SetDlgItemTextA(anime, 1002, "かきこめない");
@@ -427,7 +428,7 @@ TEST_F(DatabaseSheetTest, FailedSaveKeepsTheWindow) {
   EXPECT_TRUE(DatabaseSheet && DatabaseSheet->IsOpen());
   EXPECT_EQ(ReadFileBytes(DbFile("Anime")), m_Before[1]);
   // Once the way is free, Apply writes it.
-  RemoveDirectoryA("data\\database\\Anime.dat.tmp");
+  UnblockSaves("data\\database\\Anime.dat");
   g_Boxes.clear();
   SetDlgItemTextA(anime, 1002, "かけた");
   Press(PSBTN_APPLYNOW);

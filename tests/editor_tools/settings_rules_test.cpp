@@ -14,6 +14,7 @@
 #include "editor/data/system_data.h"
 #include "editor/data/world_map.h"
 #include "editor/tools/world_map_view.h"
+#include "tests/support/blocked_saves.h"
 #include "tests/support/test_support.h"
 
 namespace {
@@ -268,8 +269,8 @@ TEST_F(SettingsSave, AFolderInTheWayKeepsTheOldFileAndNamesIt) {
   sys.m_strTitle = "old";
   ASSERT_EQ(SaveSettingsFile(sys, "data\\System.dat"), 1);
   const auto old_bytes = ReadFileBytes("data\\System.dat");
-  // The temporary file cannot be made: a folder holds its name.
-  MakeFolders("data\\System.dat.tmp\\");
+  // The temporary file cannot be made: folders hold its names.
+  BlockSaves("data\\System.dat");
   sys.m_strTitle = "new";
   EXPECT_EQ(SaveSettingsFile(sys, "data\\System.dat"), 0);
   ASSERT_EQ(g_Boxes.size(), 1u);
@@ -278,7 +279,7 @@ TEST_F(SettingsSave, AFolderInTheWayKeepsTheOldFileAndNamesIt) {
 
   cEdPrjOption prj;
   prj.SetDefaults();
-  MakeFolders("data\\PrjOption.dat.tmp\\");
+  BlockSaves("data\\PrjOption.dat");
   EXPECT_EQ(SaveSettingsFile(prj, "data\\PrjOption.dat"), 0);
   EXPECT_FALSE(FileExists("data\\PrjOption.dat"));
   EXPECT_EQ(g_Boxes.size(), 2u);

@@ -10,6 +10,7 @@
 #include "common/platform.h"
 #include "editor/data/data_paths.h"
 #include "editor/data/editor_globals.h"
+#include "tests/support/blocked_saves.h"
 #include "tests/support/test_support.h"
 
 namespace {
@@ -94,8 +95,8 @@ TEST_F(WorldMapSaveTest, AFailedSaveIsReportedAndKeepsTheOldFile) {
   ASSERT_TRUE(SaveWorldMapFile(map, PathWorldMap.c_str()));
   const std::vector<uint8_t> old = ReadFileBytes(PathWorldMap.c_str());
   SysRecordedMessages().clear();
-  // A folder where the temporary file would go.
-  MakeFolders(std::string(PathWorldMap.c_str()) + ".tmp\\");
+  // Folders where the temporary file would go.
+  BlockSaves(PathWorldMap.c_str());
   map.SetCell(1, 1, 5);
   EXPECT_FALSE(SaveWorldMapFile(map, PathWorldMap.c_str()));
   ASSERT_EQ(SysRecordedMessages().size(), 1u);
@@ -110,7 +111,7 @@ TEST_F(WorldMapSaveTest, VariableNamesAreWrittenOrReported) {
   SysRecordedMessages().clear();
   EXPECT_TRUE(SaveVariableNames());
   EXPECT_TRUE(FileExists(PathGValInfo.c_str()));
-  MakeFolders(std::string(PathGValInfo.c_str()) + ".tmp\\");
+  BlockSaves(PathGValInfo.c_str());
   EXPECT_FALSE(SaveVariableNames());
   ASSERT_EQ(SysRecordedMessages().size(), 1u);
   EXPECT_NE(SysRecordedMessages()[0].text.find("GValInfo.dat"), std::string::npos);

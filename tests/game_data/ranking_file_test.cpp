@@ -5,6 +5,7 @@
 #include "common/dat_file.h"
 #include "editor/data/data_paths.h"
 #include "tests/game_data/game_data_test_support.h"
+#include "tests/support/blocked_saves.h"
 
 namespace {
 
@@ -161,7 +162,7 @@ TEST_F(RankingFileTest, MissingOrDamagedFileGivesANewRanking) {
   // A save that cannot replace the file leaves it as it was.
   ASSERT_EQ(SaveRanking(r, 1, "t."), 1);
   const std::vector<uint8_t> old = ReadFileBytes("user_data\\challenge\\t.rkg");
-  MakeFolders("user_data\\challenge\\t.rkg.tmp");
+  BlockSaves("user_data\\challenge\\t.rkg");
   cRankingData other;
   EXPECT_EQ(SaveRanking(other, 1, "t."), 0);
   EXPECT_EQ(ReadFileBytes("user_data\\challenge\\t.rkg"), old);

@@ -6,6 +6,7 @@
 #include "game/data/game_globals.h"
 #include "game/data/game_stage_load.h"
 #include "tests/game_data/game_data_test_support.h"
+#include "tests/support/blocked_saves.h"
 
 namespace {
 
@@ -234,7 +235,7 @@ TEST_F(ReplayFileTest, FailedSaveKeepsTheOldReplay) {
   cStorySave start;
   ASSERT_EQ(r.Save("user_data\\qorn\\d.qorn_421", m_Stage, m_Copy, start), 1);
   const std::vector<uint8_t> old = ReadFileBytes("user_data\\qorn\\d.qorn_421");
-  MakeFolders("user_data\\qorn\\d.qorn_421.tmp");
+  BlockSaves("user_data\\qorn\\d.qorn_421");
   r.Record(2, 0);
   EXPECT_EQ(r.Save("user_data\\qorn\\d.qorn_421", m_Stage, m_Copy, start), 0);
   EXPECT_EQ(ReadFileBytes("user_data\\qorn\\d.qorn_421"), old);

@@ -8,6 +8,7 @@
 #include "game/data/game_globals.h"
 #include "game/data/story_slots.h"
 #include "tests/game_data/game_data_test_support.h"
+#include "tests/support/blocked_saves.h"
 
 namespace {
 
@@ -449,7 +450,7 @@ TEST_F(StorySaveTest, FailedSlotSaveKeepsFileAndHeader) {
   const std::vector<uint8_t> old = ReadFileBytes(PathStory + "Story01.dat");
   const cSysTime later = {2027, 1, 2, 3, 4, 5, 6, 7};
   SysSetLocalTime(&later);
-  MakeFolders(PathStory + "Story01.dat.tmp");
+  BlockSaves(PathStory + "Story01.dat");
   s.m_nScore = 999;
   EXPECT_EQ(s.SaveToSlot(0), 0);
   EXPECT_EQ(ReadFileBytes(PathStory + "Story01.dat"), old);

@@ -14,6 +14,7 @@
 #include "game/runtime/stage_clear_command.h"
 #include "game/runtime/stage_end_platform.h"
 #include "tests/game_runtime/play_driver.h"
+#include "tests/support/blocked_saves.h"
 #include "tests/support/test_support.h"
 
 namespace {
@@ -306,7 +307,7 @@ TEST_F(StageEnd, FailedSavesKeepTheOldFileAndSayIt) {
     SCOPED_TRACE(c.name);
     const std::vector<uint8_t> old = {1, 2, 3};
     WriteFileBytes(c.file, old);
-    MakeFolders(c.file + ".tmp\\");
+    BlockSaves(c.file);
     SysRecordedMessages().clear();
     PlayRecordedRequests().clear();
     c.run();

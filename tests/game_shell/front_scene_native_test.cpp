@@ -16,6 +16,7 @@
 #include "game/shell/play_start.h"
 #include "game/shell/title_scene.h"
 #include "tests/game_shell/scene_steps.h"
+#include "tests/support/blocked_saves.h"
 #include "tests/support/test_support.h"
 
 namespace {
@@ -367,7 +368,7 @@ TEST_F(FrontScene, OptionsCancelLeavesAndShownItems) {
 // failed saves give; the values stay in memory.
 TEST_F(FrontScene, OptionsThatCannotBeSavedSayIt) {
   const std::string file = PathOption.c_str();
-  MakeFolders(file + ".tmp\\");
+  BlockSaves(file);
   OptionData.m_nSeVolume = 4;
   cOptionScene options;
   RunTo(options, kOptionPhaseMenu);

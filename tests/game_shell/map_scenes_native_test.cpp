@@ -17,6 +17,7 @@
 #include "game/shell/world_map_menu_scene.h"
 #include "game/shell/world_map_scene.h"
 #include "tests/game_shell/scene_steps.h"
+#include "tests/support/blocked_saves.h"
 #include "tests/support/test_support.h"
 
 namespace {
@@ -465,12 +466,12 @@ TEST_F(MapScenes, FailedStorySavesKeepTheOldFileAndSayIt) {
   };
   for (const cCase& c : cases) {
     SCOPED_TRACE(c.name);
-    SysRemoveFile((file + ".tmp").c_str());
+    UnblockSaves(file);
     PlayData.Reset();
     PlayData.m_nLap = 7;
     ASSERT_TRUE(PlayData.SaveToSlot(0));
     const std::vector<uint8_t> old = ReadFileBytes(file);
-    MakeFolders(file + ".tmp\\");  // the save's temporary file cannot be made
+    BlockSaves(file);  // the save's temporary file cannot be made
     PlayData.m_nLap = 8;
     PlayData.m_nSlot = c.slot_before;
     PlayData.m_bAutoSave = c.auto_before;
@@ -484,7 +485,7 @@ TEST_F(MapScenes, FailedStorySavesKeepTheOldFileAndSayIt) {
     EXPECT_NE(std::string::npos, SysRecordedMessages()[0].text.find(file));
     EXPECT_EQ(c.slot_before, PlayData.m_nSlot);
     EXPECT_EQ(c.auto_before, PlayData.m_bAutoSave);
-    SysRemoveFile((file + ".tmp").c_str());
+    UnblockSaves(file);
     MenuCursor.Reset();
     Release();
   }

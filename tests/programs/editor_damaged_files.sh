@@ -9,13 +9,22 @@
 #     NAME.bad.2.
 #  3. The last stage is cut short: the stage-open error box names it and the
 #     Editor goes on with a new stage.
-#  4. data\PrjOption.dat and data\CommonPalette.nwyle hold junk and cannot
+#  4. A user's own data\vesk\Stage01.vesk_421.tmp lies beside the stage:
+#     Ctrl+S saves the stage and the file keeps its bytes; no other
+#     temporary file is left.
+#  5. e_data\EditConfig.dat holds random bytes: the warning box names it,
+#     the Editor starts with a new stage (the defaults, no last stage), the
+#     report log names the file and its copy, EditConfig.dat.bad holds its
+#     bytes, and closing writes fresh settings in its place.
+#  6. data\PrjOption.dat and data\CommonPalette.nwyle hold junk and cannot
 #     be moved (every copy name is taken): the warning box lists them as
 #     left unwritten; F5 asks before the palette is written over, saying
 #     that No means no test play, and Return (the default, No) stops it; closing the Editor writes
 #     neither file (the report log says so) and both still hold their junk.
 # Screenshots kept as artefacts: damaged_files_box.png, damaged_stage_box.png,
-# damaged_stage_editor.png (the new stage after it), damaged_stuck_box.png,
+# damaged_stage_editor.png (the new stage after it), damaged_tmp_saved.png
+# (after the save beside the user's .tmp), damaged_config_box.png,
+# damaged_config_editor.png (the Editor on default settings), damaged_stuck_box.png,
 # damaged_overwrite_box.png (the question before the palette is written).
 # Usage: editor_damaged_files.sh BUILD_DIR SOURCE_DIR
 set -euo pipefail
@@ -38,19 +47,19 @@ box() {
   wait_until '[ -z "$(window_named "^$name\$")" ]' 50 || fail "$name stayed open"
   echo "ok: box $name"
 }
-# Waits for the shown stage editor window titled exactly $1 (the hidden frame
+# Prints the shown stage editor window titled exactly $1 (the hidden frame
 # window has the Editor's name too).
 shown_window() {
   local w
   for w in $(x_search --onlyvisible --name "$1"); do
-    [ "$(xdotool getwindowgeometry "$w" | sed -n 's/.*Geometry: \([0-9]*\)x.*/\1/p')" -gt 1 ] && return 0
+    [ "$(xdotool getwindowgeometry "$w" | sed -n 's/.*Geometry: \([0-9]*\)x.*/\1/p')" -gt 1 ] && echo "$w" && return 0
   done
   return 1
 }
 stage_window() {
   local pattern
   pattern="^$(sed 's/[\\.]/./g' <<<"$1")\$"
-  wait_until 'shown_window "$pattern"' 300 && echo "ok: window '$1'" || fail "no window '$1'"
+  wait_until 'shown_window "$pattern" >/dev/null' 300 && echo "ok: window '$1'" || fail "no window '$1'"
 }
 start_editor() {
   run "$bin/Editor.exe" >/dev/null 2>&1 &
@@ -109,7 +118,63 @@ kill -0 "$editor" 2>/dev/null && echo "ok: the Editor goes on" || fail "the Edit
 stop_editor
 cp "$work/stage" data/vesk/Stage01.vesk_421
 
-# ---- 4. Damaged files that cannot be moved ----
+# ---- 4. A user's file named like the save's temporary file ----
+echo "== a user's .tmp beside the stage"
+printf 'mine' >data/vesk/Stage01.vesk_421.tmp
+start_editor
+stage_window "$stage"
+before=$(stat -c %y data/vesk/Stage01.vesk_421)
+w=$(shown_window "^Kelvane  data.vesk.Stage01.vesk_421\$")
+# A block drawn with the pencil in an empty cell: a stage with no change
+# is not saved.
+read -r cx cy _ <<<"$(run "$bin/editor_shell_driver.exe" canvas "$stage" 2>/dev/null | tr -d '\r')"
+saved=
+for _ in 1 2 3; do  # a click or key sent while the window settles may be lost
+  sleep 1
+  xdotool windowactivate --sync "$w" 2>/dev/null || xdotool windowfocus --sync "$w" 2>/dev/null || true
+  xdotool mousemove $((cx + 5 * 32 + 16)) $((cy + 2 * 32 + 16)) click 1
+  sleep 0.3
+  xdotool key ctrl+s
+  wait_until "[ \"\$(stat -c %y data/vesk/Stage01.vesk_421)\" != '$before' ]" 50 && { saved=1; break; }
+done
+[ -n "$saved" ] && echo "ok: Ctrl+S saved the stage" || fail "Ctrl+S did not save the stage"
+sleep 0.5
+import -window root "$artifacts/damaged_tmp_saved.png"
+[ "$(cat data/vesk/Stage01.vesk_421.tmp 2>/dev/null)" = mine ] && echo "ok: the user's .tmp keeps its bytes" ||
+  fail "the user's .tmp was written over or removed"
+left=$(cd data/vesk && ls | grep -v '^Stage01\.vesk_421\.tmp$' | grep '\.tmp$' || true)
+[ -z "$left" ] && echo "ok: no temporary file left" || fail "temporary files left: $left"
+stop_editor
+rm data/vesk/Stage01.vesk_421.tmp
+
+# ---- 5. Damaged Editor settings ----
+echo "== damaged e_data\EditConfig.dat"
+cp e_data/EditConfig.dat "$work/config"
+head -c 300 /dev/urandom >e_data/EditConfig.dat
+cp e_data/EditConfig.dat "$work/config_junk"
+start_editor
+wait_until '[ -n "$(window_named "^ファイルの破損$")" ]' 600 || true
+text=$(run "$bin/editor_shell_driver.exe" box-text "ファイルの破損" 2>/dev/null | tr -d '\r' | iconv -f CP932 -t UTF-8)
+grep -qF 'e_data\EditConfig.dat.bad' <<<"$text" && echo "ok: the box names the settings' copy" ||
+  fail "the box does not name the settings' copy: $text"
+box "ファイルの破損" damaged_config_box
+stage_window "Kelvane"  # the defaults hold no last stage
+sleep 1
+import -window root "$artifacts/damaged_config_editor.png"
+logged 'e_data\EditConfig.dat could not be read and was kept as e_data\EditConfig.dat.bad'
+same "EditConfig.dat.bad holds the damaged file" "$work/config_junk" e_data/EditConfig.dat.bad
+driver close-frame || fail "close not posted"
+box "終了確認" ""
+wait_until '! kill -0 $editor 2>/dev/null' 300 && echo "ok: the Editor closed" || fail "the Editor did not close"
+stop_editor
+[ "$(od -An -tu4 -N4 e_data/EditConfig.dat 2>/dev/null | tr -d ' ')" = 421 ] &&
+  ! cmp -s e_data/EditConfig.dat "$work/config_junk" && echo "ok: fresh settings written at the exit" ||
+  fail "no fresh settings at the exit"
+same "the copy stays" "$work/config_junk" e_data/EditConfig.dat.bad
+cp "$work/config" e_data/EditConfig.dat
+rm e_data/EditConfig.dat.bad
+
+# ---- 6. Damaged files that cannot be moved ----
 echo "== damaged files that cannot be moved"
 cp "$bin/Game.exe" "$bin/Vox.dll" .
 stuck=(data/PrjOption.dat data/CommonPalette.nwyle)

@@ -140,7 +140,7 @@ check "System.dat after OK" "$(diff "$work/sys.before" "$work/sys.after" | grep 
 
 # ---- 2. A save that cannot write ----
 cp data/System.dat "$work/System.ok"
-mkdir data/System.dat.tmp
+mkdir data/System.dat.tmp data/System.dat.{2..999}.tmp  # every temporary name taken
 drv cmd "$stage_title" 40122 >/dev/null
 window_up "$SYS" 300 || fail "no sheet $SYS"
 drv text "$SYS" 1317 "書けないタイトル" >/dev/null
@@ -158,7 +158,7 @@ sleep 0.5
 cmp -s data/System.dat "$work/System.ok" && echo "ok: the old file stays" || fail "System.dat changed"
 drv press "$SYS" cancel >/dev/null
 window_gone "$SYS" || fail "the sheet stays after Cancel"
-rmdir data/System.dat.tmp
+rmdir data/System.dat.tmp data/System.dat.{2..999}.tmp
 
 # ---- 3. Project options ----
 drv prj data/PrjOption.dat >"$work/prj.before"

@@ -67,7 +67,8 @@ else
 fi
 
 # ---- 3. A save that cannot be written ----
-mkdir -p 'user_data/qorn/Stage01_02.qorn_421.tmp'
+# Folders at every name the temporary file could take.
+mkdir -p user_data/qorn/Stage01_02.qorn_421.tmp user_data/qorn/Stage01_02.qorn_421.{2..999}.tmp
 if open_save_dialog; then
   confirm_dialog || fail "the third save dialog did not close"
   box=

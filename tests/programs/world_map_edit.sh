@@ -272,7 +272,8 @@ cmp -s "$work/saved" data/WorldMap.dat && echo "ok: No left the file byte-identi
 # ---- 4. A save that cannot write ----
 echo "== part 4 at ${SECONDS} s"
 cp data/WorldMap.dat "$work/before"
-mkdir 'data/WorldMap.dat.tmp'  # a folder where the temporary file would go
+# Folders at every name the temporary file could take.
+mkdir data/WorldMap.dat.tmp data/WorldMap.dat.{2..999}.tmp
 open_world
 click_cell 6 6
 focus "$world"
@@ -287,7 +288,7 @@ sleep 0.5
 [ -n "$(xdotool search --onlyvisible --name "^$WORLD\$" 2>/dev/null)" ] && echo "ok: a failed Yes keeps the window" ||
   fail "the window closed after a failed save"
 cmp -s "$work/before" data/WorldMap.dat && echo "ok: the old file stays" || fail "the file changed"
-rmdir 'data/WorldMap.dat.tmp'
+rmdir data/WorldMap.dat.tmp data/WorldMap.dat.{2..999}.tmp
 
 # ---- 5. The event dialog ----
 echo "== part 5 at ${SECONDS} s"
