@@ -7,6 +7,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -238,17 +239,35 @@ struct Readback {
       }
     return n;
   }
+  // How many pixels differ from expected(x, y), and where the first is
+  // ("none" when all match).
+  template <class Expected>
+  std::string Differences(Expected expected, int& wrong) const {
+    wrong = 0;
+    std::string first = "none";
+    for (int y = 0; y < h; ++y)
+      for (int x = 0; x < w; ++x)
+        if (At(x, y) != expected(x, y) && wrong++ == 0) {
+          std::ostringstream at;
+          at << x << "," << y << std::hex << ": " << At(x, y);
+          first = at.str();
+        }
+    return first;
+  }
 };
 
-bool ReadBackBuffer(Readback& rb, int bpp, uint32_t mask) {
+// The pixels of surface (rb.w x rb.h from its corner) under mask.
+bool ReadSurface(Readback& rb, DDSURFACEDATA* surface, int bpp, uint32_t mask) {
   cLockSurface lock;
-  if (!lock.Lock(&Display.BackBuffer, bpp)) return false;
+  if (!lock.Lock(surface, bpp)) return false;
   rb.px.resize(static_cast<size_t>(rb.w) * rb.h);
   for (int y = 0; y < rb.h; ++y)
     for (int x = 0; x < rb.w; ++x) rb.px[static_cast<size_t>(y) * rb.w + x] = lock.Pixel(x, y) & mask;
   lock.Unlock();
   return true;
 }
+
+bool ReadBackBuffer(Readback& rb, int bpp, uint32_t mask) { return ReadSurface(rb, &Display.BackBuffer, bpp, mask); }
 
 void SaveScreenshot(const Readback& rb, int bpp, const char* name) {
   cBmpImage img;
@@ -506,13 +525,7 @@ TEST_P(DisplayScene, ExactCopies) {
   DDFillRect(&src, 500, 300, 20, 30, kWhite);
   DDFillRect(&src, 100, 100, 50, 50, kKey);  // the transparent colour
   Readback pattern;
-  {
-    cLockSurface lock;
-    ASSERT_TRUE(lock.Lock(&src, Bpp()));
-    pattern.px.resize(640 * 480);
-    for (int y = 0; y < 480; ++y)
-      for (int x = 0; x < 640; ++x) pattern.px[y * 640 + x] = lock.Pixel(x, y) & Mask();
-  }
+  ASSERT_TRUE(ReadSurface(pattern, &src, Bpp(), Mask()));
   DDSURFACEDATA* bb = &Display.BackBuffer;
   const uint32_t black = Colour(kBlack);
   struct Case {
@@ -536,14 +549,14 @@ TEST_P(DisplayScene, ExactCopies) {
     if (c.virtual_frame) DDUseVirBackBuffer(0);
     Readback rb;
     ASSERT_TRUE(ReadBackBuffer(rb, Bpp(), Mask()));
-    int wrong = 0, first = -1;
-    for (int y = 0; y < 480; ++y)
-      for (int x = 0; x < 640; ++x) {
-        const bool inside = x >= c.x && x < c.x + c.w && y >= c.y && y < c.y + c.h;
-        const uint32_t expected = inside ? pattern.At(x - c.x + c.sx, y - c.y + c.sy) : black;
-        if (rb.At(x, y) != expected && wrong++ == 0) first = y * 640 + x;
-      }
-    EXPECT_EQ(wrong, 0) << "first at " << first % 640 << "," << first / 640;
+    int wrong;
+    const std::string first = rb.Differences(
+        [&](int x, int y) {
+          const bool inside = x >= c.x && x < c.x + c.w && y >= c.y && y < c.y + c.h;
+          return inside ? pattern.At(x - c.x + c.sx, y - c.y + c.sy) : black;
+        },
+        wrong);
+    EXPECT_EQ(wrong, 0) << "first at " << first;
   }
   // Reaching past the source's right edge: as DDBltFast with flag 0.
   Readback blitted, copied;
@@ -576,13 +589,7 @@ TEST_P(DisplayScene, SourcePastItsPictureLeavesTheRest) {
   Readback pattern;
   pattern.w = 160;
   pattern.h = 128;
-  {
-    cLockSurface lock;
-    ASSERT_TRUE(lock.Lock(&src, Bpp()));
-    pattern.px.resize(160 * 128);
-    for (int y = 0; y < 128; ++y)
-      for (int x = 0; x < 160; ++x) pattern.px[y * 160 + x] = lock.Pixel(x, y) & Mask();
-  }
+  ASSERT_TRUE(ReadSurface(pattern, &src, Bpp(), Mask()));
   DDSURFACEDATA* bb = &Display.BackBuffer;
   const uint32_t gray = Colour(kGray);
   struct Case {
@@ -613,15 +620,14 @@ TEST_P(DisplayScene, SourcePastItsPictureLeavesTheRest) {
       ASSERT_TRUE(ReadBackBuffer(rb, Bpp(), Mask()));
       if (way == 0 && &c == &cases[3])
         SaveScreenshot(rb, Bpp(), (std::string("past_source_") + GetParam().name + ".bmp").c_str());
-      int wrong = 0, first = -1;
-      for (int y = 0; y < 480; ++y)
-        for (int x = 0; x < 640; ++x) {
-          const bool drawn = x >= c.dx && x < c.dx + c.dw && y >= c.dy && y < c.dy + c.dh;
-          const uint32_t expected = drawn ? pattern.At(c.ox + x - c.dx, c.oy + y - c.dy) : gray;
-          if (rb.At(x, y) != expected && wrong++ == 0) first = y * 640 + x;
-        }
-      EXPECT_EQ(wrong, 0) << "first at " << first % 640 << "," << first / 640 << std::hex << ": "
-                          << (first >= 0 ? rb.px[first] : 0);
+      int wrong;
+      const std::string first = rb.Differences(
+          [&](int x, int y) {
+            const bool drawn = x >= c.dx && x < c.dx + c.dw && y >= c.dy && y < c.dy + c.dh;
+            return drawn ? pattern.At(c.ox + x - c.dx, c.oy + y - c.dy) : gray;
+          },
+          wrong);
+      EXPECT_EQ(wrong, 0) << "first at " << first;
     }
   DDFreeSurface(&src);
 }
