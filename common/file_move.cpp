@@ -74,10 +74,10 @@ std::string FindFreeName(const std::function<std::string(int)>& name,
 }
 
 std::string FreeFileName(const std::string& path) {
-  // The name's last "." ("." is never the second byte of a double-byte
-  // character); a leading one (".hidden") is part of the stem.
-  size_t dot = path.rfind('.');
-  if (dot == std::string::npos || dot <= PathNameStart(path)) dot = std::string::npos;
+  // The number goes before the extension; a name that is all extension
+  // (".hidden") keeps it whole and takes the number after it.
+  size_t dot = PathExtDot(path);
+  if (dot == PathNameStart(path)) dot = std::string::npos;
   const std::string stem = dot == std::string::npos ? path : path.substr(0, dot);
   const std::string ext = dot == std::string::npos ? std::string() : path.substr(dot);
   return FindFreeName([&](int n) { return n == 1 ? path : stem + " (" + std::to_string(n) + ")" + ext; });

@@ -62,6 +62,12 @@ size_t PathNameStart(const std::string& path) {
   return last == std::string::npos ? 0 : last + 1;
 }
 
+size_t PathExtDot(const std::string& path) {
+  // "." is never the second byte of a double-byte character.
+  const size_t dot = path.rfind('.');
+  return dot != std::string::npos && dot >= PathNameStart(path) ? dot : std::string::npos;
+}
+
 std::string PathWithSlashes(const std::string& path) {
   std::string s = path;
   for (size_t i = 0; i < s.size(); i += SjisCharBytes(s, i))

@@ -16,6 +16,10 @@ int PathToAbsolute(char* path);
 // Where the file name of path starts: just after its last "\" or "/" that
 // is no trail byte of a double-byte character (0 when there is none).
 size_t PathNameStart(const std::string& path);
+// Where the extension of path's file name starts: the offset of the name's
+// last "." (a leading one too: ".wav" is a name of the extension "wav"), or
+// npos when the name has none. A "." in a folder name starts no extension.
+size_t PathExtDot(const std::string& path);
 // path with every "\" that is no trail byte of a double-byte character
 // turned into "/": the spelling of the native file system.
 std::string PathWithSlashes(const std::string& path);

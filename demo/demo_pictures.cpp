@@ -564,10 +564,16 @@ std::vector<cDemoPicture> WriteDemoPictures(const std::string& root) {
   for (int s = 0; s < 8; ++s)
     jobs.push_back({"bmp/Character" + std::to_string(s + 1) + ".bmp", [s] { return CharacterSheet(s); }});
   // The eight default background layer pictures in the project folder
-  // ("背景その1.bmp" .. "背景その8.bmp", UTF-8 on this side).
+  // ("背景その1.bmp" .. "背景その8.bmp"). The Windows generator names them
+  // through the Shift-JIS file functions; the native one writes the UTF-8
+  // name under which Wine shows the Game that Shift-JIS name.
+#ifdef _WIN32
+  const std::string backdrop = "背景その";
+#else
+  const std::string backdrop = u8"背景その";
+#endif
   for (int s = 0; s < 8; ++s)
-    jobs.push_back(
-        {std::string(u8"背景その") + std::to_string(s + 1) + ".bmp", [s] { return Backdrop(s, s > 0); }});
+    jobs.push_back({backdrop + std::to_string(s + 1) + ".bmp", [s] { return Backdrop(s, s > 0); }});
 
   std::vector<cDemoPicture> written;
   for (auto& job : jobs) {

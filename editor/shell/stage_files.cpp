@@ -34,30 +34,24 @@ void MakeRelative(std::string& path) {
   while (path.compare(0, 2, ".\\") == 0) path.erase(0, 2);
 }
 
-// Offset of the "." that starts the extension of path's file name, or npos
-// (a "." in a folder name starts none).
-size_t ExtDot(const std::string& path) {
-  const size_t dot = path.rfind('.');
-  return dot != std::string::npos && dot >= PathNameStart(path) ? dot : std::string::npos;
-}
-
 // path with the extension of its file name replaced by ext (added when it
 // has none).
 std::string WithExt(const std::string& path, const std::string& ext) {
-  const size_t dot = ExtDot(path);
+  const size_t dot = PathExtDot(path);
   return (dot == std::string::npos ? path : path.substr(0, dot)) + "." + ext;
 }
 
-std::string WithoutExt(const std::string& path) { return path.substr(0, ExtDot(path)); }
-
-// The same stage saved in this version: chosen is old_path but for the
-// extension, which is this version's; neither is the other file itself.
-// Paths that cannot be compared are not taken for one stage.
+// The same stage saved in this version: chosen is the file old_path names
+// with this version's extension, and not old_path itself. The names are
+// compared with the extension in place, as the system compares NAME.ext:
+// a space or dot ending NAME ("V .vesk_400") belongs to the name, where the
+// system would drop it from a whole file name. Paths that cannot be
+// compared are not taken for one stage.
 bool IsVersionUp(const std::string& old_path, const std::string& chosen, const std::string& ext) {
   std::string old_key, chosen_key;
   if (!PathCompareKey(old_path, old_key) || !PathCompareKey(chosen, chosen_key) || old_key == chosen_key)
     return false;
-  return PathSameFile(chosen, WithExt(chosen, ext)) && PathSameFile(WithoutExt(old_path), WithoutExt(chosen));
+  return PathSameFile(WithExt(old_path, ext), chosen);
 }
 
 // The save dialog opens in the folder of the offered path, when that
@@ -135,6 +129,8 @@ int OverwriteStage(cEdStage& stage, const std::string& path) {
 void ApplyVersionUp(const std::string& old_path) {
   switch (PrjOptionData.m_nVerUpSave) {
     case kVerUpMoveToOldVer: {
+      // A stage opened from old_ver itself: its older file is already there.
+      if (PathSameFile(old_path.substr(0, PathNameStart(old_path)), PathOldVer)) break;
       const std::string to = FreeFileName(PathOldVer + FileName(old_path));
       if (to.empty())
         Log("ステージ保存 : %s を %s へ移せません (空いている名前がありません)", old_path.c_str(),

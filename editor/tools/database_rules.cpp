@@ -6,10 +6,9 @@ cAnimeStepper PreviewStepper;
 
 bool NameFromFile(const std::string& path, std::string* name) {
   // Only a real separator ends the folder: "表" (95 5C) ends in a byte equal to "\".
-  const std::string file = path.substr(PathNameStart(path));
-  const size_t dot = file.rfind('.');
+  const size_t start = PathNameStart(path), dot = PathExtDot(path);
   if (dot == std::string::npos) return false;
-  if (name) *name = file.substr(0, dot);
+  if (name) *name = path.substr(start, dot - start);
   return true;
 }
 

@@ -97,10 +97,10 @@ int cReplay::Reload(cGameStage& stage, cGameStage& copy, cStorySave& play) {
 int ProposeReplayName(std::string& out, const std::string& stem) {
   out.clear();
   if (stem.empty()) return 1;
-  // The stem's last element, double-byte characters kept whole.
-  std::string name = stem.substr(PathNameStart(stem));
-  const size_t dot = name.rfind('.');
-  if (dot != std::string::npos) name.resize(dot);
+  // The stem's file name without its extension, double-byte characters
+  // kept whole.
+  const size_t start = PathNameStart(stem), dot = PathExtDot(stem);
+  const std::string name = stem.substr(start, dot == std::string::npos ? std::string::npos : dot - start);
   const std::string folder = kReplayFolder, extension = ReplayExtension();
   if (folder.size() + name.size() + 4 + extension.size() > kMaxPathBytes) return 0;
   std::string file;

@@ -39,9 +39,12 @@ int KeyConfigFromBytes(const uint8_t* bytes, size_t size, KEYCONFIG* config) {
 }
 
 bool KeyConfigDamaged(const KEYCONFIG& config) {
-  for (const KEYBIND& bind : config.Bind)
-    if (bind.dwDevice > kKeyDeviceKeyboard) return true;
-  return config.dwCount > kKeyBindings || config.dwJoysticks > kMaxJoysticks;
+  // The fixed scheme reads no binding and no count.
+  if (config.dwMode == 0) return false;
+  if (config.dwCount > kKeyBindings) return true;
+  for (uint32_t i = 0; i < config.dwCount; ++i)
+    if (config.Bind[i].dwDevice > kKeyDeviceKeyboard) return true;
+  return false;
 }
 
 std::vector<uint8_t> KeyConfigBytes(const KEYCONFIG& config) {

@@ -51,10 +51,14 @@ int LoadKeyConfig(const char* path, KEYCONFIG* config);
 // Decodes bytes over config as LoadKeyConfig does (the part shared with the
 // fuzz target): kKeyConfigRead, or kKeyConfigDamaged with config untouched.
 int KeyConfigFromBytes(const uint8_t* bytes, size_t size, KEYCONFIG* config);
-// Whether a block holds what no key configuration does: a binding whose
-// device is neither a joystick id (0-7) nor the keyboard (8), more than 12
-// bindings in use, or more than 8 joysticks. Such a block (random bytes,
-// text) would leave the player without keys.
+// Whether a field the Game reads holds what it cannot use: in the
+// configured scheme (mode not 0), a count above 12 or a binding in use
+// (0 .. count - 1) whose device is neither a joystick id (0-7) nor the
+// keyboard (8). Such a block (random bytes, text) would leave the player
+// without keys. Not looked at: the fixed scheme's bindings and count, the
+// bindings past the count, the reserved words and the joystick count (which
+// KeyConfigCheck lowers); a binding on a joystick id at or above the count
+// is kept and never answers.
 bool KeyConfigDamaged(const KEYCONFIG& config);
 // Brings a configuration read from a file into range: at most 12 bindings
 // (so button bits stay within the 8 buttons) and at most as many joysticks

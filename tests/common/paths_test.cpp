@@ -216,4 +216,27 @@ TEST(Paths, NameStartSkipsTrailBytes) {
   EXPECT_EQ(PathNameStart("bmp\\"), 4u);
 }
 
+// The extension of the file name only: a "." in a folder starts none, and
+// a name ending in the byte of "\\" keeps its own.
+TEST(Paths, ExtensionDotIsTheFileNamesLast) {
+  const size_t none = std::string::npos;
+  const struct {
+    const char* path;
+    size_t dot;
+  } cases[] = {
+      {"data\\vesk\\S.vesk_400", 11},
+      {"a.b.vesk_400", 3},
+      {"V .vesk_400", 2},
+      {"V..vesk_400", 2},
+      {"o.d\\plain", none},
+      {"o.d/plain", none},
+      {"plain", none},
+      {"wave\\.wav", 5},
+      {"bmp\\表.bmp", 6},  // 95 5C, then the "."
+      {"表.d\\ソ", none},
+      {"", none},
+  };
+  for (const auto& c : cases) EXPECT_EQ(PathExtDot(c.path), c.dot) << c.path;
+}
+
 }  // namespace

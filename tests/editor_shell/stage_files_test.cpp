@@ -313,6 +313,23 @@ TEST_F(StageFilesTest, AVersionUpSavesBesideTheStageAndTouchesOnlyItsOlderFile) 
        "data\\vesk\\w1\\S.vesk_400 data\\vesk\\w2\\S.vesk_421"},
       {"another extension", "data\\vesk\\S.vesk_400", "data\\vesk\\S.bak", "data\\vesk\\S.vesk_421", kVerUpDelete,
        "data\\vesk\\S.bak data\\vesk\\S.vesk_400"},
+      // Names compare with their extension in place: a space or dot ending
+      // the name is the name's, so "V .vesk_400" is no older "V.vesk_421".
+      {"a space ending the name, deleted", "data\\vesk\\V .vesk_400", "data\\vesk\\V.vesk_421",
+       "data\\vesk\\V .vesk_421", kVerUpDelete, "data\\vesk\\V .vesk_400 data\\vesk\\V.vesk_421"},
+      {"a space ending the name, moved", "data\\vesk\\V .vesk_400", "data\\vesk\\V.vesk_421",
+       "data\\vesk\\V .vesk_421", kVerUpMoveToOldVer, "data\\vesk\\V .vesk_400 data\\vesk\\V.vesk_421"},
+      {"a dot ending the name, deleted", "data\\vesk\\V..vesk_400", "data\\vesk\\V.vesk_421",
+       "data\\vesk\\V..vesk_421", kVerUpDelete, "data\\vesk\\V..vesk_400 data\\vesk\\V.vesk_421"},
+      {"a dot ending the name, moved", "data\\vesk\\V..vesk_400", "data\\vesk\\V.vesk_421",
+       "data\\vesk\\V..vesk_421", kVerUpMoveToOldVer, "data\\vesk\\V..vesk_400 data\\vesk\\V.vesk_421"},
+      // An older file already in old_ver stays under its own name.
+      {"opened from old_ver, moved", "data\\vesk\\old_ver\\U.vesk_400", "", "data\\vesk\\old_ver\\U.vesk_421",
+       kVerUpMoveToOldVer, "data\\vesk\\old_ver\\U.vesk_400 data\\vesk\\old_ver\\U.vesk_421"},
+      {"the same name", "data\\vesk\\W.vesk_400", "data\\vesk\\W.vesk_421", "data\\vesk\\W.vesk_421",
+       kVerUpDelete, "data\\vesk\\W.vesk_421"},
+      {"one name to the system", "data\\vesk\\ｓ.vesk_400", "data\\vesk\\Ｓ.vesk_421",
+       "data\\vesk\\ｓ.vesk_421", kVerUpDelete, "data\\vesk\\Ｓ.vesk_421"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -326,6 +343,8 @@ TEST_F(StageFilesTest, AVersionUpSavesBesideTheStageAndTouchesOnlyItsOlderFile) 
     EXPECT_EQ(SaveStage(1), 1);
     EXPECT_EQ(Ui.m_strOffered, c.offered);
     EXPECT_EQ(Tree(), c.files);
+    // The opened file, where it stays, keeps its bytes.
+    if (SysFileExists(c.path)) EXPECT_EQ(NameIn(c.path), "old");
     std::string saved = Ui.m_strChosen.empty() ? c.offered : c.chosen;
     if (saved.compare(0, 2, ".\\") == 0) saved.erase(0, 2);
     EXPECT_EQ(StageEditState.m_strStagePath, saved);

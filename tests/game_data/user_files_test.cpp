@@ -45,11 +45,24 @@ class UserFilesTest : public cGameDataTest {
 // A file of the right version whose record ends early: every reader refuses it.
 const std::vector<uint8_t> kDamaged = {0xA5, 0x01, 0x00, 0x00, 0x1C, 0x00, 0x00, 0x00, 0x01};
 
+// A key configuration in the configured scheme whose left binding names
+// device 421: a field the Game reads holds what it cannot use.
+std::vector<uint8_t> DamagedKeyConfig() {
+  std::vector<uint8_t> block(108, 0);
+  block[0] = 0xA5;
+  block[1] = 0x01;
+  block[96] = 12;  // bindings in use
+  block[100] = 1;  // joysticks
+  block[104] = 1;  // the configured scheme
+  return block;
+}
+
 struct cDamagedCase {
   const char* name;
   std::string path;
   // Meets the file as the front end does; the reader's result.
   std::function<int()> meet;
+  std::vector<uint8_t> bytes = kDamaged;  // the damaged file
 };
 
 TEST_F(UserFilesTest, DamagedFileIsKeptNamedAndReportedOnce) {
@@ -71,7 +84,8 @@ TEST_F(UserFilesTest, DamagedFileIsKeptNamedAndReportedOnce) {
          const int taken = LoadKeyConfigFile(KeyConfig);
          ShowDamagedUserFiles();
          return taken;
-       }},
+       },
+       DamagedKeyConfig()},
   };
   for (const cDamagedCase& c : cases) {
     SCOPED_TRACE(c.name);
@@ -83,7 +97,7 @@ TEST_F(UserFilesTest, DamagedFileIsKeptNamedAndReportedOnce) {
     // Twice in a row: each damaged file gets a copy of its own, the older
     // one is never replaced.
     for (int round = 1; round <= 2; ++round) {
-      std::vector<uint8_t> bytes = kDamaged;
+      std::vector<uint8_t> bytes = c.bytes;
       bytes.push_back(uint8_t(round));
       WriteFileBytes(c.path, bytes);
       SysRecordedMessages().clear();
@@ -100,7 +114,7 @@ TEST_F(UserFilesTest, DamagedFileIsKeptNamedAndReportedOnce) {
       c.meet();
       EXPECT_TRUE(SysRecordedMessages().empty());
     }
-    EXPECT_EQ(kDamaged.size() + 1, ReadFileBytes(first).size());
+    EXPECT_EQ(c.bytes.size() + 1, ReadFileBytes(first).size());
     EXPECT_EQ(uint8_t(1), ReadFileBytes(first).back());
     // The options in memory are not touched by a damaged file.
     EXPECT_EQ(3, OptionData.m_nSeVolume);

@@ -145,7 +145,8 @@ TEST_F(KeyConfigFile, JoysticksBeyondTheSystemAreClamped) {
 // Blocks as the Game meets them at start-up (a zero configuration, the
 // defaults when the file is not taken), then one frame polled as the shell
 // polls: each block leaves the player the keys it binds, and a damaged one
-// the default keys instead of none.
+// the default keys instead of none. Only what the Game reads can make a
+// block damaged.
 TEST_F(KeyConfigFile, EveryBlockLeavesThePlayerKeys) {
   KEYCONFIG defaults = Zeroed();
   SetDefaultKeyConfig(&defaults);
@@ -168,10 +169,32 @@ TEST_F(KeyConfigFile, EveryBlockLeavesThePlayerKeys) {
   std::string text;
   while (text.size() < 400) text += "[keys]\r\nleft=Left\r\nright=Right\r\nbutton1=Z\r\n";
   text.resize(400);
-  std::vector<uint8_t> device9 = KeyConfigBytes(defaults), count13 = device9, joysticks9 = device9;
+  // Fields the Game does not read may hold anything: "none" (all bits set)
+  // in the bindings past the count, or in every binding of the fixed scheme.
+  auto none = [](std::vector<uint8_t>& bytes, int from, int to) {
+    std::fill(bytes.begin() + 8 * from, bytes.begin() + 8 * to, 0xFF);
+  };
+  std::vector<uint8_t> eight_in_use = keyboard;
+  eight_in_use[96] = 8;
+  none(eight_in_use, 8, 12);
+  std::vector<uint8_t> fixed_none = KeyConfigBytes(defaults);
+  none(fixed_none, 0, 12);
+  std::vector<uint8_t> fixed_odd = KeyConfigBytes(defaults);
+  fixed_odd[8 * 7] = 9;
+  fixed_odd[96] = 13;
+  std::vector<uint8_t> past_count = eight_in_use;
+  past_count[8 * 9] = 9;
+  // Button 2 on joystick 3 of one polled: kept, it never answers.
+  std::vector<uint8_t> absent_joystick = keyboard;
+  absent_joystick[100] = 1;
+  absent_joystick[8 * 5] = 3;
+  KEYCONFIG joy16 = joy;
+  joy16.dwJoysticks = 16;
+  std::vector<uint8_t> device9 = keyboard, count13 = keyboard, configured_defaults = KeyConfigBytes(defaults);
   device9[8 * 7] = 9;
   count13[96] = 13;
-  joysticks9[100] = 9;
+  configured_defaults[8 * 7] = 9;
+  configured_defaults[104] = 1;  // the same block in the configured scheme
 
   const int kP = 'P', kQ = 'Q', kZ = 'Z';
   struct Case {
@@ -181,15 +204,22 @@ TEST_F(KeyConfigFile, EveryBlockLeavesThePlayerKeys) {
     bool taken;          // the block's bytes (zero beyond a short file); else the defaults
     std::set<int> keys;  // held for left and button 1
     bool joystick;       // joystick 1 pushed left with its first button held
+    uint32_t joysticks = 0, count = 0;  // the counts once lowered; 0: as written
   } cases[] = {
       {"defaults", KeyConfigBytes(defaults), kKeyConfigRead, true, {kLeft, kZ}, false},
       {"short: the fixed scheme", shortened, kKeyConfigRead, true, {kLeft, kZ}, false},
       {"empty", {}, kKeyConfigRead, true, {kLeft, kZ}, false},
       {"a tool's keyboard block", keyboard, kKeyConfigRead, true, {kP, kQ}, false},
       {"a joystick block", KeyConfigBytes(joy), kKeyConfigRead, true, {}, true},
-      {"device 9", device9, kKeyConfigDamaged, false, {kLeft, kZ}, false},
+      {"8 in use, bindings 8-11 none", eight_in_use, kKeyConfigRead, true, {kP, kQ}, false},
+      {"fixed scheme, every binding none", fixed_none, kKeyConfigRead, true, {kLeft, kZ}, false},
+      {"fixed scheme, device 9 and 13 bindings", fixed_odd, kKeyConfigRead, true, {kLeft, kZ}, false, 0, 12},
+      {"device 9 past the count", past_count, kKeyConfigRead, true, {kP, kQ}, false},
+      {"a button on an absent joystick", absent_joystick, kKeyConfigRead, true, {kP, kQ}, false},
+      {"16 joysticks", KeyConfigBytes(joy16), kKeyConfigRead, true, {}, true, kMaxJoysticks},
+      {"device 9 in use", device9, kKeyConfigDamaged, false, {kLeft, kZ}, false},
+      {"defaults configured, device 9", configured_defaults, kKeyConfigDamaged, false, {kLeft, kZ}, false},
       {"13 bindings", count13, kKeyConfigDamaged, false, {kLeft, kZ}, false},
-      {"9 joysticks", joysticks9, kKeyConfigDamaged, false, {kLeft, kZ}, false},
       {"random bytes", random, kKeyConfigDamaged, false, {kLeft, kZ}, false},
       {"text", std::vector<uint8_t>(text.begin(), text.end()), kKeyConfigDamaged, false, {kLeft, kZ}, false},
   };
@@ -205,6 +235,8 @@ TEST_F(KeyConfigFile, EveryBlockLeavesThePlayerKeys) {
     if (c.taken) {
       want.assign(108, 0);
       std::copy(c.bytes.begin(), c.bytes.begin() + std::min<size_t>(c.bytes.size(), 108), want.begin());
+      if (c.joysticks) want[100] = (uint8_t)c.joysticks;
+      if (c.count) want[96] = (uint8_t)c.count;
     }
     EXPECT_EQ(KeyConfigBytes(config), want);
 

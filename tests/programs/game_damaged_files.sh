@@ -24,6 +24,10 @@
 #     key configuration is kept as KeyConfig.dat.bad with its bytes, and the
 #     title answers the default keys: the arrows move the cursor to フリー
 #     (game_damaged_keys_title.png) and Z opens the stage file dialog.
+#  5b. A key configuration of 8 bindings in use whose unused bindings 8-11
+#     say "none" (all bits set), left on the A key: Stage01 starts with no
+#     message and no KeyConfig.dat.bad, and the hero walks left while A is
+#     held (game_configured_keys_walk.png).
 #  6. The report log cannot be made (a folder has its name): Game.exe and
 #     Editor.exe each show a message box naming the folder
 #     (game_no_report_box.png, editor_no_report_box.png) and end.
@@ -204,6 +208,64 @@ if wait_until 'chooser=$(window_named "ステージファイルの選択"); [ -n
   settle || true
 else
   fail "Z did not choose フリー"
+fi
+quit_game
+
+# ---- 5b. A key configuration with unused bindings "none" ----
+le32() {
+  local i
+  for i in 0 1 2 3; do printf "\\$(printf %03o $((($1 >> (8 * i)) & 255)))"; done
+}
+rm -f user_data/KeyConfig.dat.bad
+{
+  # Keyboard bindings (device 8): left A, right, up, down, buttons Z X C V.
+  for code in 65 39 38 40 90 88 67 86; do
+    le32 8
+    le32 "$code"
+  done
+  for _ in 1 2 3 4; do printf '\377\377\377\377\377\377\377\377'; done
+  le32 8 # bindings in use
+  le32 1 # joysticks
+  le32 1 # the configured scheme
+} >user_data/KeyConfig.dat
+cp user_data/KeyConfig.dat "$work/KeyConfig.eight"
+: >Report_Game.txt
+run "$bin/Game.exe" 'data\vesk\Stage01.vesk_421' >/dev/null 2>&1 &
+game=$!
+pids+=("$game")
+wait_until 'grep -q "Out SetStage" Report_Game.txt 2>/dev/null || [ -n "$(window_named "エラー")" ]' 900 ||
+  fail "Stage01 was not set up"
+if no_box; then
+  echo "ok: no message at start-up"
+else
+  error_box game_configured_keys_box.png || true
+  fail "a message at start-up for a key configuration the Game can read"
+fi
+[ ! -e user_data/KeyConfig.dat.bad ] && cmp -s user_data/KeyConfig.dat "$work/KeyConfig.eight" &&
+  echo "ok: KeyConfig.dat stays as it was" || fail "KeyConfig.dat was kept aside"
+wait_until 'win=$(game_window)' 100 || win=
+if [ -n "$win" ]; then
+  eval "$(xdotool getwindowgeometry --shell "$win" | grep -E '^(X|Y)=')"
+  # Colours in the w x h area at client (x, y) of the last screenshot.
+  area() {
+    convert "$work/shot.png" -crop "$3x$4+$((X + $1))+$((Y + $2))" +repage -unique-colors -format %w info: \
+      2>/dev/null || echo 0
+  }
+  # The hero (column 2, client x 64) lands on the ground's top row (client
+  # y 416); held A walks it left to the stage's edge (client x 0).
+  wait_until 'import -window root "$work/shot.png" 2>/dev/null && [ "$(area 64 384 32 32)" -gt 1 ] &&
+    [ "$(area 64 288 32 96)" = 1 ]' 100 || fail "the hero was not seen on the ground"
+  xdotool windowfocus --sync "$win" keydown a 2>/dev/null || xdotool keydown a
+  if wait_until 'import -window root "$work/shot.png" 2>/dev/null && [ "$(area 64 384 32 32)" = 1 ] &&
+    [ "$(area 0 384 32 32)" -gt 1 ]' 50; then
+    echo "ok: the hero walks left while A is held"
+  else
+    fail "A held did not walk the hero left"
+  fi
+  xdotool keyup a
+  convert "$work/shot.png" -crop "640x480+$X+$Y" +repage "$artifacts/game_configured_keys_walk.png" 2>/dev/null || true
+else
+  fail "no Game window"
 fi
 quit_game
 
