@@ -344,7 +344,9 @@ TEST_F(StageFilesTest, AVersionUpSavesBesideTheStageAndTouchesOnlyItsOlderFile) 
     EXPECT_EQ(Ui.m_strOffered, c.offered);
     EXPECT_EQ(Tree(), c.files);
     // The opened file, where it stays, keeps its bytes.
-    if (SysFileExists(c.path)) EXPECT_EQ(NameIn(c.path), "old");
+    if (SysFileExists(c.path)) {
+      EXPECT_EQ(NameIn(c.path), "old");
+    }
     std::string saved = Ui.m_strChosen.empty() ? c.offered : c.chosen;
     if (saved.compare(0, 2, ".\\") == 0) saved.erase(0, 2);
     EXPECT_EQ(StageEditState.m_strStagePath, saved);
