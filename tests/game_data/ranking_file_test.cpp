@@ -181,22 +181,8 @@ TEST_F(RankingFileTest, RankingPath) {
       {3, "a.", ""},
       {-1, "a.", ""},
       {0, "data\\" + std::string(250, 'x') + ".", ""},
-  };
-  for (const Case& c : cases) {
-    std::string path = "old";
-    EXPECT_EQ(RankingPath(path, c.mode, c.stem), c.path.empty() ? 0 : 1) << c.mode;
-    EXPECT_EQ(path, c.path) << c.mode;
-  }
-}
-
-// ソ (83 5C), 表 (95 5C), 能 (94 5C) and 十 (8F 5C) end in the byte of "\":
-// each stage keeps its whole name, so no two of them share a ranking.
-TEST_F(RankingFileTest, DoubleByteNamesKeepTheirOwnRanking) {
-  struct Case {
-    int mode;
-    std::string stem, path;
-  };
-  const Case cases[] = {
+      // ソ (83 5C), 表 (95 5C), 能 (94 5C) and 十 (8F 5C) end in the byte of
+      // "\": each stage keeps its whole name, so no two share a ranking.
       {2, "data\\vesk\\ソード.", "user_data\\free\\ソード.rkg"},
       {2, "data\\vesk\\表ード.", "user_data\\free\\表ード.rkg"},
       {2, "data\\vesk\\ード.", "user_data\\free\\ード.rkg"},
@@ -206,11 +192,15 @@ TEST_F(RankingFileTest, DoubleByteNamesKeepTheirOwnRanking) {
       {0, "data/vesk/ソード.", "user_data\\story\\ソード.rkg"},
   };
   for (const Case& c : cases) {
-    std::string path;
-    EXPECT_EQ(RankingPath(path, c.mode, c.stem), 1) << c.path;
-    EXPECT_EQ(path, c.path);
+    std::string path = "old";
+    EXPECT_EQ(RankingPath(path, c.mode, c.stem), c.path.empty() ? 0 : 1) << c.mode;
+    EXPECT_EQ(path, c.path) << c.mode;
   }
-  // A registration in one stage leaves the others' rankings alone.
+}
+
+// ソード, 表ード and ード (ソ 83 5C and 表 95 5C end in the byte of "\"): a
+// registration in one stage leaves the others' rankings alone.
+TEST_F(RankingFileTest, DoubleByteNamesKeepTheirOwnRanking) {
   const std::string stems[] = {"data\\vesk\\ソード.", "data\\vesk\\表ード.", "data\\vesk\\ード."};
   for (int i = 0; i < 3; ++i) {
     cRankingData r;

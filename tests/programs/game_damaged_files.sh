@@ -246,18 +246,13 @@ fi
 wait_until 'win=$(game_window)' 100 || win=
 if [ -n "$win" ]; then
   eval "$(xdotool getwindowgeometry --shell "$win" | grep -E '^(X|Y)=')"
-  # Colours in the w x h area at client (x, y) of the last screenshot.
-  area() {
-    convert "$work/shot.png" -crop "$3x$4+$((X + $1))+$((Y + $2))" +repage -unique-colors -format %w info: \
-      2>/dev/null || echo 0
-  }
-  # The hero (column 2, client x 64) lands on the ground's top row (client
-  # y 416); held A walks it left to the stage's edge (client x 0).
-  wait_until 'import -window root "$work/shot.png" 2>/dev/null && [ "$(area 64 384 32 32)" -gt 1 ] &&
-    [ "$(area 64 288 32 96)" = 1 ]' 100 || fail "the hero was not seen on the ground"
+  # Held A walks the landed hero left, out of its column (client x 64) to
+  # the stage's edge (client x 0).
+  wait_until 'import -window root "$work/shot.png" 2>/dev/null && stage01_hero_landed' 100 ||
+    fail "the hero was not seen on the ground"
   xdotool windowfocus --sync "$win" keydown a 2>/dev/null || xdotool keydown a
-  if wait_until 'import -window root "$work/shot.png" 2>/dev/null && [ "$(area 64 384 32 32)" = 1 ] &&
-    [ "$(area 0 384 32 32)" -gt 1 ]' 50; then
+  if wait_until 'import -window root "$work/shot.png" 2>/dev/null && [ "$(area_colours 64 384 32 32)" = 1 ] &&
+    [ "$(area_colours 0 384 32 32)" -gt 1 ]' 50; then
     echo "ok: the hero walks left while A is held"
   else
     fail "A held did not walk the hero left"

@@ -13,11 +13,6 @@
 set -euo pipefail
 . "$2/tests/programs/lib/game_wine.sh"
 wine_test_open "$@"
-# Number of colours in the w x h area at client (x, y) of the last screenshot.
-colours() {
-  convert "$work/shot.png" -crop "$3x$4+$((X + $1))+$((Y + $2))" +repage -unique-colors -format %w info: 2>/dev/null ||
-    echo 0
-}
 # Closes the Game with Escape and waits for it.
 close_game() {
   [ -n "${win:-}" ] && press "$win" Escape
@@ -28,17 +23,14 @@ report() { tr -d '\r' <Report_Game.txt; }
 
 enter_demo_project
 
-# ---- 1. Stage01: the hero lands on the ground ----
-# The camera rests on the stage's top-left corner; the hero's picture
-# (column 2) starts at client (64, 288) and lands at (64, 384), on the
-# ground's top row (client y 416).
+# ---- 1. Stage01: the hero lands on the ground (stage01_hero_landed) ----
 start_game_on 'data\vesk\Stage01.vesk_421' || fail "Stage01 was not set up"
 if [ -n "$win" ]; then
   eval "$(xdotool getwindowgeometry --shell "$win")"
   landed=0
   for _ in $(seq 1 100); do
     import -window root "$work/shot.png" 2>/dev/null || continue
-    if [ "$(colours 64 384 32 32)" -gt 1 ] && [ "$(colours 64 288 32 96)" = 1 ]; then
+    if stage01_hero_landed; then
       cp "$work/shot.png" "$artifacts/game_hero_ground.png"
       landed=1
       break
@@ -56,7 +48,7 @@ report | grep -q '^Dead' && fail "the hero died in Stage01"
 # platform and the view follows it: its picture is at client x 304, so in
 # the air that column shows nothing at ground level but the hero above.
 # The ground row moves with the view (the gap comes into it).
-in_air() { [ "$(colours 304 384 32 32)" = 1 ] && [ "$(colours 304 160 32 224)" -gt 1 ]; }
+in_air() { [ "$(area_colours 304 384 32 32)" = 1 ] && [ "$(area_colours 304 160 32 224)" -gt 1 ]; }
 scrolled() {
   convert "$work/ground.png" -crop "640x64+$X+$((Y + 416))" +repage "$work/a.png" 2>/dev/null &&
     convert "$work/shot.png" -crop "640x64+$X+$((Y + 416))" +repage "$work/b.png" 2>/dev/null &&

@@ -160,6 +160,17 @@ client_colours() {
   import -window root "$file" 2>/dev/null || { echo 0; return; }
   convert "$file" -crop "640x480+$X+$Y" +repage -unique-colors -format %w info: 2>/dev/null || echo 0
 }
+# area_colours X Y W H: the colours in the W x H area at client (X, Y) of
+# the last screenshot ($work/shot.png; X and Y hold the client's corner).
+area_colours() {
+  convert "$work/shot.png" -crop "$3x$4+$((X + $1))+$((Y + $2))" +repage -unique-colors -format %w info: 2>/dev/null ||
+    echo 0
+}
+# Whether the last screenshot shows the demo's Stage01 with its hero on the
+# ground: the view rests on the stage's top-left corner, the hero's picture
+# (column 2) starts at client (64, 288) and lands at (64, 384), on the
+# ground's top row (client y 416), with only sky above it.
+stage01_hero_landed() { [ "$(area_colours 64 384 32 32)" -gt 1 ] && [ "$(area_colours 64 288 32 96)" = 1 ]; }
 # Presses a key in an X window.
 press() { xdotool windowfocus --sync "$1" key "$2" 2>/dev/null || xdotool key "$2"; }
 # The first X window whose name matches $1 (empty when none).
